@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ryx {
+
+// A labelled block of lyric lines.
+struct SongSection {
+    QString id;
+    QString label;
+    QStringList lines;
+    QString labelColor; // empty: the label's standard colour
+
+    SongSection();
+};
+
+// A library song: one row of the songs table.
+struct Song {
+    QString id;
+    QString title;
+    QString artist;
+    QString ccli;
+    QString copyright;
+    int rev = 1; // raised by one on every stored edit
+    QList<SongSection> sections;
+    QStringList arrangement; // section ids in sung order; may repeat
+
+    Song();
+};
+
+Song songFromJson(const QJsonObject& object);
+QJsonObject songToJson(const Song& song);
+
+} // namespace ryx
