@@ -32,7 +32,7 @@ struct Slide {
     // Set only on the live copy the engine hands out; never stored.
     QString creditLine;
     bool isSongSlide = false;
-    // Comes from the song section; never stored.
+    // Comes from the song section; the store form leaves it out.
     QString labelColor;
 
     Slide();

@@ -18,6 +18,17 @@ Song::Song()
 {
 }
 
+QStringList Song::sectionOrder() const
+{
+    if (!arrangement.isEmpty())
+        return arrangement;
+    QStringList order;
+    order.reserve(sections.size());
+    for (const SongSection& section : sections)
+        order.append(section.id);
+    return order;
+}
+
 Song songFromJson(const QJsonObject& object)
 {
     Song song;

@@ -29,6 +29,10 @@ struct Song {
     QStringList arrangement; // section ids in sung order; may repeat
 
     Song();
+
+    // Section ids in play order: the arrangement when it has entries (ids naming no
+    // section included), else every section in stored order.
+    QStringList sectionOrder() const;
 };
 
 Song songFromJson(const QJsonObject& object);
