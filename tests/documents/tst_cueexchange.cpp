@@ -1,3 +1,4 @@
+#include "common/TestJson.h"
 #include "documents/CueExchange.h"
 #include "documents/SlideExchange.h"
 #include "model/CueNames.h"
@@ -9,35 +10,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using namespace ryx::test;
 
 namespace {
-
-QJsonObject parse(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad fixture %s: %s", json.constData(), qPrintable(error.errorString()));
-    return document.object();
-}
-
-QByteArray compact(const QJsonValue& value)
-{
-    if (value.isUndefined())
-        return "absent";
-    if (value.isObject())
-        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
-    if (value.isArray())
-        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
-    // Scalars: wrap and cut the brackets off.
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
-}
-
-bool isFreshId(const QString& id)
-{
-    return id.size() == 36 && id == id.toLower() && !id.startsWith(u'{');
-}
 
 QString joinInts(const QList<int>& values)
 {

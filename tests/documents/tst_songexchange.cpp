@@ -1,3 +1,4 @@
+#include "common/TestJson.h"
 #include "documents/SlideExchange.h"
 #include "documents/SongExchange.h"
 #include "documents/SongMatch.h"
@@ -10,22 +11,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using namespace ryx::test;
 
 namespace {
-
-QJsonObject parse(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad fixture %s: %s", json.constData(), qPrintable(error.errorString()));
-    return document.object();
-}
-
-bool isFreshId(const QString& id)
-{
-    return id.size() == 36 && id == id.toLower() && !id.startsWith(u'{');
-}
 
 SongSection section(const QString& id, const QString& label, const QStringList& lines, const QString& color = {})
 {

@@ -1,3 +1,4 @@
+#include "common/TestJson.h"
 #include "documents/ThemeExchange.h"
 #include "documents/ThemeObjectExchange.h"
 #include "model/ColorText.h"
@@ -12,22 +13,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using namespace ryx::test;
 
 namespace {
-
-QJsonObject parse(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad fixture %s: %s", json.constData(), qPrintable(error.errorString()));
-    return document.object();
-}
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 QStringList words(std::initializer_list<const char*> list)
 {

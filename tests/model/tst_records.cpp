@@ -1,3 +1,4 @@
+#include "common/TestJson.h"
 #include "model/Cue.h"
 #include "model/MediaAsset.h"
 #include "model/MediaPlaylist.h"
@@ -12,31 +13,13 @@
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using namespace ryx::test;
 
 namespace {
-
-QJsonObject parse(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad fixture %s: %s", json.constData(), qPrintable(error.errorString()));
-    return document.object();
-}
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 QStringList keys(const QJsonObject& object)
 {
     return object.keys(); // sorted
-}
-
-bool isFreshId(const QString& id)
-{
-    return id.size() == 36 && id == id.toLower() && !id.startsWith(u'{');
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/TestJson.h"
 #include "model/ColorText.h"
 #include "model/DefaultContentTemplates.h"
 #include "model/Theme.h"
@@ -10,22 +11,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using namespace ryx::test;
 
 namespace {
-
-QJsonObject parse(const QByteArray& json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad fixture %s: %s", json.constData(), qPrintable(error.errorString()));
-    return document.object();
-}
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 QStringList words(std::initializer_list<const char*> list)
 {
@@ -39,11 +27,6 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-bool isFreshId(const QString& id)
-{
-    return id.size() == 36 && id == id.toLower() && !id.startsWith(u'{');
 }
 
 QStringList templateIds(const Theme& theme)
