@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace ryx {
+
+// The file work that guards the library (backups, restore, quarantine, the pending
+// record) goes through this seam so that a failed rename, a full disk or a locked file
+// can be staged in tests, whoever runs them.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+
+    virtual bool exists(const QString& path) const = 0;
+    virtual qint64 size(const QString& path) const = 0; // -1 when it cannot be read
+    virtual bool makeFolder(const QString& path) = 0;
+    // Names of the plain files (no folders) in a folder.
+    virtual QStringList fileNames(const QString& folder) const = 0;
+    virtual bool remove(const QString& path) = 0;
+    // Fails when `to` already exists.
+    virtual bool rename(const QString& from, const QString& to) = 0;
+    // Fails when `to` already exists; a failed copy leaves no file at `to`.
+    virtual bool copy(const QString& from, const QString& to) = 0;
+    virtual std::optional<QByteArray> read(const QString& path) const = 0;
+    // Replaces `path` only once every byte is written; a failed write leaves it as it was.
+    virtual bool write(const QString& path, const QByteArray& bytes) = 0;
+};
+
+} // namespace ryx

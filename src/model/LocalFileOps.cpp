@@ -1,0 +1,79 @@
+#include "model/LocalFileOps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ryx {
+
+std::shared_ptr<FileOps> LocalFileOps::shared()
+{
+    static const std::shared_ptr<FileOps> instance = std::make_shared<LocalFileOps>();
+    return instance;
+}
+
+bool LocalFileOps::exists(const QString& path) const
+{
+    return QFileInfo::exists(path);
+}
+
+qint64 LocalFileOps::size(const QString& path) const
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : -1;
+}
+
+bool LocalFileOps::makeFolder(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+QStringList LocalFileOps::fileNames(const QString& folder) const
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+}
+
+bool LocalFileOps::remove(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+bool LocalFileOps::rename(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to))
+        return false;
+    return QFile::rename(from, to);
+}
+
+bool LocalFileOps::copy(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to))
+        return false;
+    // QFile::copy writes through a temporary file and renames it into place, so a copy
+    // cut short by a full disk leaves nothing at the target.
+    return QFile::copy(from, to);
+}
+
+std::optional<QByteArray> LocalFileOps::read(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool LocalFileOps::write(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false; // the unfinished temporary file is discarded with `file`
+    return file.commit();
+}
+
+} // namespace ryx
