@@ -1,5 +1,5 @@
 #include "render/MotionEvaluation.h"
-#include "render/MotionPresets.h"
+#include "model/MotionPresets.h"
 
 #include <QTest>
 

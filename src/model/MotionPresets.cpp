@@ -1,4 +1,4 @@
-#include "render/MotionPresets.h"
+#include "model/MotionPresets.h"
 
 #include <array>
 

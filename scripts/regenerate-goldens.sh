@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Rewrites the golden JSON files of the built-in looks (tests/looks/data/) from the code as
+# it is now. Every changed file is a changed built-in look: review the diff before
+# committing it. Usage: scripts/regenerate-goldens.sh [build-dir]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug
+fi
+cmake --build "$build" --target tst_looks_presets tst_looks_looks
+# Start from empty folders so that files of looks that no longer exist go away.
+rm -rf tests/looks/data/presets tests/looks/data/looks
+KELVANE_REGENERATE_GOLDENS=1 ctest --test-dir "$build" -R '^looks\.(presets|looks)$' --output-on-failure
+# Then compare, so a file that could not be written shows up as a failure.
+ctest --test-dir "$build" -R '^looks\.(presets|looks)$' --output-on-failure
+git status --short -- tests/looks/data

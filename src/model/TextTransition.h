@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/ChangeMotion.h"
+
+#include <optional>
+
+namespace ryx {
+
+// How an object's text changes while the object stays on screen, in menu order.
+enum class TextTransitionStyle {
+    Crossfade = 0,
+    Rise = 1,
+    Slide = 2,
+    Focus = 3,
+    WordByWord = 4,
+    Typewriter = 5,
+    Cut = 6,
+};
+
+// The change block of a style; none for crossfade (the default change applies) and for a
+// value outside the enum.
+std::optional<ChangeMotion> makeTransitionMotion(TextTransitionStyle style);
+
+} // namespace ryx
