@@ -1,0 +1,66 @@
+#include "engine/ArrangedSlides.h"
+
+namespace ryx {
+
+namespace {
+
+QList<int> enabledIndices(const QList<Slide>& slides)
+{
+    QList<int> indices;
+    indices.reserve(slides.size());
+    for (int i = 0; i < int(slides.size()); ++i) {
+        if (!slides.at(i).disabled)
+            indices.append(i);
+    }
+    return indices;
+}
+
+const Arrangement* activeArrangement(const Cue& cue)
+{
+    if (cue.activeArrangementId.isEmpty())
+        return nullptr;
+    for (const Arrangement& arrangement : cue.arrangements) {
+        if (arrangement.id == cue.activeArrangementId)
+            return &arrangement;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QList<int> arrangedSlideIndices(const Cue& cue)
+{
+    const Arrangement* arrangement = activeArrangement(cue);
+    if (!arrangement || arrangement->order.isEmpty())
+        return enabledIndices(cue.slides);
+    QList<int> indices;
+    indices.reserve(arrangement->order.size());
+    for (const int index : arrangement->order) {
+        if (index >= 0 && index < int(cue.slides.size()) && !cue.slides.at(index).disabled)
+            indices.append(index);
+    }
+    return indices.isEmpty() ? enabledIndices(cue.slides) : indices;
+}
+
+QList<Slide> arrangedSlides(const Cue& cue)
+{
+    const QList<int> indices = arrangedSlideIndices(cue);
+    QList<Slide> slides;
+    slides.reserve(indices.size());
+    for (const int index : indices)
+        slides.append(cue.slides.at(index));
+    return slides;
+}
+
+bool isAudioOnlyCue(const Cue& cue)
+{
+    if (!cue.audioTrigger || cue.audioTrigger->mediaAssetID.isEmpty())
+        return false;
+    for (const Slide& slide : cue.slides) {
+        if (slide.kind != SlideKind::Blank)
+            return false;
+    }
+    return true;
+}
+
+} // namespace ryx

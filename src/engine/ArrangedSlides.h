@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/Cue.h"
+#include "model/Slide.h"
+
+#include <QList>
+
+namespace ryx {
+
+// The cue's slides in play order, as indices into its stored slides. The active
+// arrangement (the first with that id) is walked when it has entries: indices outside the
+// slide list and disabled slides are skipped, repeated indices repeat the slide. Without
+// a usable arrangement, or when the walk keeps nothing, every enabled slide in stored order.
+QList<int> arrangedSlideIndices(const Cue& cue);
+QList<Slide> arrangedSlides(const Cue& cue);
+
+// An audio trigger with a media asset and nothing to show: only blank slides, or none.
+bool isAudioOnlyCue(const Cue& cue);
+
+} // namespace ryx

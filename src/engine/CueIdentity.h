@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/Cue.h"
+
+#include <QString>
+
+namespace ryx {
+
+// What makes two cues the same entry of the running order: a scripture passage by its
+// title and first translation, a media cue by its first source and slide count, any other
+// cue by its id.
+QString cueIdentityKey(const Cue& cue);
+
+} // namespace ryx

@@ -1,0 +1,772 @@
+#include "engine/KelvaneEngine.h"
+
+#include "engine/ArrangedSlides.h"
+#include "engine/CueIdentity.h"
+#include "engine/LiveChangeRecorder.h"
+#include "engine/SlideNavigation.h"
+#include "engine/SongCreditLine.h"
+#include "engine/SongCue.h"
+#include "looks/SeededLowerThirdThemes.h"
+#include "model/BuiltInThemes.h"
+#include "model/JsonRead.h"
+
+#include <QSettings>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+const QString kCreditPlacementKey = u"song/creditPlacement"_s;
+const QString kThemesSeededKey = u"lowerThirdThemesSeeded"_s;
+
+StoreSafety librarySafety(const QString& databasePath)
+{
+    // Newest 10, one a day for 14 days, 500 MB at most.
+    return StoreSafety(databasePath, 10, 14, 524288000);
+}
+
+Slide blankSlide()
+{
+    Slide slide;
+    slide.kind = SlideKind::Blank;
+    return slide;
+}
+
+} // namespace
+
+KelvaneEngine::KelvaneEngine(QObject* parent)
+    : QObject(parent)
+    , serviceId(newId())
+    , serviceName(u"Untitled Service"_s)
+    , themes(builtInThemes())
+    , activeTheme(themes.first())
+    , clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , store(Store::defaultDatabasePath(), librarySafety(Store::defaultDatabasePath()))
+{
+    songCreditPlacement = songCreditPlacementFromWord(QSettings().value(kCreditPlacementKey).toString());
+    store.open();
+    createMediaPlayout();
+
+    // Connected before anybody else can connect, so the records are current for every
+    // other receiver.
+    connect(this, &KelvaneEngine::liveChanged, this, &KelvaneEngine::recordLiveStateChange);
+    connect(this, &KelvaneEngine::backgroundMediaChanged, this, &KelvaneEngine::recordBackgroundChange);
+
+    if (store.isOpen())
+        loadFromStore();
+    loadLowerThirds();
+    backfillLowerThirdCues();
+    seedLowerThirdThemes();
+
+    connect(this, &KelvaneEngine::liveChanged, this, &KelvaneEngine::updateContentLowerThird);
+    connect(this, &KelvaneEngine::presentationChanged, this, &KelvaneEngine::updateContentLowerThird);
+
+    autoAdvanceTimer.setSingleShot(true);
+    lowerThirdAutoHideTimer.setSingleShot(true);
+    connect(&autoAdvanceTimer, &QTimer::timeout, this, &KelvaneEngine::autoAdvanceStep);
+    connect(&lowerThirdAutoHideTimer, &QTimer::timeout, this, &KelvaneEngine::lowerThirdAutoHideCheck);
+}
+
+KelvaneEngine::~KelvaneEngine() = default;
+
+void KelvaneEngine::loadFromStore()
+{
+    songs = store.loadSongs();
+    runningOrder = store.loadRunningOrder();
+    mediaLibrary.assets = store.loadMediaLibrary();
+    serviceTemplates = store.loadServiceTemplates();
+    mediaLibrary.playlists = store.loadMediaPlaylists();
+
+    // A stored copy of a built-in theme takes the built-in's place.
+    for (const Theme& stored : store.loadThemes()) {
+        const auto same = std::find_if(themes.begin(), themes.end(),
+                                       [&](const Theme& theme) { return theme.id == stored.id; });
+        if (same != themes.end())
+            *same = stored;
+        else
+            themes.append(stored);
+    }
+    const QString activeId = store.loadActiveThemeId();
+    if (!activeId.isEmpty()) {
+        for (const Theme& theme : std::as_const(themes)) {
+            if (theme.id == activeId) {
+                activeTheme = theme;
+                break;
+            }
+        }
+    }
+    loadScreenSetup();
+}
+
+// Construction steps and on-air paths whose owners are other parts of the engine. Each
+// keeps its place in the order so that filling it in changes nothing around it.
+
+void KelvaneEngine::createMediaPlayout()
+{
+    // The media playout is created here as a child of the engine.
+}
+
+void KelvaneEngine::loadScreenSetup()
+{
+    // Looks, the active look, stage layouts, the active stage layout, screens and outputs load here.
+}
+
+void KelvaneEngine::loadLowerThirds()
+{
+    // The lower thirds load here, from the store or else the legacy setting.
+}
+
+void KelvaneEngine::backfillLowerThirdCues()
+{
+    // Once per library, every lower third that no cue refers to gets its cue here.
+}
+
+void KelvaneEngine::putLowerThirdCueOnAir(const QString& lowerThirdRef)
+{
+    // A lower-third cue drops the props overrides and puts its lower third on air here.
+}
+
+void KelvaneEngine::rememberLeavingLowerThird(qint64 offAtMs)
+{
+    // The lower third going off air is kept here with its off time (capped at its auto-hide end).
+}
+
+void KelvaneEngine::updateContentLowerThird()
+{
+    // The live lyric or verse shown as a lower third follows the live slide here.
+}
+
+void KelvaneEngine::lowerThirdAutoHideCheck()
+{
+    // The lower third on air hides itself here once its auto-hide time has passed.
+}
+
+// Persistence.
+
+void KelvaneEngine::persistRunningOrder()
+{
+    if (!store.isOpen())
+        return;
+    store.saveRunningOrder(runningOrder);
+    store.saveServiceTemplates(serviceTemplates);
+}
+
+void KelvaneEngine::persistThemes()
+{
+    if (!store.isOpen())
+        return;
+    store.saveThemes(themes);
+    store.saveActiveThemeId(activeTheme.id);
+}
+
+void KelvaneEngine::persistMediaLibrary()
+{
+    if (store.isOpen())
+        store.saveMediaLibrary(mediaLibrary.assets);
+}
+
+// The live-change records.
+
+void KelvaneEngine::recordLiveStateChange()
+{
+    const LiveState now = liveState();
+    const LiveState before = lastLiveState;
+    lastLiveState = now;
+    ryx::recordLiveStateChange(latestLiveChange, before, now, runningOrder, clock());
+}
+
+void KelvaneEngine::recordBackgroundChange()
+{
+    // Outputs without a screen of their own show the base layers, media among them.
+    bool backgroundShown = false;
+    if (!backgroundMedia.url.isEmpty()) {
+        const Slide shown = liveSlide();
+        backgroundShown = !((shown.kind == SlideKind::Image || shown.kind == SlideKind::Video)
+                            && !shown.source.isEmpty());
+    }
+    ryx::recordBackgroundChange(latestLiveChange, slideCrossfadeMs(latestLiveChange, backgroundShown), clock());
+}
+
+// Going live and navigation.
+
+const Cue* KelvaneEngine::liveCue() const
+{
+    return isLiveIndex(runningOrder, liveCueIndex) ? &runningOrder.at(liveCueIndex) : nullptr;
+}
+
+QList<Slide> KelvaneEngine::slidesForCue(const Cue& cue) const
+{
+    return arrangedSlides(cue);
+}
+
+int KelvaneEngine::liveArrangedSlideCount() const
+{
+    const Cue* cue = liveCue();
+    return cue ? arrangedSlideCount(*cue) : 0;
+}
+
+Slide KelvaneEngine::rawLiveSlide() const
+{
+    if (const Cue* cue = liveCue()) {
+        const QList<int> indices = arrangedSlideIndices(*cue);
+        if (!indices.isEmpty())
+            return cue->slides.at(indices.at(readableSlideIndex(liveSlideIndex, int(indices.size()))));
+    }
+    return blankSlide();
+}
+
+Slide KelvaneEngine::liveSlide() const
+{
+    if (blank && !quickScreen.shown && clearTarget != 2)
+        return blankSlide();
+    Slide slide = rawLiveSlide();
+    const Cue* cue = liveCue();
+    if (!cue || cue->kind != CueKind::Song || slide.kind != SlideKind::Text)
+        return slide;
+    slide.isSongSlide = true;
+    const int count = liveArrangedSlideCount();
+    if (!songCreditShownOn(songCreditPlacement, readableSlideIndex(liveSlideIndex, count), count))
+        return slide;
+    for (const Song& song : songs) {
+        if (song.id == cue->id) {
+            slide.creditLine = songCreditLine(cue->title, song.artist, song.copyright, song.ccli);
+            break;
+        }
+    }
+    return slide;
+}
+
+LiveState KelvaneEngine::liveState() const
+{
+    LiveState state;
+    state.blanked = blank && !quickScreen.shown && clearTarget != 2;
+    const Cue* cue = liveCue();
+    if (!cue)
+        return state;
+    state.cueId = cue->id;
+    state.slideIndex = liveSlideIndex;
+    // A cue that shows no slide has no slide id: the blank stand-in gets a new one at every read.
+    const QList<int> indices = arrangedSlideIndices(*cue);
+    if (!indices.isEmpty())
+        state.slideId = cue->slides.at(indices.at(readableSlideIndex(liveSlideIndex, int(indices.size())))).id;
+    state.cueKind = cue->kind;
+    state.transition = cue->transition;
+    return state;
+}
+
+void KelvaneEngine::goLive(int cueIndex, int slideIndex)
+{
+    if (!isLiveIndex(runningOrder, cueIndex))
+        return;
+    const Cue& cue = runningOrder.at(cueIndex);
+    if (isAudioOnlyCue(cue)) {
+        const QString id = cue.id; // receivers may edit the running order
+        emit audioCueRequested(id);
+        return;
+    }
+    goLiveAt(cueIndex, slideIndex);
+}
+
+void KelvaneEngine::goLive(int cueIndex)
+{
+    goLive(cueIndex, 0);
+}
+
+void KelvaneEngine::goLiveAt(int cueIndex, int slideIndex)
+{
+    if (!isLiveIndex(runningOrder, cueIndex))
+        return;
+    {
+        const Cue& cue = runningOrder.at(cueIndex);
+        if (cue.kind == CueKind::LowerThird && !cue.lowerThirdRef.isEmpty()) {
+            putLowerThirdCueOnAir(cue.lowerThirdRef);
+            if (!isLiveIndex(runningOrder, cueIndex)) // a receiver edited the running order
+                return;
+        }
+    }
+    liveCueIndex = cueIndex;
+    liveSlideIndex = goLiveSlideIndex(slideIndex, arrangedSlideCount(runningOrder.at(cueIndex)));
+    blank = false;
+    emit liveChanged();
+    restartAutoAdvance();
+}
+
+void KelvaneEngine::stepForward()
+{
+    const SlideStep step = forwardStep(runningOrder, liveCueIndex, liveSlideIndex);
+    if (step.kind == SlideStep::ToCue) {
+        goLiveAt(step.cueIndex, step.slideIndex);
+    } else if (step.kind == SlideStep::WithinCue) {
+        liveSlideIndex = step.slideIndex;
+        emit liveChanged();
+        restartAutoAdvance();
+    }
+}
+
+void KelvaneEngine::next()
+{
+    stepForward();
+}
+
+void KelvaneEngine::previous()
+{
+    const SlideStep step = backwardStep(runningOrder, liveCueIndex, liveSlideIndex);
+    if (step.kind == SlideStep::ToCue) {
+        goLiveAt(step.cueIndex, step.slideIndex);
+    } else if (step.kind == SlideStep::WithinCue) {
+        liveSlideIndex = step.slideIndex;
+        emit liveChanged();
+        restartAutoAdvance();
+    }
+}
+
+void KelvaneEngine::stepSlideRow(int rows, int columns)
+{
+    if (!liveCue())
+        return;
+    if (const std::optional<int> target = rowStepTarget(liveSlideIndex, liveArrangedSlideCount(), rows, columns))
+        goLive(liveCueIndex, *target);
+}
+
+void KelvaneEngine::nextOrStepVerse()
+{
+    if (verseStepHook && verseStepHook(1))
+        return;
+    next();
+}
+
+void KelvaneEngine::previousOrStepVerse()
+{
+    if (verseStepHook && verseStepHook(-1))
+        return;
+    previous();
+}
+
+void KelvaneEngine::setBlank(bool on)
+{
+    if (on == blank)
+        return;
+    blank = on;
+    emit liveChanged();
+    restartAutoAdvance();
+}
+
+void KelvaneEngine::toggleBlank()
+{
+    setBlank(!blank);
+}
+
+void KelvaneEngine::clear()
+{
+    liveCueIndex = -1;
+    liveSlideIndex = 0;
+    blank = true;
+    const bool hadBackground = !backgroundMedia.url.isEmpty();
+    backgroundMedia = BackgroundMedia();
+    emit liveChanged();
+
+    const bool wasArmed = autoAdvanceDeadline.isValid();
+    autoAdvanceTimer.stop();
+    autoAdvanceDeadline = QDateTime();
+    if (wasArmed)
+        emit timersChanged();
+    if (hadBackground)
+        emit backgroundMediaChanged();
+    hideLowerThird();
+}
+
+void KelvaneEngine::clearLiveMedia()
+{
+    if (!liveCue())
+        return;
+    const SlideKind kind = liveSlide().kind;
+    if (kind != SlideKind::Image && kind != SlideKind::Video)
+        return;
+    liveCueIndex = -1;
+    liveSlideIndex = 0;
+    emit liveChanged();
+    // With nothing live this stops an armed auto-advance instead of letting it fire later.
+    restartAutoAdvance();
+}
+
+void KelvaneEngine::restartAutoAdvance()
+{
+    const bool wasArmed = autoAdvanceDeadline.isValid();
+    autoAdvanceTimer.stop();
+    autoAdvanceDeadline = QDateTime();
+    const Cue* cue = liveCue();
+    if (cue && cue->autoAdvanceSeconds > 0 && !blank && !quickScreen.shown && serviceState != 2) {
+        const int seconds = cue->autoAdvanceSeconds;
+        autoAdvanceDeadline = QDateTime::currentDateTime().addSecs(seconds);
+        // The timer counts in int milliseconds; longer waits are cut to its range.
+        autoAdvanceTimer.start(int(std::min<qint64>(qint64(seconds) * 1000, std::numeric_limits<int>::max())));
+    }
+    if (wasArmed || autoAdvanceDeadline.isValid())
+        emit timersChanged();
+}
+
+void KelvaneEngine::autoAdvanceStep()
+{
+    // A timer left armed when nothing is live any more must not put a cue on air.
+    if (!liveCue())
+        return;
+    stepForward();
+    restartAutoAdvance();
+}
+
+void KelvaneEngine::setSongCreditPlacement(SongCreditPlacement placement)
+{
+    if (placement == songCreditPlacement)
+        return;
+    songCreditPlacement = placement;
+    QSettings().setValue(kCreditPlacementKey, songCreditPlacementWord(placement));
+    emit songCreditPlacementChanged();
+}
+
+void KelvaneEngine::takeSongLive(const QString& songId, int slideIndex)
+{
+    const QString id = songId;
+    addSongCue(id);
+    for (int i = 0; i < int(runningOrder.size()); ++i) {
+        if (runningOrder.at(i).id == id) {
+            goLive(i, slideIndex);
+            return;
+        }
+    }
+}
+
+void KelvaneEngine::setScrollSpeed(double speed)
+{
+    if (speed == scrollSpeed) // a NaN never equals anything
+        return;
+    scrollSpeed = speed;
+    emit liveChanged();
+}
+
+void KelvaneEngine::setCueLyricScrolling(const QString& cueId, bool scrolling)
+{
+    for (Cue& cue : runningOrder) {
+        if (cue.id == cueId) {
+            cue.lyricsScroll = scrolling;
+            break;
+        }
+    }
+    emit presentationChanged();
+    emit liveChanged();
+}
+
+bool KelvaneEngine::setLiveVideoLoop(bool loop)
+{
+    if (!liveCue())
+        return false;
+    const Slide shown = rawLiveSlide();
+    if (shown.kind != SlideKind::Video || shown.source.isEmpty())
+        return false;
+    for (const MediaAsset& asset : std::as_const(mediaLibrary.assets)) {
+        if (asset.url == shown.source) {
+            setMediaAssetLoopMode(asset.id, loop ? LoopMode::Loop : LoopMode::Once);
+            return true;
+        }
+    }
+    for (Slide& slide : runningOrder[liveCueIndex].slides) {
+        if (slide.kind == SlideKind::Video && slide.source == shown.source) {
+            slide.loops = loop;
+            persistRunningOrder();
+            emit liveChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KelvaneEngine::setLiveVideoMuted(bool muted)
+{
+    if (!liveCue())
+        return false;
+    const Slide shown = rawLiveSlide();
+    if (shown.kind != SlideKind::Video || shown.source.isEmpty())
+        return false;
+    for (Slide& slide : runningOrder[liveCueIndex].slides) {
+        if (slide.kind == SlideKind::Video && slide.source == shown.source) {
+            slide.muted = muted;
+            persistRunningOrder();
+            emit liveChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+void KelvaneEngine::presentScripture(const QString& reference, const QString& translation,
+                                     const QStringList& verses)
+{
+    Cue cue;
+    cue.kind = CueKind::Scripture;
+    cue.title = reference;
+    Slide slide;
+    slide.kind = SlideKind::Scripture;
+    slide.reference = reference;
+    slide.translation = translation;
+    slide.verses = verses;
+    cue.slides = {slide};
+
+    int index = indexOfMatchingCue(cue);
+    if (index < 0) {
+        runningOrder.append(cue);
+        persistRunningOrder();
+        emit presentationChanged();
+        index = int(runningOrder.size()) - 1;
+    }
+    goLive(index, 0);
+}
+
+// Running order, songs and media.
+
+int KelvaneEngine::indexOfMatchingCue(const Cue& cue) const
+{
+    const QString key = cueIdentityKey(cue);
+    for (int i = 0; i < int(runningOrder.size()); ++i) {
+        const Cue& candidate = runningOrder.at(i);
+        if (candidate.kind == cue.kind && cueIdentityKey(candidate) == key)
+            return i;
+    }
+    return -1;
+}
+
+void KelvaneEngine::addSongCue(const QString& songId)
+{
+    for (const Cue& cue : std::as_const(runningOrder)) {
+        if (cue.id == songId)
+            return;
+    }
+    for (const Song& song : std::as_const(songs)) {
+        if (song.id == songId) {
+            runningOrder.append(cueFromSong(song));
+            persistRunningOrder();
+            emit presentationChanged();
+            return;
+        }
+    }
+}
+
+void KelvaneEngine::addSongToService(int libraryIndex)
+{
+    if (libraryIndex < 0 || libraryIndex >= int(songs.size()))
+        return;
+    const Song& song = songs.at(libraryIndex);
+    for (const Cue& cue : std::as_const(runningOrder)) {
+        if (cue.id == song.id)
+            return;
+    }
+    runningOrder.append(cueFromSong(song));
+    persistRunningOrder();
+    emit presentationChanged();
+}
+
+const MediaAsset* KelvaneEngine::mediaAssetById(const QString& id) const
+{
+    for (const MediaAsset& asset : mediaLibrary.assets) {
+        if (asset.id == id)
+            return &asset;
+    }
+    return nullptr;
+}
+
+void KelvaneEngine::setMediaAssetLoopMode(const QString& id, LoopMode mode)
+{
+    const auto asset = std::find_if(mediaLibrary.assets.begin(), mediaLibrary.assets.end(),
+                                    [&](const MediaAsset& a) { return a.id == id; });
+    if (asset == mediaLibrary.assets.end())
+        return;
+    asset->loopMode = mode;
+    const QString url = asset->url;
+    const bool loops = mode == LoopMode::Loop || (mode == LoopMode::Unset && asset->kind == MediaAssetKind::Motion);
+    persistMediaLibrary();
+    emit mediaChanged();
+
+    if (!liveCue())
+        return;
+    for (Slide& slide : runningOrder[liveCueIndex].slides) {
+        if (slide.kind == SlideKind::Video && slide.source == url) {
+            slide.loops = loops;
+            break;
+        }
+    }
+    persistRunningOrder();
+    emit liveChanged();
+}
+
+// The lower third on air.
+
+void KelvaneEngine::hideLowerThird()
+{
+    if (onAirLowerThirdId.isEmpty())
+        return;
+    rememberLeavingLowerThird(clock());
+    onAirLowerThirdId.clear();
+    lowerThirdAutoHideTimer.stop();
+    emit lowerThirdStateChanged();
+}
+
+// Theme collection.
+
+void KelvaneEngine::upsertTheme(const Theme& theme)
+{
+    const Theme incoming = theme; // may be an element of the list itself
+    for (Theme& existing : themes) {
+        if (existing.id != incoming.id)
+            continue;
+        existing = incoming;
+        const bool isActive = activeTheme.id == incoming.id;
+        if (isActive)
+            activeTheme = incoming;
+        persistThemes();
+        emit themesChanged();
+        if (isActive)
+            emit themeChanged();
+        return;
+    }
+    themes.append(incoming);
+    persistThemes();
+    emit themesChanged();
+}
+
+void KelvaneEngine::removeTheme(const QString& id)
+{
+    if (themes.size() < 2)
+        return;
+    const QString removed = id; // may be the id of the theme that goes
+    const auto it = std::find_if(themes.begin(), themes.end(), [&](const Theme& t) { return t.id == removed; });
+    if (it == themes.end())
+        return;
+    const bool wasActive = activeTheme.id == removed;
+    themes.erase(it);
+    if (wasActive)
+        activeTheme = themes.first();
+    persistThemes();
+    emit themesChanged();
+    if (wasActive)
+        emit themeChanged();
+}
+
+const Theme& KelvaneEngine::themeOrActive(const QString& id) const
+{
+    if (id.isEmpty())
+        return activeTheme;
+    for (const Theme& theme : themes) {
+        if (theme.id == id)
+            return theme;
+    }
+    return activeTheme;
+}
+
+void KelvaneEngine::seedLowerThirdThemes()
+{
+    // At every start the seeded themes follow this version's presets, unless the operator
+    // switched their content lower thirds on.
+    if (refreshSeededLowerThirdThemes(themes)) {
+        for (const Theme& theme : std::as_const(themes)) {
+            if (theme.id == activeTheme.id) {
+                activeTheme = theme;
+                break;
+            }
+        }
+        persistThemes();
+        emit themesChanged();
+    }
+    // Once per library: a seeded theme the operator deleted later stays deleted.
+    if (!store.isOpen() || store.loadValue(kThemesSeededKey) == "true"_L1)
+        return;
+    const QList<Theme> missing =
+        missingSeededLowerThirdThemes(themes, tr("Lower Third — Static"), tr("Lower Third — Animated"));
+    if (!missing.isEmpty()) {
+        themes.append(missing);
+        persistThemes();
+        emit themesChanged();
+    }
+    store.putValue(kThemesSeededKey, u"true"_s);
+}
+
+// Video requests and reports.
+
+void KelvaneEngine::videoPlay()
+{
+    emit videoPlayRequested();
+}
+
+void KelvaneEngine::videoPause()
+{
+    emit videoPauseRequested();
+}
+
+void KelvaneEngine::videoTogglePlay()
+{
+    emit videoTogglePlayRequested();
+}
+
+void KelvaneEngine::videoSeek(qlonglong positionMs)
+{
+    emit videoSeekRequested(positionMs);
+}
+
+void KelvaneEngine::reportVideoState(bool playing, qlonglong positionMs, qlonglong durationMs)
+{
+    m_videoPlaying = playing;
+    m_videoPositionMs = positionMs;
+    m_videoDurationMs = durationMs;
+    emit videoStateChanged(playing, positionMs, durationMs);
+}
+
+void KelvaneEngine::reportMediaError(const QString& why)
+{
+    emit mediaError(why);
+}
+
+void KelvaneEngine::reportVideoEnded(const QString& source)
+{
+    emit videoEnded(source);
+}
+
+// Slots whose behaviour other parts of the engine supply.
+
+void KelvaneEngine::setBackgroundMediaAsset(const QString& assetId)
+{
+    // A library asset becomes the background here.
+}
+
+void KelvaneEngine::clearBackgroundMedia()
+{
+    // The background is cleared here.
+}
+
+void KelvaneEngine::presentMedia(const QString& path, bool isVideo)
+{
+    // A one-slide media cue for the file goes live here.
+}
+
+void KelvaneEngine::presentMediaAsset(const QString& assetId)
+{
+    // A library asset goes live here as a media cue.
+}
+
+void KelvaneEngine::presentDeck(const QString& assetId)
+{
+    // A slide-deck asset goes live here as a cue of its pages.
+}
+
+void KelvaneEngine::toggleLaneMute(ryx::Lane l)
+{
+    // A lane's mute flag flips here.
+}
+
+void KelvaneEngine::toggleLaneSolo(ryx::Lane l)
+{
+    // A lane's solo flag flips here.
+}
+
+} // namespace ryx

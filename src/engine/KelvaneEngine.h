@@ -1,0 +1,224 @@
+#pragma once
+
+#include "engine/BackgroundMedia.h"
+#include "engine/CountdownTimer.h"
+#include "engine/LaneState.h"
+#include "engine/LiveChange.h"
+#include "engine/LiveState.h"
+#include "engine/MediaLibrary.h"
+#include "engine/QuickScreen.h"
+#include "engine/SongCreditPlacement.h"
+#include "model/ThemeContent.h"
+#include "model/Cue.h"
+#include "model/Lane.h"
+#include "model/MediaAsset.h"
+#include "model/ServiceTemplate.h"
+#include "model/Slide.h"
+#include "model/Song.h"
+#include "model/Store.h"
+#include "model/Theme.h"
+#include "model/ThemeContent.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace ryx {
+
+// The one live presentation state: the running order with its service templates, the
+// song and media libraries, the themes, and what is on air. Every edit changes the state,
+// writes the changed collection through the store at once (while it is open) and
+// announces itself by signal; nothing is saved at exit. Everything that shows the picture
+// reads it back from here when a signal fires. GUI thread only.
+//
+// The data members are public for reading; `serviceState`, `clearTarget`, `verseStepHook`,
+// `rowStepHook` and `clock` are also written from outside, which then emits the matching
+// signal itself.
+class KelvaneEngine : public QObject {
+    Q_OBJECT
+
+public:
+    explicit KelvaneEngine(QObject* parent = nullptr);
+    ~KelvaneEngine() override;
+
+    // Service of this run; not stored.
+    QString serviceId;
+    QString serviceName;
+    int serviceState = 0; // 0 idle, 1 running, 2 paused
+
+    // Collections, each persisted.
+    QList<Cue> runningOrder;
+    QList<ServiceTemplate> serviceTemplates;
+    QList<Song> songs;
+    MediaLibrary mediaLibrary;
+    int mediaBatchDepth = 0;
+    bool mediaBatchDirty = false;
+    QList<Theme> themes;
+    Theme activeTheme; // a copy, not an index; its id is stored
+
+    // Live state; none of it is stored.
+    int liveCueIndex = -1;  // outside the running order: nothing live
+    int liveSlideIndex = 0; // into the live cue's arranged slides; clamped where read
+    bool blank = false;
+    int clearTarget = 0;    // 0 all outputs, 1 audience only, 2 stage only
+    QuickScreen quickScreen;
+    CountdownTimer countdown;
+    QHash<Lane, LaneState> laneStates;
+    QDateTime autoAdvanceDeadline;
+    QTimer autoAdvanceTimer;
+    SongCreditPlacement songCreditPlacement = SongCreditPlacement::FirstSlide;
+    double scrollSpeed = 0.0;
+    QString previewedSongId;
+    BackgroundMedia backgroundMedia;
+    QString onAirLowerThirdId;
+    qint64 lowerThirdShownAtMs = 0;
+    QTimer lowerThirdAutoHideTimer;
+    qint64 lowerThirdLeftAtMs = 0;
+    std::optional<ThemeContent> contentLowerThird;
+    qint64 contentLowerThirdSinceMs = 0;
+    std::optional<ThemeContent> contentLowerThirdSwapOut;
+    qint64 contentLowerThirdSwapSinceMs = 0;
+    std::optional<ThemeContent> contentLowerThirdLeaving;
+    qint64 contentLowerThirdLeavingSinceMs = 0;
+    LiveState lastLiveState;
+    LiveChange latestLiveChange;
+    std::function<bool(int delta)> verseStepHook;
+    std::function<bool(int delta, bool alternate)> rowStepHook;
+    // The time base of everything animated on air, in ms since the epoch.
+    std::function<qint64()> clock;
+
+    Store store;
+
+    // Going live and navigation.
+    void goLiveAt(int cueIndex, int slideIndex);
+    const Cue* liveCue() const;
+    QList<Slide> slidesForCue(const Cue& cue) const;
+    Slide rawLiveSlide() const;
+    Slide liveSlide() const;
+    LiveState liveState() const;
+    void restartAutoAdvance();
+    void setSongCreditPlacement(SongCreditPlacement placement);
+    void takeSongLive(const QString& songId, int slideIndex);
+    void setScrollSpeed(double speed);
+    void setCueLyricScrolling(const QString& cueId, bool scrolling);
+    bool setLiveVideoLoop(bool loop);
+    bool setLiveVideoMuted(bool muted);
+
+    // Running order, songs and media operations the live paths rely on.
+    int indexOfMatchingCue(const Cue& cue) const;
+    void addSongCue(const QString& songId);
+    const MediaAsset* mediaAssetById(const QString& id) const;
+    void setMediaAssetLoopMode(const QString& id, LoopMode mode);
+
+    // The lower third on air.
+    void hideLowerThird();
+
+    // Theme collection.
+    void upsertTheme(const Theme& theme);
+    void removeTheme(const QString& id);
+    // Valid until the collection changes.
+    const Theme& themeOrActive(const QString& id) const;
+
+    // One-time start-up steps of the lower thirds.
+    void loadLowerThirds();
+    void backfillLowerThirdCues();
+    void seedLowerThirdThemes();
+
+signals:
+    void liveChanged();
+    void songCreditPlacementChanged();
+    void lowerThirdsChanged();
+    void lowerThirdStateChanged();
+    void backgroundMediaChanged();
+    void presentationChanged();
+    void themeChanged();
+    void themesChanged();
+    void looksChanged();
+    void activeLookChanged();
+    void screensChanged();
+    void stageLayoutsChanged(); // declared for the stage display; nothing emits it
+    void libraryChanged();
+    void mediaChanged();
+    void songChanged(const QString& id);
+    void previewedSongChanged();
+    void lanesChanged();
+    void sceneGroupsChanged();
+    void timersChanged();
+    void quickScreenChanged();
+    void serviceStateChanged();
+    void videoPlayRequested();
+    void videoPauseRequested();
+    void videoTogglePlayRequested();
+    void videoSeekRequested(qlonglong positionMs);
+    void videoStateChanged(bool playing, qlonglong positionMs, qlonglong durationMs);
+    void mediaError(const QString& why);
+    void videoEnded(const QString& source);
+    void audioCueRequested(const QString& cueId);
+
+public slots:
+    void setBackgroundMediaAsset(const QString& assetId);
+    void clearBackgroundMedia();
+    void goLive(int cueIndex, int slideIndex);
+    void goLive(int cueIndex);
+    void next();
+    void previous();
+    void stepSlideRow(int rows, int columns);
+    void nextOrStepVerse();
+    void previousOrStepVerse();
+    void setBlank(bool on);
+    void toggleBlank();
+    void clear();
+    void addSongToService(int libraryIndex);
+    void presentMedia(const QString& path, bool isVideo);
+    void presentMediaAsset(const QString& assetId);
+    void presentDeck(const QString& assetId);
+    void presentScripture(const QString& reference, const QString& translation, const QStringList& verses);
+    void videoPlay();
+    void videoPause();
+    void videoTogglePlay();
+    void videoSeek(qlonglong positionMs);
+    void reportVideoState(bool playing, qlonglong positionMs, qlonglong durationMs);
+    bool videoPlaying() const { return m_videoPlaying; }
+    qlonglong videoPositionMs() const { return m_videoPositionMs; }
+    qlonglong videoDurationMs() const { return m_videoDurationMs; }
+    void reportMediaError(const QString& why);
+    void reportVideoEnded(const QString& source);
+    void clearLiveMedia();
+    void toggleLaneMute(ryx::Lane l);
+    void toggleLaneSolo(ryx::Lane l);
+
+private:
+    // Construction steps that belong to other parts of the engine.
+    void createMediaPlayout();
+    void loadScreenSetup();
+    void putLowerThirdCueOnAir(const QString& lowerThirdRef);
+    void rememberLeavingLowerThird(qint64 offAtMs);
+    void updateContentLowerThird();
+    void lowerThirdAutoHideCheck();
+
+    void loadFromStore();
+    void recordLiveStateChange();
+    void recordBackgroundChange();
+    void stepForward();
+    void autoAdvanceStep();
+    int liveArrangedSlideCount() const;
+
+    // Savers; each writes only while the store is open.
+    void persistRunningOrder();
+    void persistThemes();
+    void persistMediaLibrary();
+
+    // The last state the live video decoder reported.
+    bool m_videoPlaying = false;
+    qlonglong m_videoPositionMs = 0;
+    qlonglong m_videoDurationMs = 0;
+};
+
+} // namespace ryx

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/LiveChange.h"
+#include "engine/LiveState.h"
+#include "model/Cue.h"
+
+#include <QList>
+
+#include <optional>
+
+// Keeps the record of the latest change on air, from which every output takes its
+// crossfade. All times are engine clock values in ms.
+namespace ryx {
+
+void recordLiveChange(LiveChange& latest, int kind, std::optional<CueKind> cueKind,
+                      std::optional<CueTransition> transition, qint64 nowMs);
+
+// Compares the state just announced with the one announced before. A new cue or slide
+// records LiveMoved (with the cue that left when nothing is live any more), a change of the
+// blanked state alone BlankChanged, anything else nothing. True when it recorded.
+bool recordLiveStateChange(LiveChange& latest, const LiveState& before, const LiveState& after,
+                           const QList<Cue>& runningOrder, qint64 nowMs);
+
+// The crossfade a slide or blank change starts when no screen or preview is asked about:
+// 120 ms for a blank change; for a live move 0 for songs, scripture, no cue, or when the
+// background shows through, else the cue's transition (180 ms without one). 0 otherwise.
+int slideCrossfadeMs(const LiveChange& latest, bool backgroundShown);
+
+// Eased (in-out cubic) progress 0..1 of a crossfade of `durationMs` started at `startedAtMs`;
+// 1 for a duration of 0 or less.
+double crossfadeProgress(qint64 startedAtMs, qint64 nowMs, int durationMs);
+
+// A background change records BackgroundChanged, except while a slide or blank crossfade
+// (of `crossfadeMs`) is still running: that transition keeps its record. True when it recorded.
+bool recordBackgroundChange(LiveChange& latest, int crossfadeMs, qint64 nowMs);
+
+} // namespace ryx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/MediaAsset.h"
+#include "model/MediaPlaylist.h"
+
+#include <QList>
+
+namespace ryx {
+
+// The media library as the engine holds it: assets in the order added, then the flat
+// list of playlists that forms a tree through their parent ids.
+struct MediaLibrary {
+    QList<MediaAsset> assets;
+    QList<MediaPlaylist> playlists;
+};
+
+} // namespace ryx

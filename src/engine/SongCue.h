@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/Cue.h"
+#include "model/Song.h"
+
+namespace ryx {
+
+// The running-order cue of a library song: the song's id and title, kind song, and the
+// song's slides in play order; every other field at its default.
+Cue cueFromSong(const Song& song);
+
+} // namespace ryx
