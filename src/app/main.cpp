@@ -1,5 +1,7 @@
+#include "app/Appearance.h"
+#include "app/WindowSpy.h"
+
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMainWindow>
 
 using namespace Qt::StringLiterals;
@@ -11,8 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(u"2.5.1"_s);
     QApplication::setOrganizationName(u"Morvath"_s);
 
-    QFontDatabase::addApplicationFont(u":/fonts/Geist.ttf"_s);
-    QFontDatabase::addApplicationFont(u":/fonts/GeistMono.ttf"_s);
+    ryx::installWindowSpy(app);
+    ryx::applyTheme(app);
 
     QMainWindow window;
     window.setWindowTitle(u"Kelvane"_s);

@@ -1,7 +1,6 @@
 #include "looks/SampleContent.h"
 
 #include "model/Constants.h"
-#include "model/DefaultContentTemplates.h"
 
 #include <algorithm>
 
@@ -10,16 +9,6 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 namespace {
-
-// The highest N for which a text object holds "{{verse:N}}"; 0 when none does.
-int verseSlotCount(const ContentTemplate& tmpl)
-{
-    for (int slot = kMaxCompareTranslations; slot >= 1; --slot) {
-        if (tmpl.usesAnyToken({u"{{verse:%1}}"_s.arg(slot)}))
-            return slot;
-    }
-    return 0;
-}
 
 ThemeContent lyricsSample(bool alternate)
 {
@@ -69,7 +58,7 @@ const QStringList kCompareAlternate = {
 
 ThemeContent sampleContentForTheme(const ContentTemplate& tmpl, bool alternate)
 {
-    const int slotCount = verseSlotCount(tmpl);
+    const int slotCount = tmpl.verseSlotCount();
     if (slotCount > 0) {
         const qsizetype kept = std::min<qsizetype>(slotCount, kCompareLabels.size());
         const QStringList& verses = alternate ? kCompareAlternate : kCompareSample;

@@ -1,5 +1,6 @@
 #include "model/ContentTemplate.h"
 
+#include "model/DefaultContentTemplates.h"
 #include "model/JsonRead.h"
 
 #include <QJsonArray>
@@ -29,6 +30,22 @@ bool ContentTemplate::usesAnyToken(const QStringList& tokens) const
         }
     }
     return false;
+}
+
+int ContentTemplate::verseSlotCount() const
+{
+    int count = 0;
+    for (const ThemeObject& object : objects) {
+        if (object.kind != ThemeObjectKind::Text || !object.text.contains("{{verse:"_L1))
+            continue;
+        for (int slot = kMaxCompareTranslations; slot > count; --slot) {
+            if (object.text.contains(u"{{verse:%1}}"_s.arg(slot))) {
+                count = slot;
+                break;
+            }
+        }
+    }
+    return count;
 }
 
 int findContentTemplate(const QList<ContentTemplate>& templates, const QString& name)

@@ -26,6 +26,10 @@ struct ContentTemplate {
     // True when the text of a text object contains one of the tokens (case-sensitive);
     // shapes and images are not looked at.
     bool usesAnyToken(const QStringList& tokens) const;
+    // How many translations a compare layout shows: the highest N of 1..8 for which a
+    // text object (visible or not) holds "{{verse:N}}"; 0 when none does. Gaps do not
+    // matter.
+    int verseSlotCount() const;
 };
 
 // Position of the first content layout (not a lower third) whose name equals the given

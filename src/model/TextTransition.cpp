@@ -75,4 +75,53 @@ std::optional<ChangeMotion> makeTransitionMotion(TextTransitionStyle style)
     return std::nullopt;
 }
 
+QString textTransitionId(TextTransitionStyle style)
+{
+    switch (style) {
+    case TextTransitionStyle::Crossfade:
+        return u"crossfade"_s;
+    case TextTransitionStyle::Rise:
+        return u"rise"_s;
+    case TextTransitionStyle::Slide:
+        return u"slide"_s;
+    case TextTransitionStyle::Focus:
+        return u"focus"_s;
+    case TextTransitionStyle::WordByWord:
+        return u"wordByWord"_s;
+    case TextTransitionStyle::Typewriter:
+        return u"typewriter"_s;
+    case TextTransitionStyle::Cut:
+        return u"cut"_s;
+    }
+    return {};
+}
+
+QString textTransitionLabel(TextTransitionStyle style)
+{
+    switch (style) {
+    case TextTransitionStyle::Crossfade:
+        return u"Crossfade"_s;
+    case TextTransitionStyle::Rise:
+        return u"Rise"_s;
+    case TextTransitionStyle::Slide:
+        return u"Slide"_s;
+    case TextTransitionStyle::Focus:
+        return u"Blur into focus"_s;
+    case TextTransitionStyle::WordByWord:
+        return u"Word by word"_s;
+    case TextTransitionStyle::Typewriter:
+        return u"Typewriter"_s;
+    case TextTransitionStyle::Cut:
+        return u"Cut"_s;
+    }
+    return {};
+}
+
+QList<TextTransitionStyle> textTransitionStyles()
+{
+    return {TextTransitionStyle::Crossfade, TextTransitionStyle::Rise,      TextTransitionStyle::Slide,
+            TextTransitionStyle::Focus,     TextTransitionStyle::WordByWord, TextTransitionStyle::Typewriter,
+            TextTransitionStyle::Cut};
+}
+
 } // namespace ryx

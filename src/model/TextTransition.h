@@ -2,6 +2,9 @@
 
 #include "model/ChangeMotion.h"
 
+#include <QList>
+#include <QString>
+
 #include <optional>
 
 namespace ryx {
@@ -20,5 +23,13 @@ enum class TextTransitionStyle {
 // The change block of a style; none for crossfade (the default change applies) and for a
 // value outside the enum.
 std::optional<ChangeMotion> makeTransitionMotion(TextTransitionStyle style);
+
+// "crossfade", "rise", "slide", "focus", "wordByWord", "typewriter", "cut"; empty for a
+// value outside the enum.
+QString textTransitionId(TextTransitionStyle style);
+// The menu label; empty for a value outside the enum.
+QString textTransitionLabel(TextTransitionStyle style);
+// The seven styles in menu order.
+QList<TextTransitionStyle> textTransitionStyles();
 
 } // namespace ryx

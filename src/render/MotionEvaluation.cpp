@@ -70,7 +70,7 @@ MotionState objectMotionStateAt(const std::optional<ObjectMotion>& motion, const
 {
     if (!motion)
         return {};
-    switch (phase.phase) {
+    switch (phase.kind) {
     case ScenePhase::Entering:
         return motionStateAt(motion->in, phase.seconds);
     case ScenePhase::Shown: {

@@ -9,7 +9,7 @@ struct ScenePhase {
     static constexpr int Leaving = 2;
     static constexpr int Gone = 3;
 
-    int phase = Entering;
+    int kind = Entering;
     // Seconds inside the phase: since the start while entering, since the end of the
     // entrance while shown, since the leave time while leaving.
     double seconds = 0;

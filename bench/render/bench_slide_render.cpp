@@ -1,0 +1,146 @@
+// Rendering whole slide frames at 1080p, as every output, feed and preview does on each
+// change, and the font-size cache lookup that repaints of an unchanged slide cost. Each
+// result is also given as a fraction of one 60 Hz frame (16.7 ms), the "of60HzFrame"
+// counter: four outputs and the interface share that frame.
+#include "render/FontSizeCache.h"
+#include "render/Fonts.h"
+#include "render/ImageCache.h"
+#include "render/SlideRenderer.h"
+#include "render/TextFitting.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+void frameShare(benchmark::State& state)
+{
+    // time per iteration / 16.7 ms
+    state.counters["of60HzFrame"] =
+        benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+ryx::Slide lyricSlide(const QStringList& lines)
+{
+    ryx::Slide slide;
+    slide.kind = ryx::SlideKind::Text;
+    slide.lines = lines;
+    slide.sectionLabel = u"Verse 1"_s;
+    return slide;
+}
+
+const QStringList kFourLines = {u"Amazing grace, how sweet the sound"_s, u"That saved a wretch like me"_s,
+                                u"I once was lost, but now am found"_s, u"Was blind, but now I see"_s};
+
+void BM_LyricThatFits(benchmark::State& state)
+{
+    const ryx::Slide slide = lyricSlide(kFourLines);
+    const ryx::Theme theme;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ryx::renderSlideFrame(slide, theme));
+    frameShare(state);
+}
+
+void BM_LyricThatNeverFits(benchmark::State& state)
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << u"Through many dangers, toils and snares I have already come, line %1"_s.arg(i);
+    const ryx::Slide slide = lyricSlide(lines); // shrinks all the way to the 20 px floor
+    const ryx::Theme theme;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ryx::renderSlideFrame(slide, theme));
+    frameShare(state);
+}
+
+void BM_CompareThreeColumns(benchmark::State& state)
+{
+    ryx::Slide slide;
+    slide.kind = ryx::SlideKind::Scripture;
+    slide.reference = u"John 3:16"_s;
+    slide.translation = u"KJV · NIV · NLT"_s;
+    slide.verses = {u"For God so loved the world, that he gave his only begotten Son, that whosoever believeth in him "
+                    "should not perish, but have everlasting life."_s,
+                    u"For God so loved the world that he gave his one and only Son, that whoever believes in him shall "
+                    "not perish but have eternal life."_s,
+                    u"For this is how God loved the world: He gave his one and only Son, so that everyone who "
+                    "believes in him will not perish but have eternal life."_s};
+    const ryx::Theme theme;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ryx::renderSlideFrame(slide, theme));
+    frameShare(state);
+}
+
+// A 4K JPEG background repainted 100 times into one frame image: the picture is decoded
+// on the first paint only.
+void BM_JpegBackground4K(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"background.jpg"_s);
+    {
+        QImage photo(3840, 2160, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient sky(0, 0, 3840, 2160);
+        sky.setColorAt(0, QColor(20, 40, 120));
+        sky.setColorAt(1, QColor(230, 140, 60));
+        painter.fillRect(photo.rect(), sky);
+        QRandomGenerator random(7);
+        for (int i = 0; i < 4000; ++i) // detail, so the JPEG is not trivially small
+            painter.fillRect(QRect(random.bounded(3840), random.bounded(2160), 24, 24), QColor::fromRgb(random.generate()));
+        painter.end();
+        photo.save(path, "JPEG", 90);
+    }
+    ryx::clearImageCache();
+    ryx::Theme theme;
+    theme.backgroundMode = ryx::BackgroundMode::Image;
+    theme.backgroundImagePath = path;
+    theme.backgroundDim = 0.3;
+    const ryx::Slide slide = lyricSlide(kFourLines);
+    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        ryx::paintSlide(painter, slide, theme, true, -1);
+    }
+    frameShare(state);
+}
+
+void BM_FitCacheHit(benchmark::State& state)
+{
+    ryx::FitTextSpec spec;
+    spec.text = kFourLines.join(u'\n');
+    const QSizeF box(1728, 600);
+    const ryx::TextFit fit{ryx::TextFitMode::Down, 18, 400};
+    ryx::fitFontSize(spec, 96, box, fit); // the first call searches and fills the entry
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ryx::fitFontSize(spec, 96, box, fit));
+    frameShare(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_LyricThatFits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LyricThatNeverFits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareThreeColumns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegBackground4K)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitCacheHit)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ryx::registerBundledFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The two bundled font families and the fonts every painter and widget makes from them.
+// Each helper starts from the family alone (default weight, upright, default style
+// strategy) and sets a pixel size, clamped to 1..kMaxFontPixelSize.
+namespace ryx {
+
+inline constexpr int kMaxFontPixelSize = 2000;
+
+// Registers the embedded "Geist" (with its static semi-bold and bold faces) and
+// "Geist Mono" resources with the application font database; a missing resource is
+// skipped. Returns how many files were registered. Needs a QGuiApplication.
+int registerBundledFonts();
+
+// "Geist".
+QString uiFontFamily();
+// "Geist", sans-serif hint.
+QFont uiFont(int pixelSize);
+// "Geist" at weight 600, sans-serif hint.
+QFont semiBoldFont(int pixelSize);
+// "Geist Mono", monospace hint; "Geist" with the sans-serif hint for right-to-left
+// interface languages, whose scripts the mono face does not carry.
+QFont monoFont(int pixelSize);
+// monoFont with an absolute letter spacing, left out for right-to-left languages.
+QFont monoFontSpaced(int pixelSize, double letterSpacing);
+
+// True when the interface language ("prefs/language", else the system locale's name)
+// starts with "ar", "fa" or "ur", ignoring case. Read from the settings at every call.
+bool isRightToLeftLanguage();
+// The test itself on a language code.
+bool isRightToLeftLanguageCode(const QString& language);
+
+} // namespace ryx

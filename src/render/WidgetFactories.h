@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QFrame;
+class QLabel;
+
+// The label, caption and divider widgets every panel builds in code, so the interface
+// shares one label style and one hairline. Each returns a new widget without a parent:
+// the layout it is added to takes ownership.
+namespace ryx {
+
+// RGB (200, 16, 46).
+QColor defaultAccentColor();
+
+// uiFont at the pixel size; the colour is written alpha first, so translucency is kept.
+QLabel* makeLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap);
+// monoFont with an absolute letter spacing unless the language is right to left.
+QLabel* makeMonoCaption(const QString& text, int pixelSize, double letterSpacing, const QColor& color);
+// monoFontSpaced.
+QLabel* makeMonoLabel(const QString& text, int pixelSize, double letterSpacing, const QColor& color);
+// A 1 px hairline in #2a2a2a: horizontal (fixed height) or vertical (fixed width).
+QFrame* makeDivider(bool horizontal);
+
+} // namespace ryx

@@ -1,0 +1,278 @@
+#include "RenderFixtures.h"
+
+#include "render/FontSizeCache.h"
+#include "render/Fonts.h"
+#include "render/TextFitting.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace ryx;
+
+namespace {
+
+FitTextSpec spec(const QString& text)
+{
+    FitTextSpec s;
+    s.text = text;
+    s.fontFamily = u"Geist"_s;
+    return s;
+}
+
+TextFit fitOf(TextFitMode mode, double min = 18, double max = 400)
+{
+    return TextFit{mode, min, max};
+}
+
+const QString kVerse = u"For God so loved the world that he gave his one and only Son, that whoever believes in "
+                        "him shall not perish but have eternal life"_s;
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { fixture::setUpApplication(); }
+
+    void wrapsGreedilyAtBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("lines");
+        const double wide = 100000;
+        QTest::newRow("one line") << u"a b c"_s << wide << QStringList{u"a b c"_s};
+        QTest::newRow("runs of blanks collapse") << u"  a   b  "_s << wide << QStringList{u"a b"_s};
+        QTest::newRow("empty paragraph kept") << u"one\n\ntwo"_s << wide << QStringList{u"one"_s, QString(), u"two"_s};
+        QTest::newRow("tab stays inside a word") << u"a\tb c"_s << wide << QStringList{u"a\tb c"_s};
+        QTest::newRow("every word alone") << u"alpha beta gamma"_s << 1.0 << QStringList{u"alpha"_s, u"beta"_s, u"gamma"_s};
+        QTest::newRow("empty text") << QString() << wide << QStringList{QString()};
+    }
+
+    void wrapsGreedilyAtBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(QStringList, lines);
+        QCOMPARE(wrapTextLines(QFontMetricsF(uiFont(20)), text, width), lines);
+    }
+
+    void wrapBreaksWhereTheNextWordOverflows()
+    {
+        const QFontMetricsF metrics(uiFont(20));
+        const double width = metrics.horizontalAdvance(u"grace how"_s);
+        QCOMPARE(wrapTextLines(metrics, u"grace how sweet"_s, width), (QStringList{u"grace how"_s, u"sweet"_s}));
+        QCOMPARE(wrapTextLines(metrics, u"grace how sweet"_s, width - 1), (QStringList{u"grace"_s, u"how"_s, u"sweet"_s}));
+    }
+
+    void wrapMatchesMeasuringEveryCandidate()
+    {
+        // The greedy wrap written plainly: every candidate line measured whole.
+        const auto reference = [](const QFontMetricsF& metrics, const QString& text, double width) {
+            QStringList lines;
+            for (const QString& paragraph : text.split(u'\n')) {
+                QString line;
+                for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+                    const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+                    if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= width) {
+                        line = candidate;
+                    } else {
+                        lines.append(line);
+                        line = word;
+                    }
+                }
+                lines.append(line);
+            }
+            return lines;
+        };
+        const QStringList texts = {kVerse, u"AV To Ty Wa y. VA T, LT \"AV\" fi ffi ff AWAY Tyyyy"_s,
+                                   u"Yesu ni Bwana, Isa Masih, Jézus Krisztus, 耶稣基督 是主 👍🏽 e\u0301 \u05e9\u05dc\u05d5\u05dd"_s};
+        for (const QFont& font : {uiFont(17), semiBoldFont(48), makeTextFont(u"Geist Mono"_s, 31, true, true, 7)}) {
+            const QFontMetricsF metrics(font);
+            for (const QString& text : texts) {
+                for (double width = 40; width < 1400; width += 7.25)
+                    QCOMPARE(wrapTextLines(metrics, text, width), reference(metrics, text, width));
+            }
+        }
+    }
+
+    void makesTheFontOfAThemeText()
+    {
+        const QFont fallback = makeTextFont(QString(), 41.9, false, true, 0);
+        QCOMPARE(fallback.family(), u"Geist"_s);
+        QCOMPARE(fallback.weight(), QFont::Normal); // the fallback's 600 is replaced
+        QCOMPARE(fallback.pixelSize(), 41);
+        QVERIFY(fallback.italic());
+        QCOMPARE(fallback.letterSpacing(), 0.0);
+
+        const QFont spaced = makeTextFont(u"Geist Mono"_s, 0.2, true, false, 12.5);
+        QCOMPARE(spaced.family(), u"Geist Mono"_s);
+        QCOMPARE(spaced.weight(), QFont::Bold);
+        QCOMPARE(spaced.pixelSize(), 1);
+        QCOMPARE(spaced.letterSpacingType(), QFont::PercentageSpacing);
+        QCOMPARE(spaced.letterSpacing(), 112.5);
+
+        QCOMPARE(makeTextFont(QString(), 1e12, false, false, 0).pixelSize(), kMaxFontPixelSize);
+    }
+
+    void fitsBySize()
+    {
+        const QSizeF box(800, 300);
+        FitTextSpec s = spec(kVerse);
+        QVERIFY(s.fitsAt(30, box));
+        QVERIFY(!s.fitsAt(120, box));
+        // A word wider than the box never fits, however short the text.
+        QVERIFY(!spec(u"Supercalifragilistic"_s).fitsAt(200, QSizeF(300, 1000)));
+        // Extra line spacing counts once per wrapped line.
+        s.lineSpacingRatio = 4;
+        QVERIFY(!s.fitsAt(30, box));
+        s.lineSpacingRatio = -0.2;
+        QVERIFY(s.fitsAt(30, box));
+    }
+
+    void fitsTheMode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<TextFit>("fit");
+        QTest::addColumn<double>("expected"); // -1: a multiple of 0.5 strictly between min and size that fits
+        const QSizeF box(800, 300);
+        const QSizeF narrow(120, 1000);
+        const QString word = u"Incomprehensibilities"_s;
+        QTest::newRow("none keeps the size") << kVerse << box << 300.0 << fitOf(TextFitMode::None) << 300.0;
+        QTest::newRow("zero-width box keeps the size") << kVerse << QSizeF(0, 300) << 300.0 << fitOf(TextFitMode::Down)
+                                                       << 300.0;
+        QTest::newRow("blank text keeps the size") << u"  \n "_s << box << 300.0 << fitOf(TextFitMode::Down) << 300.0;
+        QTest::newRow("upOrDown: word too wide even at min") << word << narrow << 72.0 << fitOf(TextFitMode::UpOrDown)
+                                                             << 18.0;
+        QTest::newRow("upOrDown: fits at max") << u"Hi"_s << QSizeF(1900, 1000) << 72.0
+                                               << fitOf(TextFitMode::UpOrDown, 18, 300) << 300.0;
+        QTest::newRow("down: fits at the start") << u"Amazing grace"_s << box << 72.0 << fitOf(TextFitMode::Down)
+                                                 << 72.0;
+        QTest::newRow("down: shrinks") << kVerse << box << 72.0 << fitOf(TextFitMode::Down) << -1.0;
+        QTest::newRow("down: not even at min") << word << narrow << 72.0 << fitOf(TextFitMode::Down) << 18.0;
+        QTest::newRow("down: start below min") << u"Amazing"_s << box << 10.0 << fitOf(TextFitMode::Down) << 10.0;
+        QTest::newRow("up: start above max") << u"Hi"_s << QSizeF(1900, 1000) << 500.0
+                                             << fitOf(TextFitMode::Up, 18, 300) << 300.0;
+        QTest::newRow("up: does not fit at the start") << kVerse << box << 120.0 << fitOf(TextFitMode::Up) << 120.0;
+    }
+
+    void fitsTheMode()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSizeF, box);
+        QFETCH(double, size);
+        QFETCH(TextFit, fit);
+        QFETCH(double, expected);
+        const FitTextSpec s = spec(text);
+        const double result = fitFontSize(s, size, box, fit);
+        if (expected >= 0) {
+            QCOMPARE(result, expected);
+        } else {
+            QVERIFY2(result > fit.minFontSize && result < size, qPrintable(QString::number(result)));
+            QCOMPARE(std::floor(2 * result), 2 * result);
+            QVERIFY(s.fitsAt(result, box));
+            QVERIFY(!s.fitsAt(result + 1, box));
+        }
+    }
+
+    void upGrowsIntoTheRoom()
+    {
+        const FitTextSpec s = spec(u"Grace"_s);
+        const QSizeF box(900, 400);
+        const double grown = fitFontSize(s, 40, box, fitOf(TextFitMode::Up));
+        QVERIFY(grown > 40);
+        QVERIFY(s.fitsAt(grown, box));
+        QVERIFY(!s.fitsAt(grown + 1, box));
+    }
+
+    void onlyRealFitsAreCached()
+    {
+        const int before = fontSizeCache().count();
+        const FitTextSpec blank = spec(u" "_s);
+        fitFontSize(blank, 50, QSizeF(100, 100), fitOf(TextFitMode::Down));
+        fitFontSize(spec(u"x"_s), 50, QSizeF(100, 100), fitOf(TextFitMode::None));
+        fitFontSize(spec(u"x"_s), 50, QSizeF(100, -1), fitOf(TextFitMode::Down));
+        QCOMPARE(fontSizeCache().count(), before);
+        QVERIFY(!fontSizeCache().contains(fontSizeCacheKey(blank, 50, QSizeF(100, 100), fitOf(TextFitMode::Down))));
+    }
+
+    void keyFormat()
+    {
+        FitTextSpec s = spec(u"Hi | there"_s);
+        s.bold = true;
+        s.letterSpacing = 2.5;
+        s.lineSpacingRatio = 1.0 / 3.0;
+        QCOMPARE(fontSizeCacheKey(s, 72, QSizeF(800.5, 299.5), fitOf(TextFitMode::Down, 18, 400)),
+                 u"Geist|10|2.5|0.3333333333|72|801|300|3|18|400|Hi | there"_s);
+        s.fontFamily.clear();
+        s.bold = false;
+        s.italic = true;
+        QCOMPARE(fontSizeCacheKey(s, 1e-7, QSizeF(10, 10), fitOf(TextFitMode::UpOrDown, 1, 1e12)),
+                 u"|01|2.5|0.3333333333|1e-07|10|10|1|1|1e+12|Hi | there"_s);
+    }
+
+    void boxesRoundingToOneSizeShareAnEntry()
+    {
+        const FitTextSpec s = spec(u"Two boxes, one entry: "_s + kVerse);
+        const TextFit fit = fitOf(TextFitMode::Down);
+        const QString wide = fontSizeCacheKey(s, 72, QSizeF(800.4, 300), fit);
+        QCOMPARE(fontSizeCacheKey(s, 72, QSizeF(799.6, 300), fit), wide);
+        QVERIFY(!fontSizeCache().contains(wide));
+        const double first = fitFontSize(s, 72, QSizeF(800.4, 300), fit);
+        const int count = fontSizeCache().count();
+        QCOMPARE(fontSizeCache().find(wide), std::optional<double>(first));
+        // A planted value proves the second box is answered from the entry, not searched.
+        fontSizeCache().insert(wide, 33.5);
+        QCOMPARE(fitFontSize(s, 72, QSizeF(799.6, 300), fit), 33.5);
+        QCOMPARE(fontSizeCache().count(), count);
+    }
+
+    void evictsFirstInFirstOut()
+    {
+        FontSizeCache cache;
+        for (int i = 0; i < FontSizeCache::kCapacity; ++i)
+            cache.insert(QString::number(i), i);
+        QCOMPARE(cache.count(), 512);
+        cache.find(u"0"_s);          // a lookup does not move a key
+        cache.insert(u"0"_s, 1000);  // nor does overwriting it
+        QCOMPARE(cache.find(u"0"_s), std::optional<double>(1000));
+        cache.insert(u"512"_s, 512); // the 513th key evicts the first
+        QCOMPARE(cache.count(), 512);
+        QVERIFY(!cache.contains(u"0"_s));
+        QVERIFY(cache.contains(u"1"_s));
+        QVERIFY(cache.contains(u"512"_s));
+        cache.insert(u"0"_s, 0); // back, at the end: the next to go is "1"
+        QVERIFY(!cache.contains(u"1"_s));
+        QVERIFY(cache.contains(u"0"_s));
+    }
+
+    void theProcessCacheEvictsItsOldestFit()
+    {
+        const TextFit fit = fitOf(TextFitMode::Down, 18, 60);
+        const QSizeF box(400, 200);
+        const FitTextSpec first = spec(u"first of many"_s);
+        const QString firstKey = fontSizeCacheKey(first, 60, box, fit);
+        fitFontSize(first, 60, box, fit);
+        QVERIFY(fontSizeCache().contains(firstKey));
+        for (int i = 0; i < FontSizeCache::kCapacity; ++i)
+            fitFontSize(spec(u"w%1"_s.arg(i)), 60, box, fit);
+        QVERIFY(!fontSizeCache().contains(firstKey));
+        QCOMPARE(fontSizeCache().count(), FontSizeCache::kCapacity);
+        fitFontSize(first, 60, box, fit);
+        QVERIFY(fontSizeCache().contains(firstKey));
+    }
+
+    void searchStaysBoundedForAnyRange()
+    {
+        const FitTextSpec s = spec(kVerse);
+        const double result = searchFittingFontSize(s, QSizeF(800, 300), -1e300, 1e300);
+        QVERIFY(result >= 0 && result <= kMaxFontPixelSize);
+        QVERIFY(s.fitsAt(result, QSizeF(800, 300)));
+        QCOMPARE(searchFittingFontSize(s, QSizeF(800, 300), std::nan(""), std::nan("")), 0.0);
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
