@@ -1,5 +1,7 @@
 #include "engine/ArrangedSlides.h"
 
+#include <algorithm>
+
 namespace ryx {
 
 namespace {
@@ -50,6 +52,35 @@ QList<Slide> arrangedSlides(const Cue& cue)
     for (const int index : indices)
         slides.append(cue.slides.at(index));
     return slides;
+}
+
+const Slide* arrangedSlideAt(const Cue& cue, int liveSlideIndex)
+{
+    const auto usable = [&cue](int index) {
+        return index >= 0 && index < int(cue.slides.size()) && !cue.slides.at(index).disabled;
+    };
+    // The arrangement's walk when it keeps a slide, else every enabled slide: as
+    // arrangedSlideIndices, counting first and then stepping to the clamped position.
+    if (const Arrangement* arrangement = activeArrangement(cue)) {
+        const int count = int(std::count_if(arrangement->order.begin(), arrangement->order.end(), usable));
+        if (count > 0) {
+            int position = std::clamp(liveSlideIndex, 0, count - 1);
+            for (const int index : arrangement->order) {
+                if (usable(index) && position-- == 0)
+                    return &cue.slides.at(index);
+            }
+        }
+    }
+    const int count =
+        int(std::count_if(cue.slides.begin(), cue.slides.end(), [](const Slide& s) { return !s.disabled; }));
+    if (count == 0)
+        return nullptr;
+    int position = std::clamp(liveSlideIndex, 0, count - 1);
+    for (const Slide& slide : cue.slides) {
+        if (!slide.disabled && position-- == 0)
+            return &slide;
+    }
+    return nullptr;
 }
 
 bool isAudioOnlyCue(const Cue& cue)

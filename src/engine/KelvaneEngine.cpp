@@ -3,12 +3,19 @@
 #include "engine/ArrangedSlides.h"
 #include "engine/CueIdentity.h"
 #include "engine/LiveChangeRecorder.h"
+#include "engine/LookResolution.h"
+#include "engine/RunningOrderEdits.h"
+#include "engine/ScreenResolution.h"
+#include "engine/ScreenSetupStore.h"
 #include "engine/SlideNavigation.h"
+#include "engine/SlideSplit.h"
 #include "engine/SongCreditLine.h"
 #include "engine/SongCue.h"
+#include "engine/SongEdits.h"
 #include "looks/SeededLowerThirdThemes.h"
 #include "model/BuiltInThemes.h"
 #include "model/JsonRead.h"
+#include "model/SongSlides.h"
 
 #include <QSettings>
 
@@ -113,7 +120,12 @@ void KelvaneEngine::createMediaPlayout()
 
 void KelvaneEngine::loadScreenSetup()
 {
-    // Looks, the active look, stage layouts, the active stage layout, screens and outputs load here.
+    ScreenSetup setup = readScreenSetup(store);
+    looks = std::move(setup.looks);
+    activeLookId = std::move(setup.activeLookId);
+    stageLayouts = std::move(setup.stageLayouts);
+    activeStageLayoutId = std::move(setup.activeStageLayoutId);
+    screenModel = std::move(setup.screenModel);
 }
 
 void KelvaneEngine::loadLowerThirds()
@@ -170,6 +182,18 @@ void KelvaneEngine::persistMediaLibrary()
         store.saveMediaLibrary(mediaLibrary.assets);
 }
 
+void KelvaneEngine::persistScreens()
+{
+    if (store.isOpen())
+        saveScreenModel(store, screenModel);
+}
+
+void KelvaneEngine::persistStageLayouts()
+{
+    if (store.isOpen())
+        saveStageLayouts(store, stageLayouts);
+}
+
 // The live-change records.
 
 void KelvaneEngine::recordLiveStateChange()
@@ -182,14 +206,7 @@ void KelvaneEngine::recordLiveStateChange()
 
 void KelvaneEngine::recordBackgroundChange()
 {
-    // Outputs without a screen of their own show the base layers, media among them.
-    bool backgroundShown = false;
-    if (!backgroundMedia.url.isEmpty()) {
-        const Slide shown = liveSlide();
-        backgroundShown = !((shown.kind == SlideKind::Image || shown.kind == SlideKind::Video)
-                            && !shown.source.isEmpty());
-    }
-    ryx::recordBackgroundChange(latestLiveChange, slideCrossfadeMs(latestLiveChange, backgroundShown), clock());
+    ryx::recordBackgroundChange(latestLiveChange, outputTransitionMs(QString(), false), clock());
 }
 
 // Going live and navigation.
@@ -568,6 +585,475 @@ void KelvaneEngine::addSongToService(int libraryIndex)
     emit presentationChanged();
 }
 
+// Running order and service templates.
+
+void KelvaneEngine::saveAndAnnounce()
+{
+    persistRunningOrder();
+    emit presentationChanged();
+}
+
+const Cue* KelvaneEngine::cueById(const QString& id) const
+{
+    const int index = indexOfCue(runningOrder, id);
+    return index < 0 ? nullptr : &runningOrder.at(index);
+}
+
+void KelvaneEngine::appendCue(const Cue& cue)
+{
+    Cue added = cue;
+    if (added.id.isEmpty())
+        added.id = newId();
+    runningOrder.append(added);
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::updateCue(const Cue& cue)
+{
+    const Cue updated = cue; // may be an element of the running order
+    const int index = indexOfCue(runningOrder, updated.id);
+    if (index < 0)
+        return;
+    runningOrder[index] = updated;
+    const bool live = liveCue() && liveCue()->id == updated.id;
+    saveAndAnnounce();
+    if (live)
+        emit liveChanged();
+}
+
+void KelvaneEngine::removeCue(const QString& id)
+{
+    const int index = indexOfCue(runningOrder, id);
+    if (index < 0)
+        return;
+    const bool anyLive = liveCue() != nullptr;
+    const bool wasLive = anyLive && index == liveCueIndex;
+    runningOrder.removeAt(index);
+    if (wasLive) {
+        liveCueIndex = -1;
+        liveSlideIndex = 0;
+    } else if (anyLive && index < liveCueIndex) {
+        --liveCueIndex;
+    }
+    saveAndAnnounce();
+    if (wasLive)
+        emit liveChanged();
+}
+
+void KelvaneEngine::moveCue(int from, int to)
+{
+    if (!isLiveIndex(runningOrder, from) || !isLiveIndex(runningOrder, to) || from == to)
+        return;
+    const bool anyLive = liveCue() != nullptr;
+    runningOrder.move(from, to);
+    if (anyLive)
+        liveCueIndex = indexAfterMove(liveCueIndex, from, to);
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::reorderCue(const QString& cueId, const QString& templateId, const QString& beforeCueId)
+{
+    if (cueId.isEmpty() || cueId == beforeCueId)
+        return;
+    // Copies: the arguments may be ids held in the lists edited below.
+    const QString moved = cueId;
+    const QString target = templateId;
+    const QString before = beforeCueId;
+    removeCueFromTemplates(serviceTemplates, moved);
+    if (target.isEmpty()) {
+        const int from = indexOfCue(runningOrder, moved);
+        if (from >= 0) {
+            const int to = reorderTarget(runningOrder, from, before);
+            const bool anyLive = liveCue() != nullptr;
+            runningOrder.move(from, to);
+            if (anyLive)
+                liveCueIndex = indexAfterMove(liveCueIndex, from, to);
+        }
+    } else {
+        for (ServiceTemplate& plan : serviceTemplates) {
+            if (plan.id == target) {
+                insertCueIntoTemplate(plan, moved, before);
+                break;
+            }
+        }
+    }
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::duplicateCue(const QString& id)
+{
+    const int index = indexOfCue(runningOrder, id);
+    if (index < 0)
+        return;
+    const bool anyLive = liveCue() != nullptr;
+    const Cue copy = duplicateOfCue(runningOrder.at(index));
+    runningOrder.insert(index + 1, copy);
+    if (anyLive && index < liveCueIndex)
+        ++liveCueIndex;
+    saveAndAnnounce();
+}
+
+int KelvaneEngine::placeScriptureCue(const Cue& cue)
+{
+    Cue placed = cue;
+    if (placed.id.isEmpty())
+        placed.id = newId();
+    placed.kind = CueKind::Scripture;
+    const int match = indexOfMatchingCue(placed);
+    if (match >= 0)
+        return match;
+    const int at = liveCue() ? liveCueIndex + 1 : int(runningOrder.size());
+    runningOrder.insert(at, placed);
+    saveAndAnnounce();
+    return at;
+}
+
+void KelvaneEngine::splitSlide(const QString& cueId, const QString& slideId)
+{
+    const int cueIndex = indexOfCue(runningOrder, cueId);
+    if (cueIndex < 0)
+        return;
+    Cue& cue = runningOrder[cueIndex];
+    int slideIndex = -1;
+    for (int i = 0; i < int(cue.slides.size()) && slideIndex < 0; ++i) {
+        if (cue.slides.at(i).id == slideId)
+            slideIndex = i;
+    }
+    if (slideIndex < 0)
+        return;
+    const bool live = liveCue() && cueIndex == liveCueIndex;
+    const QList<int> arrangedBefore = live ? arrangedSlideIndices(cue) : QList<int>();
+    if (!splitCueSlide(cue, slideIndex))
+        return;
+    // Nothing is announced on air, so the same slide must stay live.
+    const int position = readableSlideIndex(liveSlideIndex, int(arrangedBefore.size()));
+    if (live && position >= 0)
+        liveSlideIndex = arrangedPositionAfterSplit(arrangedBefore, slideIndex, position);
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::applyArrangement(const QString& cueId, const QString& arrangementId)
+{
+    const int index = indexOfCue(runningOrder, cueId);
+    if (index < 0)
+        return;
+    runningOrder[index].activeArrangementId = arrangementId;
+    const bool live = liveCue() && index == liveCueIndex;
+    saveAndAnnounce();
+    if (live) {
+        emit liveChanged();
+        restartAutoAdvance();
+    }
+}
+
+void KelvaneEngine::upsertArrangement(const QString& cueId, const Arrangement& arrangement)
+{
+    const int index = indexOfCue(runningOrder, cueId);
+    if (index < 0)
+        return;
+    const Arrangement incoming = arrangement; // may be an element of the cue
+    QList<Arrangement>& arrangements = runningOrder[index].arrangements;
+    const auto same = std::find_if(arrangements.begin(), arrangements.end(),
+                                   [&](const Arrangement& a) { return a.id == incoming.id; });
+    if (same != arrangements.end())
+        *same = incoming;
+    else
+        arrangements.append(incoming);
+    const bool live = liveCue() && index == liveCueIndex;
+    saveAndAnnounce();
+    if (live)
+        emit liveChanged();
+}
+
+void KelvaneEngine::deleteArrangement(const QString& cueId, const QString& arrangementId)
+{
+    const int index = indexOfCue(runningOrder, cueId);
+    if (index < 0)
+        return;
+    const QString removed = arrangementId;
+    Cue& cue = runningOrder[index];
+    const auto it = std::find_if(cue.arrangements.begin(), cue.arrangements.end(),
+                                 [&](const Arrangement& a) { return a.id == removed; });
+    if (it != cue.arrangements.end())
+        cue.arrangements.erase(it);
+    if (cue.activeArrangementId == removed) {
+        cue.activeArrangementId.clear();
+        if (liveCue() && index == liveCueIndex) {
+            liveSlideIndex = 0;
+            emit liveChanged();
+        }
+    }
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::setCueOperatorNote(const QString& cueId, const QString& note)
+{
+    const int index = indexOfCue(runningOrder, cueId);
+    if (index < 0)
+        return;
+    runningOrder[index].operatorNote = note;
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::setCueTransition(const QString& cueId, const std::optional<CueTransition>& transition)
+{
+    const int index = indexOfCue(runningOrder, cueId);
+    if (index < 0 || runningOrder.at(index).transition == transition)
+        return;
+    runningOrder[index].transition = transition;
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::setSlidePlaylistTrigger(const QString& slideId, const QString& playlistId)
+{
+    const QString id = slideId;
+    const QString playlist = playlistId;
+    bool changed = false;
+    for (Cue& cue : runningOrder) {
+        for (Slide& slide : cue.slides) {
+            if (slide.id == id && slide.playlistTrigger != playlist) {
+                slide.playlistTrigger = playlist;
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        saveAndAnnounce();
+}
+
+void KelvaneEngine::saveRunningOrderAsTemplate(const QString& name)
+{
+    ServiceTemplate plan;
+    plan.name = serviceTemplateName(name);
+    plan.cueIDs.reserve(runningOrder.size());
+    for (const Cue& cue : std::as_const(runningOrder))
+        plan.cueIDs.append(cue.id);
+    serviceTemplates.append(plan);
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::upsertServiceTemplate(const ServiceTemplate& serviceTemplate)
+{
+    const ServiceTemplate incoming = serviceTemplate; // may be an element of the list
+    const auto same = std::find_if(serviceTemplates.begin(), serviceTemplates.end(),
+                                   [&](const ServiceTemplate& t) { return t.id == incoming.id; });
+    if (same != serviceTemplates.end())
+        *same = incoming;
+    else
+        serviceTemplates.append(incoming);
+    saveAndAnnounce();
+}
+
+QString KelvaneEngine::upsertServiceTemplateByName(const QString& name, const QStringList& cueIds)
+{
+    const QString wanted = serviceTemplateName(name);
+    const QStringList ids = cueIds;
+    QString id;
+    const auto same = std::find_if(serviceTemplates.begin(), serviceTemplates.end(),
+                                   [&](const ServiceTemplate& t) { return t.name == wanted; });
+    if (same != serviceTemplates.end()) {
+        same->cueIDs = ids;
+        id = same->id;
+    } else {
+        ServiceTemplate plan;
+        plan.name = wanted;
+        plan.cueIDs = ids;
+        id = plan.id;
+        serviceTemplates.append(plan);
+    }
+    saveAndAnnounce();
+    return id;
+}
+
+void KelvaneEngine::renameServiceTemplate(const QString& id, const QString& name)
+{
+    const auto it = std::find_if(serviceTemplates.begin(), serviceTemplates.end(),
+                                 [&](const ServiceTemplate& t) { return t.id == id; });
+    if (it == serviceTemplates.end())
+        return;
+    it->name = name.trimmed();
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::deleteServiceTemplate(const QString& id)
+{
+    const QString removed = id; // may be the id of the template that goes
+    const auto it = std::find_if(serviceTemplates.begin(), serviceTemplates.end(),
+                                 [&](const ServiceTemplate& t) { return t.id == removed; });
+    if (it == serviceTemplates.end())
+        return;
+    serviceTemplates.erase(it);
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::assignCueToServiceTemplate(const QString& cueId, const QString& templateId)
+{
+    const QString assigned = cueId;
+    removeCueFromTemplates(serviceTemplates, assigned);
+    if (!templateId.isEmpty()) {
+        for (ServiceTemplate& plan : serviceTemplates) {
+            if (plan.id == templateId) {
+                plan.cueIDs.append(assigned);
+                break;
+            }
+        }
+    }
+    saveAndAnnounce();
+}
+
+void KelvaneEngine::applyServiceTemplate(const QString& templateId)
+{
+    const auto plan = std::find_if(serviceTemplates.cbegin(), serviceTemplates.cend(),
+                                   [&](const ServiceTemplate& t) { return t.id == templateId; });
+    if (plan == serviceTemplates.cend())
+        return;
+    const QList<int> order = templateOrder(runningOrder, plan->cueIDs);
+    QList<Cue> reordered;
+    reordered.reserve(order.size());
+    for (const int index : order)
+        reordered.append(runningOrder.at(index));
+    const bool anyLive = liveCue() != nullptr;
+    if (anyLive)
+        liveCueIndex = int(order.indexOf(liveCueIndex));
+    runningOrder = reordered;
+    saveAndAnnounce();
+}
+
+// Song library.
+
+const Song* KelvaneEngine::songById(const QString& id) const
+{
+    const int index = indexOfSong(songs, id);
+    return index < 0 ? nullptr : &songs.at(index);
+}
+
+Song KelvaneEngine::createSong(const Song& song)
+{
+    Song created = song;
+    // A taken id would let the new row overwrite the stored one while the list still
+    // shows the old song first; the new song gets an id of its own instead.
+    if (created.id.isEmpty() || indexOfSong(songs, created.id) >= 0)
+        created.id = newId();
+    created.rev = 1;
+    songs.append(created);
+    if (store.isOpen())
+        store.saveSong(created);
+    emit libraryChanged();
+    return created;
+}
+
+void KelvaneEngine::upsertSong(const Song& song)
+{
+    const int index = indexOfSong(songs, song.id);
+    if (index < 0) {
+        createSong(song);
+        return;
+    }
+    Song replaced = song;
+    replaced.rev = nextSongRevision(songs.at(index).rev);
+    storeSong(replaced);
+}
+
+void KelvaneEngine::storeSong(const Song& song)
+{
+    const Song stored = song; // may be an element of the library
+    const int index = indexOfSong(songs, stored.id);
+    if (index < 0)
+        songs.append(stored);
+    else
+        songs[index] = stored;
+    if (store.isOpen())
+        store.saveSong(stored);
+    refreshSongCues(stored);
+    emit libraryChanged();
+    emit songChanged(stored.id);
+}
+
+void KelvaneEngine::refreshSongCues(const Song& song)
+{
+    bool changed = false;
+    for (Cue& cue : runningOrder) {
+        if (cue.id != song.id)
+            continue;
+        cue.title = song.title;
+        cue.slides = slidesForSong(song); // new slide ids for every cue
+        changed = true;
+    }
+    if (!changed)
+        return;
+    const bool live = liveCue() && liveCue()->id == song.id;
+    saveAndAnnounce();
+    if (live)
+        emit liveChanged();
+}
+
+bool KelvaneEngine::deleteSong(const QString& id, int expectedRevision)
+{
+    const QString removed = id; // may be the id of the song that goes
+    const int index = indexOfSong(songs, removed);
+    if (index < 0 || songs.at(index).rev != expectedRevision)
+        return false;
+    songs.removeIf([&](const Song& song) { return song.id == removed; });
+    if (store.isOpen())
+        store.deleteSong(removed);
+    if (previewedSongId == removed) {
+        previewedSongId.clear();
+        emit previewedSongChanged();
+    }
+    emit libraryChanged();
+    return true;
+}
+
+bool KelvaneEngine::updateSongInfo(const QString& id, int expectedRevision, const Song& patch, Song& result)
+{
+    const int index = indexOfSong(songs, id);
+    if (index < 0)
+        return false;
+    if (songs.at(index).rev != expectedRevision) {
+        result = songs.at(index);
+        return false;
+    }
+    const Song updated = songWithInfo(songs.at(index), patch);
+    storeSong(updated);
+    result = updated;
+    return true;
+}
+
+void KelvaneEngine::updateSongSection(const QString& cueId, int slideIndex, const QStringList& lines,
+                                      const QString& label)
+{
+    const int cueIndex = indexOfCue(runningOrder, cueId);
+    if (cueIndex < 0 || slideIndex < 0 || slideIndex >= int(runningOrder.at(cueIndex).slides.size()))
+        return;
+    const QString id = cueId;
+    const QStringList newLines = lines;
+    const QString newLabel = label;
+    Slide& slide = runningOrder[cueIndex].slides[slideIndex];
+    slide.kind = SlideKind::Text;
+    slide.lines = newLines;
+    slide.sectionLabel = newLabel;
+    const bool live = liveCue() && liveCue()->id == id;
+    persistRunningOrder();
+
+    const int songIndex = indexOfSong(songs, id);
+    if (songIndex >= 0 && editSongSectionAtSlide(songs[songIndex], slideIndex, newLines, newLabel)) {
+        if (store.isOpen())
+            store.saveSong(songs.at(songIndex));
+        emit libraryChanged();
+    }
+    emit presentationChanged();
+    if (live)
+        emit liveChanged();
+}
+
+void KelvaneEngine::setPreviewedSong(const QString& id)
+{
+    if (id == previewedSongId)
+        return;
+    previewedSongId = id;
+    emit previewedSongChanged();
+}
+
 const MediaAsset* KelvaneEngine::mediaAssetById(const QString& id) const
 {
     for (const MediaAsset& asset : mediaLibrary.assets) {
@@ -663,6 +1149,31 @@ const Theme& KelvaneEngine::themeOrActive(const QString& id) const
             return theme;
     }
     return activeTheme;
+}
+
+// Screens, stage layouts and looks.
+
+QString KelvaneEngine::liveCueLookId() const
+{
+    const Cue* cue = liveCue();
+    return cue ? cue->lookID : QString();
+}
+
+QString KelvaneEngine::themeIdForScreen(const QString& screenId) const
+{
+    const Cue* cue = liveCue();
+    return resolveScreenThemeId(looks, liveCueLookId(), activeLookId, cue ? cue->themeID : QString(), activeTheme.id,
+                                themes.isEmpty() ? QString() : themes.first().id, screenId);
+}
+
+LayerSet KelvaneEngine::visibleLayersForScreen(const QString& screenId) const
+{
+    return screenVisibleLayers(looks, liveCueLookId(), activeLookId, screenModel, screenId);
+}
+
+int KelvaneEngine::outputTransitionMs(const QString& screenId, bool preview) const
+{
+    return screenTransitionMs(*this, screenId, preview);
 }
 
 void KelvaneEngine::seedLowerThirdThemes()

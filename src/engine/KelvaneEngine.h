@@ -17,6 +17,10 @@
 #include "model/Song.h"
 #include "model/Store.h"
 #include "model/Theme.h"
+#include "model/Layer.h"
+#include "model/Look.h"
+#include "model/ScreenModel.h"
+#include "model/StageLayout.h"
 #include "model/ThemeContent.h"
 
 #include <QDateTime>
@@ -62,6 +66,12 @@ public:
     bool mediaBatchDirty = false;
     QList<Theme> themes;
     Theme activeTheme; // a copy, not an index; its id is stored
+    QList<Look> looks;
+    QString activeLookId; // empty: no look is active
+    QList<StageLayout> stageLayouts; // never empty once loaded from an open store
+    QString activeStageLayoutId;
+    // Callers edit it in place, then call persistScreens and emit screensChanged.
+    ScreenModel screenModel;
 
     // Live state; none of it is stored.
     int liveCueIndex = -1;  // outside the running order: nothing live
@@ -111,9 +121,45 @@ public:
     bool setLiveVideoLoop(bool loop);
     bool setLiveVideoMuted(bool muted);
 
-    // Running order, songs and media operations the live paths rely on.
+    // Running order. Every edit saves the running order and the templates and emits
+    // presentationChanged; the live index keeps following the cue on air.
+    const Cue* cueById(const QString& id) const;
+    void appendCue(const Cue& cue);
+    void updateCue(const Cue& cue);
+    void removeCue(const QString& id);
+    void moveCue(int from, int to);
+    void reorderCue(const QString& cueId, const QString& templateId, const QString& beforeCueId);
+    void duplicateCue(const QString& id);
+    int placeScriptureCue(const Cue& cue);
     int indexOfMatchingCue(const Cue& cue) const;
+    void splitSlide(const QString& cueId, const QString& slideId);
+    void applyArrangement(const QString& cueId, const QString& arrangementId);
+    void upsertArrangement(const QString& cueId, const Arrangement& arrangement);
+    void deleteArrangement(const QString& cueId, const QString& arrangementId);
+    void setCueOperatorNote(const QString& cueId, const QString& note);
+    void setCueTransition(const QString& cueId, const std::optional<CueTransition>& transition);
+    void setSlidePlaylistTrigger(const QString& slideId, const QString& playlistId);
+
+    // Service templates.
+    void saveRunningOrderAsTemplate(const QString& name);
+    void upsertServiceTemplate(const ServiceTemplate& serviceTemplate);
+    QString upsertServiceTemplateByName(const QString& name, const QStringList& cueIds);
+    void renameServiceTemplate(const QString& id, const QString& name);
+    void deleteServiceTemplate(const QString& id);
+    void assignCueToServiceTemplate(const QString& cueId, const QString& templateId);
+    void applyServiceTemplate(const QString& templateId);
+
+    // Song library. Deleting and editing the info take the revision the caller last saw.
+    const Song* songById(const QString& id) const;
+    Song createSong(const Song& song);
+    void upsertSong(const Song& song);
+    bool deleteSong(const QString& id, int expectedRevision);
+    bool updateSongInfo(const QString& id, int expectedRevision, const Song& patch, Song& result);
+    void updateSongSection(const QString& cueId, int slideIndex, const QStringList& lines, const QString& label);
     void addSongCue(const QString& songId);
+    void setPreviewedSong(const QString& id);
+
+    // Media operations the live paths rely on.
     const MediaAsset* mediaAssetById(const QString& id) const;
     void setMediaAssetLoopMode(const QString& id, LoopMode mode);
 
@@ -125,6 +171,16 @@ public:
     void removeTheme(const QString& id);
     // Valid until the collection changes.
     const Theme& themeOrActive(const QString& id) const;
+
+    // Screens, stage layouts and looks. Outputs resolve a screen's theme, layers and
+    // crossfade on every frame; these only read.
+    void persistScreens();
+    void persistStageLayouts();
+    QString themeIdForScreen(const QString& screenId) const;
+    LayerSet visibleLayersForScreen(const QString& screenId) const;
+    // The preview tile passes true; the engine itself an empty id and false.
+    int outputTransitionMs(const QString& screenId, bool preview) const;
+    QString liveCueLookId() const;
 
     // One-time start-up steps of the lower thirds.
     void loadLowerThirds();
@@ -214,6 +270,11 @@ private:
     void persistRunningOrder();
     void persistThemes();
     void persistMediaLibrary();
+
+    // Running order and song library steps.
+    void saveAndAnnounce(); // running order and templates saved, presentationChanged
+    void storeSong(const Song& song);
+    void refreshSongCues(const Song& song);
 
     // The last state the live video decoder reported.
     bool m_videoPlaying = false;

@@ -40,22 +40,6 @@ bool recordLiveStateChange(LiveChange& latest, const LiveState& before, const Li
     return true;
 }
 
-int slideCrossfadeMs(const LiveChange& latest, bool backgroundShown)
-{
-    if (latest.kind == LiveChange::BlankChanged)
-        return 120;
-    if (latest.kind != LiveChange::LiveMoved)
-        return 0;
-    if (!latest.cueKind || *latest.cueKind == CueKind::Song || *latest.cueKind == CueKind::Scripture
-        || backgroundShown)
-        return 0;
-    if (!latest.transition)
-        return 180;
-    if (latest.transition->style == TransitionStyle::Cut)
-        return 0;
-    return std::max(0, latest.transition->durationMs);
-}
-
 double crossfadeProgress(qint64 startedAtMs, qint64 nowMs, int durationMs)
 {
     if (durationMs <= 0)

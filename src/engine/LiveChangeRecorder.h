@@ -21,11 +21,6 @@ void recordLiveChange(LiveChange& latest, int kind, std::optional<CueKind> cueKi
 bool recordLiveStateChange(LiveChange& latest, const LiveState& before, const LiveState& after,
                            const QList<Cue>& runningOrder, qint64 nowMs);
 
-// The crossfade a slide or blank change starts when no screen or preview is asked about:
-// 120 ms for a blank change; for a live move 0 for songs, scripture, no cue, or when the
-// background shows through, else the cue's transition (180 ms without one). 0 otherwise.
-int slideCrossfadeMs(const LiveChange& latest, bool backgroundShown);
-
 // Eased (in-out cubic) progress 0..1 of a crossfade of `durationMs` started at `startedAtMs`;
 // 1 for a duration of 0 or less.
 double crossfadeProgress(qint64 startedAtMs, qint64 nowMs, int durationMs);

@@ -71,4 +71,9 @@ QColor colorFromHex(const QString& text, const QColor& fallback)
     return QColor(int(value >> 24), int(value >> 16 & 0xff), int(value >> 8 & 0xff), int(value & 0xff));
 }
 
+QColor parseHexColor(const QString& text)
+{
+    return colorFromHex(text, QColor());
+}
+
 } // namespace ryx

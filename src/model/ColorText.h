@@ -24,5 +24,8 @@ QString colorToHex(const QColor& color);
 // Hex text: trimmed, one optional leading "#", then exactly 6 (opaque) or 8 (alpha last)
 // hexadecimal digits; anything else gives the fallback.
 QColor colorFromHex(const QString& text, const QColor& fallback);
+// Hex text as above (alpha LAST, like colorToHex writes it, not the store's alpha-first
+// form); an invalid QColor for anything else, which callers test with isValid().
+QColor parseHexColor(const QString& text);
 
 } // namespace ryx
