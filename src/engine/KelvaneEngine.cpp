@@ -128,35 +128,7 @@ void KelvaneEngine::loadScreenSetup()
     screenModel = std::move(setup.screenModel);
 }
 
-void KelvaneEngine::loadLowerThirds()
-{
-    // The lower thirds load here, from the store or else the legacy setting.
-}
-
-void KelvaneEngine::backfillLowerThirdCues()
-{
-    // Once per library, every lower third that no cue refers to gets its cue here.
-}
-
-void KelvaneEngine::putLowerThirdCueOnAir(const QString& lowerThirdRef)
-{
-    // A lower-third cue drops the props overrides and puts its lower third on air here.
-}
-
-void KelvaneEngine::rememberLeavingLowerThird(qint64 offAtMs)
-{
-    // The lower third going off air is kept here with its off time (capped at its auto-hide end).
-}
-
-void KelvaneEngine::updateContentLowerThird()
-{
-    // The live lyric or verse shown as a lower third follows the live slide here.
-}
-
-void KelvaneEngine::lowerThirdAutoHideCheck()
-{
-    // The lower third on air hides itself here once its auto-hide time has passed.
-}
+// The lower thirds and the on-air extras live in KelvaneEngineExtras.cpp.
 
 // Persistence.
 
@@ -1087,18 +1059,6 @@ void KelvaneEngine::setMediaAssetLoopMode(const QString& id, LoopMode mode)
     emit liveChanged();
 }
 
-// The lower third on air.
-
-void KelvaneEngine::hideLowerThird()
-{
-    if (onAirLowerThirdId.isEmpty())
-        return;
-    rememberLeavingLowerThird(clock());
-    onAirLowerThirdId.clear();
-    lowerThirdAutoHideTimer.stop();
-    emit lowerThirdStateChanged();
-}
-
 // Theme collection.
 
 void KelvaneEngine::upsertTheme(const Theme& theme)
@@ -1268,16 +1228,6 @@ void KelvaneEngine::presentMediaAsset(const QString& assetId)
 void KelvaneEngine::presentDeck(const QString& assetId)
 {
     // A slide-deck asset goes live here as a cue of its pages.
-}
-
-void KelvaneEngine::toggleLaneMute(ryx::Lane l)
-{
-    // A lane's mute flag flips here.
-}
-
-void KelvaneEngine::toggleLaneSolo(ryx::Lane l)
-{
-    // A lane's solo flag flips here.
 }
 
 } // namespace ryx

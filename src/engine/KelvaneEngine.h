@@ -7,10 +7,12 @@
 #include "engine/LiveState.h"
 #include "engine/MediaLibrary.h"
 #include "engine/QuickScreen.h"
+#include "engine/SceneGroup.h"
 #include "engine/SongCreditPlacement.h"
 #include "model/ThemeContent.h"
 #include "model/Cue.h"
 #include "model/Lane.h"
+#include "model/LowerThird.h"
 #include "model/MediaAsset.h"
 #include "model/ServiceTemplate.h"
 #include "model/Slide.h"
@@ -72,6 +74,7 @@ public:
     QString activeStageLayoutId;
     // Callers edit it in place, then call persistScreens and emit screensChanged.
     ScreenModel screenModel;
+    QList<LowerThird> lowerThirds; // in the operator's order
 
     // Live state; none of it is stored.
     int liveCueIndex = -1;  // outside the running order: nothing live
@@ -80,7 +83,8 @@ public:
     int clearTarget = 0;    // 0 all outputs, 1 audience only, 2 stage only
     QuickScreen quickScreen;
     CountdownTimer countdown;
-    QHash<Lane, LaneState> laneStates;
+    QHash<Lane, LaneState> laneStates; // only lanes with a flag set
+    QList<SceneGroup> sceneGroups;
     QDateTime autoAdvanceDeadline;
     QTimer autoAdvanceTimer;
     SongCreditPlacement songCreditPlacement = SongCreditPlacement::FirstSlide;
@@ -90,6 +94,7 @@ public:
     QString onAirLowerThirdId;
     qint64 lowerThirdShownAtMs = 0;
     QTimer lowerThirdAutoHideTimer;
+    std::optional<LowerThird> lowerThirdLeaving; // the last one taken off air
     qint64 lowerThirdLeftAtMs = 0;
     std::optional<ThemeContent> contentLowerThird;
     qint64 contentLowerThirdSinceMs = 0;
@@ -163,8 +168,27 @@ public:
     const MediaAsset* mediaAssetById(const QString& id) const;
     void setMediaAssetLoopMode(const QString& id, LoopMode mode);
 
+    // Lanes, quick screen, countdown and scene groups.
+    LaneState laneState(Lane lane) const;
+    bool isLaneActive(Lane lane) const;
+    void showQuickScreen(const QString& text, int target);
+    void clearQuickScreen();
+    void startCountdown(int seconds, int style, const QString& label);
+    void stopCountdown();
+    QString captureSceneGroup(const QString& name);
+    void triggerSceneGroup(const QString& id);
+
     // The lower third on air.
+    void fireLowerThird(const QString& id);
     void hideLowerThird();
+
+    // Lower thirds, each linked to its cues by the cue's lowerThirdRef. Valid until the
+    // list changes; null for an empty or unknown id.
+    const LowerThird* lowerThirdById(const QString& id) const;
+    void upsertLowerThird(const LowerThird& lowerThird);
+    void deleteLowerThird(const QString& id);
+    void saveLowerThirds();
+    bool showsContentLowerThird(const QString& screenId) const;
 
     // Theme collection.
     void upsertTheme(const Theme& theme);
@@ -217,6 +241,8 @@ signals:
     void mediaError(const QString& why);
     void videoEnded(const QString& source);
     void audioCueRequested(const QString& cueId);
+    // A screen's run-time layer overrides changed; the shell forwards it to the output bus.
+    void layerOverridesChanged(const QString& screenId);
 
 public slots:
     void setBackgroundMediaAsset(const QString& assetId);
@@ -256,6 +282,8 @@ private:
     void loadScreenSetup();
     void putLowerThirdCueOnAir(const QString& lowerThirdRef);
     void rememberLeavingLowerThird(qint64 offAtMs);
+    void armLowerThirdAutoHide();
+    void clearPropsOverridesAndAnnounce();
     void updateContentLowerThird();
     void lowerThirdAutoHideCheck();
 

@@ -3,6 +3,8 @@
 #include "model/HorizontalAlignment.h"
 #include "model/LowerThirdStyle.h"
 
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -27,5 +29,15 @@ struct LowerThird {
     QString templateID; // empty: by style
     std::optional<double> autoHideSeconds;
 };
+
+// The current form. A missing "id" reads as empty; the loader gives such a lower third a
+// new one.
+LowerThird lowerThirdFromJson(const QJsonObject& object);
+QJsonObject lowerThirdToJson(const LowerThird& lowerThird);
+// The older form, told apart by a "style" that is not text. It has no id.
+LowerThird lowerThirdFromLegacyJson(const QJsonObject& object);
+// A stored list in either form, element by element; every lower third gets an id.
+// Anything but a JSON array gives an empty list.
+QList<LowerThird> lowerThirdsFromJsonText(const QByteArray& text);
 
 } // namespace ryx

@@ -279,7 +279,7 @@ void LiveStateTest::presentScriptureReusesTheCue()
     engine.runningOrder = {namedCue(0, 1)};
     SignalLog log(engine);
     engine.presentScripture(u"John 3:16"_s, u"KJV"_s, {u"For God so loved the world"_s});
-    QCOMPARE(log.names, (QStringList{u"presentationChanged"_s, u"liveChanged"_s}));
+    QCOMPARE(log.names, (QStringList{u"presentationChanged"_s, u"lowerThirdStateChanged"_s, u"liveChanged"_s}));
     QCOMPARE(engine.runningOrder.size(), 2);
     const Cue& cue = engine.runningOrder.at(1);
     QCOMPARE(cue.kind, CueKind::Scripture);
@@ -294,7 +294,7 @@ void LiveStateTest::presentScriptureReusesTheCue()
     engine.goLive(0);
     log.names.clear();
     engine.presentScripture(u"John 3:16"_s, u"KJV"_s, {u"other words"_s});
-    QCOMPARE(log.names, QStringList{u"liveChanged"_s});
+    QCOMPARE(log.names, (QStringList{u"lowerThirdStateChanged"_s, u"liveChanged"_s}));
     QCOMPARE(engine.runningOrder.size(), 2);
     QCOMPARE(engine.liveCueIndex, 1);
     QCOMPARE(engine.runningOrder.at(1).slides.first().verses, QStringList{u"For God so loved the world"_s});

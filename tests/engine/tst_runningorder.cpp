@@ -403,8 +403,11 @@ void RunningOrderTest::splitSlide()
     QCOMPARE(slides.at(2).reference, u"Psalm 1"_s);
     QCOMPARE(slides.at(2).playlistTrigger, u"pl-7"_s);
     QCOMPARE(slides.at(3).lines, QStringList{slideName(0, 2)});
-    // Announced as an edit only, also when the cue is live.
-    QCOMPARE(log.names, QStringList{u"presentationChanged"_s});
+    // Announced as an edit only, also when the cue is live; a live scripture cue's content
+    // lower third follows its new verse text first.
+    const QStringList expected = scripture ? QStringList{u"lowerThirdStateChanged"_s, u"presentationChanged"_s}
+                                           : QStringList{u"presentationChanged"_s};
+    QCOMPARE(log.names, expected);
 }
 
 void RunningOrderTest::splitKeepsArrangementsAndTheLiveSlide()

@@ -180,8 +180,9 @@ void SongLibraryTest::updateSongInfoOnTheLiveSongCue()
     patch.arrangement = {u"v1"_s, u"c"_s};
     Song result;
     QVERIFY(engine.updateSongInfo(u"song-1"_s, 1, patch, result));
-    QCOMPARE(log.names, (QStringList{u"presentationChanged"_s, u"liveChanged"_s, u"libraryChanged"_s,
-                                     u"songChanged:song-1"_s}));
+    // The engine's own handler updates the content lower third before any other receiver.
+    QCOMPARE(log.names, (QStringList{u"lowerThirdStateChanged"_s, u"presentationChanged"_s, u"liveChanged"_s,
+                                     u"libraryChanged"_s, u"songChanged:song-1"_s}));
     QCOMPARE(result.rev, 2);
     QCOMPARE(result.title, u"Grace"_s);
     const Cue& cue = engine.runningOrder.first();
@@ -250,7 +251,8 @@ void SongLibraryTest::updateSongSection()
 
     // Slide 1 shows the chorus, which slide 3 repeats.
     engine.updateSongSection(u"song-1"_s, 1, {u"Edited chorus"_s}, QString());
-    QCOMPARE(log.names, (QStringList{u"libraryChanged"_s, u"presentationChanged"_s, u"liveChanged"_s}));
+    QCOMPARE(log.names, (QStringList{u"libraryChanged"_s, u"lowerThirdStateChanged"_s, u"presentationChanged"_s,
+                                     u"liveChanged"_s}));
     const Song* song = engine.songById(u"song-1"_s);
     QCOMPARE(song->rev, 2);
     QCOMPARE(song->sections.at(1).lines, QStringList{u"Edited chorus"_s});
