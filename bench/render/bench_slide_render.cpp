@@ -115,13 +115,13 @@ void BM_JpegBackground4K(benchmark::State& state)
 
 void BM_FitCacheHit(benchmark::State& state)
 {
-    ryx::FitTextSpec spec;
-    spec.text = kFourLines.join(u'\n');
+    ryx::FitTextSpec request;
+    request.text = kFourLines.join(u'\n');
     const QSizeF box(1728, 600);
     const ryx::TextFit fit{ryx::TextFitMode::Down, 18, 400};
-    ryx::fitFontSize(spec, 96, box, fit); // the first call searches and fills the entry
+    ryx::fitFontSize(request, 96, box, fit); // the first call searches and fills the entry
     for (auto _ : state)
-        benchmark::DoNotOptimize(ryx::fitFontSize(spec, 96, box, fit));
+        benchmark::DoNotOptimize(ryx::fitFontSize(request, 96, box, fit));
     frameShare(state);
 }
 

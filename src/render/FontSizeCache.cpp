@@ -47,15 +47,15 @@ FontSizeCache& fontSizeCache()
     return cache;
 }
 
-QString fontSizeCacheKey(const FitTextSpec& spec, double size, const QSizeF& box, const TextFit& fit)
+QString fontSizeCacheKey(const FitTextSpec& request, double size, const QSizeF& box, const TextFit& fit)
 {
     const auto real = [](double value) { return QString::number(value, 'g', 10); };
     // std::round rounds halves away from zero and, unlike an int conversion, takes any size.
     const auto whole = [](double value) { return QString::number(std::round(value), 'f', 0); };
-    return spec.fontFamily + u'|' + (spec.bold ? u'1' : u'0') + (spec.italic ? u'1' : u'0') + u'|'
-        + real(spec.letterSpacing) + u'|' + real(spec.lineSpacingRatio) + u'|' + real(size) + u'|'
+    return request.fontFamily + u'|' + (request.bold ? u'1' : u'0') + (request.italic ? u'1' : u'0') + u'|'
+        + real(request.letterSpacing) + u'|' + real(request.lineSpacingRatio) + u'|' + real(size) + u'|'
         + whole(box.width()) + u'|' + whole(box.height()) + u'|' + QString::number(int(fit.mode)) + u'|'
-        + real(fit.minFontSize) + u'|' + real(fit.maxFontSize) + u'|' + spec.text;
+        + real(fit.minFontSize) + u'|' + real(fit.maxFontSize) + u'|' + request.text;
 }
 
 } // namespace ryx

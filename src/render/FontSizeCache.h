@@ -37,6 +37,6 @@ FontSizeCache& fontSizeCache();
 
 // family|bold italic|letterSpacing|lineSpacingRatio|size|box width|box height|mode|min|max|text,
 // reals in "g" notation with 10 digits, the box rounded to whole pixels.
-QString fontSizeCacheKey(const FitTextSpec& spec, double size, const QSizeF& box, const TextFit& fit);
+QString fontSizeCacheKey(const FitTextSpec& request, double size, const QSizeF& box, const TextFit& fit);
 
 } // namespace ryx

@@ -120,7 +120,7 @@ bool FitTextSpec::fitsAt(double size, const QSizeF& box) const
     return std::ceil(height) <= box.height() + 0.5;
 }
 
-double searchFittingFontSize(const FitTextSpec& spec, const QSizeF& box, double low, double high)
+double searchFittingFontSize(const FitTextSpec& request, const QSizeF& box, double low, double high)
 {
     // Outside these bounds every size draws as the nearest bound; holding the search inside
     // them keeps it to a dozen steps whatever a document asks for.
@@ -129,13 +129,13 @@ double searchFittingFontSize(const FitTextSpec& spec, const QSizeF& box, double 
     };
     low = bounded(low);
     high = bounded(high);
-    if (spec.fitsAt(high, box))
+    if (request.fitsAt(high, box))
         return high;
-    if (!spec.fitsAt(low, box))
+    if (!request.fitsAt(low, box))
         return low;
     while (high - low > 0.5) {
         const double mid = (low + high) / 2;
-        if (spec.fitsAt(mid, box))
+        if (request.fitsAt(mid, box))
             low = mid;
         else
             high = mid;
@@ -143,30 +143,30 @@ double searchFittingFontSize(const FitTextSpec& spec, const QSizeF& box, double 
     return std::floor(2 * low) / 2;
 }
 
-double fitFontSize(const FitTextSpec& spec, double size, const QSizeF& box, const TextFit& fit)
+double fitFontSize(const FitTextSpec& request, double size, const QSizeF& box, const TextFit& fit)
 {
-    if (fit.mode == TextFitMode::None || !validBox(box) || spec.text.trimmed().isEmpty())
+    if (fit.mode == TextFitMode::None || !validBox(box) || request.text.trimmed().isEmpty())
         return size;
 
-    const QString key = fontSizeCacheKey(spec, size, box, fit);
+    const QString key = fontSizeCacheKey(request, size, box, fit);
     if (const std::optional<double> cached = fontSizeCache().find(key))
         return *cached;
 
     double result = size;
     switch (fit.mode) {
     case TextFitMode::UpOrDown:
-        result = searchFittingFontSize(spec, box, fit.minFontSize, fit.maxFontSize);
+        result = searchFittingFontSize(request, box, fit.minFontSize, fit.maxFontSize);
         break;
     case TextFitMode::Up: {
         const double start = std::min(size, fit.maxFontSize);
-        if (spec.fitsAt(start, box))
-            result = searchFittingFontSize(spec, box, start, fit.maxFontSize);
+        if (request.fitsAt(start, box))
+            result = searchFittingFontSize(request, box, start, fit.maxFontSize);
         break;
     }
     case TextFitMode::Down: {
         const double top = std::max(size, fit.minFontSize);
-        if (!spec.fitsAt(top, box))
-            result = searchFittingFontSize(spec, box, fit.minFontSize, top);
+        if (!request.fitsAt(top, box))
+            result = searchFittingFontSize(request, box, fit.minFontSize, top);
         break;
     }
     default:

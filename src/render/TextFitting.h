@@ -37,10 +37,10 @@ QStringList wrapTextLines(const QFontMetricsF& metrics, const QString& text, dou
 // The largest size between low and high, to a multiple of 0.5, at which the text fits;
 // high when it fits there, low when it does not fit even there. Both bounds are taken
 // within 0..kMaxFontPixelSize, so the search takes at most a dozen steps.
-double searchFittingFontSize(const FitTextSpec& spec, const QSizeF& box, double low, double high);
+double searchFittingFontSize(const FitTextSpec& request, const QSizeF& box, double low, double high);
 
 // The size to draw at, starting from `size`, by the fit's mode; cached by text, font,
 // sizes and the box rounded to whole pixels.
-double fitFontSize(const FitTextSpec& spec, double size, const QSizeF& box, const TextFit& fit);
+double fitFontSize(const FitTextSpec& request, double size, const QSizeF& box, const TextFit& fit);
 
 } // namespace ryx

@@ -235,9 +235,9 @@ void paintTextObject(QPainter& painter, const QRectF& rect, const QString& text,
     const bool hasFontSize = object.fontSize > 0 && finite(object.fontSize);
     double size = object.fontSize;
     if (fit.mode != TextFitMode::None) {
-        const FitTextSpec spec{t, object.fontFamily, object.bold, object.italic, object.letterSpacing,
+        const FitTextSpec request{t, object.fontFamily, object.bold, object.italic, object.letterSpacing,
                                hasFontSize ? (object.lineSpacing - 8) / object.fontSize : 0.0};
-        size = fitFontSize(spec, object.fontSize, rect.size(), fit);
+        size = fitFontSize(request, object.fontSize, rect.size(), fit);
     }
     QFont font = makeTextFont(object.fontFamily, size, object.bold, object.italic, object.letterSpacing);
     font.setUnderline(object.underline);

@@ -11,7 +11,7 @@ using namespace ryx;
 
 namespace {
 
-FitTextSpec spec(const QString& text)
+FitTextSpec request(const QString& text)
 {
     FitTextSpec s;
     s.text = text;
@@ -118,11 +118,11 @@ private slots:
     void fitsBySize()
     {
         const QSizeF box(800, 300);
-        FitTextSpec s = spec(kVerse);
+        FitTextSpec s = request(kVerse);
         QVERIFY(s.fitsAt(30, box));
         QVERIFY(!s.fitsAt(120, box));
         // A word wider than the box never fits, however short the text.
-        QVERIFY(!spec(u"Supercalifragilistic"_s).fitsAt(200, QSizeF(300, 1000)));
+        QVERIFY(!request(u"Supercalifragilistic"_s).fitsAt(200, QSizeF(300, 1000)));
         // Extra line spacing counts once per wrapped line.
         s.lineSpacingRatio = 4;
         QVERIFY(!s.fitsAt(30, box));
@@ -165,7 +165,7 @@ private slots:
         QFETCH(double, size);
         QFETCH(TextFit, fit);
         QFETCH(double, expected);
-        const FitTextSpec s = spec(text);
+        const FitTextSpec s = request(text);
         const double result = fitFontSize(s, size, box, fit);
         if (expected >= 0) {
             QCOMPARE(result, expected);
@@ -179,7 +179,7 @@ private slots:
 
     void upGrowsIntoTheRoom()
     {
-        const FitTextSpec s = spec(u"Grace"_s);
+        const FitTextSpec s = request(u"Grace"_s);
         const QSizeF box(900, 400);
         const double grown = fitFontSize(s, 40, box, fitOf(TextFitMode::Up));
         QVERIFY(grown > 40);
@@ -190,17 +190,17 @@ private slots:
     void onlyRealFitsAreCached()
     {
         const int before = fontSizeCache().count();
-        const FitTextSpec blank = spec(u" "_s);
+        const FitTextSpec blank = request(u" "_s);
         fitFontSize(blank, 50, QSizeF(100, 100), fitOf(TextFitMode::Down));
-        fitFontSize(spec(u"x"_s), 50, QSizeF(100, 100), fitOf(TextFitMode::None));
-        fitFontSize(spec(u"x"_s), 50, QSizeF(100, -1), fitOf(TextFitMode::Down));
+        fitFontSize(request(u"x"_s), 50, QSizeF(100, 100), fitOf(TextFitMode::None));
+        fitFontSize(request(u"x"_s), 50, QSizeF(100, -1), fitOf(TextFitMode::Down));
         QCOMPARE(fontSizeCache().count(), before);
         QVERIFY(!fontSizeCache().contains(fontSizeCacheKey(blank, 50, QSizeF(100, 100), fitOf(TextFitMode::Down))));
     }
 
     void keyFormat()
     {
-        FitTextSpec s = spec(u"Hi | there"_s);
+        FitTextSpec s = request(u"Hi | there"_s);
         s.bold = true;
         s.letterSpacing = 2.5;
         s.lineSpacingRatio = 1.0 / 3.0;
@@ -215,7 +215,7 @@ private slots:
 
     void boxesRoundingToOneSizeShareAnEntry()
     {
-        const FitTextSpec s = spec(u"Two boxes, one entry: "_s + kVerse);
+        const FitTextSpec s = request(u"Two boxes, one entry: "_s + kVerse);
         const TextFit fit = fitOf(TextFitMode::Down);
         const QString wide = fontSizeCacheKey(s, 72, QSizeF(800.4, 300), fit);
         QCOMPARE(fontSizeCacheKey(s, 72, QSizeF(799.6, 300), fit), wide);
@@ -252,12 +252,12 @@ private slots:
     {
         const TextFit fit = fitOf(TextFitMode::Down, 18, 60);
         const QSizeF box(400, 200);
-        const FitTextSpec first = spec(u"first of many"_s);
+        const FitTextSpec first = request(u"first of many"_s);
         const QString firstKey = fontSizeCacheKey(first, 60, box, fit);
         fitFontSize(first, 60, box, fit);
         QVERIFY(fontSizeCache().contains(firstKey));
         for (int i = 0; i < FontSizeCache::kCapacity; ++i)
-            fitFontSize(spec(u"w%1"_s.arg(i)), 60, box, fit);
+            fitFontSize(request(u"w%1"_s.arg(i)), 60, box, fit);
         QVERIFY(!fontSizeCache().contains(firstKey));
         QCOMPARE(fontSizeCache().count(), FontSizeCache::kCapacity);
         fitFontSize(first, 60, box, fit);
@@ -266,7 +266,7 @@ private slots:
 
     void searchStaysBoundedForAnyRange()
     {
-        const FitTextSpec s = spec(kVerse);
+        const FitTextSpec s = request(kVerse);
         const double result = searchFittingFontSize(s, QSizeF(800, 300), -1e300, 1e300);
         QVERIFY(result >= 0 && result <= kMaxFontPixelSize);
         QVERIFY(s.fitsAt(result, QSizeF(800, 300)));
