@@ -11,12 +11,12 @@ build=${1:-build}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug
 fi
-cmake --build "$build" --target tst_looks_presets tst_looks_looks tst_render_goldens tst_render_overlays tst_engine_screens
+cmake --build "$build" --target tst_looks_presets tst_looks_looks tst_render_goldens tst_render_overlays tst_render_scene tst_engine_screens
 # Start from empty folders so that files of looks that no longer exist go away.
 rm -rf tests/looks/data/presets tests/looks/data/looks
 KELVANE_REGENERATE_GOLDENS=1 ctest --test-dir "$build" -R '^looks\.(presets|looks)$' --output-on-failure
-KELVANE_REGENERATE_GOLDENS=1 ctest --test-dir "$build" -R '^render\.(goldens|overlays)$' --output-on-failure
+KELVANE_REGENERATE_GOLDENS=1 ctest --test-dir "$build" -R '^render\.(goldens|overlays|scene)$' --output-on-failure
 KELVANE_REGENERATE_GOLDENS=1 ctest --test-dir "$build" -R '^engine\.screens$' --output-on-failure
 # Then compare, so a file that could not be written shows up as a failure.
-ctest --test-dir "$build" -R '^(looks\.(presets|looks)|render\.(goldens|overlays)|engine\.screens)$' --output-on-failure
+ctest --test-dir "$build" -R '^(looks\.(presets|looks)|render\.(goldens|overlays|scene)|engine\.screens)$' --output-on-failure
 git status --short -- tests/looks/data tests/render/data tests/engine/data
