@@ -11,63 +11,15 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include "common/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-std::atomic<long long> gAllocations{0};
-
-void* allocate(std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    std::abort(); // the benchmark does not run out of memory; nothing throws
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t align = std::size_t(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    if (void* p = std::aligned_alloc(align, rounded ? rounded : align))
-        return p;
-    std::abort();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-namespace {
 
 // A zero count only means something when the replaced operator new is really in use.
-bool counterIsLive()
-{
-    const long long before = gAllocations.load();
-    int* probe = new int(1);
-    benchmark::DoNotOptimize(probe);
-    delete probe;
-    return gAllocations.load() > before;
-}
-
 ryx::LookScreenAssignment assignment(const QString& themeId, ryx::LayerSet layers)
 {
     ryx::LookScreenAssignment result;
@@ -139,7 +91,7 @@ void BM_ResolveFourScreensPerFrame(benchmark::State& state)
     engine.latestLiveChange.kind = int(state.range(0));
     const QString screens[] = {u"audience-main"_s, u"stage-main"_s, u"multiview-main"_s, u"confidence-main"_s};
 
-    const long long before = gAllocations.load();
+    const long long before = ryx::bench::allocationCount();
     for (auto _ : state) {
         for (const QString& screen : screens) {
             const ryx::Theme& theme = ryx::themeForScreen(engine, screen);
@@ -150,10 +102,10 @@ void BM_ResolveFourScreensPerFrame(benchmark::State& state)
             benchmark::DoNotOptimize(crossfadeMs);
         }
     }
-    const long long allocations = gAllocations.load() - before;
+    const long long allocations = ryx::bench::allocationCount() - before;
     state.counters["allocations"] = double(allocations);
     state.counters["frames"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    if (!counterIsLive())
+    if (!ryx::bench::allocationCounterIsLive())
         state.SkipWithError("allocation counter is not active");
     else if (allocations != 0)
         state.SkipWithError("screen resolution allocated");

@@ -5,50 +5,11 @@
 #include "render/MotionEvaluation.h"
 #include "model/MotionPresets.h"
 
+#include "common/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-std::atomic<long long> gAllocations{0};
-
-void* allocate(std::size_t size)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    std::abort(); // the benchmark does not run out of memory; nothing throws
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t align = std::size_t(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    if (void* p = std::aligned_alloc(align, rounded ? rounded : align))
-        return p;
-    std::abort();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -71,19 +32,10 @@ std::optional<ryx::ObjectMotion> titleMotion()
 }
 
 // A zero count only means something when the replaced operator new is really in use.
-bool counterIsLive()
-{
-    const long long before = gAllocations.load();
-    int* probe = new int(1);
-    benchmark::DoNotOptimize(probe);
-    delete probe;
-    return gAllocations.load() > before;
-}
-
 void report(benchmark::State& state, long long allocations)
 {
     state.counters["allocations"] = double(allocations);
-    if (!counterIsLive())
+    if (!ryx::bench::allocationCounterIsLive())
         state.SkipWithError("allocation counter is not active");
     else if (allocations != 0)
         state.SkipWithError("motion evaluation allocated");
@@ -95,7 +47,7 @@ void BM_ObjectMotionState(benchmark::State& state)
     const std::optional<ryx::ObjectMotion> motion = titleMotion();
     const int phase = int(state.range(0));
     double seconds = 0;
-    const long long before = gAllocations.load();
+    const long long before = ryx::bench::allocationCount();
     for (auto _ : state) {
         const ryx::MotionState s = ryx::objectMotionStateAt(motion, {phase, seconds});
         benchmark::DoNotOptimize(s);
@@ -103,7 +55,7 @@ void BM_ObjectMotionState(benchmark::State& state)
         if (seconds > 4)
             seconds = 0;
     }
-    report(state, gAllocations.load() - before);
+    report(state, ryx::bench::allocationCount() - before);
 }
 
 // The raw keyframe evaluation of a busier animation: every property animated.
@@ -117,7 +69,7 @@ void BM_MotionStateAllProperties(benchmark::State& state)
     }
     const std::optional<ryx::KeyframeAnimation> optional = animation;
     double seconds = 0;
-    const long long before = gAllocations.load();
+    const long long before = ryx::bench::allocationCount();
     for (auto _ : state) {
         const ryx::MotionState s = ryx::motionStateAt(optional, seconds);
         benchmark::DoNotOptimize(s);
@@ -125,7 +77,7 @@ void BM_MotionStateAllProperties(benchmark::State& state)
         if (seconds > 1.2)
             seconds = -0.1;
     }
-    report(state, gAllocations.load() - before);
+    report(state, ryx::bench::allocationCount() - before);
 }
 
 } // namespace
