@@ -7,28 +7,16 @@
 #include "render/MotionEvaluation.h"
 #include "render/TextBuild.h"
 
+#include "common/FuzzJson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdlib>
 
+using ryx::fuzz::stableRoundTrip;
+
 namespace {
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <typename Read, typename Write>
-auto roundTrip(const QJsonObject& object, Read read, Write write)
-{
-    const auto value = read(object);
-    const QByteArray once = compact(write(value));
-    const QByteArray twice = compact(write(read(QJsonDocument::fromJson(once).object())));
-    if (once != twice)
-        std::abort();
-    return value;
-}
 
 constexpr double kTimes[] = {-1, 0, 0.016, 0.25, 0.5, 1, 2.5, 10, 1e9};
 
@@ -61,11 +49,11 @@ void evaluate(const ryx::ObjectMotion& motion, const QString& text)
 
 void readAll(const QJsonObject& object, const QString& text)
 {
-    const ryx::ObjectMotion motion = roundTrip(object, ryx::objectMotionFromJson, ryx::objectMotionToJson);
+    const ryx::ObjectMotion motion = stableRoundTrip(object, ryx::objectMotionFromJson, ryx::objectMotionToJson);
     evaluate(motion, text);
-    (void)roundTrip(object, ryx::keyframeAnimationFromJson, ryx::keyframeAnimationToJson);
-    (void)roundTrip(object, ryx::textAnimationFromJson, ryx::textAnimationToJson);
-    (void)roundTrip(object, ryx::autoPlaceFromJson, ryx::autoPlaceToJson);
+    (void)stableRoundTrip(object, ryx::keyframeAnimationFromJson, ryx::keyframeAnimationToJson);
+    (void)stableRoundTrip(object, ryx::textAnimationFromJson, ryx::textAnimationToJson);
+    (void)stableRoundTrip(object, ryx::autoPlaceFromJson, ryx::autoPlaceToJson);
 }
 
 } // namespace

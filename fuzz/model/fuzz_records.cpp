@@ -6,37 +6,27 @@
 #include "model/ServiceTemplate.h"
 #include "model/Song.h"
 
+#include "common/FuzzJson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdlib>
 
+using ryx::fuzz::stableRoundTrip;
+
 namespace {
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <typename Read, typename Write>
-void roundTrip(const QJsonObject& object, Read read, Write write)
-{
-    const QByteArray once = compact(write(read(object)));
-    const QByteArray twice = compact(write(read(QJsonDocument::fromJson(once).object())));
-    if (once != twice)
-        std::abort();
-}
 
 void readAll(const QJsonObject& object)
 {
-    roundTrip(object, ryx::cueFromJson, ryx::cueToJson);
-    roundTrip(object, ryx::songFromJson, ryx::songToJson);
-    roundTrip(object, ryx::mediaAssetFromJson, ryx::mediaAssetToJson);
-    roundTrip(object, ryx::mediaPlaylistFromJson, ryx::mediaPlaylistToJson);
-    roundTrip(object, ryx::serviceTemplateFromJson, ryx::serviceTemplateToJson);
+    stableRoundTrip(object, ryx::cueFromJson, ryx::cueToJson);
+    stableRoundTrip(object, ryx::songFromJson, ryx::songToJson);
+    stableRoundTrip(object, ryx::mediaAssetFromJson, ryx::mediaAssetToJson);
+    stableRoundTrip(object, ryx::mediaPlaylistFromJson, ryx::mediaPlaylistToJson);
+    stableRoundTrip(object, ryx::serviceTemplateFromJson, ryx::serviceTemplateToJson);
     // Slide ids are never stored, so slides compare through their written form too.
-    roundTrip(object, ryx::slideFromJson, ryx::slideToJson);
-    roundTrip(object, ryx::audioTriggerFromJson, ryx::audioTriggerToJson);
+    stableRoundTrip(object, ryx::slideFromJson, ryx::slideToJson);
+    stableRoundTrip(object, ryx::audioTriggerFromJson, ryx::audioTriggerToJson);
     if (const auto transition = ryx::cueTransitionFromJson(object))
         (void)ryx::cueTransitionToJson(*transition);
     if (const auto playThrough = ryx::playThroughFromJson(object))

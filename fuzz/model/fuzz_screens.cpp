@@ -7,35 +7,25 @@
 #include "model/Screen.h"
 #include "model/StageLayout.h"
 
+#include "common/FuzzJson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdlib>
 
+using ryx::fuzz::stableRoundTrip;
+
 namespace {
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <typename Read, typename Write>
-void roundTrip(const QJsonObject& object, Read read, Write write)
-{
-    const QByteArray once = compact(write(read(object)));
-    const QByteArray twice = compact(write(read(QJsonDocument::fromJson(once).object())));
-    if (once != twice)
-        std::abort();
-}
 
 void readAll(const QJsonObject& object)
 {
-    roundTrip(object, ryx::screenFromJson, ryx::screenToJson);
-    roundTrip(object, ryx::outputFromJson, ryx::outputToJson);
-    roundTrip(object, ryx::stageElementFromJson, ryx::stageElementToJson);
-    roundTrip(object, ryx::stageLayoutFromJson, ryx::stageLayoutToJson);
-    roundTrip(object, ryx::lookFromJson, ryx::lookToJson);
-    roundTrip(object, ryx::lookScreenAssignmentFromJson, ryx::lookScreenAssignmentToJson);
+    stableRoundTrip(object, ryx::screenFromJson, ryx::screenToJson);
+    stableRoundTrip(object, ryx::outputFromJson, ryx::outputToJson);
+    stableRoundTrip(object, ryx::stageElementFromJson, ryx::stageElementToJson);
+    stableRoundTrip(object, ryx::stageLayoutFromJson, ryx::stageLayoutToJson);
+    stableRoundTrip(object, ryx::lookFromJson, ryx::lookToJson);
+    stableRoundTrip(object, ryx::lookScreenAssignmentFromJson, ryx::lookScreenAssignmentToJson);
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QColor color = ryx::parseHexColor(it.value().toString());
         if (color.isValid() && ryx::parseHexColor(ryx::colorToHex(color)).rgba() != color.rgba())
