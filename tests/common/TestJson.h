@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -38,6 +39,21 @@ inline QByteArray compact(const QJsonValue& value)
 inline QByteArray compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// Key lists written as plain words, and in sorted order for comparing key sets.
+inline QStringList words(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* word : list)
+        result.append(QLatin1StringView(word));
+    return result;
+}
+
+inline QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
 }
 
 // A fresh id: a UUID in lower case without braces.

@@ -17,20 +17,6 @@ using namespace ryx::test;
 
 namespace {
 
-QStringList words(std::initializer_list<const char*> list)
-{
-    QStringList result;
-    for (const char* word : list)
-        result.append(QLatin1StringView(word));
-    return result;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
 QStringList layoutNames(const Theme& theme)
 {
     QStringList names;
