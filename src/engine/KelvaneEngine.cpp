@@ -285,9 +285,8 @@ void KelvaneEngine::goLiveAt(int cueIndex, int slideIndex)
     restartAutoAdvance();
 }
 
-void KelvaneEngine::stepForward()
+void KelvaneEngine::applyStep(const SlideStep& step)
 {
-    const SlideStep step = forwardStep(runningOrder, liveCueIndex, liveSlideIndex);
     if (step.kind == SlideStep::ToCue) {
         goLiveAt(step.cueIndex, step.slideIndex);
     } else if (step.kind == SlideStep::WithinCue) {
@@ -295,6 +294,11 @@ void KelvaneEngine::stepForward()
         emit liveChanged();
         restartAutoAdvance();
     }
+}
+
+void KelvaneEngine::stepForward()
+{
+    applyStep(forwardStep(runningOrder, liveCueIndex, liveSlideIndex));
 }
 
 void KelvaneEngine::next()
@@ -304,14 +308,7 @@ void KelvaneEngine::next()
 
 void KelvaneEngine::previous()
 {
-    const SlideStep step = backwardStep(runningOrder, liveCueIndex, liveSlideIndex);
-    if (step.kind == SlideStep::ToCue) {
-        goLiveAt(step.cueIndex, step.slideIndex);
-    } else if (step.kind == SlideStep::WithinCue) {
-        liveSlideIndex = step.slideIndex;
-        emit liveChanged();
-        restartAutoAdvance();
-    }
+    applyStep(backwardStep(runningOrder, liveCueIndex, liveSlideIndex));
 }
 
 void KelvaneEngine::stepSlideRow(int rows, int columns)

@@ -38,6 +38,8 @@
 
 namespace ryx {
 
+struct SlideStep;
+
 // The one live presentation state: the running order with its service templates, the
 // song and media libraries, the themes, and what is on air. Every edit changes the state,
 // writes the changed collection through the store at once (while it is open) and
@@ -291,6 +293,8 @@ private:
     void recordLiveStateChange();
     void recordBackgroundChange();
     void stepForward();
+    // Takes a navigation step: another cue goes live, or the live cue moves to another slide.
+    void applyStep(const SlideStep& step);
     void autoAdvanceStep();
     int liveArrangedSlideCount() const;
 

@@ -1,5 +1,6 @@
 #include "model/TextTransition.h"
 
+#include "model/JsonRead.h"
 #include "model/MotionPresets.h"
 
 using namespace Qt::StringLiterals;
@@ -77,23 +78,7 @@ std::optional<ChangeMotion> makeTransitionMotion(TextTransitionStyle style)
 
 QString textTransitionId(TextTransitionStyle style)
 {
-    switch (style) {
-    case TextTransitionStyle::Crossfade:
-        return u"crossfade"_s;
-    case TextTransitionStyle::Rise:
-        return u"rise"_s;
-    case TextTransitionStyle::Slide:
-        return u"slide"_s;
-    case TextTransitionStyle::Focus:
-        return u"focus"_s;
-    case TextTransitionStyle::WordByWord:
-        return u"wordByWord"_s;
-    case TextTransitionStyle::Typewriter:
-        return u"typewriter"_s;
-    case TextTransitionStyle::Cut:
-        return u"cut"_s;
-    }
-    return {};
+    return enumWord(style, {"crossfade", "rise", "slide", "focus", "wordByWord", "typewriter", "cut"}, "");
 }
 
 QString textTransitionLabel(TextTransitionStyle style)
