@@ -23,6 +23,7 @@ const QString kReferenceObjectId = u"reference"_s;
 const QString kTranslationObjectId = u"translation"_s;
 const QString kInboxEnabledKey = u"inbox/enabled"_s;
 const QString kBackupFilePrefix = u"library-"_s;
+const QString kCompareLabelSeparator = u" \u00B7 "_s;
 
 const QSet<QString> kLegacySongSuffixes = {u"ryx"_s};
 const QStringList kLowerThirdTextObjectIds = {u"title"_s, u"subtitle"_s};

@@ -27,6 +27,8 @@ extern const QString kReferenceObjectId;
 extern const QString kTranslationObjectId;
 extern const QString kInboxEnabledKey;
 extern const QString kBackupFilePrefix;
+// Joins the translation labels of a compare slide (a scripture slide with two or more verses).
+extern const QString kCompareLabelSeparator;
 
 extern const QSet<QString> kLegacySongSuffixes;
 extern const QStringList kLowerThirdTextObjectIds;

@@ -8,7 +8,6 @@ namespace ryx {
 
 namespace {
 
-const QString kLabelSeparator = u" \u00B7 "_s;
 
 // Indexed tokens exist for the first four translations.
 constexpr int kIndexedTokenCount = 4;
@@ -50,7 +49,7 @@ ThemeContent makeScriptureContent(const QStringList& verseTexts, const QStringLi
     ThemeContent content;
     content.kind = kScriptureKind;
     content.verse = verseTexts.join(u' ');
-    content.translation = translationLabels.join(kLabelSeparator);
+    content.translation = translationLabels.join(kCompareLabelSeparator);
     content.reference = reference;
     content.verses = verseTexts;
     content.translations = translationLabels;
@@ -82,9 +81,9 @@ std::optional<ThemeContent> contentLowerThirdText(const Slide& slide, std::optio
     }
 
     if (slide.kind == SlideKind::Scripture) {
-        if (slide.verses.size() >= 2 && slide.translation.contains(kLabelSeparator)) {
+        if (slide.verses.size() >= 2 && slide.translation.contains(kCompareLabelSeparator)) {
             return makeScriptureContent(trimmedAll(slide.verses, false),
-                                        trimmedAll(slide.translation.split(kLabelSeparator), false),
+                                        trimmedAll(slide.translation.split(kCompareLabelSeparator), false),
                                         slide.reference);
         }
         const QString verse = trimmedAll(slide.verses, true).join(u' ');

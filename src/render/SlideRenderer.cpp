@@ -1,5 +1,6 @@
 #include "render/SlideRenderer.h"
 
+#include "model/Constants.h"
 #include "render/ContentTemplatePicking.h"
 #include "render/Fonts.h"
 #include "render/ImageCache.h"
@@ -124,7 +125,7 @@ void paintClassicText(QPainter& painter, const Slide& slide, const Theme& theme)
 
 bool isClassicCompare(const Slide& slide)
 {
-    return slide.verses.size() >= 2 && slide.translation.contains(u" · "_s);
+    return slide.verses.size() >= 2 && slide.translation.contains(kCompareLabelSeparator);
 }
 
 void paintClassicScripture(QPainter& painter, const Slide& slide, const Theme& theme)
@@ -246,7 +247,7 @@ void drawFittedLines(QPainter& painter, const QRectF& area, const QStringList& l
 
 void paintCompareLayout(QPainter& painter, const QRectF& area, const Slide& slide, const Theme& theme)
 {
-    const QStringList labels = slide.translation.split(u" · "_s, Qt::SkipEmptyParts);
+    const QStringList labels = slide.translation.split(kCompareLabelSeparator, Qt::SkipEmptyParts);
     const qsizetype n = std::min(slide.verses.size(), labels.size());
     if (n == 0)
         return;

@@ -1,5 +1,6 @@
 #include "render/SlideTokens.h"
 
+#include "model/Constants.h"
 #include "model/DefaultContentTemplates.h"
 
 #include <QRegularExpression>
@@ -11,11 +12,10 @@ namespace ryx {
 
 namespace {
 
-const QString kLabelSeparator = u" · "_s;
 
 QStringList translationLabels(const Slide& slide)
 {
-    return slide.translation.split(kLabelSeparator, Qt::SkipEmptyParts);
+    return slide.translation.split(kCompareLabelSeparator, Qt::SkipEmptyParts);
 }
 
 // The index N of "<prefix>N" for N 1..8 written plainly ("verse:3"); 0 for anything else.
@@ -57,7 +57,7 @@ QString tokenValue(QStringView name, const Slide& slide, bool translationShownSe
 
 int compareTranslationCount(const Slide& slide)
 {
-    if (slide.kind != SlideKind::Scripture || slide.verses.size() < 2 || !slide.translation.contains(kLabelSeparator))
+    if (slide.kind != SlideKind::Scripture || slide.verses.size() < 2 || !slide.translation.contains(kCompareLabelSeparator))
         return 0;
     return int(translationLabels(slide).size());
 }
