@@ -8,7 +8,6 @@ namespace ryx {
 
 namespace {
 
-
 // Indexed tokens exist for the first four translations.
 constexpr int kIndexedTokenCount = 4;
 
