@@ -12,7 +12,6 @@ namespace ryx {
 
 namespace {
 
-
 QStringList translationLabels(const Slide& slide)
 {
     return slide.translation.split(kCompareLabelSeparator, Qt::SkipEmptyParts);
