@@ -1,6 +1,6 @@
 # Flags every target of the project's own code shares. Third-party code is built
 # without them so a sanitizer run reports our faults only.
-set(KELVANE_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
+set(KELVANE_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 
 function(kelvane_apply_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -9,6 +9,10 @@ function(kelvane_apply_flags target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(KELVANE_TSAN)
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
   if(KELVANE_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)

@@ -1,19 +1,33 @@
-# kelvane_add_test(<subsystem>.<topic> SOURCES ... LIBS ...)
+# kelvane_add_test(<subsystem>.<topic> [TSAN] SOURCES ... LIBS ... [TIMEOUT s])
 # Each test runs offscreen in a fresh home of its own (settings, application data and
 # documents), so no test touches the real user's library.
-set(KELVANE_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/run-test.sh)
+# TSAN marks a test of threaded code: scripts/test.sh also runs it in a ThreadSanitizer
+# build (KELVANE_TSAN=ON). There every test target is still defined, so a test's own
+# CMake lines keep working, but only the marked ones are built (target tsan_tests) and run.
+set(KELVANE_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/run-test.sh)
+if(NOT TARGET tsan_tests)
+  add_custom_target(tsan_tests)
+endif()
 
 function(kelvane_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "." "_" target "tst_${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE Qt6::Test ${ARG_LIBS})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   kelvane_apply_flags(${target})
+  if(KELVANE_TSAN AND NOT ARG_TSAN)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${KELVANE_TEST_LAUNCHER} $<TARGET_FILE:${target}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+  if(ARG_TSAN)
+    set_tests_properties(${name} PROPERTIES LABELS tsan)
+    add_dependencies(tsan_tests ${target})
+  endif()
 endfunction()

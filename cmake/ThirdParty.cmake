@@ -1,6 +1,6 @@
 # Third-party code Debian does not package arrives through npm into third_party/node_modules
 # (scripts/setup.sh). Nothing from there is committed.
-set(KELVANE_NODE_MODULES ${CMAKE_SOURCE_DIR}/third_party/node_modules)
+set(KELVANE_NODE_MODULES ${PROJECT_SOURCE_DIR}/third_party/node_modules)
 
 # whisper.cpp: an installed package wins; otherwise the source tree shipped by nodejs-whisper.
 # Built only when something links kelvane::whisper.
@@ -19,7 +19,7 @@ else()
     set(WHISPER_SDL2 OFF CACHE BOOL "" FORCE)
     set(GGML_OPENMP OFF CACHE BOOL "" FORCE)
     set(GGML_CCACHE OFF CACHE BOOL "" FORCE)
-    add_subdirectory(${_whisper_src} ${CMAKE_BINARY_DIR}/third_party/whisper EXCLUDE_FROM_ALL SYSTEM)
+    add_subdirectory(${_whisper_src} ${PROJECT_BINARY_DIR}/third_party/whisper EXCLUDE_FROM_ALL SYSTEM)
     add_library(kelvane_whisper INTERFACE)
     target_link_libraries(kelvane_whisper INTERFACE whisper)
   else()
