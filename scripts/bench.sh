@@ -7,7 +7,7 @@ scripts/setup.sh
 if [ ! -f build-bench/CMakeCache.txt ]; then
   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF
 fi
-cmake --build build-bench -j"$(nproc)"
+cmake --build build-bench -j"${KELVANE_JOBS:-$(nproc)}"
 names=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do names+=("$1"); shift; done
 [ "${1:-}" = "--" ] && shift

@@ -14,7 +14,7 @@ if [ ! -f build-fuzz/CMakeCache.txt ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVANE_FUZZ=ON -DKELVANE_TESTS=OFF -DKELVANE_BENCH=OFF
 fi
-cmake --build build-fuzz -j"$(nproc)" --target "fuzz_$target"
+cmake --build build-fuzz -j"${KELVANE_JOBS:-$(nproc)}" --target "fuzz_$target"
 corpus=build-fuzz/corpus/$target
 mkdir -p "$corpus"
 seeds=fuzz/corpus/$target

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// Benchmarks that report memory link HeapBytes.cpp, which wraps the C allocator (Qt's
+// containers allocate with malloc, not operator new) to count the bytes in use and their
+// peak. Under a sanitizer, which owns the allocator, the counter is not live.
+namespace ryx::bench {
+
+std::size_t heapBytesInUse();
+std::size_t peakHeapBytes();
+// Starts a new peak from the bytes in use now.
+void resetPeakHeapBytes();
+bool heapByteCounterIsLive();
+
+} // namespace ryx::bench
