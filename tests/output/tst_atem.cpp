@@ -423,7 +423,7 @@ void AtemTest::directorWarnsOnce()
     QCOMPARE(client->status(), int(AtemClient::Disconnected));
     engine.goLiveAt(1, 0);
     QCOMPARE(warnings.size(), 2);
-    QVERIFY(fake.take().size() <= 2); // the two hellos, never a cut
+    QCOMPARE(fake.take(), (QList<QByteArray>{kHello, kHello})); // never a cut
 }
 
 void AtemTest::directorSettings_data()
