@@ -1,0 +1,71 @@
+#include "output/AtemDirector.h"
+
+#include "engine/KelvaneEngine.h"
+#include "output/AtemClient.h"
+
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+constexpr quint16 kDefaultPort = 9910;
+
+} // namespace
+
+AtemDirector::AtemDirector(KelvaneEngine* engine, QObject* parent)
+    : QObject(parent)
+    , engine_(engine)
+{
+    if (engine_)
+        connect(engine_, &KelvaneEngine::liveChanged, this, &AtemDirector::onLiveChanged);
+    reloadSettings();
+}
+
+void AtemDirector::reloadSettings()
+{
+    const QSettings settings;
+    enabled_ = settings.value("atemEnabled"_L1, false).toBool();
+    const QString host = settings.value("atemHost"_L1).toString().trimmed();
+    quint16 port = quint16(settings.value("atemPort"_L1, kDefaultPort).toUInt() % 65536u);
+    if (port == 0)
+        port = kDefaultPort;
+
+    if (!enabled_ || host.isEmpty()) {
+        if (client_)
+            client_->close();
+        return;
+    }
+    if (!client_)
+        client_ = new AtemClient(this);
+    warned_ = false;
+    client_->connectTo(host, port);
+}
+
+void AtemDirector::onLiveChanged()
+{
+    if (!enabled_ || !engine_)
+        return;
+    const Cue* cue = engine_->liveCue();
+    if (!cue || !cue->atemTrigger)
+        return;
+    const AtemTrigger& trigger = *cue->atemTrigger;
+    if (trigger.programInput <= 0 && trigger.macroSlot < 0)
+        return;
+
+    if (client_ && client_->status() == AtemClient::Connected) {
+        warned_ = false;
+        // Macros are not sent: only a program input is cut to.
+        if (trigger.programInput > 0)
+            client_->cutToInput(trigger.programInput);
+        return;
+    }
+    if (warned_)
+        return;
+    warned_ = true;
+    emit warning(u"\u201C%1\u201D asked the switcher to cut, but the ATEM is not connected."_s.arg(cue->title));
+}
+
+} // namespace ryx
