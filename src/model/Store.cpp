@@ -280,10 +280,16 @@ bool Store::openStore(bool startFresh)
         u"Changes left beside the library database were set aside (%1)"_s.arg(staleLog), now);
     if (!log.reason.isEmpty())
         health.report(StoreHealth::Kind::Quarantined, log.reason);
+    // The pending record is reported once, also when it is the log's own.
+    const auto reportPending = [&] {
+        const QString reason = m_safety.pendingQuarantine().reason;
+        if (reason != log.reason)
+            health.report(StoreHealth::Kind::Quarantined, reason);
+    };
 
     const bool fileExists = files.exists(m_databasePath);
     if (m_safety.hasPendingQuarantine() && !fileExists) {
-        health.report(StoreHealth::Kind::Quarantined, m_safety.pendingQuarantine().reason);
+        reportPending();
         return false;
     }
     if (fileExists && !files.isFile(m_databasePath)) {
@@ -344,7 +350,7 @@ bool Store::openStore(bool startFresh)
     if (ok) {
         m_isOpen = true;
         if (m_safety.hasPendingQuarantine())
-            health.report(StoreHealth::Kind::Quarantined, m_safety.pendingQuarantine().reason);
+            reportPending();
         else if (clean)
             backupNow(); // a value the loaders will set aside must not become the newest backup
         return true;

@@ -142,6 +142,25 @@ private slots:
         QCOMPARE(readFile(third), QByteArray("three"));
     }
 
+    // Backups of an empty library, however many, never push out one that holds content;
+    // the next backup with content prunes as always.
+    void emptyBackupsKeepTheOnesWithContent()
+    {
+        const StoreSafety safety(m_db, 1, 0, 10);
+        const auto holdsContent = [](const QString& path) { return !readFile(path).startsWith("empty"); };
+        const QString content = safety.writeBackup(writerOf("songs"), kTime, holdsContent);
+        QStringList expected{content};
+        for (int i = 0; i < 3; ++i) {
+            const QString empty = safety.writeBackup(writerOf("empty" + QByteArray::number(i)),
+                                                     kTime.addSecs(1 + i), holdsContent);
+            QVERIFY(!empty.isEmpty());
+            expected = QStringList{empty, content};
+            QCOMPARE(safety.listBackups(), expected);
+        }
+        const QString later = safety.writeBackup(writerOf("more songs"), kTime.addSecs(10), holdsContent);
+        QCOMPARE(safety.listBackups(), QStringList{later});
+    }
+
     void failedBackupLeavesNothing_data()
     {
         QTest::addColumn<int>("fault");
