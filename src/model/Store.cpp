@@ -65,36 +65,33 @@ struct CheckResult {
 };
 
 // Whether every stored value that the loaders parse does parse: song rows, and the values
-// under the collection keys.
-bool storedValuesParse(const QSqlDatabase& db, QString* error)
+// under the collection keys. On failure `error` receives the value's name or the SQL error.
+bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
 {
     const auto parses = [](const QString& text) {
         QJsonParseError parse;
         QJsonDocument::fromJson(text.toUtf8(), &parse);
         return parse.error == QJsonParseError::NoError;
     };
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT id, json FROM songs"_s)) {
-        *error = query.lastError().text();
-        return false;
-    }
+    if (!query.exec(u"SELECT id, json FROM songs"_s))
+        return fail(query.lastError().text());
     while (query.next()) {
-        if (!parses(query.value(1).toString())) {
-            *error = u"song-"_s + query.value(0).toString();
-            return false;
-        }
+        if (!parses(query.value(1).toString()))
+            return fail(u"song-"_s + query.value(0).toString());
     }
-    if (!query.exec(u"SELECT key, json FROM kv"_s)) {
-        *error = query.lastError().text();
-        return false;
-    }
+    if (!query.exec(u"SELECT key, json FROM kv"_s))
+        return fail(query.lastError().text());
     while (query.next()) {
         const QString text = query.value(1).toString();
-        if (kJsonKeys.contains(query.value(0).toString()) && !text.isEmpty() && !parses(text)) {
-            *error = query.value(0).toString();
-            return false;
-        }
+        if (kJsonKeys.contains(query.value(0).toString()) && !text.isEmpty() && !parses(text))
+            return fail(query.value(0).toString());
     }
     return true;
 }
@@ -342,8 +339,7 @@ bool Store::openStore(bool startFresh)
                 && query.exec(u"CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, json TEXT)"_s);
             if (!ok)
                 failure = query.lastError();
-            QString unread;
-            clean = ok && storedValuesParse(db, &unread);
+            clean = ok && !m_safety.hasPendingQuarantine() && storedValuesParse(db);
         }
     }
 

@@ -364,15 +364,13 @@ StoreSafety::Quarantine StoreSafety::quarantineDatabase(const QString& reason,
 StoreSafety::Quarantine StoreSafety::quarantineStaleLog(const QString& reason,
                                                          const QDateTime& time) const
 {
-    static const QStringList kLogSuffixes = {u"-wal"_s, u"-shm"_s};
-    QList<Move> moves;
-    const QString target = quarantineTarget(time);
-    for (const QString& side : kLogSuffixes) {
-        if (m_files->exists(m_databasePath + side))
-            moves.append({m_databasePath + side, target + side});
-    }
-    if (moves.isEmpty())
+    // A lone index holds no change and SQLite ignores it without its log.
+    if (!m_files->exists(m_databasePath + u"-wal"_s))
         return {};
+    const QString target = quarantineTarget(time);
+    QList<Move> moves{{m_databasePath + u"-wal"_s, target + u"-wal"_s}};
+    if (m_files->exists(m_databasePath + u"-shm"_s))
+        moves.append({m_databasePath + u"-shm"_s, target + u"-shm"_s});
     m_files->makeFolder(quarantineFolderFor(m_databasePath));
     const Quarantine record{moves.first().from, moves.first().to, reason, time};
     if (!hasPendingQuarantine())

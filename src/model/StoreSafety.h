@@ -41,13 +41,13 @@ public:
     // The points between the file moves of a quarantine and of a restore; a crash at any
     // of them leaves files that the next finishInterruptedWork() completes.
     enum class Step {
-        QuarantineRecorded,     // pending record written, nothing moved yet
-        QuarantineMoved,        // the database is in quarantine, its side files not yet
+        QuarantineRecorded,      // pending record written, nothing moved yet
+        QuarantineMoved,         // the database is in quarantine, its side files not yet
         QuarantineSideFileMoved, // after each side file
-        RestoreCopied,          // the ".restoring" copy is complete, nothing moved yet
-        RestoreSideFilesMoved,  // the side files are in quarantine, the database not yet
-        RestoreLibraryMoved,    // the database is in quarantine, the copy not yet in place
-        RestoreRenamed,         // the copy is in place, the pending record not yet cleared
+        RestoreCopied,           // the ".restoring" copy is complete, nothing moved yet
+        RestoreSideFilesMoved,   // the side files are in quarantine, the database not yet
+        RestoreLibraryMoved,     // the database is in quarantine, the copy not yet in place
+        RestoreRenamed,          // the copy is in place, the pending record not yet cleared
     };
     // Test-only: called at each step, so that a child process can be killed there.
     using StepHook = std::function<void(Step)>;
@@ -81,7 +81,7 @@ public:
     // The pending record is written before the first file moves: without it nothing
     // would stop the next start from making an empty library in the file's place.
     Quarantine quarantineDatabase(const QString& reason, const QDateTime& time) const;
-    // Moves a write-ahead log (and its index) beside the database into quarantine: the
+    // Moves a write-ahead log (with its index) beside the database into quarantine: the
     // store keeps a rollback journal, so such a log holds changes made by someone else,
     // which SQLite would otherwise merge in silently. Records it as pending unless a
     // record already is; empty when there was nothing to move.
