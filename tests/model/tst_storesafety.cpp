@@ -446,6 +446,64 @@ private slots:
                  quarantine() + u"/ryx-2025-03-09T14-05-00Z-2.db"_s);
     }
 
+    // Only a record of a database quarantine whose file has not reached its target moves
+    // the library; a value saved aside or a file that could not be moved leaves it alone.
+    void interruptedQuarantineIsFinished_data()
+    {
+        QTest::addColumn<QString>("original");    // the record's originalPath after m_db
+        QTest::addColumn<QString>("quarantined"); // its quarantinedPath: "target" or "db"
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("database, target not reached") << QString() << u"target"_s << true;
+        QTest::newRow("database that could not be moved") << QString() << u"db"_s << false;
+        QTest::newRow("value saved aside") << u"#song-1"_s << u"target"_s << false;
+    }
+
+    void interruptedQuarantineIsFinished()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, quarantined);
+        QFETCH(bool, moves);
+        const StoreSafety safety = keepAll();
+        writeFile(m_db, "damaged");
+        writeFile(m_db + u"-journal"_s, "journal");
+        const QString target = quarantine() + u"/ryx-2025-03-09T14-05-00Z.db"_s;
+        safety.writePendingQuarantine({m_db + original, quarantined == "db"_L1 ? m_db : target, u"r"_s, kTime});
+
+        QVERIFY(!safety.finishInterruptedWork({}));
+        QCOMPARE(QFileInfo::exists(m_db), !moves);
+        QCOMPARE(readFile(moves ? target : m_db), QByteArray("damaged"));
+        QCOMPARE(readFile(moves ? target + u"-journal"_s : m_db + u"-journal"_s), QByteArray("journal"));
+        QVERIFY(safety.hasPendingQuarantine());
+    }
+
+    void leftoverRestoringCopy_data()
+    {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QByteArray>("result"); // at the database path afterwards
+        QTest::newRow("beside the library: discarded") << true << true << QByteArray("current");
+        QTest::newRow("library gone: put in place") << false << true << QByteArray("backup");
+        QTest::newRow("library gone, copy fails the test: discarded") << false << false << QByteArray();
+    }
+
+    void leftoverRestoringCopy()
+    {
+        QFETCH(bool, library);
+        QFETCH(bool, passes);
+        QFETCH(QByteArray, result);
+        const StoreSafety safety = keepAll();
+        if (library)
+            writeFile(m_db, "current");
+        writeFile(m_db + u".restoring"_s, "backup");
+        safety.writePendingQuarantine({m_db + u"#themes"_s, quarantine() + u"/themes.json"_s, u"r"_s, kTime});
+
+        const bool completed = safety.finishInterruptedWork([passes](const QString&) { return passes; });
+        QCOMPARE(completed, !library && passes);
+        QVERIFY(!QFileInfo::exists(m_db + u".restoring"_s));
+        QCOMPARE(readFile(m_db), result);
+        QCOMPARE(safety.hasPendingQuarantine(), !completed);
+    }
+
     void quarantineFallbacks()
     {
         auto files = std::make_shared<FaultyFileOps>();
