@@ -16,6 +16,8 @@ public:
     virtual ~FileOps() = default;
 
     virtual bool exists(const QString& path) const = 0;
+    // A regular file, or a link to one; false for a folder, a device or a pipe.
+    virtual bool isFile(const QString& path) const = 0;
     virtual qint64 size(const QString& path) const = 0; // -1 when it cannot be read
     virtual bool makeFolder(const QString& path) = 0;
     // Names of the plain files (no folders) in a folder.

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace ryx {
 
 std::shared_ptr<FileOps> LocalFileOps::shared()
@@ -16,6 +18,11 @@ std::shared_ptr<FileOps> LocalFileOps::shared()
 bool LocalFileOps::exists(const QString& path) const
 {
     return QFileInfo::exists(path);
+}
+
+bool LocalFileOps::isFile(const QString& path) const
+{
+    return QFileInfo(path).isFile();
 }
 
 qint64 LocalFileOps::size(const QString& path) const
@@ -71,8 +78,12 @@ bool LocalFileOps::write(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return false; // the unfinished temporary file is discarded with `file`
+    // On the disk before it replaces the old file: a record that pauses saving must
+    // survive a power cut as well as a crash.
+    if (::fsync(file.handle()) != 0)
+        return false;
     return file.commit();
 }
 

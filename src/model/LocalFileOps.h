@@ -13,6 +13,7 @@ public:
     static std::shared_ptr<FileOps> shared();
 
     bool exists(const QString& path) const override;
+    bool isFile(const QString& path) const override;
     qint64 size(const QString& path) const override;
     bool makeFolder(const QString& path) override;
     QStringList fileNames(const QString& folder) const override;

@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -62,7 +64,39 @@ struct CheckResult {
     bool needsRecovery = false;
 };
 
-CheckResult inspectDatabase(const QString& path, bool readOnly)
+// Whether every stored value that the loaders parse does parse: song rows, and the values
+// under the collection keys. On failure `error` receives the value's name or the SQL error.
+bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
+{
+    const auto parses = [](const QString& text) {
+        QJsonParseError parse;
+        QJsonDocument::fromJson(text.toUtf8(), &parse);
+        return parse.error == QJsonParseError::NoError;
+    };
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(u"SELECT id, json FROM songs"_s))
+        return fail(query.lastError().text());
+    while (query.next()) {
+        if (!parses(query.value(1).toString()))
+            return fail(u"song-"_s + query.value(0).toString());
+    }
+    if (!query.exec(u"SELECT key, json FROM kv"_s))
+        return fail(query.lastError().text());
+    while (query.next()) {
+        const QString text = query.value(1).toString();
+        if (kJsonKeys.contains(query.value(0).toString()) && !text.isEmpty() && !parses(text))
+            return fail(query.value(0).toString());
+    }
+    return true;
+}
+
+CheckResult inspectDatabase(const QString& path, bool readOnly, bool values = false)
 {
     if (!QFileInfo::exists(path))
         return {Health::Unavailable, u"missing"_s};
@@ -87,6 +121,9 @@ CheckResult inspectDatabase(const QString& path, bool readOnly)
                 const QString answer = query.value(0).toString();
                 result = {answer == "ok"_L1 ? Health::Healthy : Health::Damaged,
                           answer == "ok"_L1 ? QString() : answer};
+                query.finish();
+                if (result.health == Health::Healthy && values && !storedValuesParse(db, &result.error))
+                    result.health = Health::Damaged;
             }
         }
         db.close();
@@ -104,6 +141,34 @@ CheckResult checkForOpen(const QString& path)
     if (result.needsRecovery)
         result = inspectDatabase(path, false);
     return result;
+}
+
+// What a backup must pass to be put back: what an open checks, and every value the
+// loaders will read parses, so that a restore never brings the same damage back. A
+// zero-length file is not a backup the store writes.
+bool isRestorable(const QString& path)
+{
+    return QFileInfo(path).size() > 0 && inspectDatabase(path, true, true).health == Health::Healthy;
+}
+
+// A library with at least one song or stored value; a fresh library has none.
+bool holdsContent(const QString& path)
+{
+    const QString name = u"ryx-check-"_s + newId().left(8);
+    bool content = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (db.open()) {
+            QSqlQuery query(db);
+            content = query.exec(u"SELECT EXISTS(SELECT 1 FROM songs) OR EXISTS(SELECT 1 FROM kv)"_s)
+                && query.next() && query.value(0).toInt() != 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return content;
 }
 
 template <typename Record, typename Reader>
@@ -175,7 +240,7 @@ void Store::registerHealthHooks()
         m_safety.clearPendingQuarantine();
         m_unreadablePaused = false;
         if (!m_isOpen)
-            open();
+            openStore(true);
     };
     health.backupsFolderHook = [this] { return backupsFolderFor(m_databasePath); };
 }
@@ -189,18 +254,63 @@ void Store::quarantineOnOpen(const QString& reason)
 
 bool Store::open()
 {
+    return openStore(false);
+}
+
+bool Store::backupsHoldContent() const
+{
+    const QStringList backups = m_safety.listBackups();
+    return std::any_of(backups.begin(), backups.end(), holdsContent);
+}
+
+bool Store::openStore(bool startFresh)
+{
     close();
     registerHealthHooks();
     StoreHealth& health = StoreHealth::instance();
     FileOps& files = m_safety.files();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+
+    m_safety.finishInterruptedWork(isRestorable);
+    const QString staleLog = QFileInfo(m_databasePath).fileName() + u"-wal"_s;
+    const StoreSafety::Quarantine log = m_safety.quarantineStaleLog(
+        u"Changes left beside the library database were set aside (%1)"_s.arg(staleLog), now);
+    if (!log.reason.isEmpty())
+        health.report(StoreHealth::Kind::Quarantined, log.reason);
+    // The pending record is reported once, also when it is the log's own.
+    const auto reportPending = [&] {
+        const QString reason = m_safety.pendingQuarantine().reason;
+        if (reason != log.reason)
+            health.report(StoreHealth::Kind::Quarantined, reason);
+    };
 
     const bool fileExists = files.exists(m_databasePath);
     if (m_safety.hasPendingQuarantine() && !fileExists) {
-        health.report(StoreHealth::Kind::Quarantined, m_safety.pendingQuarantine().reason);
+        reportPending();
+        return false;
+    }
+    if (fileExists && !files.isFile(m_databasePath)) {
+        quarantineOnOpen(u"The library database is damaged (%1)"_s.arg(u"not a file"_s));
         return false;
     }
 
-    if (fileExists && files.size(m_databasePath) >= 1) {
+    const bool empty = !fileExists || files.size(m_databasePath) == 0;
+    // An empty library where backups with content exist has lost its file: opening it
+    // would quietly start over, and its backups would soon push out the good ones.
+    if (empty && !startFresh && backupsHoldContent()) {
+        if (fileExists) {
+            quarantineOnOpen(u"The library database is damaged (%1)"_s.arg(u"empty file"_s));
+        } else {
+            const StoreSafety::Quarantine record{
+                m_databasePath, m_databasePath,
+                u"The library database is damaged (%1)"_s.arg(u"missing"_s), now};
+            m_safety.writePendingQuarantine(record);
+            health.report(StoreHealth::Kind::Quarantined, record.reason);
+        }
+        return false;
+    }
+
+    if (!empty) {
         const CheckResult check = checkForOpen(m_databasePath);
         if (check.health == Health::Damaged) {
             quarantineOnOpen(u"The library database is damaged (%1)"_s.arg(check.error));
@@ -217,6 +327,7 @@ bool Store::open()
     m_connectionName = u"ryx-store-"_s + newId().left(8);
     QSqlError failure;
     bool ok = false;
+    bool clean = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_connectionName);
         db.setDatabaseName(m_databasePath);
@@ -228,15 +339,16 @@ bool Store::open()
                 && query.exec(u"CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, json TEXT)"_s);
             if (!ok)
                 failure = query.lastError();
+            clean = ok && !m_safety.hasPendingQuarantine() && storedValuesParse(db);
         }
     }
 
     if (ok) {
         m_isOpen = true;
         if (m_safety.hasPendingQuarantine())
-            health.report(StoreHealth::Kind::Quarantined, m_safety.pendingQuarantine().reason);
-        else
-            backupNow();
+            reportPending();
+        else if (clean)
+            backupNow(); // a value the loaders will set aside must not become the newest backup
         return true;
     }
 
@@ -455,16 +567,14 @@ QString Store::backupNow()
             query.addBindValue(target);
             return query.exec();
         },
-        QDateTime::currentDateTimeUtc());
+        QDateTime::currentDateTimeUtc(), holdsContent);
 }
 
 QString Store::restoreLatestBackup()
 {
     const bool wasOpen = m_isOpen;
     close();
-    const QString path = m_safety.restoreNewestBackup(
-        [](const QString& candidate) { return checkDatabase(candidate); },
-        QDateTime::currentDateTimeUtc());
+    const QString path = m_safety.restoreNewestBackup(isRestorable, QDateTime::currentDateTimeUtc());
     if (path.isEmpty()) {
         // Nothing was put back, so the open library goes on being saved.
         if (wasOpen)

@@ -77,6 +77,9 @@ public:
     QString restoreLatestBackup();
 
 private:
+    // `startFresh`: the operator chose to start over, so an empty library is wanted.
+    bool openStore(bool startFresh);
+    bool backupsHoldContent() const;
     void registerHealthHooks();
     bool writable() const;
     // Prepares, binds and runs one write when writing is allowed.

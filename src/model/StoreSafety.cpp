@@ -112,7 +112,8 @@ StoreSafety::StoreSafety(const QString& databasePath, int keepNewest, int dailyD
 {
 }
 
-QString StoreSafety::writeBackup(const BackupWriter& writer, const QDateTime& time) const
+QString StoreSafety::writeBackup(const BackupWriter& writer, const QDateTime& time,
+                                 const BackupTest& holdsContent) const
 {
     const QString folder = backupsFolderFor(m_databasePath);
     m_files->makeFolder(folder);
@@ -155,7 +156,10 @@ QString StoreSafety::writeBackup(const BackupWriter& writer, const QDateTime& ti
         m_files->remove(temporary);
         return {};
     }
-    pruneBackups(time);
+    // A backup of an empty library (a fresh start, or a file lost) must not push out the
+    // backups a restore needs.
+    const bool empty = holdsContent && !holdsContent(target);
+    pruneBackups(time, empty ? holdsContent : BackupTest());
     // A clock set back can date the new backup below every retained one.
     return m_files->exists(target) ? target : QString();
 }
@@ -180,7 +184,7 @@ QStringList StoreSafety::listBackups() const
     return paths;
 }
 
-void StoreSafety::pruneBackups(const QDateTime& now) const
+void StoreSafety::pruneBackups(const QDateTime& now, const BackupTest& spare) const
 {
     const QStringList backups = listBackups();
     if (backups.isEmpty())
@@ -205,11 +209,15 @@ void StoreSafety::pruneBackups(const QDateTime& now) const
     }
 
     QStringList kept;
+    QList<bool> spared;
     for (qsizetype i = 0; i < backups.size(); ++i) {
-        if (retained[i])
+        const bool keep = spare && spare(backups[i]);
+        if (retained[i] || keep) {
             kept.append(backups[i]);
-        else
+            spared.append(keep);
+        } else {
             m_files->remove(backups[i]);
+        }
     }
 
     qint64 total = 0;
@@ -219,9 +227,11 @@ void StoreSafety::pruneBackups(const QDateTime& now) const
         total += sizes.last();
     }
     // Oldest first; the newest retained backup always stays.
-    while (total > m_maxTotalBytes && kept.size() > 1) {
-        m_files->remove(kept.takeLast());
-        total -= sizes.takeLast();
+    for (qsizetype i = kept.size() - 1; i > 0 && total > m_maxTotalBytes; --i) {
+        if (spared[i])
+            continue;
+        m_files->remove(kept[i]);
+        total -= sizes[i];
     }
 }
 
@@ -262,10 +272,13 @@ QString StoreSafety::restoreNewestBackup(const BackupTest& test, const QDateTime
             m_files->remove(restoring);
             continue;
         }
+        step(Step::RestoreCopied);
 
         // The current file and its side files go into quarantine instead of being
-        // deleted; side files first, so that no journal of the old database is left
-        // beside the restored one. Any failure puts everything back as it was.
+        // deleted; side files first, so that no journal of the old database is ever left
+        // beside the restored one. Any failure puts everything back as it was. From here
+        // on a crash leaves either the old library in place or the complete copy beside
+        // a missing one, which the next start puts in place (finishInterruptedWork).
         m_files->makeFolder(quarantineFolderFor(m_databasePath));
         const QString target = quarantineTarget(now);
         QList<Move> aside;
@@ -273,54 +286,126 @@ QString StoreSafety::restoreNewestBackup(const BackupTest& test, const QDateTime
             if (m_files->exists(m_databasePath + side))
                 aside.append({m_databasePath + side, target + side});
         }
-        if (m_files->exists(m_databasePath))
-            aside.append({m_databasePath, target});
         if (!moveAll(aside)) {
             m_files->remove(restoring);
             return {};
         }
+        step(Step::RestoreSideFilesMoved);
+        if (m_files->exists(m_databasePath)) {
+            if (!m_files->rename(m_databasePath, target)) {
+                undoMoves(aside);
+                m_files->remove(restoring);
+                return {};
+            }
+            aside.append({m_databasePath, target});
+        }
+        step(Step::RestoreLibraryMoved);
         if (!m_files->rename(restoring, m_databasePath)) {
             undoMoves(aside);
             m_files->remove(restoring);
             continue;
         }
+        step(Step::RestoreRenamed);
         m_files->remove(pendingPath());
         return candidate;
     }
     return {};
 }
 
+bool StoreSafety::moveDatabase(const QString& target) const
+{
+    if (m_files->rename(m_databasePath, target))
+        return true;
+    if (m_files->copy(m_databasePath, target))
+        return true;
+    m_files->remove(target);
+    return false;
+}
+
+void StoreSafety::moveSideFiles(const QString& target) const
+{
+    for (const QString& side : kSideSuffixes) {
+        if (m_files->exists(m_databasePath + side) && !m_files->exists(target + side)
+            && m_files->rename(m_databasePath + side, target + side))
+            step(Step::QuarantineSideFileMoved);
+    }
+}
+
+void StoreSafety::step(Step reached) const
+{
+    if (m_stepHook)
+        m_stepHook(reached);
+}
+
 StoreSafety::Quarantine StoreSafety::quarantineDatabase(const QString& reason,
                                                          const QDateTime& time) const
 {
     m_files->makeFolder(quarantineFolderFor(m_databasePath));
-    QString target = quarantineTarget(time);
-
-    QList<Move> moved;
-    if (m_files->exists(m_databasePath)) {
-        if (m_files->rename(m_databasePath, target)) {
-            moved.append({m_databasePath, target});
-        } else if (!m_files->copy(m_databasePath, target)) {
-            m_files->remove(target);
-            target = m_databasePath; // nothing could be moved
-        }
-        if (target != m_databasePath) {
-            for (const QString& side : kSideSuffixes) {
-                if (m_files->exists(m_databasePath + side)
-                    && m_files->rename(m_databasePath + side, target + side))
-                    moved.append({m_databasePath + side, target + side});
-            }
-        }
+    Quarantine record{m_databasePath, quarantineTarget(time), reason, time};
+    if (!m_files->exists(m_databasePath)) {
+        writePendingQuarantine(record);
+        return record;
     }
-
-    Quarantine record{m_databasePath, target, reason, time};
-    // Without the record nothing would stop the next start from making a fresh, empty
-    // library in the moved file's place, so the files go back where they were.
     if (!writePendingQuarantine(record)) {
-        undoMoves(moved);
+        record.quarantinedPath = m_databasePath; // nothing moves without the record
+        return record;
+    }
+    step(Step::QuarantineRecorded);
+    if (!moveDatabase(record.quarantinedPath)) {
         record.quarantinedPath = m_databasePath;
+        writePendingQuarantine(record);
+        return record;
+    }
+    step(Step::QuarantineMoved);
+    moveSideFiles(record.quarantinedPath);
+    return record;
+}
+
+StoreSafety::Quarantine StoreSafety::quarantineStaleLog(const QString& reason,
+                                                         const QDateTime& time) const
+{
+    // A lone index holds no change and SQLite ignores it without its log.
+    if (!m_files->exists(m_databasePath + u"-wal"_s))
+        return {};
+    const QString target = quarantineTarget(time);
+    QList<Move> moves{{m_databasePath + u"-wal"_s, target + u"-wal"_s}};
+    if (m_files->exists(m_databasePath + u"-shm"_s))
+        moves.append({m_databasePath + u"-shm"_s, target + u"-shm"_s});
+    m_files->makeFolder(quarantineFolderFor(m_databasePath));
+    const Quarantine record{moves.first().from, moves.first().to, reason, time};
+    if (!hasPendingQuarantine())
+        writePendingQuarantine(record);
+    for (const Move& move : moves) {
+        // Left in place, SQLite would merge it into the library at the first read.
+        if (!m_files->rename(move.from, move.to) && m_files->copy(move.from, move.to))
+            m_files->remove(move.from);
     }
     return record;
+}
+
+bool StoreSafety::finishInterruptedWork(const BackupTest& test) const
+{
+    if (hasPendingQuarantine()) {
+        const Quarantine pending = pendingQuarantine();
+        const QString& target = pending.quarantinedPath;
+        if (pending.originalPath == m_databasePath && !target.isEmpty() && target != m_databasePath) {
+            if (m_files->exists(m_databasePath) && !m_files->exists(target))
+                moveDatabase(target);
+            if (!m_files->exists(m_databasePath))
+                moveSideFiles(target);
+        }
+    }
+
+    const QString restoring = m_databasePath + u".restoring"_s;
+    if (!m_files->exists(restoring))
+        return false;
+    if (!m_files->exists(m_databasePath) && (!test || test(restoring))
+        && m_files->rename(restoring, m_databasePath)) {
+        m_files->remove(pendingPath());
+        return true;
+    }
+    m_files->remove(restoring);
+    return false;
 }
 
 StoreSafety::Quarantine StoreSafety::saveUnreadableValue(const QString& name, const QByteArray& bytes,

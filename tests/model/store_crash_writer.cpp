@@ -4,6 +4,9 @@
 //              committed.
 //   hold <db>: starts a large write transaction, lets it spill into the file, prints
 //              "held" and waits to be killed with the transaction open.
+//   quarantine <db> <step>, restore <db> <step>: opens the store (which quarantines a
+//              damaged file) or restores the newest backup, and kills itself with SIGKILL
+//              when the file work reaches the StoreSafety::Step numbered <step>.
 #include "model/Cue.h"
 #include "model/Song.h"
 #include "model/Store.h"
@@ -13,6 +16,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -81,12 +85,29 @@ int hold(const QString& path)
     return 0;
 }
 
+int dieAt(const QString& mode, const QString& path, int step)
+{
+    ryx::StoreSafety safety(path, 10, 14, 524288000);
+    safety.setStepHook([step](ryx::StoreSafety::Step reached) {
+        if (static_cast<int>(reached) == step)
+            std::raise(SIGKILL);
+    });
+    ryx::Store store(path, safety);
+    if (mode == "quarantine"_L1)
+        store.open();
+    else
+        store.restoreLatestBackup();
+    return 4; // the step was never reached
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && (args[1] == "quarantine"_L1 || args[1] == "restore"_L1))
+        return dieAt(args[1], args[2], args[3].toInt());
     if (args.size() != 3)
         return 1;
     if (args[1] == "loop"_L1)

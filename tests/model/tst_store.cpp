@@ -324,6 +324,41 @@ private slots:
         QVERIFY(store.loadSongs().isEmpty());
     }
 
+    // A song made unreadable must not become the newest backup at the next start, and a
+    // restore must pass over a backup that holds the damage.
+    void restoreBringsBackTheUndamagedSong()
+    {
+        const Song song = songTitled(u"Be Thou My Vision"_s);
+        QString good;
+        {
+            Store store(m_db, engineSafety(m_db));
+            QVERIFY(store.open());
+            store.saveSong(song);
+            good = store.backupNow();
+            QVERIFY(!good.isEmpty());
+        }
+        {
+            RawDatabase raw(m_db);
+            QVERIFY(raw.exec(u"UPDATE songs SET json=? WHERE id=?"_s, {u"{\"title\":"_s, song.id}));
+        }
+
+        Store store(m_db, engineSafety(m_db));
+        QVERIFY(store.open());
+        QCOMPARE(store.safety().listBackups().first(), good);
+        // One taken anyway (the hourly backup before the loads) holds the damage.
+        const QString damaged = store.backupNow();
+        QVERIFY(!damaged.isEmpty());
+        QVERIFY(store.loadSongs().isEmpty());
+        QVERIFY(store.safety().hasPendingQuarantine());
+
+        QCOMPARE(store.restoreLatestBackup(), good);
+        Store restarted(m_db, engineSafety(m_db));
+        QVERIFY(restarted.open());
+        const QList<Song> songs = restarted.loadSongs();
+        QCOMPARE(songs.size(), 1);
+        QCOMPARE(songToJson(songs[0]), songToJson(song));
+    }
+
     void damagedFileIsQuarantined_data()
     {
         QTest::addColumn<qint64>("offset");

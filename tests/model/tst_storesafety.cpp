@@ -142,6 +142,25 @@ private slots:
         QCOMPARE(readFile(third), QByteArray("three"));
     }
 
+    // Backups of an empty library, however many, never push out one that holds content;
+    // the next backup with content prunes as always.
+    void emptyBackupsKeepTheOnesWithContent()
+    {
+        const StoreSafety safety(m_db, 1, 0, 10);
+        const auto holdsContent = [](const QString& path) { return !readFile(path).startsWith("empty"); };
+        const QString content = safety.writeBackup(writerOf("songs"), kTime, holdsContent);
+        QStringList expected{content};
+        for (int i = 0; i < 3; ++i) {
+            const QString empty = safety.writeBackup(writerOf("empty" + QByteArray::number(i)),
+                                                     kTime.addSecs(1 + i), holdsContent);
+            QVERIFY(!empty.isEmpty());
+            expected = QStringList{empty, content};
+            QCOMPARE(safety.listBackups(), expected);
+        }
+        const QString later = safety.writeBackup(writerOf("more songs"), kTime.addSecs(10), holdsContent);
+        QCOMPARE(safety.listBackups(), QStringList{later});
+    }
+
     void failedBackupLeavesNothing_data()
     {
         QTest::addColumn<int>("fault");
@@ -425,6 +444,64 @@ private slots:
         writeFile(m_db, "again");
         QCOMPARE(safety.quarantineDatabase(u"r"_s, kTime).quarantinedPath,
                  quarantine() + u"/ryx-2025-03-09T14-05-00Z-2.db"_s);
+    }
+
+    // Only a record of a database quarantine whose file has not reached its target moves
+    // the library; a value saved aside or a file that could not be moved leaves it alone.
+    void interruptedQuarantineIsFinished_data()
+    {
+        QTest::addColumn<QString>("original");    // the record's originalPath after m_db
+        QTest::addColumn<QString>("quarantined"); // its quarantinedPath: "target" or "db"
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("database, target not reached") << QString() << u"target"_s << true;
+        QTest::newRow("database that could not be moved") << QString() << u"db"_s << false;
+        QTest::newRow("value saved aside") << u"#song-1"_s << u"target"_s << false;
+    }
+
+    void interruptedQuarantineIsFinished()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, quarantined);
+        QFETCH(bool, moves);
+        const StoreSafety safety = keepAll();
+        writeFile(m_db, "damaged");
+        writeFile(m_db + u"-journal"_s, "journal");
+        const QString target = quarantine() + u"/ryx-2025-03-09T14-05-00Z.db"_s;
+        safety.writePendingQuarantine({m_db + original, quarantined == "db"_L1 ? m_db : target, u"r"_s, kTime});
+
+        QVERIFY(!safety.finishInterruptedWork({}));
+        QCOMPARE(QFileInfo::exists(m_db), !moves);
+        QCOMPARE(readFile(moves ? target : m_db), QByteArray("damaged"));
+        QCOMPARE(readFile(moves ? target + u"-journal"_s : m_db + u"-journal"_s), QByteArray("journal"));
+        QVERIFY(safety.hasPendingQuarantine());
+    }
+
+    void leftoverRestoringCopy_data()
+    {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QByteArray>("result"); // at the database path afterwards
+        QTest::newRow("beside the library: discarded") << true << true << QByteArray("current");
+        QTest::newRow("library gone: put in place") << false << true << QByteArray("backup");
+        QTest::newRow("library gone, copy fails the test: discarded") << false << false << QByteArray();
+    }
+
+    void leftoverRestoringCopy()
+    {
+        QFETCH(bool, library);
+        QFETCH(bool, passes);
+        QFETCH(QByteArray, result);
+        const StoreSafety safety = keepAll();
+        if (library)
+            writeFile(m_db, "current");
+        writeFile(m_db + u".restoring"_s, "backup");
+        safety.writePendingQuarantine({m_db + u"#themes"_s, quarantine() + u"/themes.json"_s, u"r"_s, kTime});
+
+        const bool completed = safety.finishInterruptedWork([passes](const QString&) { return passes; });
+        QCOMPARE(completed, !library && passes);
+        QVERIFY(!QFileInfo::exists(m_db + u".restoring"_s));
+        QCOMPARE(readFile(m_db), result);
+        QCOMPARE(safety.hasPendingQuarantine(), !completed);
     }
 
     void quarantineFallbacks()
