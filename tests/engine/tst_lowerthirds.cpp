@@ -58,6 +58,7 @@ private slots:
     void deleteRemovesLinkedCues();
     void emptyIdsNeverTouchOrdinaryCues();
     void propsOverridesReset();
+    void overrideReceiverRebuildsTheRunningOrder();
 };
 
 void LowerThirdsTest::readForms_data()
@@ -352,6 +353,29 @@ void LowerThirdsTest::propsOverridesReset()
     QCOMPARE(engine.onAirLowerThirdId, u"a"_s);
     QVERIFY(screenLayerOverrides().value(u"audience"_s).isEmpty());
     QCOMPARE(clearPropsOverrides(), QStringList());
+}
+
+void LowerThirdsTest::overrideReceiverRebuildsTheRunningOrder()
+{
+    KelvaneEngine engine;
+    engine.appendCue(namedCue(0, 1));
+    engine.upsertLowerThird(named(u"a"_s, u"Jo"_s));
+    const int linked = int(engine.runningOrder.size()) - 1;
+    // A receiver that puts a fresh copy of the running order in place frees the list the
+    // cue going live lives in (under ASan a read of it afterwards is reported).
+    int rebuilt = 0;
+    connect(&engine, &KelvaneEngine::layerOverridesChanged, this, [&] {
+        engine.runningOrder = QList<Cue>(engine.runningOrder.cbegin(), engine.runningOrder.cend());
+        ++rebuilt;
+    });
+    screenLayerOverrides()[u"audience"_s] = {u"props"_s};
+    screenLayerOverrides()[u"stage"_s] = {u"props"_s};
+
+    engine.goLive(linked);
+    QCOMPARE(rebuilt, 2);
+    QCOMPARE(engine.onAirLowerThirdId, u"a"_s);
+    QCOMPARE(engine.liveCueIndex, linked);
+    QCOMPARE(engine.runningOrder.at(linked).lowerThirdRef, u"a"_s);
 }
 
 QTEST_GUILESS_MAIN(LowerThirdsTest)
