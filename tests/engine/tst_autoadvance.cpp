@@ -129,7 +129,7 @@ void AutoAdvanceTest::editOfTheLiveCueRearmsWithItsSetting()
     engine.updateCue(edited);
     QCOMPARE(timers.size(), 1);
     QVERIFY(engine.autoAdvanceTimer.isActive());
-    QVERIFY(engine.autoAdvanceTimer.remainingTime() <= 2000);
+    QCOMPARE(engine.autoAdvanceTimer.interval(), 2000);
     const qint64 untilDeadline = before.msecsTo(engine.autoAdvanceDeadline);
     QVERIFY2(untilDeadline >= 1900 && untilDeadline <= 3000, qPrintable(QString::number(untilDeadline)));
 
