@@ -1,7 +1,8 @@
 // Slides painted through every way a caller maps the 1920 x 1080 canvas onto its target
-// (the painter's scale, its window, a letterboxed viewport, a device pixel ratio of 2)
-// look like the full frame resampled to that target: pictures keep their size, place and
-// fine detail, and text objects anywhere on the canvas are drawn.
+// (the painter's scale, its window, a letterboxed viewport, a device pixel ratio of 2, and
+// mappings that do more than scale: a mirror and a quarter turn) look like the full frame
+// resampled to that target: pictures keep their size, place, orientation and fine detail,
+// and text objects anywhere on the canvas are drawn.
 #include "GoldenImage.h"
 #include "RenderFixtures.h"
 
@@ -19,7 +20,7 @@ using namespace ryx;
 
 namespace {
 
-enum class Mapping { Scale, Window, Letterbox, PixelRatio2 };
+enum class Mapping { Scale, Window, Letterbox, PixelRatio2, Mirrored, QuarterTurn };
 enum class Content { ImageBackground, ImageSlide, QuarterTexts };
 
 const QRgb kOutside = qRgb(90, 20, 90); // the target before painting
@@ -80,7 +81,10 @@ private slots:
         const std::pair<const char*, Mapping> mappings[] = {{"scale", Mapping::Scale},
                                                             {"window", Mapping::Window},
                                                             {"letterboxed viewport", Mapping::Letterbox},
-                                                            {"pixel ratio 2", Mapping::PixelRatio2}};
+                                                            {"pixel ratio 2", Mapping::PixelRatio2},
+                                                            // Neither only scales: the picture is drawn transformed.
+                                                            {"mirrored", Mapping::Mirrored},
+                                                            {"quarter turn", Mapping::QuarterTurn}};
         const std::pair<const char*, Content> contents[] = {{"image background", Content::ImageBackground},
                                                             {"image slide", Content::ImageSlide},
                                                             {"texts in four quarters", Content::QuarterTexts}};
@@ -128,6 +132,7 @@ private slots:
         switch (mapping) {
         case Mapping::Scale:
         case Mapping::Window:
+        case Mapping::Mirrored:
             target = QImage(960, 540, QImage::Format_ARGB32_Premultiplied);
             canvasPixels = target.rect();
             break;
@@ -138,6 +143,10 @@ private slots:
         case Mapping::PixelRatio2:
             target = QImage(1920, 1080, QImage::Format_ARGB32_Premultiplied);
             target.setDevicePixelRatio(2);
+            canvasPixels = target.rect();
+            break;
+        case Mapping::QuarterTurn:
+            target = QImage(540, 960, QImage::Format_ARGB32_Premultiplied);
             canvasPixels = target.rect();
             break;
         }
@@ -163,16 +172,32 @@ private slots:
                 painter.setViewport(canvasPixels);
                 painter.setWindow(0, 0, 1920, 1080);
                 break;
+            case Mapping::Mirrored:
+                painter.translate(960, 0);
+                painter.scale(-0.5, 0.5);
+                break;
+            case Mapping::QuarterTurn:
+                painter.translate(540, 0);
+                painter.rotate(90);
+                painter.scale(0.5, 0.5);
+                break;
             }
             paintSlide(painter, slide, theme, true, -1);
         }
 
-        const QImage expected = renderSlideFrame(slide, theme)
-                                    .convertToFormat(QImage::Format_ARGB32)
-                                    .scaled(canvasPixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage frame = renderSlideFrame(slide, theme).convertToFormat(QImage::Format_ARGB32);
+        if (mapping == Mapping::Mirrored)
+            frame = frame.mirrored(true, false);
+        else if (mapping == Mapping::QuarterTurn)
+            frame = frame.transformed(QTransform().rotate(90));
+        const QImage expected = frame.scaled(canvasPixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QImage actual = target.copy(canvasPixels);
         actual.setDevicePixelRatio(1);
-        const double share = differingShare(actual, expected);
+        // A transformed picture is sampled, not averaged, so its fine stripes alias: those
+        // mappings are compared for place and orientation, on a grid a quarter as fine.
+        const bool transformed = mapping == Mapping::Mirrored || mapping == Mapping::QuarterTurn;
+        const double share = transformed ? differingShare(golden::reduced(actual), golden::reduced(expected))
+                                         : differingShare(actual, expected);
         if (share > 0.001) { // beside the build for inspection, as the goldens do
             const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u", "_s, u"-"_s).replace(u' ', u'-');
             actual.save(u"mapping-"_s + name + u"-actual.png"_s);
