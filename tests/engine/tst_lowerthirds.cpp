@@ -59,6 +59,7 @@ private slots:
     void emptyIdsNeverTouchOrdinaryCues();
     void propsOverridesReset();
     void overrideReceiverRebuildsTheRunningOrder();
+    void overrideReceiverDeletesTheLowerThird();
 };
 
 void LowerThirdsTest::readForms_data()
@@ -376,6 +377,21 @@ void LowerThirdsTest::overrideReceiverRebuildsTheRunningOrder()
     QCOMPARE(engine.onAirLowerThirdId, u"a"_s);
     QCOMPARE(engine.liveCueIndex, linked);
     QCOMPARE(engine.runningOrder.at(linked).lowerThirdRef, u"a"_s);
+}
+
+void LowerThirdsTest::overrideReceiverDeletesTheLowerThird()
+{
+    KelvaneEngine engine;
+    engine.upsertLowerThird(named(u"a"_s, u"Jo"_s));
+    connect(&engine, &KelvaneEngine::layerOverridesChanged, this, [&] { engine.deleteLowerThird(u"a"_s); });
+    QSignalSpy state(&engine, &KelvaneEngine::lowerThirdStateChanged);
+    screenLayerOverrides()[u"audience"_s] = {u"props"_s};
+
+    // What is gone by the time it would go on air stays off air.
+    engine.fireLowerThird(u"a"_s);
+    QVERIFY(engine.onAirLowerThirdId.isEmpty());
+    QVERIFY(engine.lowerThirds.isEmpty());
+    QVERIFY(state.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(LowerThirdsTest)
