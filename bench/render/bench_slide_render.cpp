@@ -113,6 +113,48 @@ void BM_JpegBackground4K(benchmark::State& state)
     frameShare(state);
 }
 
+// The picture path alone under a plain scale: a blank slide over the 4K background painted
+// into a half-size preview through the painter's scale, and into a 1080p frame with device
+// pixel ratio 2 (a HiDPI window) through its window.
+void BM_BackgroundPictureMapped(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"background.jpg"_s);
+    {
+        QImage photo(3840, 2160, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient sky(0, 0, 3840, 2160);
+        sky.setColorAt(0, QColor(20, 40, 120));
+        sky.setColorAt(1, QColor(230, 140, 60));
+        painter.fillRect(photo.rect(), sky);
+        painter.end();
+        photo.save(path, "JPEG", 90);
+    }
+    ryx::clearImageCache();
+    ryx::Theme theme;
+    theme.backgroundMode = ryx::BackgroundMode::Image;
+    theme.backgroundImagePath = path;
+    ryx::Slide slide;
+    slide.kind = ryx::SlideKind::Blank;
+    const bool hiDpi = state.range(0) == 1;
+    QImage frame = hiDpi ? QImage(1920, 1080, QImage::Format_ARGB32_Premultiplied)
+                         : QImage(960, 540, QImage::Format_ARGB32_Premultiplied);
+    if (hiDpi)
+        frame.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        if (hiDpi) {
+            painter.setViewport(0, 0, 960, 540);
+            painter.setWindow(0, 0, 1920, 1080);
+        } else {
+            painter.scale(0.5, 0.5);
+        }
+        ryx::paintSlide(painter, slide, theme, true, -1);
+    }
+    state.SetLabel(hiDpi ? "window on a ratio-2 frame" : "scale to a half-size preview");
+    frameShare(state);
+}
+
 void BM_FitCacheHit(benchmark::State& state)
 {
     ryx::FitTextSpec request;
@@ -131,6 +173,7 @@ BENCHMARK(BM_LyricThatFits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LyricThatNeverFits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareThreeColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegBackground4K)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackgroundPictureMapped)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitCacheHit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

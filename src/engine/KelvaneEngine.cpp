@@ -398,10 +398,10 @@ void KelvaneEngine::restartAutoAdvance()
 
 void KelvaneEngine::autoAdvanceStep()
 {
-    // A timer left armed when nothing is live any more must not put a cue on air.
-    if (!liveCue())
-        return;
-    stepForward();
+    // A timer left armed when nothing is live any more must not put a cue on air; its
+    // deadline is cleared and announced instead.
+    if (liveCue())
+        stepForward();
     restartAutoAdvance();
 }
 
@@ -586,8 +586,11 @@ void KelvaneEngine::updateCue(const Cue& cue)
     runningOrder[index] = updated;
     const bool live = liveCue() && liveCue()->id == updated.id;
     saveAndAnnounce();
-    if (live)
+    if (live) {
         emit liveChanged();
+        // The pending advance follows the cue's new setting (off on air stops it).
+        restartAutoAdvance();
+    }
 }
 
 void KelvaneEngine::removeCue(const QString& id)
@@ -605,8 +608,11 @@ void KelvaneEngine::removeCue(const QString& id)
         --liveCueIndex;
     }
     saveAndAnnounce();
-    if (wasLive)
+    if (wasLive) {
         emit liveChanged();
+        // Nothing is live to advance: no countdown may be left showing.
+        restartAutoAdvance();
+    }
 }
 
 void KelvaneEngine::moveCue(int from, int to)

@@ -154,14 +154,17 @@ void KelvaneEngine::clearPropsOverridesAndAnnounce()
 
 void KelvaneEngine::fireLowerThird(const QString& id)
 {
-    if (!lowerThirdById(id))
+    // `id` may live in the running order or the list, which receivers of the override
+    // signals can edit: what is read after them is a copy.
+    const QString firing = id;
+    if (!lowerThirdById(firing))
         return;
     clearPropsOverridesAndAnnounce();
-    if (onAirLowerThirdId == id)
+    if (onAirLowerThirdId == firing || !lowerThirdById(firing))
         return;
     if (!onAirLowerThirdId.isEmpty())
         rememberLeavingLowerThird(clock());
-    onAirLowerThirdId = id;
+    onAirLowerThirdId = firing;
     lowerThirdShownAtMs = clock();
     armLowerThirdAutoHide();
     emit lowerThirdStateChanged();

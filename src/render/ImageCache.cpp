@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -121,19 +123,23 @@ QImage cachedImage(const QString& path)
     return lookUp(path, stamp, [&] { return stamp.fileSize >= 0 ? decode(path) : QImage(); });
 }
 
-QImage cachedScaledImage(const QString& path, const QSize& size)
+QImage cachedScaledImage(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
     constexpr int kMaxSide = 16384;
     if (path.isEmpty() || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
         return {};
+    const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
     const FileStamp stamp = stampOf(path);
     // A key no path can have: file names hold no NUL.
-    const QString key = path + QChar(0) + QString::number(size.width()) + u'x' + QString::number(size.height());
+    const QString key = path + QChar(0) + QString::number(size.width()) + u'x' + QString::number(size.height())
+        + u'@' + QString::number(ratio);
     return lookUp(key, stamp, [&] {
         const QImage source = cachedImage(path);
         if (source.isNull())
             return QImage();
-        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        return scaled;
     });
 }
 

@@ -16,9 +16,10 @@ namespace ryx {
 // as an image (a video file, a missing path, a picture too large to decode).
 QImage cachedImage(const QString& path);
 
-// The picture scaled (smoothly, ignoring its aspect) to `size`; null when it cannot be
-// read or the size is empty or beyond 16384 x 16384.
-QImage cachedScaledImage(const QString& path, const QSize& size);
+// The picture scaled (smoothly, ignoring its aspect) to `size` device pixels, carrying
+// `devicePixelRatio`; null when it cannot be read or the size is empty or beyond
+// 16384 x 16384.
+QImage cachedScaledImage(const QString& path, const QSize& size, qreal devicePixelRatio = 1);
 
 // Drops every kept picture (tests, and callers that know files changed in place within
 // the file system's time resolution).

@@ -63,25 +63,52 @@ int alignmentFlag(HorizontalAlignment align)
     }
 }
 
-// Draws the picture of `path` into its fitted place, clipped to the canvas. Under a plain
-// scale (every output and preview) the copy scaled to the device size once is drawn
-// unscaled: smoothly scaling a 4K picture costs half a frame at every paint.
+bool scalesAndMoves(const QTransform& transform)
+{
+    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+}
+
+// Draws the picture of `path` into its fitted place, clipped to the canvas. Where the
+// painter's whole mapping to the device (world transform, window and viewport, pixel
+// ratio) only scales and moves, which is every output and preview, the copy scaled once
+// to the device pixels it covers is drawn one to one: smoothly scaling a 4K picture costs
+// half a frame at every paint. Any other mapping draws the picture transformed.
 void drawPicture(QPainter& painter, const QRectF& canvas, const QString& path, const QImage& image, int mode,
                  Qt::ClipOperation clip)
 {
+    constexpr double kMaxSide = 16384; // beyond it no scaled copy is kept
     const QRectF target = fitImageRect(image.size(), canvas, mode);
     painter.save();
     painter.setClipRect(canvas, clip);
-    const QTransform transform = painter.worldTransform();
-    if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
-        const QRectF device = transform.mapRect(target);
-        const QSize size(int(std::lround(std::min(device.width(), 1e6))), int(std::lround(std::min(device.height(), 1e6))));
-        const QImage scaled = size == image.size() ? image : cachedScaledImage(path, size);
-        if (!scaled.isNull()) {
-            painter.resetTransform();
-            painter.drawImage(QRectF(device.topLeft(), QSizeF(size)), scaled);
-            painter.restore();
-            return;
+    const QTransform toDevice = painter.deviceTransform();
+    if (scalesAndMoves(toDevice)) {
+        const QRectF pixels = toDevice.mapRect(target);
+        const bool bounded = std::abs(pixels.left()) <= kMaxSide && std::abs(pixels.top()) <= kMaxSide
+            && pixels.width() <= kMaxSide && pixels.height() <= kMaxSide;
+        if (bounded) {
+            // On whole device pixels, so the copy is laid down without resampling.
+            const int left = int(std::lround(pixels.left()));
+            const int top = int(std::lround(pixels.top()));
+            const QRect snapped(left, top, int(std::lround(pixels.right())) - left, int(std::lround(pixels.bottom())) - top);
+            const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+            const QImage scaled = snapped.size() == image.size() ? image : cachedScaledImage(path, snapped.size(), ratio);
+            if (!scaled.isNull()) {
+                // The clip stays in device space; what maps after the reset is the device's
+                // own pixel ratio (and any redirection offset).
+                painter.save();
+                painter.resetTransform();
+                const QTransform base = painter.deviceTransform();
+                bool invertible = false;
+                const QTransform fromDevice = base.inverted(&invertible);
+                const bool drawn = invertible && scalesAndMoves(base);
+                if (drawn)
+                    painter.drawImage(fromDevice.mapRect(QRectF(snapped)), scaled);
+                painter.restore();
+                if (drawn) {
+                    painter.restore();
+                    return;
+                }
+            }
         }
     }
     painter.drawImage(target, image);

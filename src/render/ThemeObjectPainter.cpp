@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -47,19 +49,26 @@ void applyRotationAndOpacity(QPainter& painter, const QRectF& r, const ThemeObje
 }
 
 // The part of the painter's logical canvas that can show anything: the device (and the
-// clip) mapped back through the world transform. Text the platform layout confines to a
-// rectangle outside it is not laid out at all, which keeps far-off, giant or endless texts
-// of a broken document from costing a frame.
+// clip) mapped back through the painter's whole mapping (world transform, window and
+// viewport, pixel ratio). Text the platform layout confines to a rectangle outside it is
+// not laid out at all, which keeps far-off, giant or endless texts of a broken document
+// from costing a frame.
 QRectF visibleArea(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
     if (!device)
         return {};
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() == QTransform::TxProject) // the inverse of a rectangle is no rectangle
+        return QRectF(-kMaxFraction * 1920, -kMaxFraction * 1080, 2 * kMaxFraction * 1920, 2 * kMaxFraction * 1080);
     bool invertible = false;
-    const QTransform inverse = painter.worldTransform().inverted(&invertible);
+    const QTransform inverse = toDevice.inverted(&invertible);
     if (!invertible)
         return {};
-    QRectF area = inverse.mapRect(QRectF(0, 0, device->width(), device->height()));
+    // Widgets measure themselves in logical pixels, images in device pixels: scaling by the
+    // ratio covers the device in both (more than it in the second, which only costs culling).
+    const qreal ratio = std::max<qreal>(1, device->devicePixelRatio());
+    QRectF area = inverse.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
     if (painter.hasClipping())
         area &= painter.clipBoundingRect();
     return area;
@@ -68,7 +77,7 @@ QRectF visibleArea(const QPainter& painter)
 // The size of one device pixel on the logical canvas (the larger of the two axes).
 double devicePixel(const QPainter& painter)
 {
-    const QTransform& t = painter.worldTransform();
+    const QTransform t = painter.deviceTransform();
     const double scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
     return scale > 1e-9 ? 1 / scale : 1e9;
 }
@@ -171,6 +180,104 @@ void drawSpacedLines(QPainter& painter, const QRectF& rect, const QStringList& l
     }
 }
 
+// One line of an outlined text where the fill sets it: the shadow, the outline and the
+// fill are all drawn from the same lines, so the stroke stays on the letters.
+struct SetLine {
+    QString text;
+    QPointF baseline; // left end
+    double advance = 0;
+    QRectF box; // what the fill of the line is confined to, as the platform layout confines it
+};
+
+// The lines the platform's word-wrapping layout breaks the text into (after blanks and
+// after hyphens), trailing blanks dropped.
+QStringList platformLines(const QFont& font, const QString& text, double width)
+{
+    QString laidOut = text;
+    laidOut.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QStringView part = QStringView(laidOut).mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        lines.append(part.toString());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// At the natural pitch the lines are broken and set as the platform layout sets a block
+// (each line on a whole pixel below the one before); with extra spacing each line of the
+// blank-only wrap is centred in its own pitch, as drawSpacedLines sets it.
+QList<SetLine> setLines(const QFont& font, const QFontMetricsF& metrics, const QRectF& rect, const QString& text,
+                        int flags, double extraSpacing)
+{
+    const bool spaced = std::abs(extraSpacing) > 1e-12;
+    const QStringList lines = spaced ? wrapTextLines(metrics, text, rect.width()) : platformLines(font, text, rect.width());
+    const double pitch = metrics.lineSpacing() + extraSpacing;
+    QList<double> offsets; // line tops below the block's top
+    offsets.reserve(lines.size());
+    double block = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (spaced) {
+            offsets.append(double(i) * pitch);
+            block = double(i + 1) * pitch;
+        } else {
+            const double top = i == 0 ? 0.0 : std::ceil(block + metrics.leading());
+            offsets.append(top);
+            block = top + metrics.height();
+        }
+    }
+    double top = rect.top();
+    if (flags & Qt::AlignVCenter)
+        top = rect.top() + (rect.height() - block) / 2;
+    else if (flags & Qt::AlignBottom)
+        top = rect.bottom() - block;
+    const double drop = (spaced ? (pitch - metrics.height()) / 2 : 0.0) + metrics.ascent();
+    QList<SetLine> set;
+    set.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const double advance = metrics.horizontalAdvance(line);
+        double left = rect.left();
+        if (flags & Qt::AlignHCenter)
+            left = rect.left() + (rect.width() - advance) / 2;
+        else if (flags & Qt::AlignRight)
+            left = rect.right() - advance;
+        const double lineTop = top + offsets.at(i);
+        const QRectF box = spaced ? QRectF(rect.left(), lineTop, rect.width(), pitch) : rect;
+        set.append({line, QPointF(left, lineTop + drop), advance, box});
+    }
+    return set;
+}
+
+// Where a line's glyphs lie, a stroke of `overhang` around them included.
+QRectF lineReach(const SetLine& line, const QFontMetricsF& metrics, double overhang)
+{
+    return QRectF(line.baseline.x(), line.baseline.y() - metrics.ascent(), line.advance, metrics.height())
+        .adjusted(-overhang, -overhang, overhang, overhang);
+}
+
+void drawSetLines(QPainter& painter, const QList<SetLine>& lines, const QFontMetricsF& metrics, const QPointF& offset,
+                  const QRectF& visible)
+{
+    for (const SetLine& line : lines) {
+        const QRectF box = line.box.translated(offset);
+        if (!mayShow(visible, box) || !mayShow(visible, lineReach(line, metrics, metrics.height()).translated(offset)))
+            continue;
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        painter.drawText(line.baseline + offset, line.text);
+        painter.restore();
+    }
+}
+
 } // namespace
 
 int themeObjectTextFlags(const ThemeObject& object)
@@ -254,16 +361,22 @@ void paintTextObject(QPainter& painter, const QRectF& rect, const QString& text,
     applyRotationAndOpacity(painter, rect, object);
     painter.setFont(font);
 
-    // The shadow passes, the outline and the fill share one wrap of the text.
+    // The shadow passes, the outline and the fill share one wrap of the text; an outlined
+    // text sets its lines itself so that the stroke is built on exactly the fill's lines.
     const QFontMetricsF metrics(painter.font());
     const bool spaced = std::abs(extra) > 1e-12;
     const bool outlined = object.strokeWidth > 0 && finite(object.strokeWidth);
     QStringList lines;
-    if (spaced || outlined)
+    QList<SetLine> set;
+    if (outlined)
+        set = setLines(font, metrics, rect, t, flags, extra);
+    else if (spaced)
         lines = wrapTextLines(metrics, t, rect.width());
     const QRectF visible = visibleArea(painter);
     const auto drawBlock = [&](const QRectF& box) {
-        if (spaced)
+        if (outlined)
+            drawSetLines(painter, set, metrics, box.topLeft() - rect.topLeft(), visible);
+        else if (spaced)
             drawSpacedLines(painter, box, lines, metrics.lineSpacing(), flags, extra);
         else if (mayShow(visible, box))
             painter.drawText(box, flags, t);
@@ -284,30 +397,15 @@ void paintTextObject(QPainter& painter, const QRectF& rect, const QString& text,
     }
 
     if (outlined) {
-        const double pitch = metrics.lineSpacing() + extra;
-        const double block = double(lines.size()) * pitch;
-        double top = rect.top();
-        if (flags & Qt::AlignVCenter)
-            top = rect.top() + (rect.height() - block) / 2;
-        else if (flags & Qt::AlignBottom)
-            top = rect.bottom() - block;
         // An outline wider than the letters are high only smears them into a blob, and its
         // cost grows with that width times the number of glyphs: it is held to the size.
         const double strokeWidth = std::min(boundedStrokeWidth(object.strokeWidth), std::max(2.0, double(font.pixelSize())));
         const double overhang = strokeWidth + metrics.height();
         QPainterPath path;
-        for (const QString& line : lines) {
-            const double advance = metrics.horizontalAdvance(line);
-            double left = rect.left();
-            if (flags & Qt::AlignHCenter)
-                left = rect.left() + (rect.width() - advance) / 2;
-            else if (flags & Qt::AlignRight)
-                left = rect.right() - advance;
+        for (const SetLine& line : std::as_const(set)) {
             // Lines whose stroked glyphs lie wholly outside the visible area are left out.
-            const QRectF reach = QRectF(left, top, advance, metrics.height()).adjusted(-overhang, -overhang, overhang, overhang);
-            if (mayShow(visible, reach))
-                path.addText(QPointF(left, top + metrics.ascent()), font, line);
-            top += pitch;
+            if (mayShow(visible, lineReach(line, metrics, overhang)))
+                path.addText(line.baseline, font, line.text);
         }
         // An outline reaching far beyond the visible area (a giant or endless line) is cut
         // to it first: rasterising the whole stroke would cost seconds. The cut edges lie

@@ -58,6 +58,8 @@ private slots:
     void deleteRemovesLinkedCues();
     void emptyIdsNeverTouchOrdinaryCues();
     void propsOverridesReset();
+    void overrideReceiverRebuildsTheRunningOrder();
+    void overrideReceiverDeletesTheLowerThird();
 };
 
 void LowerThirdsTest::readForms_data()
@@ -352,6 +354,44 @@ void LowerThirdsTest::propsOverridesReset()
     QCOMPARE(engine.onAirLowerThirdId, u"a"_s);
     QVERIFY(screenLayerOverrides().value(u"audience"_s).isEmpty());
     QCOMPARE(clearPropsOverrides(), QStringList());
+}
+
+void LowerThirdsTest::overrideReceiverRebuildsTheRunningOrder()
+{
+    KelvaneEngine engine;
+    engine.appendCue(namedCue(0, 1));
+    engine.upsertLowerThird(named(u"a"_s, u"Jo"_s));
+    const int linked = int(engine.runningOrder.size()) - 1;
+    // A receiver that puts a fresh copy of the running order in place frees the list the
+    // cue going live lives in (under ASan a read of it afterwards is reported).
+    int rebuilt = 0;
+    connect(&engine, &KelvaneEngine::layerOverridesChanged, this, [&] {
+        engine.runningOrder = QList<Cue>(engine.runningOrder.cbegin(), engine.runningOrder.cend());
+        ++rebuilt;
+    });
+    screenLayerOverrides()[u"audience"_s] = {u"props"_s};
+    screenLayerOverrides()[u"stage"_s] = {u"props"_s};
+
+    engine.goLive(linked);
+    QCOMPARE(rebuilt, 2);
+    QCOMPARE(engine.onAirLowerThirdId, u"a"_s);
+    QCOMPARE(engine.liveCueIndex, linked);
+    QCOMPARE(engine.runningOrder.at(linked).lowerThirdRef, u"a"_s);
+}
+
+void LowerThirdsTest::overrideReceiverDeletesTheLowerThird()
+{
+    KelvaneEngine engine;
+    engine.upsertLowerThird(named(u"a"_s, u"Jo"_s));
+    connect(&engine, &KelvaneEngine::layerOverridesChanged, this, [&] { engine.deleteLowerThird(u"a"_s); });
+    QSignalSpy state(&engine, &KelvaneEngine::lowerThirdStateChanged);
+    screenLayerOverrides()[u"audience"_s] = {u"props"_s};
+
+    // What is gone by the time it would go on air stays off air.
+    engine.fireLowerThird(u"a"_s);
+    QVERIFY(engine.onAirLowerThirdId.isEmpty());
+    QVERIFY(engine.lowerThirds.isEmpty());
+    QVERIFY(state.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(LowerThirdsTest)

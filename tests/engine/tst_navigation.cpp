@@ -360,7 +360,9 @@ void NavigationTest::autoAdvanceWithNothingLiveDoesNothing()
     QTest::qWait(20);
     QVERIFY(!engine.autoAdvanceTimer.isActive());
     QVERIFY(live.isEmpty());
-    QVERIFY(timers.isEmpty());
+    // The stale deadline is cleared and announced once, so no panel counts down to it.
+    QCOMPARE(timers.size(), 1);
+    QVERIFY(!engine.autoAdvanceDeadline.isValid());
     QCOMPARE(engine.liveCue(), nullptr);
 }
 
