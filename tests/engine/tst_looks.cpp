@@ -103,6 +103,9 @@ void LooksTest::operationsSignalAndStore()
     QCOMPARE(names(engine.looks), (QStringList{u"k1=Warmer"_s, u"k2=Cool"_s}));
     // Replaced whole: the global theme of the first version is gone.
     QCOMPARE(engine.looks.first().globalThemeID, QString());
+    QCOMPARE(engine.looks.first().assignmentFor(u"audience-main"_s)->visibleLayers,
+             (LayerSet{Layer::Slide, Layer::Announcements}));
+    QVERIFY(!engine.looks.first().assignmentFor(u"stage-main"_s));
     QCOMPARE(engine.store.loadValue(u"looks"_s).toUtf8(), asJson(engine.looks));
 
     engine.setActiveLook(u"k2"_s);

@@ -14,6 +14,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 using namespace Qt::StringLiterals;
 using namespace ryx;
 
@@ -96,7 +99,9 @@ private:
 
 void KeepAwakeTest::initTestCase()
 {
-    // A bus of our own; the shared service reaches it as the session bus.
+    // A bus of our own; the shared service reaches it as the session bus. It goes with
+    // this process, also when a failing test ends it early.
+    daemon_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     daemon_.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address"_s});
     QVERIFY2(daemon_.waitForStarted(5000), "dbus-daemon (Debian package dbus) is needed");
     while (!daemon_.canReadLine())
