@@ -207,6 +207,12 @@ public:
     // The preview tile passes true; the engine itself an empty id and false.
     int outputTransitionMs(const QString& screenId, bool preview) const;
     QString liveCueLookId() const;
+    // The look operations save as they go (saveLooks writes the whole list); looks with
+    // equal ids may exist: upsert replaces the first, remove takes them all.
+    void saveLooks();
+    void upsertLook(const Look& look);
+    void removeLook(const QString& id);
+    void setActiveLook(const QString& id);
 
     // One-time start-up steps of the lower thirds.
     void loadLowerThirds();

@@ -23,6 +23,22 @@ bool hasScreenId(const ScreenModel& model, const QString& id)
     return std::any_of(model.screens.begin(), model.screens.end(), [&](const Screen& s) { return s.id == id; });
 }
 
+bool hasScreenName(const ScreenModel& model, const QString& name)
+{
+    return std::any_of(model.screens.begin(), model.screens.end(), [&](const Screen& s) { return s.name == name; });
+}
+
+const Screen* screenOfOutput(const ScreenModel& model, const QString& outputId)
+{
+    for (const Screen& screen : model.screens) {
+        for (const OutputAssignment& assignment : screen.outputAssignments) {
+            if (assignment.outputID == outputId)
+                return &screen;
+        }
+    }
+    return nullptr;
+}
+
 // Renames the output `from` to `to`, with the assignments that name it, unless another
 // output already has that id.
 void renameOutput(ScreenModel& model, const QString& from, const QString& to)
@@ -119,6 +135,75 @@ void addDefaultScreens(ScreenModel& model)
     const QString stage = addScreen(model, int(ScreenRole::Stage), QString());
     renameOutput(model, audience, u"audience"_s);
     renameOutput(model, stage, u"stage"_s);
+}
+
+std::optional<int> findOutputIndex(const ScreenModel& model, const QString& outputId)
+{
+    for (qsizetype i = 0; i < model.outputs.size(); ++i) {
+        if (model.outputs[i].id == outputId)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenRole> roleOfOutput(const ScreenModel& model, const QString& outputId)
+{
+    if (const Screen* screen = screenOfOutput(model, outputId))
+        return screen->role;
+    return std::nullopt;
+}
+
+QString screenIdOfOutput(const ScreenModel& model, const QString& outputId)
+{
+    const Screen* screen = screenOfOutput(model, outputId);
+    return screen ? screen->id : QString();
+}
+
+void setOutputKind(ScreenModel& model, const QString& outputId, int kind)
+{
+    if (const std::optional<int> index = findOutputIndex(model, outputId))
+        model.outputs[*index].kind = OutputKind(kind);
+}
+
+QString uniqueScreenName(const ScreenModel& model, ScreenRole role)
+{
+    const QString name = defaultScreenName(int(role));
+    if (!hasScreenName(model, name))
+        return name;
+    const QString display = screenRoleDisplayName(int(role));
+    for (qsizetype n = 2;; ++n) {
+        const QString candidate = u"%1 Screen %2"_s.arg(display).arg(n);
+        if (!hasScreenName(model, candidate))
+            return candidate;
+    }
+}
+
+void reinsertOutput(ScreenModel& model, const Output& output, const QString& screenId,
+                    const OutputAssignmentMode& mode, ScreenRole role)
+{
+    if (hasOutputId(model, output.id))
+        return;
+    model.outputs.append(output);
+    const OutputAssignment assignment{output.id, mode};
+    for (Screen& screen : model.screens) {
+        if (screen.id == screenId) {
+            screen.outputAssignments.append(assignment);
+            return;
+        }
+    }
+    for (Screen& screen : model.screens) {
+        if (screen.role == role) {
+            screen.outputAssignments.append(assignment);
+            return;
+        }
+    }
+    Screen screen;
+    screen.id = screenId.isEmpty() ? uniqueScreenId(model, int(role)) : screenId;
+    screen.name = uniqueScreenName(model, role);
+    screen.role = role;
+    screen.visibleLayers = kBaseLayerSet;
+    screen.outputAssignments = {assignment};
+    model.screens.append(screen);
 }
 
 } // namespace ryx

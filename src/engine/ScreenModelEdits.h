@@ -4,8 +4,12 @@
 
 #include <QString>
 
-// The naming and id rules of screens and outputs, and adding a screen. The model is only
-// read except by addScreen and addDefaultScreens.
+#include <optional>
+
+// The naming and id rules of screens and outputs, the lookups of the screen setup, and
+// adding and putting back screens and outputs. The model is only read except by
+// addScreen, addDefaultScreens, setOutputKind and reinsertOutput; none of them saves or
+// announces anything.
 namespace ryx {
 
 // The role's display name followed by " Main".
@@ -28,5 +32,21 @@ QString addScreen(ScreenModel& model, int role, const QString& outputName);
 // addScreen gave it when one of them already uses "audience" or "stage", so output ids
 // stay unique.
 void addDefaultScreens(ScreenModel& model);
+
+// Position of the first output with the id.
+std::optional<int> findOutputIndex(const ScreenModel& model, const QString& outputId);
+// Role and id of the first screen, in list order, with an assignment naming the output.
+std::optional<ScreenRole> roleOfOutput(const ScreenModel& model, const QString& outputId);
+QString screenIdOfOutput(const ScreenModel& model, const QString& outputId); // empty: none
+// Sets the kind (an OutputKind value) of the first output with the id, if any.
+void setOutputKind(ScreenModel& model, const QString& outputId, int kind);
+// The role's default screen name, else "<Role> Screen 2", 3, ... whichever no screen of
+// any role is named yet.
+QString uniqueScreenName(const ScreenModel& model, ScreenRole role);
+// Puts a removed output back with its assignment: on the screen `screenId`, else the
+// first screen of the role, else a new screen of the role (with `screenId` when given).
+// Nothing happens when an output with the same id is in the model.
+void reinsertOutput(ScreenModel& model, const Output& output, const QString& screenId,
+                    const OutputAssignmentMode& mode, ScreenRole role);
 
 } // namespace ryx

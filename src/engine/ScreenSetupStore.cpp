@@ -87,6 +87,16 @@ void saveStageLayouts(Store& store, const QList<StageLayout>& layouts)
     store.putValue(kStageLayoutsKey, compactArray(layouts, stageLayoutToJson));
 }
 
+void storeLooks(Store& store, const QList<Look>& looks)
+{
+    store.putValue(kLooksKey, compactArray(looks, lookToJson));
+}
+
+void storeActiveLookId(Store& store, const QString& id)
+{
+    store.putValue(kActiveLookKey, id);
+}
+
 void saveScreenModel(Store& store, const ScreenModel& model)
 {
     store.putValue(kScreensKey, compactArray(model.screens, screenToJson));

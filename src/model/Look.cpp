@@ -6,6 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
+std::optional<LookScreenAssignment> Look::assignmentFor(const QString& screenId) const
+{
+    const auto found = screenAssignments.constFind(screenId);
+    if (found == screenAssignments.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
 Look lookFromJson(const QJsonObject& object)
 {
     Look look;

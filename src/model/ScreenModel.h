@@ -12,6 +12,9 @@ namespace ryx {
 struct ScreenModel {
     QList<Screen> screens;
     QList<Output> outputs;
+
+    // Copies of the screens whose role value equals `role`, in model order.
+    QList<Screen> screensWithRole(int role) const;
 };
 
 } // namespace ryx

@@ -171,6 +171,12 @@ void ScreenRecordsTest::readThenWrite_data()
                       R"("layerTransition":{"mask":"fade","media":"crossfade","props":"cut","slide":"slideUp"},)"
                       R"("themeID":"t","visibleLayers":["slide"]},"side":{"visibleLayers":[]},)"
                       R"("stage-main":{"visibleLayers":[]}}})");
+    QTest::newRow("look words are case-sensitive")
+        << u"look"_s
+        << QByteArray(R"({"id":"k","screenAssignments":{"s":{"visibleLayers":["Slide","media"],)"
+                      R"("layerBlend":{"slide":"Multiply","Media":"add"},"layerTransition":{"slide":"Fade"}}}})")
+        << QByteArray(R"({"id":"k","name":"","screenAssignments":{"s":{"layerBlend":{"slide":"normal"},)"
+                      R"("layerTransition":{"slide":"cut"},"visibleLayers":["media"]}}})");
 }
 
 void ScreenRecordsTest::readThenWrite()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/Output.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// How each output is shown (enabled, display mode, colour, corner pin, hidden layers,
+// program backdrop): one Output per output id, kept as compact JSON under
+// "screen/output/<id>" in the settings. GUI thread only.
+namespace ryx {
+
+// The stored record, or for an absent or empty value an enabled default whose id and
+// name are the requested id. A value that is no JSON object reads as an empty object.
+Output readOutputSettings(const QString& outputId);
+// Stores the record under `outputId`, whatever the record's own id. Announces nothing.
+void writeOutputSettings(const QString& outputId, const Output& output);
+
+// The hidden layers of the id's record, as readOutputSettings would give them, from a
+// copy that the two functions above keep current (writeOutputSettings is the only writer
+// of these records), so per-frame callers do not parse settings.
+std::optional<QStringList> storedHiddenLayers(const QString& outputId);
+
+// The id under which the screen setup edits its current output: the selected output,
+// else the selected role's key, else "<role>-mirror-<index>" for a selected mirror.
+QString outputIdForSelection(const QString& selectedOutputId, const QString& roleKey, int mirrorIndex);
+// Reads the id's record, applies the edit, writes it back and announces the id on the
+// output bus, in that order.
+void editOutputSettings(const QString& outputId, const std::function<void(Output&)>& edit);
+
+} // namespace ryx
