@@ -2,11 +2,18 @@
 
 // A plain SQLite connection of the test's own beside the store's, to look at or tamper
 // with the file the store keeps.
+#include "model/StoreSafety.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 class RawDatabase {
 public:
@@ -59,3 +66,29 @@ private:
     }
     QString m_name;
 };
+
+// The retention the engine opens the store with: 10 backups, 14 days, 500 MiB.
+inline ryx::StoreSafety engineSafety(const QString& path, std::shared_ptr<ryx::FileOps> files = nullptr)
+{
+    return ryx::StoreSafety(path, 10, 14, 524288000, std::move(files));
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+inline QString activeThemeIn(const QString& path)
+{
+    RawDatabase raw(path);
+    return raw.column(QStringLiteral("SELECT json FROM kv WHERE key='activeThemeId'")).value(0);
+}

@@ -32,11 +32,6 @@ struct Heard {
     QString text;
 };
 
-StoreSafety engineSafety(const QString& path, std::shared_ptr<FileOps> files = nullptr)
-{
-    return StoreSafety(path, 10, 14, 524288000, std::move(files));
-}
-
 QStringList fileNames(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);

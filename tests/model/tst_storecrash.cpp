@@ -1,3 +1,5 @@
+#include "StoreTestSupport.h"
+
 #include "model/Cue.h"
 #include "model/Song.h"
 #include "model/Store.h"
@@ -18,11 +20,6 @@ using namespace ryx;
 namespace {
 
 const QString kWriter = QString::fromUtf8(STORE_CRASH_WRITER);
-
-StoreSafety engineSafety(const QString& path)
-{
-    return StoreSafety(path, 10, 14, 524288000);
-}
 
 // Starts the writer and waits for its first line.
 bool startWriter(QProcess& child, const QString& mode, const QString& path, const QByteArray& line,

@@ -28,24 +28,6 @@ enum class Mode { Quarantine, Restore, RestoreAfterQuarantine };
 // What the start after the kill finds.
 enum class Outcome { Before, Restored, Quarantined };
 
-StoreSafety engineSafety(const QString& path)
-{
-    return StoreSafety(path, 10, 14, 524288000);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // The damage an integrity check refuses: the header is gone.
 void damageHeader(const QString& path)
 {
@@ -64,12 +46,6 @@ Song hymn()
     verse.lines = {u"Amazing grace"_s, u"How sweet the sound"_s};
     song.sections.append(verse);
     return song;
-}
-
-QString activeThemeIn(const QString& path)
-{
-    RawDatabase raw(path);
-    return raw.column(u"SELECT json FROM kv WHERE key='activeThemeId'"_s).value(0);
 }
 
 } // namespace

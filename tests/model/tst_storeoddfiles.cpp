@@ -34,36 +34,12 @@ enum class Oddity {
 // What the operator does next from the banner.
 enum class FollowUp { None, Restore, StartFresh };
 
-StoreSafety engineSafety(const QString& path)
-{
-    return StoreSafety(path, 10, 14, 524288000);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 Song hymn()
 {
     Song song;
     song.id = u"hymn"_s;
     song.title = u"Amazing Grace"_s;
     return song;
-}
-
-QString activeThemeIn(const QString& path)
-{
-    RawDatabase raw(path);
-    return raw.column(u"SELECT json FROM kv WHERE key='activeThemeId'"_s).value(0);
 }
 
 // A write-ahead log that another program, working on a copy of the library in WAL mode,

@@ -1,4 +1,5 @@
 #include "FaultyFileOps.h"
+#include "StoreTestSupport.h"
 
 #include "model/StoreSafety.h"
 
@@ -21,20 +22,6 @@ using namespace ryx;
 namespace {
 
 const QDateTime kTime(QDate(2025, 3, 9), QTime(14, 5, 0), QTimeZone::utc());
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList names(const QString& folder)
 {
