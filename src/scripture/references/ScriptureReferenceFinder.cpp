@@ -3,6 +3,7 @@
 #include "model/Constants.h"
 #include "scripture/references/BookAliases.h"
 #include "scripture/references/NumberWords.h"
+#include "scripture/references/TokenStream.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -119,52 +120,6 @@ bool inRange(const std::optional<int>& value, int low, int high)
 {
     return value && *value >= low && *value <= high;
 }
-
-// The parts of a text between separators, empty parts dropped, read only as far as asked:
-// the same tokens as QString::split with Qt::SkipEmptyParts. The after-text runs to the end
-// of the searched text, and most forms look at its first few tokens only.
-class TokenStream {
-public:
-    TokenStream(const QString& text, const QRegularExpression& separator)
-        : m_text(text), m_separators(separator.globalMatch(text))
-    {
-    }
-
-    bool has(int index)
-    {
-        while (m_tokens.size() <= index && readNext()) {
-        }
-        return index < m_tokens.size();
-    }
-
-    // Only for an index that has() confirmed.
-    const QString& at(int index) const { return m_tokens[index]; }
-
-private:
-    bool readNext()
-    {
-        while (m_position < m_text.size()) {
-            if (!m_separators.hasNext()) {
-                m_tokens.append(m_text.mid(m_position));
-                m_position = m_text.size();
-                return true;
-            }
-            const QRegularExpressionMatch separator = m_separators.next();
-            const qsizetype start = m_position;
-            m_position = separator.capturedEnd();
-            if (separator.capturedStart() > start) {
-                m_tokens.append(m_text.mid(start, separator.capturedStart() - start));
-                return true;
-            }
-        }
-        return false;
-    }
-
-    QString m_text;
-    QRegularExpressionMatchIterator m_separators;
-    qsizetype m_position = 0;
-    QStringList m_tokens;
-};
 
 // Per matcher, the index of its alias's first word in a list of distinct first words: a
 // text that does not contain that word cannot hold the alias, so its pattern need not run.
