@@ -57,6 +57,8 @@ private slots:
     void parseVerseRange();
     void parseChapterAndVerse_data();
     void parseChapterAndVerse();
+    void forms_data();
+    void forms();
     void splitRunTogether_data();
     void splitRunTogether();
     void find_data();
@@ -360,6 +362,68 @@ void ReferencesTest::parseChapterAndVerse()
     QFETCH(QString, book);
     QFETCH(QString, expected);
     QCOMPARE(chapterVerseText(ScriptureReferenceFinder::parseChapterAndVerse(after, book)), expected);
+}
+
+void ReferencesTest::forms_data()
+{
+    // Each form on its own, where the cascade would hide what it does.
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("expected");
+    const QString verseKeyword = u"verse keyword"_s;
+    const QString spoken = u"spoken chapter and verse"_s;
+    const QString chapterKeyword = u"chapter keyword"_s;
+    const QString spokenChapter = u"spoken chapter"_s;
+    QTest::newRow("vk keywords") << verseKeyword << u" chapter 3 verse 16"_s << u"3:16"_s;
+    QTest::newRow("vk digits only") << verseKeyword << u" 3:16"_s << u"none"_s;
+    QTest::newRow("vk verse word first") << verseKeyword << u" verse 16"_s << u"none"_s;
+    QTest::newRow("vk verse word last") << verseKeyword << u" 3 verse"_s << u"none"_s;
+    QTest::newRow("vk only a chapter word") << verseKeyword << u" chapter verse 3"_s << u"none"_s;
+    QTest::newRow("vk verse word eighth") << verseKeyword << u" a b c d e f 3 verse 4"_s << u"3:4"_s;
+    QTest::newRow("vk verse word ninth") << verseKeyword << u" a b c d e f g 3 verse 4"_s << u"none"_s;
+    QTest::newRow("vk connectors skipped") << verseKeyword << u" 3 verse and and 5"_s << u"3:5"_s;
+    QTest::newRow("vk with is number-like") << verseKeyword << u" with verse 3"_s << u"none"_s;
+    QTest::newRow("vk ordinal digits") << verseKeyword << u" 4th verse 2"_s << u"4:2"_s;
+    QTest::newRow("vk verse 176") << verseKeyword << u" 3 verse 176"_s << u"3:176"_s;
+    QTest::newRow("vk verse 177") << verseKeyword << u" 3 verse 177"_s << u"none"_s;
+    QTest::newRow("vk verse 0") << verseKeyword << u" 3 verse 0"_s << u"none"_s;
+    QTest::newRow("vk hyphen end unchecked") << verseKeyword << u" 3 verse 16-200"_s << u"3:16-200"_s;
+    QTest::newRow("sp three sixteen") << spoken << u" three sixteen"_s << u"3:16"_s;
+    QTest::newRow("sp one word") << spoken << u" three"_s << u"none"_s;
+    QTest::newRow("sp connector") << spoken << u" three and sixteen"_s << u"3:16"_s;
+    QTest::newRow("sp digits dropped") << spoken << u" 3 16"_s << u"none"_s;
+    QTest::newRow("sp fewest chapter words") << spoken << u" one hundred fifty one"_s << u"1:151"_s;
+    QTest::newRow("sp five tokens") << spoken << u" one two three four five six"_s << u"1:14"_s;
+    QTest::newRow("sp zero") << spoken << u" zero five"_s << u"none"_s;
+    QTest::newRow("sp ordinal") << spoken << u" twentieth one"_s << u"20:1"_s;
+    QTest::newRow("ck third token") << chapterKeyword << u" the chapter 5"_s << u"5"_s;
+    QTest::newRow("ck fourth token") << chapterKeyword << u" a b c chapter 5"_s << u"none"_s;
+    QTest::newRow("ck connector") << chapterKeyword << u" chapter and 5"_s << u"5"_s;
+    QTest::newRow("ck three integers") << chapterKeyword << u" chapter 1 2 3 4"_s << u"none"_s;
+    QTest::newRow("ck word and digit") << chapterKeyword << u" chapter five 5"_s << u"5"_s;
+    QTest::newRow("ck nothing after") << chapterKeyword << u" chapter"_s << u"none"_s;
+    QTest::newRow("sc twenty") << spokenChapter << u" twenty"_s << u"20"_s;
+    QTest::newRow("sc summed") << spokenChapter << u" twenty and one"_s << u"21"_s;
+    QTest::newRow("sc past 150") << spokenChapter << u" one hundred fifty one"_s << u"none"_s;
+    QTest::newRow("sc digits") << spokenChapter << u" 5"_s << u"none"_s;
+    QTest::newRow("sc stops at a word") << spokenChapter << u" three blind mice"_s << u"3"_s;
+}
+
+void ReferencesTest::forms()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, after);
+    QFETCH(QString, expected);
+    std::optional<ChapterVerse> parsed;
+    if (form == u"verse keyword"_s)
+        parsed = ScriptureReferenceFinder::parseVerseKeywordForm(after);
+    else if (form == u"spoken chapter and verse"_s)
+        parsed = ScriptureReferenceFinder::splitSpokenChapterVerse(after);
+    else if (form == u"chapter keyword"_s)
+        parsed = ScriptureReferenceFinder::parseChapterKeywordForm(after);
+    else
+        parsed = ScriptureReferenceFinder::parseSpokenChapter(after);
+    QCOMPARE(chapterVerseText(parsed), expected);
 }
 
 void ReferencesTest::splitRunTogether_data()
