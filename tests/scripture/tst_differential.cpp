@@ -2,6 +2,7 @@
 // here it is held against the plain walk of every alias pattern over generated lines.
 #include "scripture/ReferenceText.h"
 #include "scripture/references/BookAliases.h"
+#include "scripture/references/NumberWords.h"
 #include "scripture/references/ScriptureReferenceFinder.h"
 #include "scripture/references/TokenStream.h"
 
@@ -141,9 +142,9 @@ private slots:
 void DifferentialTest::tokenStreamIsSplit()
 {
     const QList<QRegularExpression> separators = {
-        QRegularExpression(u"[^\\p{L}\\p{N}-]+"_s),
-        QRegularExpression(u"[^\\p{L}\\p{N}]+"_s),
-        QRegularExpression(u"[^\\p{L}-]+"_s),
+        wordTokenSeparator(true),
+        wordTokenSeparator(false),
+        letterRunSeparator(),
     };
     QStringList aliases = bookAliasLookup().keys();
     aliases.sort();

@@ -1,6 +1,7 @@
 #include "scripture/references/BookAliases.h"
 
 #include "scripture/references/BibleBooks.h"
+#include "scripture/references/CompiledPattern.h"
 
 #include <QSet>
 
@@ -178,11 +179,9 @@ const QList<BookAliasMatcher>& bookAliasMatchers()
         QList<BookAliasMatcher> built;
         built.reserve(aliases.size());
         for (const QString& alias : aliases) {
-            QRegularExpression pattern(u"\\b"_s + QRegularExpression::escape(alias) + u"\\b"_s,
-                                       QRegularExpression::UseUnicodePropertiesOption);
-            // Compiled here, once, so that searches on any thread only read it.
-            pattern.optimize();
-            built.append({alias, lookup.value(alias), pattern});
+            built.append({alias, lookup.value(alias),
+                          compiledPattern(u"\\b"_s + QRegularExpression::escape(alias) + u"\\b"_s,
+                                          QRegularExpression::UseUnicodePropertiesOption)});
         }
         return built;
     }();

@@ -1,5 +1,7 @@
 #include "scripture/references/NumberWords.h"
 
+#include "scripture/references/CompiledPattern.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -25,19 +27,8 @@ const QHash<QString, QString>& irregularOrdinals()
 
 const QRegularExpression& ordinalDigits()
 {
-    static const QRegularExpression pattern(u"^([0-9]+)(?:st|nd|rd|th)$"_s);
+    static const QRegularExpression pattern = compiledPattern(u"^([0-9]+)(?:st|nd|rd|th)$"_s);
     return pattern;
-}
-
-const QRegularExpression& letterRunSeparator()
-{
-    static const QRegularExpression pattern(u"[^\\p{L}-]+"_s);
-    return pattern;
-}
-
-bool isConnector(const QString& token)
-{
-    return token == u"and"_s || token == u"y"_s;
 }
 
 } // namespace
@@ -103,11 +94,27 @@ QString ordinalToCardinal(const QString& word)
     return {};
 }
 
+const QRegularExpression& wordTokenSeparator(bool keepHyphens)
+{
+    static const QRegularExpression withHyphens = compiledPattern(u"[^\\p{L}\\p{N}-]+"_s);
+    static const QRegularExpression withoutHyphens = compiledPattern(u"[^\\p{L}\\p{N}]+"_s);
+    return keepHyphens ? withHyphens : withoutHyphens;
+}
+
+const QRegularExpression& letterRunSeparator()
+{
+    static const QRegularExpression pattern = compiledPattern(u"[^\\p{L}-]+"_s);
+    return pattern;
+}
+
+bool isNumberConnector(const QString& token)
+{
+    return token == u"and"_s || token == u"y"_s;
+}
+
 QStringList tokenizeWords(const QString& text, bool keepHyphens)
 {
-    static const QRegularExpression withHyphens(u"[^\\p{L}\\p{N}-]+"_s);
-    static const QRegularExpression withoutHyphens(u"[^\\p{L}\\p{N}]+"_s);
-    return text.toLower().split(keepHyphens ? withHyphens : withoutHyphens, Qt::SkipEmptyParts);
+    return text.toLower().split(wordTokenSeparator(keepHyphens), Qt::SkipEmptyParts);
 }
 
 bool isIntegerToken(const QString& token)
@@ -136,7 +143,7 @@ std::optional<int> parseNumberPhrase(const QString& text)
     const QHash<QString, int>& values = numberWords();
     int total = 0;
     for (const QString& word : words) {
-        if (isConnector(word))
+        if (isNumberConnector(word))
             continue;
         auto found = values.constFind(word);
         if (found == values.cend()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,15 @@ std::optional<std::pair<int, int>> readNumberRun(const QStringList& tokens, int 
 
 // True when the token is an integer as QString::toInt reads it.
 bool isIntegerToken(const QString& token);
+
+// "and" and "y", which number phrases skip.
+bool isNumberConnector(const QString& token);
+
+// What separates the tokens of tokenizeWords: anything but letters, digits and, when
+// hyphens are kept, hyphens.
+const QRegularExpression& wordTokenSeparator(bool keepHyphens);
+
+// What separates runs of letters and hyphens; digits are separators here.
+const QRegularExpression& letterRunSeparator();
 
 } // namespace ryx

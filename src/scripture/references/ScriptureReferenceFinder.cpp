@@ -2,6 +2,7 @@
 
 #include "model/Constants.h"
 #include "scripture/references/BookAliases.h"
+#include "scripture/references/CompiledPattern.h"
 #include "scripture/references/NumberWords.h"
 #include "scripture/references/TokenStream.h"
 
@@ -21,25 +22,16 @@ namespace {
 constexpr int kLastChapter = 150;
 constexpr int kLastVerse = 176;
 
-// A pattern compiled on first use; compiled eagerly so that later matches only read it.
-QRegularExpression compiled(const QString& text,
-                            QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption)
-{
-    QRegularExpression pattern(text, options);
-    pattern.optimize();
-    return pattern;
-}
-
 const QRegularExpression& digitChapterVerse()
 {
     static const QRegularExpression pattern =
-        compiled(u"^\\s{0,3}(\\d{1,3})\\s*[:./\\s]\\s*(\\d{1,3})(?:[-\u2013](\\d{1,3}))?\\b"_s);
+        compiledPattern(u"^\\s{0,3}(\\d{1,3})\\s*[:./\\s]\\s*(\\d{1,3})(?:[-\u2013](\\d{1,3}))?\\b"_s);
     return pattern;
 }
 
 const QRegularExpression& keywordChapterVerse()
 {
-    static const QRegularExpression pattern = compiled(
+    static const QRegularExpression pattern = compiledPattern(
         u"\\s*(?:chapter|ch\\.?|capítulo|capitulo)\\s+((?:\\w+[-\\s]?){1,4}?)\\s+(?:and\\s+)?"
         u"(?:verse|ver\\.?|versículo|versiculo|v\\.?)\\s+((?:\\w+[-\\s]?){1,4})"_s,
         QRegularExpression::CaseInsensitiveOption);
@@ -48,37 +40,19 @@ const QRegularExpression& keywordChapterVerse()
 
 const QRegularExpression& bareChapterDigits()
 {
-    static const QRegularExpression pattern = compiled(u"^\\s{0,3}(\\d{1,4})(?!\\s*[:./\\s]\\s*\\d)\\b"_s);
+    static const QRegularExpression pattern = compiledPattern(u"^\\s{0,3}(\\d{1,4})(?!\\s*[:./\\s]\\s*\\d)\\b"_s);
     return pattern;
 }
 
 const QRegularExpression& digitVerseRangeToken()
 {
-    static const QRegularExpression pattern = compiled(u"^\\d{1,3}-\\d{1,3}$"_s);
+    static const QRegularExpression pattern = compiledPattern(u"^\\d{1,3}-\\d{1,3}$"_s);
     return pattern;
 }
 
 const QRegularExpression& ordinalDigitsToken()
 {
-    static const QRegularExpression pattern = compiled(u"^[0-9]+(st|nd|rd|th)$"_s);
-    return pattern;
-}
-
-const QRegularExpression& tokenSeparatorKeepingHyphens()
-{
-    static const QRegularExpression pattern = compiled(u"[^\\p{L}\\p{N}-]+"_s);
-    return pattern;
-}
-
-const QRegularExpression& tokenSeparator()
-{
-    static const QRegularExpression pattern = compiled(u"[^\\p{L}\\p{N}]+"_s);
-    return pattern;
-}
-
-const QRegularExpression& letterRunSeparator()
-{
-    static const QRegularExpression pattern = compiled(u"[^\\p{L}-]+"_s);
+    static const QRegularExpression pattern = compiledPattern(u"^[0-9]+(st|nd|rd|th)$"_s);
     return pattern;
 }
 
@@ -98,11 +72,6 @@ bool isVerseRangeWord(const QString& token)
 {
     static const QSet<QString> words(kVerseRangeWords.cbegin(), kVerseRangeWords.cend());
     return words.contains(token);
-}
-
-bool isConnector(const QString& token)
-{
-    return token == u"and"_s || token == u"y"_s;
 }
 
 bool isNumberWord(const QString& token)
@@ -241,7 +210,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterAndVerse(const
     }
 
     if (kSingleChapterBooks.contains(book)) {
-        TokenStream tokens(after.toLower(), tokenSeparatorKeepingHyphens());
+        TokenStream tokens(after.toLower(), wordTokenSeparator(true));
         if (tokens.has(0)) {
             const int verseIndex = isVerseWord(tokens.at(0)) ? 1 : 0;
             if (tokens.has(verseIndex)) {
@@ -272,7 +241,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterAndVerse(const
 
 std::optional<ChapterVerse> ScriptureReferenceFinder::parseVerseKeywordForm(const QString& after)
 {
-    TokenStream tokens(after.toLower(), tokenSeparatorKeepingHyphens());
+    TokenStream tokens(after.toLower(), wordTokenSeparator(true));
     int verseWord = -1;
     for (int i = 0; i < 8 && tokens.has(i); ++i) {
         if (isVerseWord(tokens.at(i))) {
@@ -306,7 +275,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseVerseKeywordForm(cons
     QStringList versePart;
     for (int i = verseWord + 1; versePart.size() < 3 && tokens.has(i); ++i) {
         const QString& token = tokens.at(i);
-        if (isConnector(token))
+        if (isNumberConnector(token))
             continue;
         if (!isIntegerToken(token) && !digitVerseRangeToken().match(token).hasMatch() && !isNumberWord(token))
             break;
@@ -346,7 +315,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::splitSpokenChapterVerse(co
     QStringList words;
     for (int i = 0; i < 5 && tokens.has(i); ++i) {
         const QString& token = tokens.at(i);
-        if (isConnector(token))
+        if (isNumberConnector(token))
             continue;
         if (!isSpokenNumber(token))
             break;
@@ -363,7 +332,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::splitSpokenChapterVerse(co
 
 std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterKeywordForm(const QString& after)
 {
-    TokenStream tokens(after.toLower(), tokenSeparator());
+    TokenStream tokens(after.toLower(), wordTokenSeparator(false));
     int chapterWord = -1;
     for (int i = 0; i < 3 && tokens.has(i); ++i) {
         if (isChapterWord(tokens.at(i))) {
@@ -376,7 +345,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterKeywordForm(co
     QStringList collected;
     for (int i = chapterWord + 1; collected.size() < 3 && tokens.has(i); ++i) {
         const QString& token = tokens.at(i);
-        if (isConnector(token))
+        if (isNumberConnector(token))
             continue;
         if (!isIntegerToken(token) && !isNumberWord(token))
             break;
@@ -396,7 +365,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseSpokenChapter(const Q
     QStringList collected;
     for (int i = 0; tokens.has(i); ++i) {
         const QString& token = tokens.at(i);
-        if (isConnector(token))
+        if (isNumberConnector(token))
             continue;
         if (!isSpokenNumber(token))
             break;
