@@ -90,10 +90,11 @@ bool inRange(const std::optional<int>& value, int low, int high)
     return value && *value >= low && *value <= high;
 }
 
-// Per matcher, the index of its alias's first word in a list of distinct first words: a
-// text that does not contain that word cannot hold the alias, so its pattern need not run.
+// Per matcher, the index of its alias's first word among the distinct first words. A hit
+// of "\\b<alias>\\b" starts with that word as a whole run of word characters, so when no
+// such run of the text is the word, the pattern cannot hit and need not run.
 struct MatcherWords {
-    QStringList words;
+    QHash<QString, int> indexOfWord;
     std::vector<int> wordOfMatcher;
 };
 
@@ -101,19 +102,25 @@ const MatcherWords& matcherWords()
 {
     static const MatcherWords index = [] {
         MatcherWords built;
-        QHash<QString, int> seen;
         for (const BookAliasMatcher& matcher : bookAliasMatchers()) {
             const QString word = matcher.alias.section(u' ', 0, 0);
-            auto it = seen.constFind(word);
-            if (it == seen.cend()) {
-                it = seen.insert(word, int(built.words.size()));
-                built.words.append(word);
-            }
+            auto it = built.indexOfWord.constFind(word);
+            if (it == built.indexOfWord.cend())
+                it = built.indexOfWord.insert(word, int(built.indexOfWord.size()));
             built.wordOfMatcher.push_back(*it);
         }
         return built;
     }();
     return index;
+}
+
+// Runs of anything but word characters, with the same meaning of word character as the
+// alias patterns' word boundaries.
+const QRegularExpression& nonWordRun()
+{
+    static const QRegularExpression pattern =
+        compiledPattern(u"\\W+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
 }
 
 } // namespace
@@ -127,9 +134,11 @@ QList<ScriptureReference> ScriptureReferenceFinder::find(const QString& text)
 
     const QList<BookAliasMatcher>& matchers = bookAliasMatchers();
     const MatcherWords& index = matcherWords();
-    std::vector<char> wordPresent(index.words.size());
-    for (qsizetype w = 0; w < index.words.size(); ++w)
-        wordPresent[w] = lower.contains(index.words[w]);
+    std::vector<char> wordPresent(size_t(index.indexOfWord.size()));
+    for (const QString& word : lower.split(nonWordRun(), Qt::SkipEmptyParts)) {
+        if (const auto it = index.indexOfWord.constFind(word); it != index.indexOfWord.cend())
+            wordPresent[size_t(*it)] = 1;
+    }
 
     const QHash<QString, int>& chapterCounts = bookChapterCounts();
     QList<std::pair<qsizetype, qsizetype>> consumed;
