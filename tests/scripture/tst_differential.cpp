@@ -80,7 +80,7 @@ const QStringList kFiller = {
 
 const QStringList kPunctuation = {
     u" "_s, u" "_s, u" "_s, u", "_s, u". "_s, u"; "_s, u" ("_s, u") "_s, u"-"_s, u" \u2014 "_s,
-    u"  "_s, u"\t"_s, u"\u00bf"_s, u"! "_s, u":"_s, u"\n"_s,
+    u"  "_s, u"\t"_s, u"\u00bf"_s, u"! "_s, u":"_s, u"\n"_s, u"_"_s, u"\u0301 "_s, u"\u00a0"_s,
 };
 
 QString strippedAccents(const QString& text)
@@ -95,13 +95,14 @@ QString strippedAccents(const QString& text)
 
 QString varied(const QString& alias, QRandomGenerator& random)
 {
-    switch (random.bounded(8)) {
+    switch (random.bounded(9)) {
     case 0: return alias.toUpper();
     case 1: return alias.left(1).toUpper() + alias.mid(1);
     case 2: return strippedAccents(alias);
     case 3: return QString(alias).replace(u' ', u'-');
     case 4: return QString(alias).replace(u' ', u"  "_s);
     case 5: return QString::number(random.bounded(10)) + alias;
+    case 6: return alias.normalized(QString::NormalizationForm_D);
     default: return alias;
     }
 }
