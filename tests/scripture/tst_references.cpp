@@ -527,6 +527,8 @@ void ReferencesTest::find_data()
     QTest::newRow("digit before joined") << u"21john 3"_s << QString();
     QTest::newRow("digit after joined") << u"1john3"_s << QString();
     QTest::newRow("unknown abbreviation") << u"Jn 3:16"_s << QString();
+    QTest::newRow("comma after the book") << u"John, 3:16"_s << QString();
+    QTest::newRow("four spaces after the book") << u"John    3:16"_s << QString();
     // Ordinals in six languages.
     QTest::newRow("first john") << u"First John 3:16"_s << u"1 John 3:16"_s;
     QTest::newRow("1st peter") << u"1st peter 5:7"_s << u"1 Peter 5:7"_s;
