@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scripture/references/ChapterVerse.h"
+#include "scripture/references/ScriptureReference.h"
+#include "scripture/references/VerseRange.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace ryx {
+
+// Words that join the two verses of a spoken verse range after a verse keyword.
+extern const QSet<QString> kVersePhraseRangeWords;
+
+// Recognises Bible references in typed text and in speech transcripts. Stateless; the
+// shared tables are built once on first use.
+class ScriptureReferenceFinder {
+public:
+    // Every reference of the text, without repeats, longest book alias first and in text
+    // order within one alias.
+    static QList<ScriptureReference> find(const QString& text);
+
+    // Chapter and verse from a number written without its separator ("316" for John 3:16);
+    // only for a number above the book's chapter count.
+    static std::optional<std::pair<int, int>> splitRunTogetherChapterVerse(int number,
+                                                                          const QString& book);
+
+    // Chapter, verse and end verse from the lower-case text after a book name.
+    static std::optional<ChapterVerse> parseChapterAndVerse(const QString& after,
+                                                            const QString& book);
+    // "chapter three verse sixteen", "3 verse 16-18".
+    static std::optional<ChapterVerse> parseVerseKeywordForm(const QString& after);
+    // "three sixteen": number words split into chapter and verse.
+    static std::optional<ChapterVerse> splitSpokenChapterVerse(const QString& after);
+    // "chapter 5", "capítulo cinco".
+    static std::optional<ChapterVerse> parseChapterKeywordForm(const QString& after);
+    // "twenty": a chapter in number words.
+    static std::optional<ChapterVerse> parseSpokenChapter(const QString& after);
+
+    // A verse or verse range standing without a book ("verses 3 to 5").
+    static std::optional<VerseRange> parseVerseRange(const QString& text);
+};
+
+} // namespace ryx
