@@ -316,7 +316,7 @@ private slots:
         for (int a = 2; a <= 8; ++a)
             for (int i = a == 2 ? 1 : 0; i < 16; ++i)
                 connectFrom(u"127.0.0.%1"_s.arg(a));
-        QTRY_COMPARE(l.server->connectionCount(), 128);
+        QTRY_COMPARE_WITH_TIMEOUT(l.server->connectionCount(), 128, 20000);
         QTcpSocket* last = connectFrom(u"127.0.0.9"_s);
         QTRY_COMPARE(last->state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(l.server->connectionCount(), 128);

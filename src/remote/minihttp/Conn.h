@@ -23,7 +23,6 @@ public:
     QElapsedTimer requestClock;  // valid only while a request is partly received
     bool closing = false;        // once set, all further input is read and dropped
 
-    QByteArray addressKey;       // the peer address, IPv4-mapped as IPv4
     // A deferred answer is outstanding: nothing else is served until it is given.
     bool awaitingReply = false;
     quint64 replySerial = 0;

@@ -42,6 +42,9 @@ bool Server::listen(const QHostAddress& address, quint16 port)
     close();
     m_server = new QTcpServer(this);
     connect(m_server, &QTcpServer::newConnection, this, &Server::onNewConnection);
+    // A burst of phones connecting at once must reach the table (and its limits) rather
+    // than wait on the kernel's retry of a full accept queue.
+    m_server->setListenBacklogSize(std::max(50, limits.maxConnections + limits.maxConnectionsPerAddress));
     if (!m_server->listen(address, port)) {
         delete m_server;
         m_server = nullptr;
@@ -74,10 +77,11 @@ quint16 Server::serverPort() const
 
 void Server::forget(QTcpSocket* socket)
 {
-    Conn* conn = m_conns.take(socket);
-    if (!conn)
+    // Also runs from the Conn's destroyed signal, when its members are already gone: the
+    // address is kept beside the table.
+    if (!m_conns.remove(socket))
         return;
-    auto count = m_perAddress.find(conn->addressKey);
+    auto count = m_perAddress.find(m_addressOf.take(socket));
     if (count != m_perAddress.end() && --count.value() <= 0)
         m_perAddress.erase(count);
 }
@@ -96,8 +100,8 @@ void Server::onNewConnection()
         }
         socket->setReadBufferSize(limits.readBufferBytes());
         auto* conn = new Conn(socket);
-        conn->addressKey = key;
         m_conns.insert(socket, conn);
+        m_addressOf.insert(socket, key);
         ++m_perAddress[key];
         connect(conn, &QObject::destroyed, this, [this, socket] { forget(socket); });
         connect(socket, &QTcpSocket::readyRead, conn, [this, socket] { onReadyRead(socket); });

@@ -66,6 +66,7 @@ private:
 
     QTcpServer* m_server = nullptr;
     QHash<QTcpSocket*, Conn*> m_conns;
+    QHash<QTcpSocket*, QByteArray> m_addressOf; // the peer address, IPv4-mapped as IPv4
     QHash<QByteArray, int> m_perAddress;
 };
 
