@@ -62,6 +62,7 @@ struct FixtureEntry {
     std::optional<quint64> uncompressedSize; // default: data size
     QByteArray centralExtra;  // written as given
     bool zip64Sizes = false;  // 0xFFFFFFFF in both 32-bit sizes, values in a ZIP64 block
+    bool zip64Markers = false; // 0xFFFFFFFF in both 32-bit sizes, values only as centralExtra has them
     std::optional<quint64> localHeaderOffset; // default: where its local header lands
     bool writeLocal = true;   // false: only a central record (it then needs localHeaderOffset)
 };
@@ -79,6 +80,8 @@ inline FixtureEntry deflatedEntry(const QByteArray& name, const QByteArray& plai
 }
 
 struct FixtureArchive {
+    FixtureArchive(QList<FixtureEntry> list = {}) : entries(std::move(list)) {}
+
     QList<FixtureEntry> entries;
     QByteArray comment;
     QByteArray afterEnd;           // bytes after the end record's comment
@@ -124,8 +127,9 @@ struct FixtureArchive {
             put16(directory, e.method);
             put32(directory, 0);
             put32(directory, crc);
-            put32(directory, e.zip64Sizes ? 0xFFFFFFFF : quint32(csize));
-            put32(directory, e.zip64Sizes ? 0xFFFFFFFF : quint32(usize));
+            const bool markers = e.zip64Sizes || e.zip64Markers;
+            put32(directory, markers ? 0xFFFFFFFF : quint32(csize));
+            put32(directory, markers ? 0xFFFFFFFF : quint32(usize));
             put16(directory, quint16(e.name.size()));
             put16(directory, quint16(extra.size()));
             put16(directory, 0);

@@ -74,12 +74,15 @@ bool isUnder(const QString& path, const QString& root)
     return path == root || path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
 }
 
-// The planned bytes of an entry: what it writes when it extracts at all.
-quint64 plannedBytes(const ZipEntry& entry)
+// The most an entry can write when it extracts at all. Its data has to lie inside the
+// zip, and DEFLATE cannot expand past 1032 bytes per input byte (258 bytes for two bits),
+// so a crafted size alone does not count against the budget: it fails as damaged.
+quint64 plannedBytes(const ZipEntry& entry, quint64 zipSize)
 {
+    const quint64 data = std::min(entry.compressedSize, zipSize);
     if (entry.method == 0)
-        return entry.compressedSize;
-    return entry.method == 8 ? entry.uncompressedSize : 0;
+        return data;
+    return entry.method == 8 ? std::min(entry.uncompressedSize, data * 1032) : 0;
 }
 
 class Extraction {
@@ -215,6 +218,7 @@ bool unzipTo(const QString& zipPath, const QString& destination, QString* error,
     if (!readZipDirectory(*zip, entries, error))
         return false;
 
+    const quint64 zipSize = quint64(std::max<qint64>(zip->size(), 0));
     QList<ZipEntry> chosen;
     quint64 bytes = 0;
     bool tooMuch = false;
@@ -222,7 +226,7 @@ bool unzipTo(const QString& zipPath, const QString& destination, QString* error,
         if (skipped(entry.name) || (options.accept && !options.accept(entry)))
             continue;
         chosen.append(entry);
-        const quint64 planned = entry.name.endsWith(QLatin1Char('/')) ? 0 : plannedBytes(entry);
+        const quint64 planned = entry.name.endsWith(QLatin1Char('/')) ? 0 : plannedBytes(entry, zipSize);
         if (planned > options.maxBytes - bytes)
             tooMuch = true;
         else

@@ -13,9 +13,10 @@ class FileOps;
 // Limits and choices of one extraction.
 struct UnzipOptions {
     // Extraction refuses, before writing anything, an archive whose entries to be written
-    // would add up to more bytes than this (stored entries by their data, deflate entries by
-    // their stated size, which they may not inflate past) or that holds more entries than
-    // maxEntries. Entries that share their data count each time.
+    // would add up to more bytes than this or that holds more than maxEntries entries.
+    // Stored entries count by their data, deflate entries by their stated size (which they
+    // may not inflate past) or the most their data could inflate to, when that is less.
+    // Entries that share their data count each time.
     quint64 maxBytes = quint64(8) << 30;
     quint64 maxEntries = 100000;
     // Entries for which this returns false are left out like "__MACOSX/" ones: not
