@@ -214,6 +214,19 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(cut[0].uncompressedSize, 4ull);
         QCOMPARE(cut[0].compressedSize, 0xFFFFFFFFull);
+
+        // A block that claims more than the extra field holds ends the walk at the field's end.
+        FixtureEntry overlong = stored("overlong", "data");
+        overlong.zip64Markers = true;
+        ryx::test::put16(overlong.centralExtra, 1);
+        ryx::test::put16(overlong.centralExtra, 40);
+        ryx::test::put64(overlong.centralExtra, 4);
+        const QList<ryx::ZipEntry> claimed = directoryOf(FixtureArchive({overlong, stored("next", "n")}).bytes(), &ok);
+        QVERIFY(ok);
+        QCOMPARE(claimed.size(), 2);
+        QCOMPARE(claimed[0].uncompressedSize, 4ull);
+        QCOMPARE(claimed[0].compressedSize, 0xFFFFFFFFull);
+        QCOMPARE(claimed[1].name, QStringLiteral("next"));
     }
 
     void names_data()

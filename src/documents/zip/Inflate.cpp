@@ -82,7 +82,8 @@ public:
 private:
     bool blocks()
     {
-        if (m_failed || m_position < 0 || m_position > m_size || m_count < 0 || m_count > 64)
+        // Buffered bits must have come from the input before the position.
+        if (m_failed || m_count < 0 || m_count > 64 || m_position > m_size || m_position < (m_count + 7) / 8)
             return false;
         for (;;) {
             const int final = int(bits(1));

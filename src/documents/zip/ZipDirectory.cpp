@@ -32,7 +32,7 @@ void readZip64Extra(const ZipBytes& extra, ZipEntry& entry, quint32 uncompressed
                     quint32 offset)
 {
     quint64 at = 0;
-    while (extra.size() - at >= 4) {
+    while (at <= extra.size() && extra.size() - at >= 4) {
         const quint16 id = extra.u16(at);
         const quint64 dataSize = extra.u16(at + 2);
         const quint64 start = at + 4;
