@@ -309,7 +309,8 @@ private slots:
         QVERIFY(QFile::link(outside.path(), dest + QStringLiteral("/linked")));
         QVERIFY(QFile::link(outside.filePath(QStringLiteral("target.txt")), dest + QStringLiteral("/file.txt")));
         const QString zip = parent.filePath(QStringLiteral("z.zip"));
-        for (const QByteArray& name : {QByteArray("linked/x.txt"), QByteArray("linked/"), QByteArray("file.txt")}) {
+        for (const QByteArray& name : {QByteArray("linked/x.txt"), QByteArray("linked/sub/x.txt"), QByteArray("linked/sub/"),
+                                      QByteArray("file.txt")}) {
             QVERIFY(FixtureArchive({stored(name, "evil")}).write(zip));
             QString error;
             QVERIFY2(!ryx::unzipTo(zip, dest, &error), name.constData());

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace ryx {
 
 namespace {
@@ -82,7 +84,10 @@ quint64 plannedBytes(const ZipEntry& entry, quint64 zipSize)
     const quint64 data = std::min(entry.compressedSize, zipSize);
     if (entry.method == 0)
         return data;
-    return entry.method == 8 ? std::min(entry.uncompressedSize, data * 1032) : 0;
+    if (entry.method != 8)
+        return 0;
+    return data > std::numeric_limits<quint64>::max() / 1032 ? entry.uncompressedSize
+                                                             : std::min(entry.uncompressedSize, data * 1032);
 }
 
 class Extraction {
@@ -96,18 +101,18 @@ public:
     bool entry(const ZipEntry& entry, const QString& target)
     {
         if (entry.name.endsWith(QLatin1Char('/'))) {
-            m_files.makeFolder(target);
-            if (QFileInfo::exists(target) && !insideRoot(target))
+            if (!insideRoot(target))
                 return outside(entry);
+            m_files.makeFolder(target);
             return true;
         }
         if (entry.flags & 0x0001)
             return fail(m_error, QStringLiteral("%1 is encrypted").arg(entry.name));
 
         const QString parent = QFileInfo(target).path();
-        m_files.makeFolder(parent);
-        if (QFileInfo::exists(parent) && !insideRoot(parent))
+        if (!insideRoot(parent))
             return outside(entry);
+        m_files.makeFolder(parent);
         const QFileInfo existing(target);
         if (existing.isSymLink() && !insideRoot(target))
             return outside(entry);
@@ -140,9 +145,19 @@ public:
     }
 
 private:
+    // Whether the path, resolved through the links on its way, lies in the destination.
+    // For a path not there yet its nearest existing folder decides, so that nothing is
+    // created through a link that leads out.
     bool insideRoot(const QString& path) const
     {
-        return !m_canonicalRoot.isEmpty() && isUnder(QFileInfo(path).canonicalFilePath(), m_canonicalRoot);
+        QString existing = path;
+        while (!QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink()) {
+            const QString up = QFileInfo(existing).path();
+            if (up == existing)
+                return false;
+            existing = up;
+        }
+        return !m_canonicalRoot.isEmpty() && isUnder(QFileInfo(existing).canonicalFilePath(), m_canonicalRoot);
     }
 
     bool outside(const ZipEntry& entry) const
