@@ -28,8 +28,8 @@ inline QByteArray jsonCorpus(qsizetype size)
     QByteArray json = "[\n";
     for (int i = 0; json.size() < size; ++i)
         json += "  {\"id\": \"" + QByteArray::number(random.generate64(), 16) + "\", \"title\": \"Song "
-                + QByteArray::number(i) + "\", \"kind\": \"song\", \"slides\": " + QByteArray::number(random.bounded(40))
-                + ", \"labelColor\": \"#" + QByteArray::number(random.bounded(0xFFFFFF), 16) + "\"},\n";
+            + QByteArray::number(i) + "\", \"kind\": \"song\", \"slides\": " + QByteArray::number(random.bounded(40))
+            + ", \"labelColor\": \"#" + QByteArray::number(random.bounded(0xFFFFFF), 16) + "\"},\n";
     json.resize(size);
     return json;
 }

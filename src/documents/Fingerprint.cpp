@@ -56,7 +56,8 @@ QString folderFingerprint(const QString& path)
         const QString file = it.next();
         const QString relative = file.mid(root.size());
         const QStringList segments = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (std::any_of(segments.cbegin(), segments.cend(), [](const QString& s) { return s.startsWith(QLatin1Char('.')); }))
+        if (std::any_of(segments.cbegin(), segments.cend(),
+                        [](const QString& s) { return s.startsWith(QLatin1Char('.')); }))
             continue;
         const QString fingerprint = fileFingerprint(file);
         if (!fingerprint.isEmpty())

@@ -81,7 +81,11 @@ struct Capture {
 // A zip writer that needs no disk space.
 class HeaderCapture : public ryx::SaveDevice {
 public:
-    explicit HeaderCapture(Capture& capture) : m_capture(capture) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit HeaderCapture(Capture& capture)
+        : m_capture(capture)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
     bool commit() override
     {
         close();
@@ -106,7 +110,11 @@ private:
 // A device over the captured headers, zeros elsewhere, to read the directory back.
 class CapturedZip : public QIODevice {
 public:
-    explicit CapturedZip(const Capture& capture) : m_capture(capture) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit CapturedZip(const Capture& capture)
+        : m_capture(capture)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_capture.total; }
 

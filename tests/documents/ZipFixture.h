@@ -35,7 +35,8 @@ inline void put64(QByteArray& out, quint64 v)
 }
 
 // Raw DEFLATE through zlib, the reference encoder.
-inline QByteArray zlibDeflate(const QByteArray& data, int level = 6, int windowBits = 15, int strategy = Z_DEFAULT_STRATEGY)
+inline QByteArray zlibDeflate(const QByteArray& data, int level = 6, int windowBits = 15,
+                              int strategy = Z_DEFAULT_STRATEGY)
 {
     z_stream z{};
     if (deflateInit2(&z, level, Z_DEFLATED, -windowBits, 8, strategy) != Z_OK)

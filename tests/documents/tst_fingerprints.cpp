@@ -84,10 +84,12 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("a")), bytes));
         bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
         QVERIFY(writeFile(dir.filePath(QStringLiteral("b")), bytes));
-        QCOMPARE(ryx::fileFingerprint(dir.filePath(QStringLiteral("a"))), ryx::fileFingerprint(dir.filePath(QStringLiteral("b"))));
+        QCOMPARE(ryx::fileFingerprint(dir.filePath(QStringLiteral("a"))),
+                 ryx::fileFingerprint(dir.filePath(QStringLiteral("b"))));
         bytes[kMiB - 1] = char(bytes[kMiB - 1] ^ 0x55);
         QVERIFY(writeFile(dir.filePath(QStringLiteral("b")), bytes));
-        QVERIFY(ryx::fileFingerprint(dir.filePath(QStringLiteral("a"))) != ryx::fileFingerprint(dir.filePath(QStringLiteral("b"))));
+        QVERIFY(ryx::fileFingerprint(dir.filePath(QStringLiteral("a")))
+                != ryx::fileFingerprint(dir.filePath(QStringLiteral("b"))));
     }
 
     void folder()
@@ -105,8 +107,10 @@ private slots:
                                   .arg(ryx::fileFingerprint(root + QStringLiteral("/Songs/b.json")),
                                        ryx::fileFingerprint(root + QStringLiteral("/a.json")));
         const QString first = ryx::folderFingerprint(root);
-        QCOMPARE(first, QStringLiteral("dir-")
-                            + QString::fromLatin1(QCryptographicHash::hash(lines.toUtf8(), QCryptographicHash::Sha256).toHex().left(32)));
+        QCOMPARE(first,
+                 QStringLiteral("dir-")
+                     + QString::fromLatin1(
+                         QCryptographicHash::hash(lines.toUtf8(), QCryptographicHash::Sha256).toHex().left(32)));
         QCOMPARE(ryx::folderFingerprint(root + QStringLiteral("/./Songs/..//")), first);
 
         // Folders themselves, dot-files and links to folders do not count.
@@ -128,23 +132,26 @@ private slots:
     void listingOrderDoesNotMatter()
     {
         QTemporaryDir dir;
-        const QStringList names = {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("a/z"), QStringLiteral("\u00e9"),
-                                   QStringLiteral("a-b"), QStringLiteral("a/b")};
+        const QStringList names = {QStringLiteral("b"),      QStringLiteral("A"),   QStringLiteral("a/z"),
+                                   QStringLiteral("\u00e9"), QStringLiteral("a-b"), QStringLiteral("a/b")};
         for (int i = 0; i < names.size(); ++i)
             QVERIFY(writeFile(dir.filePath(QStringLiteral("one/") + names[i]), names[i].toUtf8()));
         for (int i = names.size() - 1; i >= 0; --i)
             QVERIFY(writeFile(dir.filePath(QStringLiteral("two/") + names[i]), names[i].toUtf8()));
-        QCOMPARE(ryx::folderFingerprint(dir.filePath(QStringLiteral("one"))), ryx::folderFingerprint(dir.filePath(QStringLiteral("two"))));
+        QCOMPARE(ryx::folderFingerprint(dir.filePath(QStringLiteral("one"))),
+                 ryx::folderFingerprint(dir.filePath(QStringLiteral("two"))));
         // Lines sorted by UTF-16 code units: upper case, then "-" before "/", then the rest.
         QStringList lines;
-        for (const QString& name : {QStringLiteral("A"), QStringLiteral("a-b"), QStringLiteral("a/b"), QStringLiteral("a/z"),
-                                    QStringLiteral("b"), QStringLiteral("\u00e9")})
+        for (const QString& name : {QStringLiteral("A"), QStringLiteral("a-b"), QStringLiteral("a/b"),
+                                    QStringLiteral("a/z"), QStringLiteral("b"), QStringLiteral("\u00e9")})
             lines.append(QLatin1Char('/') + name + QLatin1Char('=')
                          + ryx::fileFingerprint(dir.filePath(QStringLiteral("one/") + name)));
         QCOMPARE(ryx::folderFingerprint(dir.filePath(QStringLiteral("one"))),
                  QStringLiteral("dir-")
                      + QString::fromLatin1(
-                         QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256).toHex().left(32)));
+                         QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256)
+                             .toHex()
+                             .left(32)));
     }
 };
 

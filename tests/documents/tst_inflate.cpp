@@ -143,10 +143,11 @@ QByteArray jsonCorpus(int size)
     QJsonArray cues;
     QByteArray json;
     for (int i = 0; json.size() < size; ++i) {
-        cues.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("cue-%1").arg(random.generate())},
-                                {QStringLiteral("title"), QStringLiteral("Song %1").arg(i)},
-                                {QStringLiteral("slides"), random.bounded(40)},
-                                {QStringLiteral("colour"), QStringLiteral("#%1").arg(random.bounded(0xFFFFFF), 6, 16)}});
+        cues.append(
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("cue-%1").arg(random.generate())},
+                        {QStringLiteral("title"), QStringLiteral("Song %1").arg(i)},
+                        {QStringLiteral("slides"), random.bounded(40)},
+                        {QStringLiteral("colour"), QStringLiteral("#%1").arg(random.bounded(0xFFFFFF), 6, 16)}});
         if (i % 64 == 0)
             json = QJsonDocument(cues).toJson();
     }
@@ -209,7 +210,8 @@ private slots:
 
         QTest::newRow("empty stored block") << QByteArray::fromHex("010000ffff") << true << QByteArray();
         QTest::newRow("stored block, wrong NLEN") << QByteArray::fromHex("0100000000") << false << QByteArray();
-        QTest::newRow("stored block past the input") << QByteArray::fromHex("010500faff616263") << false << QByteArray();
+        QTest::newRow("stored block past the input")
+            << QByteArray::fromHex("010500faff616263") << false << QByteArray();
 
         BitWriter run;
         run.bits(1, 1).bits(1, 2);

@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(ryx::crc32("123456789"), 0xCBF43926u);
         const QByteArray text = "The quick brown fox jumps over the lazy dog, twice over";
         QCOMPARE(ryx::crc32(text.mid(13), ryx::crc32(text.left(13))), ryx::crc32(text));
-        QCOMPARE(ryx::crc32(text), quint32(::crc32(0, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()))));
+        QCOMPARE(ryx::crc32(text),
+                 quint32(::crc32(0, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()))));
     }
 
     void isZipFile_data()
@@ -309,8 +310,8 @@ private slots:
         QVERIFY(QFile::link(outside.path(), dest + QStringLiteral("/linked")));
         QVERIFY(QFile::link(outside.filePath(QStringLiteral("target.txt")), dest + QStringLiteral("/file.txt")));
         const QString zip = parent.filePath(QStringLiteral("z.zip"));
-        for (const QByteArray& name : {QByteArray("linked/x.txt"), QByteArray("linked/sub/x.txt"), QByteArray("linked/sub/"),
-                                      QByteArray("file.txt")}) {
+        for (const QByteArray& name : {QByteArray("linked/x.txt"), QByteArray("linked/sub/x.txt"),
+                                       QByteArray("linked/sub/"), QByteArray("file.txt")}) {
             QVERIFY(FixtureArchive({stored(name, "evil")}).write(zip));
             QString error;
             QVERIFY2(!ryx::unzipTo(zip, dest, &error), name.constData());
@@ -339,7 +340,8 @@ private slots:
         QVERIFY(link.isFile());
         QVERIFY(!link.isSymLink());
         QCOMPARE(readFile(link.filePath()), QByteArray("../../outside.txt"));
-        QCOMPARE(tree(dir.filePath(QStringLiteral("parent"))), QStringList({QStringLiteral("dest"), QStringLiteral("dest/link")}));
+        QCOMPARE(tree(dir.filePath(QStringLiteral("parent"))),
+                 QStringList({QStringLiteral("dest"), QStringLiteral("dest/link")}));
     }
 
     void acceptedNames()
@@ -357,9 +359,10 @@ private slots:
         QVERIFY(archive.write(zip));
         QString error;
         QVERIFY2(ryx::unzipTo(zip, dest, &error), qPrintable(error));
-        QCOMPARE(tree(dest), QStringList({QStringLiteral(".DS_Store"), QStringLiteral(".DS_Store/x"), QStringLiteral("a"),
-                                          QStringLiteral("a/b"), QStringLiteral("a/b/c.txt"), QStringLiteral("b.txt"),
-                                          QStringLiteral("folder")}));
+        QCOMPARE(tree(dest),
+                 QStringList({QStringLiteral(".DS_Store"), QStringLiteral(".DS_Store/x"), QStringLiteral("a"),
+                              QStringLiteral("a/b"), QStringLiteral("a/b/c.txt"), QStringLiteral("b.txt"),
+                              QStringLiteral("folder")}));
         QCOMPARE(readFile(dest + QStringLiteral("/a/b/c.txt")), QByteArray("c"));
         QCOMPARE(tree(dir.path()).filter(QStringLiteral("evil")), QStringList());
     }
@@ -378,8 +381,8 @@ private slots:
                                    << QStringLiteral("x.bin uses an unsupported compression (12)") << first;
         FixtureEntry encrypted = stored("secret.txt", "data");
         encrypted.flags |= 1;
-        QTest::newRow("encrypted") << FixtureArchive({ok, encrypted}).bytes() << QStringLiteral("secret.txt is encrypted")
-                                   << first;
+        QTest::newRow("encrypted") << FixtureArchive({ok, encrypted}).bytes()
+                                   << QStringLiteral("secret.txt is encrypted") << first;
         FixtureEntry badCrc = stored("x.txt", "data");
         badCrc.crc = 1;
         QTest::newRow("stored, wrong CRC") << FixtureArchive({ok, badCrc}).bytes()
@@ -390,8 +393,8 @@ private slots:
                                              << QStringLiteral("x.txt is damaged (checksum mismatch)") << first;
         FixtureEntry misplaced = stored("x.txt", "data");
         misplaced.localHeaderOffset = 3;
-        QTest::newRow("no local header") << FixtureArchive({ok, misplaced}).bytes() << QStringLiteral("damaged zip at x.txt")
-                                         << first;
+        QTest::newRow("no local header") << FixtureArchive({ok, misplaced}).bytes()
+                                         << QStringLiteral("damaged zip at x.txt") << first;
         FixtureEntry beyond = stored("x.txt", "data");
         beyond.localHeaderOffset = 1u << 30;
         QTest::newRow("local header past the end") << FixtureArchive({ok, beyond}).bytes()
@@ -409,8 +412,8 @@ private slots:
         FixtureEntry huge = stored("huge.bin", QByteArray(1000, 'h'));
         huge.zip64Sizes = true;
         huge.compressedSize = quint64(1) << 40;
-        QTest::newRow("stored 2^40 in 1 KB") << FixtureArchive({huge}).bytes() << QStringLiteral("truncated entry huge.bin")
-                                             << QStringList();
+        QTest::newRow("stored 2^40 in 1 KB")
+            << FixtureArchive({huge}).bytes() << QStringLiteral("truncated entry huge.bin") << QStringList();
         FixtureEntry hugeDeflate = ryx::test::deflatedEntry("huge.bin", QByteArray(1000, 'h'));
         hugeDeflate.zip64Sizes = true;
         hugeDeflate.compressedSize = quint64(1) << 40;
@@ -528,8 +531,9 @@ private slots:
             QCOMPARE(e.method, quint16(0));
         }
         QVERIFY(ok);
-        QCOMPARE(names, QStringList({QStringLiteral("A.txt"), QStringLiteral("Lied \u00fc.txt"), QStringLiteral("a/c.txt"),
-                                     QStringLiteral("b.txt")}));
+        QCOMPARE(names,
+                 QStringList({QStringLiteral("A.txt"), QStringLiteral("Lied \u00fc.txt"), QStringLiteral("a/c.txt"),
+                              QStringLiteral("b.txt")}));
         const QString dest = dir.filePath(QStringLiteral("back"));
         QVERIFY2(ryx::unzipTo(zip, dest, &error), qPrintable(error));
         QCOMPARE(readFile(dest + QStringLiteral("/Lied \u00fc.txt")), QByteArray(3 << 20, 'u'));
@@ -585,8 +589,10 @@ private slots:
         QVERIFY(writeFile(folder + QStringLiteral("/big"), ""));
         QVERIFY(writeFile(folder + QStringLiteral("/edge"), ""));
         SeamFiles files;
-        files.readers[QStringLiteral("big")] = [](const QString&) { return std::make_unique<ZeroDevice>(0xFFFFFFFFll); };
-        files.readers[QStringLiteral("edge")] = [](const QString&) { return std::make_unique<ZeroDevice>(0xFFFFFFFEll); };
+        files.readers[QStringLiteral("big")]
+            = [](const QString&) { return std::make_unique<ZeroDevice>(0xFFFFFFFFll); };
+        files.readers[QStringLiteral("edge")]
+            = [](const QString&) { return std::make_unique<ZeroDevice>(0xFFFFFFFEll); };
         Capture capture;
         files.saver = [&](const QString&) { return std::make_unique<HeaderCapture>(capture); };
         QString error;

@@ -127,7 +127,8 @@ private slots:
         QVERIFY2(ryx::zipFolder(m_source, zip, &error), qPrintable(error));
         QCOMPARE(run(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip}), 0);
         const QString names = m_dir.filePath(QStringLiteral("names.txt"));
-        QCOMPARE(run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kPythonTest), zip}, {}, names), 0);
+        QCOMPARE(run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kPythonTest), zip}, {}, names),
+                 0);
         QCOMPARE(QString::fromUtf8(readFile(names)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  QStringList(filesBelow(m_source).keys()));
 
@@ -135,7 +136,9 @@ private slots:
         // the DOS code page whatever their UTF-8 flag, so the extracted files are compared
         // through Python, which honours the flag.
         const QString out = m_dir.filePath(QStringLiteral("unzipped"));
-        QCOMPARE(run(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-e"), zip, out}), 0);
+        QCOMPARE(run(QStringLiteral("python3"),
+                     {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-e"), zip, out}),
+                 0);
         QCOMPARE(filesBelow(out), filesBelow(m_source));
     }
 
@@ -147,14 +150,19 @@ private slots:
         const QString python = QStringLiteral("python3");
         const QString script = QString::fromUtf8(kPythonZip);
         for (const char* mode : {"stored", "deflated", "zip64", "comment", "cp437"})
-            QTest::newRow(mode) << python << QStringList{QStringLiteral("-c"), script, QString::fromLatin1(mode), m_source, QStringLiteral("@")}
+            QTest::newRow(mode) << python
+                                << QStringList{QStringLiteral("-c"), script, QString::fromLatin1(mode), m_source,
+                                               QStringLiteral("@")}
                                 << false;
         QTest::newRow("data descriptors, through a pipe")
-            << python << QStringList{QStringLiteral("-c"), script, QStringLiteral("deflated"), m_source, QStringLiteral("-")}
+            << python
+            << QStringList{QStringLiteral("-c"), script, QStringLiteral("deflated"), m_source, QStringLiteral("-")}
             << true;
-        QTest::newRow("zip -0") << QStringLiteral("zip") << QStringList{QStringLiteral("-qr0"), QStringLiteral("@"), QStringLiteral(".")}
+        QTest::newRow("zip -0") << QStringLiteral("zip")
+                                << QStringList{QStringLiteral("-qr0"), QStringLiteral("@"), QStringLiteral(".")}
                                 << false;
-        QTest::newRow("zip -9") << QStringLiteral("zip") << QStringList{QStringLiteral("-qr9"), QStringLiteral("@"), QStringLiteral(".")}
+        QTest::newRow("zip -9") << QStringLiteral("zip")
+                                << QStringList{QStringLiteral("-qr9"), QStringLiteral("@"), QStringLiteral(".")}
                                 << false;
     }
 
@@ -175,7 +183,8 @@ private slots:
         if (QByteArray(QTest::currentDataTag()) == "cp437") {
             // Legacy names that are not UTF-8 read as Latin-1: é is 0x82 in the DOS code page.
             expected.insert(QStringLiteral("caf\u0082.txt"), expected.take(QStringLiteral("caf\u00e9.txt")));
-            expected.insert(QStringLiteral("Lieder/Gr\u0094\u00e1e.txt"), expected.take(QStringLiteral("Lieder/Gr\u00f6\u00dfe.txt")));
+            expected.insert(QStringLiteral("Lieder/Gr\u0094\u00e1e.txt"),
+                            expected.take(QStringLiteral("Lieder/Gr\u00f6\u00dfe.txt")));
         }
         QCOMPARE(filesBelow(out), expected);
     }

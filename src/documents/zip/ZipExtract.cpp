@@ -193,7 +193,8 @@ private:
             return damaged();
         InflateStream stream;
         stream.input = compressed;
-        stream.maxOutput = qint64(std::min<quint64>(entry.uncompressedSize, quint64(std::numeric_limits<qint64>::max() / 2)));
+        stream.maxOutput
+            = qint64(std::min<quint64>(entry.uncompressedSize, quint64(std::numeric_limits<qint64>::max() / 2)));
         QByteArray data;
         if (!inflate(stream, data))
             return damaged();
