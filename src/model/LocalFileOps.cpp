@@ -9,6 +9,35 @@
 
 namespace ryx {
 
+namespace {
+
+// SaveDevice over QSaveFile, which writes beside the target and renames it into place.
+class LocalSaveDevice : public SaveDevice {
+public:
+    explicit LocalSaveDevice(const QString& path) : m_file(path) {}
+
+    bool start()
+    {
+        if (!m_file.open(QIODevice::WriteOnly))
+            return false;
+        return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool commit() override
+    {
+        close();
+        return m_file.commit();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override { return m_file.write(data, length); }
+
+private:
+    QSaveFile m_file;
+};
+
+} // namespace
+
 std::shared_ptr<FileOps> LocalFileOps::shared()
 {
     static const std::shared_ptr<FileOps> instance = std::make_shared<LocalFileOps>();
@@ -85,6 +114,22 @@ bool LocalFileOps::write(const QString& path, const QByteArray& bytes)
     if (::fsync(file.handle()) != 0)
         return false;
     return file.commit();
+}
+
+std::unique_ptr<QIODevice> LocalFileOps::openRead(const QString& path) const
+{
+    auto file = std::make_unique<QFile>(path);
+    if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
+}
+
+std::unique_ptr<SaveDevice> LocalFileOps::openSave(const QString& path)
+{
+    auto device = std::make_unique<LocalSaveDevice>(path);
+    if (!device->start())
+        return nullptr;
+    return device;
 }
 
 } // namespace ryx

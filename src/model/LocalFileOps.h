@@ -22,6 +22,8 @@ public:
     bool copy(const QString& from, const QString& to) override;
     std::optional<QByteArray> read(const QString& path) const override;
     bool write(const QString& path, const QByteArray& bytes) override;
+    std::unique_ptr<QIODevice> openRead(const QString& path) const override;
+    std::unique_ptr<SaveDevice> openSave(const QString& path) override;
 };
 
 } // namespace ryx
