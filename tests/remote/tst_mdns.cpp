@@ -297,11 +297,13 @@ void TestMdns::stopSendsNothing()
 
 void TestMdns::fallsBackWhenThePortIsHeld()
 {
+    // The launcher's namespace has the mDNS port to itself.
     QUdpSocket holder;
-    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
+    QVERIFY2(holder.bind(QHostAddress::AnyIPv4, 5353, QAbstractSocket::DontShareAddress),
+             "port 5353 is in use: run this test through ctest");
     Receiver receiver;
     MdnsResponderSettings settings = loopbackSettings(receiver);
-    settings.listenPort = holder.localPort();
+    settings.listenPort = 5353;
     MdnsResponder responder(settings);
     QVERIFY(responder.start(kInstance, 7001));
     QVERIFY(!responder.listensForQueries());
