@@ -7,7 +7,8 @@
 #include <QNetworkInterface>
 #include <QTimer>
 #include <QUdpSocket>
-#include <QtEndian>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
