@@ -228,15 +228,15 @@ void TestMdns::oneAnswerASecond()
 {
     Receiver receiver;
     qint64 clock = 0;
-    MdnsResponder responder(loopbackSettings(receiver, &clock));
+    const MdnsResponderSettings settings = loopbackSettings(receiver, &clock);
+    MdnsResponder responder(settings);
     responder.start(kInstance, 7001);
     QVERIFY(responder.listensForQueries());
     QTRY_COMPARE(receiver.packets().size(), 1);
 
     QUdpSocket phone;
-    const QHostAddress to = QHostAddress::LocalHost;
     auto ask = [&](const QByteArray& datagram) {
-        phone.writeDatagram(datagram, to, responder.findChild<QUdpSocket*>()->localPort());
+        phone.writeDatagram(datagram, QHostAddress::LocalHost, settings.listenPort);
     };
 
     clock = 900; // within a second of the start
