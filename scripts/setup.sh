@@ -14,6 +14,7 @@ packages=(
   xvfb xauth fonts-dejavu-core dbus
   curl python3 python3-websockets wrk nginx-light
   zlib1g-dev zip unzip
+  util-linux iproute2 python3-zeroconf
 )
 
 missing=()
