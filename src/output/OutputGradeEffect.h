@@ -32,6 +32,8 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    void requestRepaint();
+
     std::optional<ColorAdjustments> m_colour;
     std::optional<CornerPin> m_pin;
     std::optional<WallSlice> m_slice;
