@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 // Built with -ffp-contract=off: the grade must round exactly like the plain formula, so no
 // multiply and add may be fused.
@@ -19,11 +20,9 @@ namespace {
 // 0, so no undefined conversion is reached.
 inline uint gradedChannel(double v)
 {
-    if (!(v > 0))
-        return 0;
-    if (v >= 255)
-        return 255;
-    const int whole = int(v); // v - whole is exact for 0 < v < 256
+    v = v > 0 ? v : 0;
+    v = v < 255 ? v : 255;
+    const int whole = int(v); // v - whole is exact for 0 <= v <= 255
     return uint(whole + (v - whole >= 0.5 ? 1 : 0));
 }
 
@@ -68,22 +67,37 @@ QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QI
     uchar* const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
 
+    const bool directRead = source.format() == QImage::Format_ARGB32_Premultiplied ||
+                            source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+    const bool opaqueFormat = source.format() == QImage::Format_RGB32;
     forEachRowBand(source.height(), [&](int begin, int end) {
-        // Straight colour exactly as the whole picture's conversion gives it.
-        const QImage straight = constBandOf(source, begin, end).convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < end - begin; ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
-            auto* dst = reinterpret_cast<QRgb*>(outBits + (begin + y) * outStride);
+        QImage converted;
+        for (int y = begin; y < end; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            // Straight colour exactly as converting the whole picture gives it; a row of
+            // opaque premultiplied pixels already is.
+            bool straight = directRead && source.format() != QImage::Format_ARGB32_Premultiplied;
+            if (directRead && !straight) {
+                straight = true;
+                for (int x = 0; x < w && straight; ++x)
+                    straight = qAlpha(in[x]) == 255;
+            }
+            if (!straight) {
+                converted = constBandOf(source, y, y + 1).convertToFormat(QImage::Format_ARGB32);
+                in = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
+            }
+            auto* dst = reinterpret_cast<QRgb*>(outBits + y * outStride);
             for (int x = 0; x < w; ++x) {
                 const QRgb p = in[x];
                 const uint r = qRed(p);
                 const uint g = qGreen(p);
                 const uint b = qBlue(p);
+                const uint alpha = opaqueFormat ? 255 : qAlpha(p);
                 const double luma = lumaR[r] + lumaG[g] + lumaB[b];
                 const QRgb graded = qRgba(int(gradedChannel((adjusted[r] - luma) * saturation + luma)),
                                           int(gradedChannel((adjusted[g] - luma) * saturation + luma)),
-                                          int(gradedChannel((adjusted[b] - luma) * saturation + luma)), qAlpha(p));
-                dst[x] = premultiply ? qPremultiply(graded) : graded;
+                                          int(gradedChannel((adjusted[b] - luma) * saturation + luma)), int(alpha));
+                dst[x] = premultiply && alpha != 255 ? qPremultiply(graded) : graded;
             }
         }
     });
@@ -117,6 +131,19 @@ QImage slicedWallImage(const QImage& source, const WallSlice& slice)
         ramp.setColorAt(1, QColor(0, 0, 0, after ? 0 : 255));
     }
 
+    QList<QRectF> rampAreas;
+    if (blend) {
+        const double g = std::min(slice.blend, 0.3);
+        const double length = slice.axis == 0 ? w : h;
+        const auto area = [&](double from, double to) {
+            return slice.axis == 0 ? QRectF(from, 0, to - from, h) : QRectF(0, from, w, to - from);
+        };
+        if (slice.index > 0)
+            rampAreas.append(area(0, std::min(length, std::ceil(g * length) + 1)));
+        if (slice.index < slice.count - 1)
+            rampAreas.append(area(std::max(0.0, std::floor((1 - g) * length) - 1), length));
+    }
+
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     out.bits(); // detached before the bands share it
     forEachRowBand(h, [&](int begin, int end) {
@@ -127,8 +154,10 @@ QImage slicedWallImage(const QImage& source, const WallSlice& slice)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, source, whole);
         if (blend) {
+            // Only the ramps: where the gradient is opaque destination-in changes nothing.
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(QRectF(0, 0, w, h), ramp);
+            for (const QRectF& r : rampAreas)
+                painter.fillRect(r, ramp);
         }
     });
     out.setDevicePixelRatio(source.devicePixelRatio());

@@ -4,14 +4,16 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
 
 namespace ryx {
 
 namespace {
 
-// Fewer rows than this per band cost more in hand-offs than they save.
-constexpr int kMinRowsPerBand = 32;
+// Rows handed out at a time: small enough that idle cores take over the share of busy
+// ones, large enough that the hand-off costs nothing next to the work.
+constexpr int kRowsPerChunk = 16;
 
 QThreadPool& rowPool()
 {
@@ -29,23 +31,26 @@ void forEachRowBand(int rows, const std::function<void(int begin, int end)>& wor
 {
     if (rows <= 0)
         return;
+    const int chunks = (rows + kRowsPerChunk - 1) / kRowsPerChunk;
     QThreadPool& pool = rowPool();
-    const int bands = std::clamp(rows / kMinRowsPerBand, 1, pool.maxThreadCount() + 1);
-    if (bands == 1) {
+    const int helpers = std::min(chunks - 1, pool.maxThreadCount());
+    if (helpers <= 0) {
         work(0, rows);
         return;
     }
-    std::latch done(bands - 1);
-    const auto bandStart = [rows, bands](int band) { return int(qint64(rows) * band / bands); };
-    for (int band = 1; band < bands; ++band) {
-        const int begin = bandStart(band);
-        const int end = bandStart(band + 1);
-        pool.start([&work, &done, begin, end] {
-            work(begin, end);
+    std::atomic<int> next{0};
+    const auto drain = [&] {
+        for (int chunk = next.fetch_add(1); chunk < chunks; chunk = next.fetch_add(1))
+            work(chunk * kRowsPerChunk, std::min(rows, (chunk + 1) * kRowsPerChunk));
+    };
+    std::latch done(helpers);
+    for (int i = 0; i < helpers; ++i) {
+        pool.start([&drain, &done] {
+            drain();
             done.count_down();
         });
     }
-    work(0, bandStart(1));
+    drain();
     done.wait();
 }
 

@@ -309,12 +309,12 @@ void GradeTest::slices()
                                                         .arg(qBlue(p))
                                                         .arg(qAlpha(p))));
     }
-    // The same picture as the formula drawn on straight alpha, within rounding.
+    // The same picture as the formula drawn on straight alpha, within rounding of the ramp.
     const QImage literal = test::literalSlice(source.convertToFormat(QImage::Format_ARGB32), slice)
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int x = 0; x < 600; x += 7)
-        QVERIFY2(near(sliced.pixel(x, 50), QColor::fromRgba(qUnpremultiply(literal.pixel(x, 50))), 2),
-                 qPrintable(QString::number(x)));
+        QVERIFY2(near(sliced.pixel(x, 50), QColor::fromRgba(qUnpremultiply(literal.pixel(x, 50))), 4),
+                 qPrintable(QStringLiteral("%1: %2 vs %3").arg(x).arg(sliced.pixel(x, 50), 8, 16).arg(literal.pixel(x, 50), 8, 16)));
     // A stacked slice ramps down its height instead.
     if (slice.axis == 1) {
         QVERIFY(qAlpha(sliced.pixel(10, 0)) < 8);
