@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -27,8 +28,9 @@ const ryx::ColorAdjustments kAdjust{0.08, 1.2, 1.1};
 const ryx::WallSlice kSlice{1, 3, 0, 0.02, 0, 0.1};
 const ryx::CornerPin kPin{QPointF(0.03, 0.02), QPointF(0.98, 0.04), QPointF(0.96, 0.97), QPointF(0.02, 0.99)};
 
-// A frame like a live output's: a gradient with noise, opaque, premultiplied.
-QImage frame(QSize size)
+// A frame like a live output's: a gradient with sparse noise, or (like a busy video
+// frame) noise everywhere; opaque, premultiplied.
+QImage frame(QSize size, bool noisy)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -38,7 +40,7 @@ QImage frame(QSize size)
     p.fillRect(image.rect(), g);
     p.end();
     QRandomGenerator random(3);
-    for (int i = 0; i < size.width() * size.height() / 50; ++i)
+    for (int i = 0; i < size.width() * size.height() / (noisy ? 1 : 50); ++i)
         image.setPixel(random.bounded(size.width()), random.bounded(size.height()), random.generate() | 0xff000000);
     return image;
 }
@@ -67,10 +69,10 @@ void runLiteral(Stage stage, const QImage& source, QImage& target)
 }
 
 // Milliseconds of the literal form, the fastest of three runs, measured once per case.
-double literalMs(Stage stage, const QImage& source)
+double literalMs(Stage stage, const QImage& source, bool noisy)
 {
-    static QMap<QPair<int, int>, double> measured;
-    const QPair<int, int> key(stage, source.width());
+    static QMap<QList<int>, double> measured;
+    const QList<int> key{stage, source.width(), noisy};
     if (!measured.contains(key)) {
         QImage target(source.size(), QImage::Format_ARGB32_Premultiplied);
         double best = 1e300;
@@ -89,9 +91,10 @@ void BM_OutputCorrection(benchmark::State& state)
 {
     const auto stage = Stage(state.range(0));
     const QSize size(int(state.range(1)), int(state.range(1)) * 9 / 16);
-    const QImage source = frame(size);
+    const bool noisy = state.range(2) != 0;
+    const QImage source = frame(size, noisy);
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    const double reference = literalMs(stage, source);
+    const double reference = literalMs(stage, source, noisy);
     double totalMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -107,10 +110,11 @@ void BM_OutputCorrection(benchmark::State& state)
 
 void stagesAndSizes(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"stage", "width"});
-    for (const int width : {1920, 3840})
-        for (const int stage : {Grade, Slice, Warp, All})
-            b->Args({stage, width});
+    b->ArgNames({"stage", "width", "noisy"});
+    for (const int noisy : {0, 1})
+        for (const int width : {1920, 3840})
+            for (const int stage : {Grade, Slice, Warp, All})
+                b->Args({stage, width, noisy});
 }
 
 } // namespace

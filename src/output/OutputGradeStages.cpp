@@ -87,8 +87,15 @@ QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QI
                 in = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
             }
             auto* dst = reinterpret_cast<QRgb*>(outBits + y * outStride);
+            // Runs of one colour (backgrounds, shapes, letterboxes) are graded once.
+            QRgb lastIn = ~in[0];
+            QRgb lastOut = 0;
             for (int x = 0; x < w; ++x) {
                 const QRgb p = in[x];
+                if (p == lastIn) {
+                    dst[x] = lastOut;
+                    continue;
+                }
                 const uint r = qRed(p);
                 const uint g = qGreen(p);
                 const uint b = qBlue(p);
@@ -98,6 +105,8 @@ QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QI
                                           int(gradedChannel((adjusted[g] - luma) * saturation + luma)),
                                           int(gradedChannel((adjusted[b] - luma) * saturation + luma)), int(alpha));
                 dst[x] = premultiply && alpha != 255 ? qPremultiply(graded) : graded;
+                lastIn = p;
+                lastOut = dst[x];
             }
         }
     });
