@@ -154,6 +154,7 @@ private slots:
     void pinMovesMarker_data();
     void pinMovesMarker();
     void collinearPinDrawsUnwarped();
+    void allThreeInOrder();
     void wallSliceRepaints();
 };
 
@@ -429,6 +430,38 @@ void GradeTest::collinearPinDrawsUnwarped()
     effect->setCornerPin(collinear);
     QCOMPARE(holder.shown().convertToFormat(QImage::Format_RGB32),
              plain.convertToFormat(QImage::Format_RGB32));
+}
+
+// Grade before slicing, the ramp not graded, and the pin warping the slice with its ramp:
+// the whole picture as the literal formula draws it, within filtering.
+void GradeTest::allThreeInOrder()
+{
+    Holder holder(halves(200, 100, QColor(200, 40, 90), QColor(20, 160, 60)));
+    const QImage plain = holder.shown();
+    const ColorAdjustments colour{-0.1, 1.4, 1.3};
+    const WallSlice slice{1, 2, 0, 0.1, 0, 0.25};
+    const CornerPin pin{QPointF(0.05, 0.1), QPointF(0.9, 0.0), QPointF(1.0, 0.95), QPointF(0.1, 0.9)};
+    auto* effect = new OutputGradeEffect(&holder.window);
+    holder.holder->setGraphicsEffect(effect);
+    effect->setColorAdjustments(colour);
+    effect->setWallSlice(slice);
+    effect->setCornerPin(pin);
+    const QImage shown = holder.shown();
+
+    QImage expected(plain.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::black);
+    QPainter p(&expected);
+    test::literalCorrection(p, QPoint(0, 0), plain, &colour, &slice, &pin);
+    p.end();
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            differing += near(shown.pixel(x, y), QColor::fromRgba(qUnpremultiply(expected.pixel(x, y))), 6) ? 0 : 1;
+    // Only the warped outline may be antialiased differently.
+    QVERIFY2(differing <= 10, qPrintable(QString::number(differing)));
+    // The ramp is warped with the picture: the slice's left edge is dark, its middle not.
+    const QPointF leftEdge = cornerPinTransform(QSizeF(200, 100), pin)->map(QPointF(1, 50));
+    QVERIFY(qGreen(shown.pixel(leftEdge.toPoint())) < 40);
 }
 
 void GradeTest::wallSliceRepaints()
