@@ -47,15 +47,10 @@ QImage frame(QSize size, bool noisy)
 
 void runFast(Stage stage, const QImage& source, QImage& target)
 {
-    QImage image = source;
-    if (stage == Grade || stage == All)
-        image = ryx::gradedImage(image, kAdjust, QImage::Format_ARGB32_Premultiplied);
-    if (stage == Slice || stage == All)
-        image = ryx::slicedWallImage(image, kSlice);
-    if (stage == Warp || stage == All) {
-        if (const auto t = ryx::cornerPinTransform(QSizeF(image.size()), kPin))
-            image = ryx::cornerPinnedImage(image, *t);
-    }
+    const QImage image = ryx::correctedImage(
+        source, stage == Grade || stage == All ? std::optional(kAdjust) : std::nullopt,
+        stage == Slice || stage == All ? std::optional(kSlice) : std::nullopt,
+        stage == Warp || stage == All ? std::optional(kPin) : std::nullopt);
     QPainter p(&target);
     p.drawImage(0, 0, image);
 }

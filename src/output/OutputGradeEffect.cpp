@@ -90,18 +90,7 @@ void OutputGradeEffect::draw(QPainter* painter)
         return;
     }
 
-    QImage image = pixmap.toImage();
-    if (grade)
-        image = gradedImage(image, *m_colour, QImage::Format_ARGB32_Premultiplied);
-    if (m_slice)
-        image = slicedWallImage(image, *m_slice);
-    if (pin) {
-        if (const auto transform = cornerPinTransform(QSizeF(image.size()), *m_pin)) {
-            painter->drawImage(offset, cornerPinnedImage(image, *transform));
-            return;
-        }
-    }
-    painter->drawImage(offset, image);
+    painter->drawImage(offset, correctedImage(pixmap.toImage(), m_colour, m_slice, m_pin));
 }
 
 } // namespace ryx

@@ -113,61 +113,113 @@ QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QI
     return out;
 }
 
+namespace {
+
+// Where the whole picture lands, stretched to the wall, in the slice's own pixels.
+QRectF wallRect(QSize size, const WallSlice& slice)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int columns = slice.axis == 0 ? slice.count : 1;
+    const int rows = slice.axis == 1 ? slice.count : 1;
+    return {-(slice.axis == 0 ? double(slice.index) * w : 0) - double(w) * columns * slice.panX,
+            -(slice.axis == 1 ? double(slice.index) * h : 0) - double(h) * rows * slice.panY, double(w) * columns,
+            double(h) * rows};
+}
+
+// The edge-blend ramp and the parts of the slice where it is not opaque: elsewhere
+// destination-in with it changes nothing.
+struct BlendRamp {
+    QLinearGradient gradient;
+    QList<QRectF> areas;
+};
+
+std::optional<BlendRamp> blendRamp(QSize size, const WallSlice& slice)
+{
+    if (!(slice.blend > 0))
+        return std::nullopt;
+    const int w = size.width();
+    const int h = size.height();
+    const double g = std::min(slice.blend, 0.3);
+    const bool before = slice.index > 0;
+    const bool after = slice.index < slice.count - 1;
+    BlendRamp ramp{QLinearGradient(0, 0, slice.axis == 0 ? w : 0, slice.axis == 0 ? 0 : h), {}};
+    ramp.gradient.setColorAt(0, QColor(0, 0, 0, before ? 0 : 255));
+    if (before)
+        ramp.gradient.setColorAt(g, QColor(0, 0, 0, 255));
+    if (after)
+        ramp.gradient.setColorAt(1 - g, QColor(0, 0, 0, 255));
+    ramp.gradient.setColorAt(1, QColor(0, 0, 0, after ? 0 : 255));
+    const double length = slice.axis == 0 ? w : h;
+    const auto area = [&](double from, double to) {
+        return slice.axis == 0 ? QRectF(from, 0, to - from, h) : QRectF(0, from, w, to - from);
+    };
+    if (before)
+        ramp.areas.append(area(0, std::min(length, std::ceil(g * length) + 1)));
+    if (after)
+        ramp.areas.append(area(std::max(0.0, std::floor((1 - g) * length) - 1), length));
+    return ramp;
+}
+
+// The slice painted in its own coordinates (the painter may warp them): opaque black,
+// the picture's share of the wall, then the ramp. Through a warp the slice's bounds are
+// not the image's, so the picture is clipped to them.
+void paintSlice(QPainter& painter, const QImage& source, const WallSlice& slice, bool warped)
+{
+    const QRectF whole(QPointF(0, 0), QSizeF(source.size()));
+    painter.fillRect(whole, QColor(0, 0, 0));
+    if (warped) {
+        painter.save();
+        painter.setClipRect(whole, Qt::IntersectClip);
+    }
+    painter.drawImage(wallRect(source.size(), slice), source, QRectF(source.rect()));
+    if (warped)
+        painter.restore();
+    if (const auto ramp = blendRamp(source.size(), slice)) {
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        for (const QRectF& r : ramp->areas)
+            painter.fillRect(r, ramp->gradient);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+} // namespace
+
 QImage slicedWallImage(const QImage& source, const WallSlice& slice)
 {
     const int w = source.width();
     const int h = source.height();
     if (w < 1 || h < 1)
         return source;
-    const int columns = slice.axis == 0 ? slice.count : 1;
-    const int rows = slice.axis == 1 ? slice.count : 1;
-    const QRectF target(-(slice.axis == 0 ? double(slice.index) * w : 0) - double(w) * columns * slice.panX,
-                        -(slice.axis == 1 ? double(slice.index) * h : 0) - double(h) * rows * slice.panY,
-                        double(w) * columns, double(h) * rows);
-    const QRectF whole(source.rect());
-
-    QLinearGradient ramp(0, 0, slice.axis == 0 ? w : 0, slice.axis == 0 ? 0 : h);
-    const bool blend = slice.blend > 0;
-    if (blend) {
-        const double g = std::min(slice.blend, 0.3);
-        const bool before = slice.index > 0;
-        const bool after = slice.index < slice.count - 1;
-        ramp.setColorAt(0, QColor(0, 0, 0, before ? 0 : 255));
-        if (before)
-            ramp.setColorAt(g, QColor(0, 0, 0, 255));
-        if (after)
-            ramp.setColorAt(1 - g, QColor(0, 0, 0, 255));
-        ramp.setColorAt(1, QColor(0, 0, 0, after ? 0 : 255));
-    }
-
-    QList<QRectF> rampAreas;
-    if (blend) {
-        const double g = std::min(slice.blend, 0.3);
-        const double length = slice.axis == 0 ? w : h;
-        const auto area = [&](double from, double to) {
-            return slice.axis == 0 ? QRectF(from, 0, to - from, h) : QRectF(0, from, w, to - from);
-        };
-        if (slice.index > 0)
-            rampAreas.append(area(0, std::min(length, std::ceil(g * length) + 1)));
-        if (slice.index < slice.count - 1)
-            rampAreas.append(area(std::max(0.0, std::floor((1 - g) * length) - 1), length));
-    }
-
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     out.bits(); // detached before the bands share it
     forEachRowBand(h, [&](int begin, int end) {
         QImage band = bandOf(out, begin, end);
-        band.fill(QColor(0, 0, 0));
         QPainter painter(&band);
         painter.translate(0, -begin);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, source, whole);
-        if (blend) {
-            // Only the ramps: where the gradient is opaque destination-in changes nothing.
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            for (const QRectF& r : rampAreas)
-                painter.fillRect(r, ramp);
-        }
+        paintSlice(painter, source, slice, false);
+    });
+    out.setDevicePixelRatio(source.devicePixelRatio());
+    return out;
+}
+
+QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTransform& transform)
+{
+    const int w = source.width();
+    const int h = source.height();
+    if (w < 1 || h < 1)
+        return source;
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    out.bits();
+    forEachRowBand(h, [&](int begin, int end) {
+        QImage band = bandOf(out, begin, end);
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        painter.translate(0, -begin);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(transform, true);
+        paintSlice(painter, source, slice, true);
     });
     out.setDevicePixelRatio(source.devicePixelRatio());
     return out;
@@ -207,6 +259,24 @@ QImage cornerPinnedImage(const QImage& source, const QTransform& transform)
     });
     out.setDevicePixelRatio(source.devicePixelRatio());
     return out;
+}
+
+QImage correctedImage(const QImage& source, const std::optional<ColorAdjustments>& colour,
+                      const std::optional<WallSlice>& slice, const std::optional<CornerPin>& pin)
+{
+    QImage image = source;
+    if (colour && !colour->isNeutral())
+        image = gradedImage(image, *colour, QImage::Format_ARGB32_Premultiplied);
+    const bool sliced = slice && slice->isValid();
+    const auto transform =
+        pin && !(*pin == CornerPin{}) ? cornerPinTransform(QSizeF(image.size()), *pin) : std::nullopt;
+    if (sliced && transform)
+        return slicedPinnedImage(image, *slice, *transform);
+    if (sliced)
+        return slicedWallImage(image, *slice);
+    if (transform)
+        return cornerPinnedImage(image, *transform);
+    return image;
 }
 
 } // namespace ryx

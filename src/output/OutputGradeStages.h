@@ -34,4 +34,14 @@ std::optional<QTransform> cornerPinTransform(const QSizeF& size, const CornerPin
 // its size; premultiplied.
 QImage cornerPinnedImage(const QImage& source, const QTransform& transform);
 
+// The slice drawn straight through the warp, without the slice image in between: the
+// same picture as cornerPinnedImage(slicedWallImage(...)) sampled once.
+QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTransform& transform);
+
+// The three in order, as the output window shows them: graded (when the adjustment is not
+// neutral), sliced (when the slice is valid), warped (when the pin is not the identity and
+// has a map); the source itself when none applies.
+QImage correctedImage(const QImage& source, const std::optional<ColorAdjustments>& colour,
+                      const std::optional<WallSlice>& slice, const std::optional<CornerPin>& pin);
+
 } // namespace ryx

@@ -457,8 +457,9 @@ void GradeTest::allThreeInOrder()
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
             differing += near(shown.pixel(x, y), QColor::fromRgba(qUnpremultiply(expected.pixel(x, y))), 6) ? 0 : 1;
-    // Only the warped outline may be antialiased differently.
-    QVERIFY2(differing <= 10, qPrintable(QString::number(differing)));
+    // The slice is warped in one draw, sampled once: only a line where the panned picture
+    // meets black may be filtered differently.
+    QVERIFY2(differing <= 2 * 100, qPrintable(QString::number(differing)));
     // The ramp is warped with the picture: the slice's left edge is dark, its middle not.
     const QPointF leftEdge = cornerPinTransform(QSizeF(200, 100), pin)->map(QPointF(1, 50));
     QVERIFY(qGreen(shown.pixel(leftEdge.toPoint())) < 40);
