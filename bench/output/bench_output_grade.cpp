@@ -1,7 +1,8 @@
 // The output correction per frame at 1920x1080 and 3840x2160: the colour grade, the wall
 // slice with edge blend, the corner-pin warp, and all three, each beside the literal
-// per-pixel formula measured in the same run. "of60Hz" is the share of a 60 Hz frame
-// (printed as a rate: 500m is half a frame); "xReference" the time over the literal's.
+// per-pixel formula measured in the same run, on a slide-like and on a noisy (video-like)
+// frame. "of60Hz" is the share of a 60 Hz frame (shown with an "s": 0.5s is half a
+// frame), "referenceOf60Hz" the literal's, "xReference" the time over the literal's.
 #include "common/LiteralOutputGrade.h"
 
 #include "output/OutputGradeStages.h"

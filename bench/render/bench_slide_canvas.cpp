@@ -1,6 +1,6 @@
 // One repaint of the slide canvas of a live output: at rest (the whole slide, and a media
 // frame under the text) and per crossfade tick, at 1920x1080 and at 3840x2160 device
-// pixels (ratio 2). "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is a
+// pixels (ratio 2). "of60Hz" is the share of a 60 Hz frame (shown with an "s": 0.1s is a
 // tenth).
 #include "common/OffscreenDisplay.h"
 
