@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/MediaFit.h"
+#include "model/Slide.h"
+#include "model/Theme.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QTimer;
+
+namespace ryx {
+
+// One slide with its theme as a 16:9 picture centred in the widget, optionally over a
+// backdrop picture (a video or background-media frame), with a crossfade from the picture
+// shown before, the theme objects' build animations and a highlight frame. Its owner feeds
+// it everything; it reads no engine state.
+class SlideCanvasWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<qint64()>;
+
+    explicit SlideCanvasWidget(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    int heightForWidth(int w) const override;
+    bool hasHeightForWidth() const override;
+
+    void setSlide(const Slide& slide);
+    void setTheme(const Theme& theme);
+    void setBackgroundImage(const QImage& image, MediaFit fit);
+    void clearBackgroundImage();
+    void setMediaFrame(const QImage& image, MediaFit fit);
+    void clearMediaFrame();
+    void setBackgroundColor(const QColor& color);
+    void setMotionEnabled(bool enabled);
+    void setHighlighted(bool highlighted);
+    // Time source of crossfades in ms since the epoch; empty means the system clock.
+    void setClock(Clock clock);
+
+    // Fades from the picture shown now; call before changing slide, theme or pictures.
+    void beginCrossfade(qint64 startMs, int durationMs);
+
+    // Opacity of the picture being faded out at the clock's present time, 0..1.
+    double outgoingOpacity() const;
+    // The 16:9 picture's place in the widget.
+    QRect targetRect() const;
+    // Device pixels of the full-slide render for the present size and pixel ratio: never
+    // below the 1920 x 1080 canvas, never above four times it.
+    QSize renderSize() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qint64 now() const;
+    QSize deviceSize(const QRectF& rect) const;
+    // The current picture into rect; deviceScale is the target's device pixels per unit.
+    void composeFrame(QPainter& painter, const QRectF& rect, qreal deviceScale);
+    const QImage& settledSlideFrame(QSize renderSize);
+    bool motionRunning() const;
+    void startMotion();
+    void motionTick();
+    void fadeTick();
+    void dropTextLayers();
+
+    Slide m_slide;
+    Theme m_theme;
+    QColor m_backgroundColor{0, 0, 0};
+    QImage m_backgroundImage;
+    MediaFit m_backgroundFit = MediaFit::Fit;
+    QImage m_mediaFrame;
+    MediaFit m_mediaFit = MediaFit::Fill;
+    QImage m_textLayerCache;
+    // The whole slide at rest, rendered at one device size; dropped with the text layer.
+    QImage m_settledFrameCache;
+    QImage m_outgoing;
+    QImage m_composedCache;
+    qint64 m_fadeStartMs = 0;
+    int m_fadeDurationMs = 0;
+    QTimer* m_fadeTimer = nullptr;
+    bool m_motionEnabled = false;
+    QElapsedTimer m_motionClock;
+    QTimer* m_motionTimer = nullptr;
+    Clock m_clock;
+    bool m_highlighted = false;
+};
+
+} // namespace ryx
