@@ -1,6 +1,6 @@
 // A long service: 150 cues of 25 slides each, written to the store's compact JSON text
 // and read back, as the engine does on every running-order save and at start.
-#include "model/Cue.h"
+#include "model/service/Cue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

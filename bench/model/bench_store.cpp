@@ -1,9 +1,9 @@
 // The library store on a real SQLite file: saving a long running order (and how far that
 // is above one bound statement writing the same bytes), opening and loading a large song
 // library with its integrity check, and one backup of a 50 MB library.
-#include "model/Cue.h"
-#include "model/Song.h"
-#include "model/Store.h"
+#include "model/service/Cue.h"
+#include "model/service/Song.h"
+#include "model/store/Store.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

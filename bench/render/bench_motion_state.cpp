@@ -3,7 +3,7 @@
 // touch the heap: global operator new is replaced to count calls, and the count during the
 // timed loop is reported as the "allocations" counter (it must stay 0).
 #include "render/MotionEvaluation.h"
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 
 #include "common/AllocationCounter.h"
 

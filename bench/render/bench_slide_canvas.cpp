@@ -4,8 +4,8 @@
 // tenth).
 #include "common/OffscreenDisplay.h"
 
-#include "model/Slide.h"
-#include "model/Theme.h"
+#include "model/service/Slide.h"
+#include "model/theme/Theme.h"
 #include "render/Fonts.h"
 #include "render/canvas/SlideCanvasWidget.h"
 

@@ -1,7 +1,7 @@
 // Laying a lower third out with the real text measure, as every scene rebuild, preview and
 // overflow check does, and composing a content change, as every painted frame of a change
 // does. The figure is the time per call.
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 #include "render/ContentTransitions.h"
 #include "render/Fonts.h"
 #include "render/ThemeLayout.h"

@@ -4,7 +4,7 @@
 #include "documents/SlideExchange.h"
 #include "documents/SongExchange.h"
 #include "documents/SongMatch.h"
-#include "model/SongSlides.h"
+#include "model/service/SongSlides.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

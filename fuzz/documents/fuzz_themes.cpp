@@ -4,8 +4,8 @@
 // zero or an overflow); building the default layouts twice must add nothing.
 #include "documents/ThemeExchange.h"
 #include "documents/ThemeObjectExchange.h"
-#include "model/DefaultContentTemplates.h"
-#include "model/Theme.h"
+#include "model/theme/DefaultContentTemplates.h"
+#include "model/theme/Theme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the lower-third list reader (both the current and the legacy
 // element form), then checks that every record read survives writing and reading again.
-#include "model/LowerThird.h"
+#include "model/service/LowerThird.h"
 
 #include <QJsonDocument>
 

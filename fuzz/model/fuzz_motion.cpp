@@ -1,8 +1,8 @@
 // Feeds arbitrary JSON to the motion, text-animation and auto-place readers, checks that
 // writing what was read and reading it again gives the same bytes, and runs the evaluation
 // of what was read at a spread of times.
-#include "model/AutoPlace.h"
-#include "model/ObjectMotion.h"
+#include "model/motion/AutoPlace.h"
+#include "model/motion/ObjectMotion.h"
 #include "render/ContentChangeMotion.h"
 #include "render/MotionEvaluation.h"
 #include "render/TextBuild.h"

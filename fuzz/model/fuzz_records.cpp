@@ -1,10 +1,10 @@
 // Feeds arbitrary JSON to every record reader, then checks that writing what was read and
 // reading it again gives the same bytes.
-#include "model/Cue.h"
-#include "model/MediaAsset.h"
-#include "model/MediaPlaylist.h"
-#include "model/ServiceTemplate.h"
-#include "model/Song.h"
+#include "model/service/Cue.h"
+#include "model/media/MediaAsset.h"
+#include "model/media/MediaPlaylist.h"
+#include "model/service/ServiceTemplate.h"
+#include "model/service/Song.h"
 
 #include "common/FuzzJson.h"
 

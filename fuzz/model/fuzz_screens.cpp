@@ -4,10 +4,10 @@
 // The raw bytes also go into a per-output settings record, which must read as finite
 // numbers and stay the same from its first rewrite on.
 #include "model/ColorText.h"
-#include "model/Look.h"
-#include "model/Output.h"
-#include "model/Screen.h"
-#include "model/StageLayout.h"
+#include "model/screens/Look.h"
+#include "model/screens/Output.h"
+#include "model/screens/Screen.h"
+#include "model/screens/StageLayout.h"
 #include "output/OutputSettings.h"
 
 #include "common/FuzzJson.h"

@@ -2,7 +2,7 @@
 
 #include "documents/ExchangeRead.h"
 #include "documents/SlideExchange.h"
-#include "model/CueNames.h"
+#include "model/service/CueNames.h"
 #include "model/JsonRead.h"
 
 #include <QHash>

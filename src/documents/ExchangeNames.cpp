@@ -1,6 +1,6 @@
 #include "documents/ExchangeNames.h"
 
-#include "model/HorizontalAlignment.h"
+#include "model/theme/HorizontalAlignment.h"
 
 namespace ryx {
 

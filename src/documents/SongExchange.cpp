@@ -3,7 +3,7 @@
 #include "documents/ExchangeRead.h"
 #include "documents/SlideExchange.h"
 #include "model/JsonRead.h"
-#include "model/SongSlides.h"
+#include "model/service/SongSlides.h"
 
 #include <QHash>
 #include <QJsonArray>

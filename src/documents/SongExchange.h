@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Slide.h"
-#include "model/Song.h"
+#include "model/service/Slide.h"
+#include "model/service/Song.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "documents/SongMatch.h"
 
-#include "model/SongSlides.h"
+#include "model/service/SongSlides.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ContentTemplate.h"
-#include "model/Theme.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/theme/Theme.h"
 
 #include <QJsonObject>
 

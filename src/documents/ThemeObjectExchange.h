@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ThemeObject.h"
+#include "model/theme/ThemeObject.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Cue.h"
-#include "model/Slide.h"
+#include "model/service/Cue.h"
+#include "model/service/Slide.h"
 
 #include <QList>
 

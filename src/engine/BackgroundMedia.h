@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MediaFit.h"
+#include "model/media/MediaFit.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/StageLayout.h"
+#include "model/screens/StageLayout.h"
 
 #include <QRectF>
 #include <QString>

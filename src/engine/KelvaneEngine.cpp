@@ -13,9 +13,9 @@
 #include "engine/SongCue.h"
 #include "engine/SongEdits.h"
 #include "looks/SeededLowerThirdThemes.h"
-#include "model/BuiltInThemes.h"
+#include "model/theme/BuiltInThemes.h"
 #include "model/JsonRead.h"
-#include "model/SongSlides.h"
+#include "model/service/SongSlides.h"
 
 #include <QSettings>
 

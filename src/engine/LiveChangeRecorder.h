@@ -2,7 +2,7 @@
 
 #include "engine/LiveChange.h"
 #include "engine/LiveState.h"
-#include "model/Cue.h"
+#include "model/service/Cue.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Cue.h"
-#include "model/CueTransition.h"
+#include "model/service/Cue.h"
+#include "model/service/CueTransition.h"
 
 #include <QString>
 

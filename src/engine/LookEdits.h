@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Look.h"
+#include "model/screens/Look.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/LiveChange.h"
-#include "model/Layer.h"
-#include "model/Look.h"
-#include "model/ScreenModel.h"
+#include "model/screens/Layer.h"
+#include "model/screens/Look.h"
+#include "model/screens/ScreenModel.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Cue.h"
-#include "model/LowerThird.h"
+#include "model/service/Cue.h"
+#include "model/service/LowerThird.h"
 
 namespace ryx {
 

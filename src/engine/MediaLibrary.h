@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MediaAsset.h"
-#include "model/MediaPlaylist.h"
+#include "model/media/MediaAsset.h"
+#include "model/media/MediaPlaylist.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/LaneState.h"
-#include "model/Cue.h"
-#include "model/Lane.h"
-#include "model/ThemeContent.h"
+#include "model/service/Cue.h"
+#include "model/service/Lane.h"
+#include "model/theme/ThemeContent.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Cue.h"
-#include "model/ServiceTemplate.h"
+#include "model/service/Cue.h"
+#include "model/service/ServiceTemplate.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/LaneState.h"
-#include "model/Lane.h"
+#include "model/service/Lane.h"
 
 #include <QString>
 

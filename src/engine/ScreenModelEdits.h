@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ScreenModel.h"
+#include "model/screens/ScreenModel.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Theme.h"
+#include "model/theme/Theme.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/Look.h"
-#include "model/ScreenModel.h"
-#include "model/StageLayout.h"
-#include "model/Store.h"
+#include "model/screens/Look.h"
+#include "model/screens/ScreenModel.h"
+#include "model/screens/StageLayout.h"
+#include "model/store/Store.h"
 
 #include <QList>
 #include <QString>

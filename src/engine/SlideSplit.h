@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Cue.h"
+#include "model/service/Cue.h"
 
 #include <QList>
 

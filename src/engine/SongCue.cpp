@@ -1,6 +1,6 @@
 #include "engine/SongCue.h"
 
-#include "model/SongSlides.h"
+#include "model/service/SongSlides.h"
 
 namespace ryx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Cue.h"
-#include "model/Song.h"
+#include "model/service/Cue.h"
+#include "model/service/Song.h"
 
 namespace ryx {
 

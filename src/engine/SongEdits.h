@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Song.h"
+#include "model/service/Song.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "looks/LowerThirdPresets.h"
 #include "looks/PresetBuilders.h"
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 
 using namespace Qt::StringLiterals;
 

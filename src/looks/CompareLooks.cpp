@@ -3,7 +3,7 @@
 #include "looks/LookBuilders.h"
 #include "looks/PresetBuilders.h"
 #include "model/Constants.h"
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ContentTemplate.h"
+#include "model/theme/ContentTemplate.h"
 
 #include <cstddef>
 

@@ -2,8 +2,8 @@
 
 #include "looks/PresetBuilders.h"
 #include "model/ColorText.h"
-#include "model/MotionPresets.h"
-#include "model/TextTransition.h"
+#include "model/motion/MotionPresets.h"
+#include "model/motion/TextTransition.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "looks/PresetTextStyle.h"
-#include "model/AutoPlace.h"
-#include "model/ChangeMotion.h"
-#include "model/ContentTemplate.h"
-#include "model/KeyframeAnimation.h"
-#include "model/ObjectMotion.h"
-#include "model/TextAnimation.h"
-#include "model/ThemeObject.h"
+#include "model/motion/AutoPlace.h"
+#include "model/motion/ChangeMotion.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/motion/KeyframeAnimation.h"
+#include "model/motion/ObjectMotion.h"
+#include "model/motion/TextAnimation.h"
+#include "model/theme/ThemeObject.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ContentTemplate.h"
-#include "model/LowerThirdStyle.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/theme/LowerThirdStyle.h"
 
 #include <QList>
 #include <QString>

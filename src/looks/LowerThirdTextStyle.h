@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/HorizontalAlignment.h"
-#include "model/ThemeObject.h"
+#include "model/theme/HorizontalAlignment.h"
+#include "model/theme/ThemeObject.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "looks/LowerThirdTextStyle.h"
-#include "model/AutoPlace.h"
-#include "model/ContentTemplate.h"
-#include "model/KeyframeAnimation.h"
-#include "model/ObjectMotion.h"
-#include "model/TextAnimation.h"
-#include "model/ThemeObject.h"
+#include "model/motion/AutoPlace.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/motion/KeyframeAnimation.h"
+#include "model/motion/ObjectMotion.h"
+#include "model/motion/TextAnimation.h"
+#include "model/theme/ThemeObject.h"
 
 #include <QColor>
 #include <QList>

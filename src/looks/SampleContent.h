@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ThemeContent.h"
-#include "model/ContentTemplate.h"
+#include "model/theme/ThemeContent.h"
+#include "model/theme/ContentTemplate.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "looks/LookBuilders.h"
 #include "looks/PresetBuilders.h"
 #include "model/Constants.h"
-#include "model/MotionPresets.h"
-#include "model/TextTransition.h"
+#include "model/motion/MotionPresets.h"
+#include "model/motion/TextTransition.h"
 
 using namespace Qt::StringLiterals;
 

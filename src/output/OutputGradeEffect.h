@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ColorAdjustments.h"
-#include "model/CornerPin.h"
+#include "model/screens/ColorAdjustments.h"
+#include "model/screens/CornerPin.h"
 #include "output/WallSlice.h"
 
 #include <QGraphicsEffect>

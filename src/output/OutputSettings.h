@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Output.h"
+#include "model/screens/Output.h"
 
 #include <QString>
 #include <QStringList>

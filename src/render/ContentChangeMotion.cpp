@@ -1,6 +1,6 @@
 #include "render/ContentChangeMotion.h"
 
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 #include "render/TextBuild.h"
 
 #include <algorithm>

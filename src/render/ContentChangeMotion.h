@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ChangeMotion.h"
+#include "model/motion/ChangeMotion.h"
 
 namespace ryx {
 

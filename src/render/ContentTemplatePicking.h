@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ContentTemplate.h"
-#include "model/Slide.h"
-#include "model/Theme.h"
-#include "model/ThemeObject.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/service/Slide.h"
+#include "model/theme/Theme.h"
+#include "model/theme/ThemeObject.h"
 
 #include <QList>
 #include <QString>

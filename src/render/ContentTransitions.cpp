@@ -1,6 +1,6 @@
 #include "render/ContentTransitions.h"
 
-#include "model/Easing.h"
+#include "model/motion/Easing.h"
 #include "render/ContentChangeMotion.h"
 #include "render/TextBuild.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChangeMotion.h"
-#include "model/TextTransition.h"
+#include "model/motion/ChangeMotion.h"
+#include "model/motion/TextTransition.h"
 #include "render/ScenePhase.h"
 #include "render/ThemeLayout.h"
 

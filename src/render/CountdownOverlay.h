@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CountdownTimer.h"
+#include "model/service/CountdownTimer.h"
 
 #include <QColor>
 #include <QDateTime>

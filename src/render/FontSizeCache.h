@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TextFit.h"
+#include "model/theme/TextFit.h"
 
 #include <QHash>
 #include <QList>

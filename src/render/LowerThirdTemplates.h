@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ContentLowerThirdSettings.h"
-#include "model/ContentTemplate.h"
-#include "model/LowerThird.h"
-#include "model/ThemeContent.h"
+#include "model/theme/ContentLowerThirdSettings.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/service/LowerThird.h"
+#include "model/theme/ThemeContent.h"
 
 #include <QList>
 

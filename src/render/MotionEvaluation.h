@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/KeyframeAnimation.h"
-#include "model/ObjectMotion.h"
+#include "model/motion/KeyframeAnimation.h"
+#include "model/motion/ObjectMotion.h"
 #include "render/MotionState.h"
 #include "render/ScenePhase.h"
 

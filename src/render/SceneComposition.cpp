@@ -1,6 +1,6 @@
 #include "render/SceneComposition.h"
 
-#include "model/ContentLowerThirdSettings.h"
+#include "model/theme/ContentLowerThirdSettings.h"
 #include "render/ContentTransitions.h"
 #include "render/LowerThirdTemplates.h"
 #include "render/TextMeasure.h"

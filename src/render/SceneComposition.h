@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/LowerThird.h"
-#include "model/Theme.h"
-#include "model/ThemeContent.h"
+#include "model/service/LowerThird.h"
+#include "model/theme/Theme.h"
+#include "model/theme/ThemeContent.h"
 #include "render/SceneItem.h"
 #include "render/ThemeLayout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/TextAnimation.h"
-#include "model/ThemeObject.h"
+#include "model/motion/TextAnimation.h"
+#include "model/theme/ThemeObject.h"
 #include "render/MotionState.h"
 #include "render/SceneComposition.h"
 #include "render/ScenePhase.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/HorizontalAlignment.h"
-#include "model/Slide.h"
-#include "model/Theme.h"
+#include "model/theme/HorizontalAlignment.h"
+#include "model/service/Slide.h"
+#include "model/theme/Theme.h"
 
 #include <QColor>
 #include <QImage>

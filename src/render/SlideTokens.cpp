@@ -1,7 +1,7 @@
 #include "render/SlideTokens.h"
 
 #include "model/Constants.h"
-#include "model/DefaultContentTemplates.h"
+#include "model/theme/DefaultContentTemplates.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TextAnimation.h"
+#include "model/motion/TextAnimation.h"
 
 #include <QString>
 #include <QStringList>

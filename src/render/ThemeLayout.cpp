@@ -1,7 +1,7 @@
 #include "render/ThemeLayout.h"
 
-#include "model/Easing.h"
-#include "model/KeyframeAnimation.h"
+#include "model/motion/Easing.h"
+#include "model/motion/KeyframeAnimation.h"
 #include "render/TextBuild.h"
 #include "render/ThemeTokens.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/ContentLowerThirdSettings.h"
-#include "model/ContentTemplate.h"
-#include "model/LowerThird.h"
-#include "model/ThemeContent.h"
-#include "model/ThemeObject.h"
+#include "model/theme/ContentLowerThirdSettings.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/service/LowerThird.h"
+#include "model/theme/ThemeContent.h"
+#include "model/theme/ThemeObject.h"
 #include "render/ScenePhase.h"
 #include "render/TextMeasure.h"
 

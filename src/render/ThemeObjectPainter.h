@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Slide.h"
-#include "model/ThemeObject.h"
+#include "model/service/Slide.h"
+#include "model/theme/ThemeObject.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ContentLowerThirdSettings.h"
-#include "model/LowerThird.h"
-#include "model/ThemeContent.h"
+#include "model/theme/ContentLowerThirdSettings.h"
+#include "model/service/LowerThird.h"
+#include "model/theme/ThemeContent.h"
 
 #include <QColor>
 #include <QString>

@@ -2,7 +2,7 @@
 
 // The real file system, with devices of our own swapped in where a test asks: files that
 // fail halfway, files larger than the disk, and a zip writer that keeps only its headers.
-#include "model/LocalFileOps.h"
+#include "model/store/LocalFileOps.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "common/TestJson.h"
 #include "documents/CueExchange.h"
 #include "documents/SlideExchange.h"
-#include "model/CueNames.h"
+#include "model/service/CueNames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 #include "documents/SlideExchange.h"
 #include "documents/SongExchange.h"
 #include "documents/SongMatch.h"
-#include "model/Song.h"
-#include "model/SongSlides.h"
+#include "model/service/Song.h"
+#include "model/service/SongSlides.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

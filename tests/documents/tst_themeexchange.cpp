@@ -2,7 +2,7 @@
 #include "documents/ThemeExchange.h"
 #include "documents/ThemeObjectExchange.h"
 #include "model/ColorText.h"
-#include "model/Theme.h"
+#include "model/theme/Theme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

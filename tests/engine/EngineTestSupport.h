@@ -4,8 +4,8 @@
 // at its default place in the test's throw-away home), running-order fixtures whose
 // slides name themselves, and a log of engine signals in the order they came.
 #include "engine/KelvaneEngine.h"
-#include "model/Cue.h"
-#include "model/Slide.h"
+#include "model/service/Cue.h"
+#include "model/service/Slide.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "model/LowerThird.h"
+#include "model/service/LowerThird.h"
 
 #include <QSignalSpy>
 #include <QTest>

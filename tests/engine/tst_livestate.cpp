@@ -6,7 +6,7 @@
 #include "engine/KelvaneEngine.h"
 #include "engine/SongCreditLine.h"
 #include "engine/SongCreditPlacement.h"
-#include "model/Song.h"
+#include "model/service/Song.h"
 
 #include <QSettings>
 #include <QSignalSpy>

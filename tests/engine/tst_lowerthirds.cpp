@@ -7,7 +7,7 @@
 #include "engine/LowerThirdCue.h"
 #include "engine/PropsOverrides.h"
 #include "engine/ScreenLayerOverrides.h"
-#include "model/LowerThird.h"
+#include "model/service/LowerThird.h"
 
 #include <QJsonDocument>
 #include <QSettings>

@@ -3,8 +3,8 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "model/ServiceTemplate.h"
-#include "model/Store.h"
+#include "model/service/ServiceTemplate.h"
+#include "model/store/Store.h"
 
 #include <QSignalSpy>
 #include <QTest>

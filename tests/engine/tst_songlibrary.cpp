@@ -3,7 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "model/Song.h"
+#include "model/service/Song.h"
 
 #include <QTest>
 

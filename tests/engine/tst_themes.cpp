@@ -3,8 +3,8 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "model/BuiltInThemes.h"
-#include "model/Store.h"
+#include "model/theme/BuiltInThemes.h"
+#include "model/store/Store.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "looks/LyricsLooks.h"
 #include "looks/PresetBuilders.h"
 #include "looks/ScriptureLooks.h"
-#include "model/TextTransition.h"
+#include "model/motion/TextTransition.h"
 #include "render/ContentChangeMotion.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "looks/GoldenJson.h"
 #include "looks/LowerThirdPresets.h"
 #include "looks/PresetBuilders.h"
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 
 #include <QRegularExpression>
 #include <QSet>

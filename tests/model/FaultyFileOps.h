@@ -3,7 +3,7 @@
 // The real file system with faults staged on request: a rename or copy that fails, a disk
 // that fills up, a file held open elsewhere. Lets the store's file work be tested for
 // failures that a test running as root could not otherwise provoke.
-#include "model/LocalFileOps.h"
+#include "model/store/LocalFileOps.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 
 // A plain SQLite connection of the test's own beside the store's, to look at or tamper
 // with the file the store keeps.
-#include "model/StoreSafety.h"
+#include "model/store/StoreSafety.h"
 
 #include <QDir>
 #include <QFile>

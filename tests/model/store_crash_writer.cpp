@@ -7,9 +7,9 @@
 //   quarantine <db> <step>, restore <db> <step>: opens the store (which quarantines a
 //              damaged file) or restores the newest backup, and kills itself with SIGKILL
 //              when the file work reaches the StoreSafety::Step numbered <step>.
-#include "model/Cue.h"
-#include "model/Song.h"
-#include "model/Store.h"
+#include "model/service/Cue.h"
+#include "model/service/Song.h"
+#include "model/store/Store.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

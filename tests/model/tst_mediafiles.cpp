@@ -1,4 +1,4 @@
-#include "model/MediaFiles.h"
+#include "model/media/MediaFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "model/AutoPlace.h"
-#include "model/Easing.h"
-#include "model/KeyframeAnimation.h"
-#include "model/ObjectMotion.h"
-#include "model/TextAnimation.h"
+#include "model/motion/AutoPlace.h"
+#include "model/motion/Easing.h"
+#include "model/motion/KeyframeAnimation.h"
+#include "model/motion/ObjectMotion.h"
+#include "model/motion/TextAnimation.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "common/TestJson.h"
-#include "model/Cue.h"
-#include "model/MediaAsset.h"
-#include "model/MediaPlaylist.h"
-#include "model/ServiceTemplate.h"
-#include "model/Song.h"
+#include "model/service/Cue.h"
+#include "model/media/MediaAsset.h"
+#include "model/media/MediaPlaylist.h"
+#include "model/service/ServiceTemplate.h"
+#include "model/service/Song.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,12 +2,12 @@
 // elements, looks, the layer words and the hex colour text stage layouts use.
 #include "common/TestJson.h"
 #include "model/ColorText.h"
-#include "model/CornerPin.h"
-#include "model/Layer.h"
-#include "model/Look.h"
-#include "model/Output.h"
-#include "model/Screen.h"
-#include "model/StageLayout.h"
+#include "model/screens/CornerPin.h"
+#include "model/screens/Layer.h"
+#include "model/screens/Look.h"
+#include "model/screens/Output.h"
+#include "model/screens/Screen.h"
+#include "model/screens/StageLayout.h"
 
 #include <QTest>
 #include <QVariant>

@@ -1,5 +1,5 @@
-#include "model/Song.h"
-#include "model/SongSlides.h"
+#include "model/service/Song.h"
+#include "model/service/SongSlides.h"
 
 #include <QSet>
 #include <QTest>

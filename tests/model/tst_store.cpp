@@ -1,14 +1,14 @@
 #include "StoreTestSupport.h"
 #include "FaultyFileOps.h"
 
-#include "model/Cue.h"
-#include "model/MediaAsset.h"
-#include "model/MediaPlaylist.h"
-#include "model/ServiceTemplate.h"
-#include "model/Song.h"
-#include "model/Store.h"
-#include "model/StoreHealth.h"
-#include "model/Theme.h"
+#include "model/service/Cue.h"
+#include "model/media/MediaAsset.h"
+#include "model/media/MediaPlaylist.h"
+#include "model/service/ServiceTemplate.h"
+#include "model/service/Song.h"
+#include "model/store/Store.h"
+#include "model/store/StoreHealth.h"
+#include "model/theme/Theme.h"
 
 #include <QDir>
 #include <QFile>

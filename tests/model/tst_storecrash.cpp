@@ -1,9 +1,9 @@
 #include "StoreTestSupport.h"
 
-#include "model/Cue.h"
-#include "model/Song.h"
-#include "model/Store.h"
-#include "model/StoreHealth.h"
+#include "model/service/Cue.h"
+#include "model/service/Song.h"
+#include "model/store/Store.h"
+#include "model/store/StoreHealth.h"
 
 #include <QFileInfo>
 #include <QProcess>

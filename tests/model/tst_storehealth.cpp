@@ -1,4 +1,4 @@
-#include "model/StoreHealth.h"
+#include "model/store/StoreHealth.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "StoreTestSupport.h"
 
-#include "model/Song.h"
-#include "model/Store.h"
-#include "model/StoreHealth.h"
+#include "model/service/Song.h"
+#include "model/store/Store.h"
+#include "model/store/StoreHealth.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "FaultyFileOps.h"
 #include "StoreTestSupport.h"
 
-#include "model/StoreSafety.h"
+#include "model/store/StoreSafety.h"
 
 #include <QDir>
 #include <QFile>

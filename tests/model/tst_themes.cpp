@@ -1,7 +1,7 @@
 #include "common/TestJson.h"
 #include "model/ColorText.h"
-#include "model/DefaultContentTemplates.h"
-#include "model/Theme.h"
+#include "model/theme/DefaultContentTemplates.h"
+#include "model/theme/Theme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

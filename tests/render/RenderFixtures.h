@@ -2,8 +2,8 @@
 
 // Slides, themes and pictures shared by the renderer tests.
 
-#include "model/Slide.h"
-#include "model/Theme.h"
+#include "model/service/Slide.h"
+#include "model/theme/Theme.h"
 #include "render/Fonts.h"
 
 #include <QCoreApplication>

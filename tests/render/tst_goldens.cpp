@@ -1,7 +1,7 @@
 #include "GoldenImage.h"
 #include "RenderFixtures.h"
 
-#include "model/ThemeObject.h"
+#include "model/theme/ThemeObject.h"
 #include "render/ImageCache.h"
 #include "render/SlideRenderer.h"
 

@@ -4,7 +4,7 @@
 // white fill of each line.
 #include "RenderFixtures.h"
 
-#include "model/ThemeObject.h"
+#include "model/theme/ThemeObject.h"
 #include "render/ThemeObjectPainter.h"
 
 #include <QPainter>

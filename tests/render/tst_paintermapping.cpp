@@ -6,8 +6,8 @@
 #include "GoldenImage.h"
 #include "RenderFixtures.h"
 
-#include "model/ContentTemplate.h"
-#include "model/ThemeObject.h"
+#include "model/theme/ContentTemplate.h"
+#include "model/theme/ThemeObject.h"
 #include "render/ImageCache.h"
 #include "render/SlideRenderer.h"
 

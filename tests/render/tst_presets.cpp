@@ -1,5 +1,5 @@
 #include "render/MotionEvaluation.h"
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 
 #include <QTest>
 

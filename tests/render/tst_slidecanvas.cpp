@@ -1,7 +1,7 @@
 #include "RenderFixtures.h"
 #include "common/OffscreenDisplay.h"
 
-#include "model/Theme.h"
+#include "model/theme/Theme.h"
 #include "render/canvas/SlideCanvasWidget.h"
 
 #include <QApplication>

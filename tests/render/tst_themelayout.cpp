@@ -2,7 +2,7 @@
 // group placement, drawing order, durations and origin; the lower-third template choice;
 // scene phases, presence and edges; the real text measure.
 #include "looks/LowerThirdPresets.h"
-#include "model/MotionPresets.h"
+#include "model/motion/MotionPresets.h"
 #include "render/Fonts.h"
 #include "render/LowerThirdTemplates.h"
 #include "render/SceneItem.h"

@@ -2,7 +2,7 @@
 // the balanced line split.
 #include "looks/BuiltInLooks.h"
 #include "looks/CompareLooks.h"
-#include "model/ThemeContent.h"
+#include "model/theme/ThemeContent.h"
 #include "render/LowerThirdLineSplit.h"
 #include "render/LowerThirdTemplates.h"
 #include "render/ThemeTokens.h"

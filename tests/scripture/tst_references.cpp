@@ -3,7 +3,7 @@
 #include "scripture/references/NumberWords.h"
 #include "scripture/references/ScriptureReferenceFinder.h"
 
-#include "model/Cue.h"
+#include "model/service/Cue.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "documents/zip/ZipBytes.h"
 #include "documents/zip/ZipDirectory.h"
 #include "documents/zip/ZipFormat.h"
-#include "model/LocalFileOps.h"
+#include "model/store/LocalFileOps.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "documents/zip/Crc32.h"
 #include "documents/zip/ZipFormat.h"
-#include "model/LocalFileOps.h"
+#include "model/store/LocalFileOps.h"
 
 #include <QDateTime>
 #include <QDir>

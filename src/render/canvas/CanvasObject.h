@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/AutoPlace.h"
-#include "model/LineFit.h"
-#include "model/ObjectMotion.h"
-#include "model/TextFit.h"
-#include "model/ThemeObject.h"
+#include "model/motion/AutoPlace.h"
+#include "model/theme/LineFit.h"
+#include "model/motion/ObjectMotion.h"
+#include "model/theme/TextFit.h"
+#include "model/theme/ThemeObject.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #include "render/canvas/ObjectCanvasWidget.h"
 
 #include "looks/SampleContent.h"
-#include "model/LowerThird.h"
+#include "model/service/LowerThird.h"
 #include "render/ContentTransitions.h"
 #include "render/ImageCache.h"
 #include "render/ImageFit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ContentLowerThirdSettings.h"
+#include "model/theme/ContentLowerThirdSettings.h"
 #include "render/SceneComposition.h"
 #include "render/ThemeLayout.h"
 #include "render/canvas/CanvasObject.h"

@@ -1,6 +1,6 @@
 #include "render/canvas/SlideCanvasWidget.h"
 
-#include "model/BuiltInThemes.h"
+#include "model/theme/BuiltInThemes.h"
 #include "render/ContentTemplatePicking.h"
 #include "render/SlideRenderer.h"
 

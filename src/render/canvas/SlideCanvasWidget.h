@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/MediaFit.h"
-#include "model/Slide.h"
-#include "model/Theme.h"
+#include "model/media/MediaFit.h"
+#include "model/service/Slide.h"
+#include "model/theme/Theme.h"
 
 #include <QColor>
 #include <QElapsedTimer>

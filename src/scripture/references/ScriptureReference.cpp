@@ -1,6 +1,6 @@
 #include "scripture/references/ScriptureReference.h"
 
-#include "model/Cue.h"
+#include "model/service/Cue.h"
 #include "scripture/references/ScriptureReferenceFinder.h"
 
 namespace ryx {

@@ -1,0 +1,79 @@
+#include "model/service/Slide.h"
+
+#include "model/JsonRead.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+constexpr WordTable kKindWords = {"text", "scripture", "image", "video", "blank"};
+}
+
+QString slideKindWord(SlideKind kind)
+{
+    return enumWord(kind, kKindWords, "text");
+}
+
+SlideKind slideKindFromWord(const QString& word)
+{
+    return enumFromWord(word, kKindWords, SlideKind::Text);
+}
+
+Slide::Slide()
+    : id(newId())
+{
+}
+
+Slide slideFromJson(const QJsonObject& object)
+{
+    Slide slide;
+    // The document format nests the content under "content"; the store form is flat.
+    const QJsonValue nested = object.value("content"_L1);
+    const QJsonObject content = nested.isObject() ? nested.toObject() : object;
+
+    slide.kind = slideKindFromWord(readText(content, "kind"_L1));
+    slide.lines = readStringList(content, "lines"_L1);
+    slide.verses = readStringList(content, "verses"_L1);
+    slide.sectionLabel = readText(content, "sectionLabel"_L1);
+    slide.reference = readText(content, "reference"_L1);
+    slide.translation = readText(content, "translation"_L1);
+    slide.source = readText(content, "source"_L1);
+    slide.isLicensed = readBool(content, "isLicensed"_L1, false);
+    slide.fit = mediaFitFromWord(readText(content, "fit"_L1));
+    slide.loops = readBool(content, "loops"_L1, true);
+    slide.muted = readBool(content, "muted"_L1, true);
+
+    slide.disabled = readBool(object, "disabled"_L1, false);
+    slide.playlistTrigger = readText(object, "playlistTrigger"_L1);
+    return slide;
+}
+
+QJsonObject slideToJson(const Slide& slide)
+{
+    QJsonObject object{
+        {"kind"_L1, slideKindWord(slide.kind)},
+        {"lines"_L1, QJsonArray::fromStringList(slide.lines)},
+        {"sectionLabel"_L1, slide.sectionLabel},
+        {"reference"_L1, slide.reference},
+        {"translation"_L1, slide.translation},
+        {"verses"_L1, QJsonArray::fromStringList(slide.verses)},
+        {"source"_L1, slide.source},
+        {"fit"_L1, mediaFitWord(slide.fit)},
+        {"disabled"_L1, slide.disabled},
+    };
+    if (slide.isLicensed)
+        object.insert("isLicensed"_L1, true);
+    if (!slide.playlistTrigger.isEmpty())
+        object.insert("playlistTrigger"_L1, slide.playlistTrigger);
+    // Both default to on; the operator's choice to turn one off must survive a restart.
+    if (!slide.loops)
+        object.insert("loops"_L1, false);
+    if (!slide.muted)
+        object.insert("muted"_L1, false);
+    return object;
+}
+
+} // namespace ryx
