@@ -5,8 +5,8 @@
 // new is replaced to count calls, and the count during the timed loop is reported as the
 // "allocations" counter (it must stay 0).
 #include "engine/KelvaneEngine.h"
-#include "engine/ScreenModelEdits.h"
-#include "engine/ScreenResolution.h"
+#include "engine/screens/ScreenModelEdits.h"
+#include "engine/screens/ScreenResolution.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 // as a rate: 100m is a tenth). The same twenty questions answered by parsing the stored
 // records each time are measured alongside as the reference.
 #include "engine/KelvaneEngine.h"
-#include "engine/ScreenLayerOverrides.h"
+#include "engine/screens/ScreenLayerOverrides.h"
 #include "output/OutputSettings.h"
 #include "output/ScreenScene.h"
-#include "render/Fonts.h"
+#include "render/widgets/Fonts.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

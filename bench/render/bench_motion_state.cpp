@@ -2,7 +2,7 @@
 // canvas does for every animated object of every painted frame. The evaluation must not
 // touch the heap: global operator new is replaced to count calls, and the count during the
 // timed loop is reported as the "allocations" counter (it must stay 0).
-#include "render/MotionEvaluation.h"
+#include "render/motion/MotionEvaluation.h"
 #include "model/motion/MotionPresets.h"
 
 #include "common/AllocationCounter.h"

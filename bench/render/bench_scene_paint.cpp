@@ -2,9 +2,9 @@
 // lower third lifted over it, the lower third mid-entrance with a 60-character text build
 // and a blur. The figure is the time per frame; "of60Hz" is its share of a 60 Hz frame (printed
 // as a rate: 100m is a tenth).
-#include "render/Fonts.h"
-#include "render/SceneComposition.h"
-#include "render/ScenePainter.h"
+#include "render/widgets/Fonts.h"
+#include "render/scene/SceneComposition.h"
+#include "render/scene/ScenePainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -6,7 +6,7 @@
 
 #include "model/service/Slide.h"
 #include "model/theme/Theme.h"
-#include "render/Fonts.h"
+#include "render/widgets/Fonts.h"
 #include "render/canvas/SlideCanvasWidget.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // change, and the font-size cache lookup that repaints of an unchanged slide cost. Each
 // result is also given as a fraction of one 60 Hz frame (16.7 ms), the "of60HzFrame"
 // counter: four outputs and the interface share that frame.
-#include "render/FontSizeCache.h"
-#include "render/Fonts.h"
-#include "render/ImageCache.h"
-#include "render/SlideRenderer.h"
-#include "render/TextFitting.h"
+#include "render/slides/FontSizeCache.h"
+#include "render/widgets/Fonts.h"
+#include "render/slides/ImageCache.h"
+#include "render/slides/SlideRenderer.h"
+#include "render/slides/TextFitting.h"
 
 #include <QApplication>
 #include <QLinearGradient>

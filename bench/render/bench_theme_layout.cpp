@@ -2,9 +2,9 @@
 // overflow check does, and composing a content change, as every painted frame of a change
 // does. The figure is the time per call.
 #include "model/motion/MotionPresets.h"
-#include "render/ContentTransitions.h"
-#include "render/Fonts.h"
-#include "render/ThemeLayout.h"
+#include "render/motion/ContentTransitions.h"
+#include "render/widgets/Fonts.h"
+#include "render/scene/ThemeLayout.h"
 
 #include <QGuiApplication>
 

@@ -3,9 +3,9 @@
 // of what was read at a spread of times.
 #include "model/motion/AutoPlace.h"
 #include "model/motion/ObjectMotion.h"
-#include "render/ContentChangeMotion.h"
-#include "render/MotionEvaluation.h"
-#include "render/TextBuild.h"
+#include "render/motion/ContentChangeMotion.h"
+#include "render/motion/MotionEvaluation.h"
+#include "render/scene/TextBuild.h"
 
 #include "common/FuzzJson.h"
 

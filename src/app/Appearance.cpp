@@ -1,6 +1,6 @@
 #include "app/Appearance.h"
 
-#include "render/Fonts.h"
+#include "render/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/BackgroundMedia.h"
-#include "engine/LaneState.h"
+#include "engine/onair/LaneState.h"
 #include "engine/LiveChange.h"
 #include "engine/LiveState.h"
 #include "engine/MediaLibrary.h"
-#include "engine/SceneGroup.h"
-#include "engine/SongCreditPlacement.h"
+#include "engine/onair/SceneGroup.h"
+#include "engine/songs/SongCreditPlacement.h"
 #include "model/theme/ThemeContent.h"
 #include "model/service/CountdownTimer.h"
 #include "model/service/Cue.h"

@@ -2,9 +2,9 @@
 // on air and the content lower third) and its lower-third collection.
 #include "engine/KelvaneEngine.h"
 
-#include "engine/LowerThirdCue.h"
-#include "engine/OnAirExtras.h"
-#include "engine/PropsOverrides.h"
+#include "engine/onair/LowerThirdCue.h"
+#include "engine/onair/OnAirExtras.h"
+#include "engine/onair/PropsOverrides.h"
 #include "model/JsonRead.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "output/ScreenScene.h"
 
 #include "engine/KelvaneEngine.h"
-#include "engine/ScreenLayerOverrides.h"
-#include "engine/ScreenResolution.h"
+#include "engine/screens/ScreenLayerOverrides.h"
+#include "engine/screens/ScreenResolution.h"
 #include "output/OutputSettings.h"
 
 #include <QSettings>

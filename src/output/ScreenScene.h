@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/SceneComposition.h"
+#include "render/scene/SceneComposition.h"
 
 #include <QString>
 

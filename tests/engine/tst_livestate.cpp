@@ -4,8 +4,8 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "engine/SongCreditLine.h"
-#include "engine/SongCreditPlacement.h"
+#include "engine/songs/SongCreditLine.h"
+#include "engine/songs/SongCreditPlacement.h"
 #include "model/service/Song.h"
 
 #include <QSettings>

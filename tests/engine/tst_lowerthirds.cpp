@@ -4,9 +4,9 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "engine/LowerThirdCue.h"
-#include "engine/PropsOverrides.h"
-#include "engine/ScreenLayerOverrides.h"
+#include "engine/onair/LowerThirdCue.h"
+#include "engine/onair/PropsOverrides.h"
+#include "engine/screens/ScreenLayerOverrides.h"
 #include "model/service/LowerThird.h"
 
 #include <QJsonDocument>

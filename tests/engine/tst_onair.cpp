@@ -4,7 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "engine/OnAirExtras.h"
+#include "engine/onair/OnAirExtras.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,11 +4,11 @@
 #include "EngineTestSupport.h"
 #include "common/TestJson.h"
 
-#include "engine/ArrangedSlides.h"
+#include "engine/navigation/ArrangedSlides.h"
 #include "engine/KelvaneEngine.h"
-#include "engine/LookResolution.h"
-#include "engine/ScreenLayerOverrides.h"
-#include "engine/ScreenResolution.h"
+#include "engine/screens/LookResolution.h"
+#include "engine/screens/ScreenLayerOverrides.h"
+#include "engine/screens/ScreenResolution.h"
 
 #include <QTest>
 

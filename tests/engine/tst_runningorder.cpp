@@ -2,8 +2,8 @@
 // templates keep their ids, splitting keeps every arrangement playing the same slides.
 #include "EngineTestSupport.h"
 
-#include "engine/ArrangedSlides.h"
-#include "engine/CueIdentity.h"
+#include "engine/navigation/ArrangedSlides.h"
+#include "engine/navigation/CueIdentity.h"
 #include "engine/KelvaneEngine.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
-#include "engine/ServiceScheduler.h"
+#include "engine/runningorder/ServiceScheduler.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "looks/GoldenJson.h"
 
 #include "engine/KelvaneEngine.h"
-#include "engine/ScreenModelEdits.h"
+#include "engine/screens/ScreenModelEdits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

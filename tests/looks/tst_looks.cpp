@@ -6,7 +6,7 @@
 #include "looks/PresetBuilders.h"
 #include "looks/ScriptureLooks.h"
 #include "model/motion/TextTransition.h"
-#include "render/ContentChangeMotion.h"
+#include "render/motion/ContentChangeMotion.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,7 +1,7 @@
 // The per-output records in the settings (what an unwritten, foreign or damaged value
 // reads as, and the bytes written), the screen-model lookups and edits of the screen
 // setup, and the order in which an edit of a record is committed and announced.
-#include "engine/ScreenModelEdits.h"
+#include "engine/screens/ScreenModelEdits.h"
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 

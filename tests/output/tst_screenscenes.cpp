@@ -2,7 +2,7 @@
 // theme), which screen is the program, and which layers an output hides from its saved
 // record and from the run-time overrides.
 #include "engine/KelvaneEngine.h"
-#include "engine/ScreenLayerOverrides.h"
+#include "engine/screens/ScreenLayerOverrides.h"
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "output/ScreenScene.h"

@@ -4,7 +4,7 @@
 
 #include "model/service/Slide.h"
 #include "model/theme/Theme.h"
-#include "render/Fonts.h"
+#include "render/widgets/Fonts.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -2,8 +2,8 @@
 #include "RenderFixtures.h"
 
 #include "model/theme/ThemeObject.h"
-#include "render/ImageCache.h"
-#include "render/SlideRenderer.h"
+#include "render/slides/ImageCache.h"
+#include "render/slides/SlideRenderer.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

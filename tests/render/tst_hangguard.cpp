@@ -1,6 +1,6 @@
 #include "RenderFixtures.h"
 
-#include "render/SlideRenderer.h"
+#include "render/slides/SlideRenderer.h"
 
 #include <QElapsedTimer>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "render/Fonts.h"
-#include "render/PasswordReveal.h"
-#include "render/RyxSwitch.h"
-#include "render/TintedSvg.h"
-#include "render/WidgetFactories.h"
+#include "render/widgets/Fonts.h"
+#include "render/widgets/PasswordReveal.h"
+#include "render/widgets/RyxSwitch.h"
+#include "render/widgets/TintedSvg.h"
+#include "render/widgets/WidgetFactories.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "render/ContentChangeMotion.h"
-#include "render/MotionEvaluation.h"
+#include "render/motion/ContentChangeMotion.h"
+#include "render/motion/MotionEvaluation.h"
 #include "model/motion/MotionPresets.h"
-#include "render/TextBuild.h"
+#include "render/scene/TextBuild.h"
 
 #include <QTest>
 

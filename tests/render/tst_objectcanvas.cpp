@@ -1,6 +1,6 @@
 #include "RenderFixtures.h"
 
-#include "render/SceneItem.h"
+#include "render/scene/SceneItem.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "RenderFixtures.h"
 
 #include "model/theme/ThemeObject.h"
-#include "render/ThemeObjectPainter.h"
+#include "render/slides/ThemeObjectPainter.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "GoldenImage.h"
 #include "RenderFixtures.h"
 
-#include "render/CountdownOverlay.h"
-#include "render/Fonts.h"
+#include "render/slides/CountdownOverlay.h"
+#include "render/widgets/Fonts.h"
 
 #include <QFontMetricsF>
 

@@ -8,8 +8,8 @@
 
 #include "model/theme/ContentTemplate.h"
 #include "model/theme/ThemeObject.h"
-#include "render/ImageCache.h"
-#include "render/SlideRenderer.h"
+#include "render/slides/ImageCache.h"
+#include "render/slides/SlideRenderer.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "render/MotionEvaluation.h"
+#include "render/motion/MotionEvaluation.h"
 #include "model/motion/MotionPresets.h"
 
 #include <QTest>

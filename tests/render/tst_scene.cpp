@@ -5,10 +5,10 @@
 #include "model/service/LowerThird.h"
 #include "model/theme/Theme.h"
 #include "model/theme/ThemeContent.h"
-#include "render/SceneComposition.h"
-#include "render/ScenePainter.h"
-#include "render/Shapes.h"
-#include "render/TextMeasure.h"
+#include "render/scene/SceneComposition.h"
+#include "render/scene/ScenePainter.h"
+#include "render/scene/Shapes.h"
+#include "render/scene/TextMeasure.h"
 
 #include <QImage>
 #include <QPainter>

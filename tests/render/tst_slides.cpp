@@ -1,7 +1,7 @@
 #include "RenderFixtures.h"
 
-#include "render/ImageCache.h"
-#include "render/SlideRenderer.h"
+#include "render/slides/ImageCache.h"
+#include "render/slides/SlideRenderer.h"
 
 #include <QFile>
 #include <QPainter>

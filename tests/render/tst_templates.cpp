@@ -1,10 +1,10 @@
 #include "RenderFixtures.h"
 
-#include "render/ContentTemplatePicking.h"
-#include "render/ImageFit.h"
-#include "render/LineTransform.h"
-#include "render/SlideTokens.h"
-#include "render/ThemeObjectPainter.h"
+#include "render/slides/ContentTemplatePicking.h"
+#include "render/slides/ImageFit.h"
+#include "render/slides/LineTransform.h"
+#include "render/slides/SlideTokens.h"
+#include "render/slides/ThemeObjectPainter.h"
 
 #include <QPainter>
 #include <QTest>

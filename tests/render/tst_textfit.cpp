@@ -1,8 +1,8 @@
 #include "RenderFixtures.h"
 
-#include "render/FontSizeCache.h"
-#include "render/Fonts.h"
-#include "render/TextFitting.h"
+#include "render/slides/FontSizeCache.h"
+#include "render/widgets/Fonts.h"
+#include "render/slides/TextFitting.h"
 
 #include <QTest>
 

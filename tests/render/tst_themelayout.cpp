@@ -3,10 +3,10 @@
 // scene phases, presence and edges; the real text measure.
 #include "looks/LowerThirdPresets.h"
 #include "model/motion/MotionPresets.h"
-#include "render/Fonts.h"
-#include "render/LowerThirdTemplates.h"
-#include "render/SceneItem.h"
-#include "render/ThemeLayout.h"
+#include "render/widgets/Fonts.h"
+#include "render/scene/LowerThirdTemplates.h"
+#include "render/scene/SceneItem.h"
+#include "render/scene/ThemeLayout.h"
 
 #include <QTest>
 

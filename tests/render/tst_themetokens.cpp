@@ -3,9 +3,9 @@
 #include "looks/BuiltInLooks.h"
 #include "looks/CompareLooks.h"
 #include "model/theme/ThemeContent.h"
-#include "render/LowerThirdLineSplit.h"
-#include "render/LowerThirdTemplates.h"
-#include "render/ThemeTokens.h"
+#include "render/scene/LowerThirdLineSplit.h"
+#include "render/scene/LowerThirdTemplates.h"
+#include "render/scene/ThemeTokens.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Content changes inside a scene item: composing old and new objects, how long a change
 // lasts, the change motions, and the transition styles.
-#include "render/ContentChangeMotion.h"
-#include "render/ContentTransitions.h"
-#include "render/MotionEvaluation.h"
+#include "render/motion/ContentChangeMotion.h"
+#include "render/motion/ContentTransitions.h"
+#include "render/motion/MotionEvaluation.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 
 #include "looks/SampleContent.h"
 #include "model/service/LowerThird.h"
-#include "render/ContentTransitions.h"
-#include "render/ImageCache.h"
-#include "render/ImageFit.h"
-#include "render/ScenePainter.h"
-#include "render/ThemeObjectPainter.h"
+#include "render/motion/ContentTransitions.h"
+#include "render/slides/ImageCache.h"
+#include "render/slides/ImageFit.h"
+#include "render/scene/ScenePainter.h"
+#include "render/slides/ThemeObjectPainter.h"
 
 #include <QDateTime>
 #include <QLinearGradient>

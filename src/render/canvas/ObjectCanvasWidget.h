@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/theme/ContentLowerThirdSettings.h"
-#include "render/SceneComposition.h"
-#include "render/ThemeLayout.h"
+#include "render/scene/SceneComposition.h"
+#include "render/scene/ThemeLayout.h"
 #include "render/canvas/CanvasObject.h"
 
 #include <QColor>

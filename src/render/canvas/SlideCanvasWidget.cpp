@@ -1,8 +1,8 @@
 #include "render/canvas/SlideCanvasWidget.h"
 
 #include "model/theme/BuiltInThemes.h"
-#include "render/ContentTemplatePicking.h"
-#include "render/SlideRenderer.h"
+#include "render/slides/ContentTemplatePicking.h"
+#include "render/slides/SlideRenderer.h"
 
 #include <QDateTime>
 #include <QPainter>

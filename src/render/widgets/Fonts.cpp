@@ -1,0 +1,94 @@
+#include "render/widgets/Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+QFont familyFont(const QString& family, QFont::StyleHint hint, int pixelSize)
+{
+    QFont font;
+    font.setFamily(family);
+    font.setStyleHint(hint, QFont::PreferDefault);
+    font.setPixelSize(std::clamp(pixelSize, 1, kMaxFontPixelSize));
+    return font;
+}
+
+} // namespace
+
+int registerBundledFonts()
+{
+    // The variable Geist face gives no 600 weight under Qt's font engine, so the static
+    // semi-bold and bold faces are registered beside it under the same family.
+    static const QString files[] = {
+        u":/fonts/Geist.ttf"_s,
+        u":/fonts/Geist-SemiBold.ttf"_s,
+        u":/fonts/Geist-Bold.ttf"_s,
+        u":/fonts/GeistMono.ttf"_s,
+    };
+    int registered = 0;
+    for (const QString& file : files) {
+        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
+            ++registered;
+    }
+    return registered;
+}
+
+QString uiFontFamily()
+{
+    return u"Geist"_s;
+}
+
+QFont uiFont(int pixelSize)
+{
+    return familyFont(uiFontFamily(), QFont::SansSerif, pixelSize);
+}
+
+QFont semiBoldFont(int pixelSize)
+{
+    QFont font = uiFont(pixelSize);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QFont monoFont(int pixelSize)
+{
+    if (isRightToLeftLanguage())
+        return uiFont(pixelSize);
+    return familyFont(u"Geist Mono"_s, QFont::Monospace, pixelSize);
+}
+
+QFont monoFontSpaced(int pixelSize, double letterSpacing)
+{
+    if (isRightToLeftLanguage())
+        return uiFont(pixelSize);
+    QFont font = familyFont(u"Geist Mono"_s, QFont::Monospace, pixelSize);
+    if (std::isfinite(letterSpacing))
+        font.setLetterSpacing(QFont::AbsoluteSpacing, std::clamp(letterSpacing, -1000.0, 1000.0));
+    return font;
+}
+
+bool isRightToLeftLanguageCode(const QString& language)
+{
+    return language.startsWith("ar"_L1, Qt::CaseInsensitive) || language.startsWith("fa"_L1, Qt::CaseInsensitive)
+        || language.startsWith("ur"_L1, Qt::CaseInsensitive);
+}
+
+bool isRightToLeftLanguage()
+{
+    QString language = QSettings().value("prefs/language"_L1).toString();
+    if (language.isEmpty())
+        language = QLocale::system().name();
+    return isRightToLeftLanguageCode(language);
+}
+
+} // namespace ryx
