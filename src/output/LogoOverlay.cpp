@@ -56,8 +56,8 @@ OverlaySource& source()
 
 constexpr qint64 kRereadAfterMs = 1000;
 
-} // namespace
-
+// Where the logo of an image of imageSize goes in a frame of frameSize, relative to the
+// frame's top-left corner; empty for an empty image.
 QRect logoOverlayRect(const LogoOverlaySettings& settings, QSizeF frameSize, QSize imageSize)
 {
     if (imageSize.isEmpty())
@@ -91,6 +91,8 @@ QRect logoOverlayRect(const LogoOverlaySettings& settings, QSizeF frameSize, QSi
     return QRect(x, y, w, h);
 }
 
+} // namespace
+
 void paintLogo(QPainter& painter, const LogoOverlaySettings& settings, const QRectF& frame)
 {
     if (settings.imagePath.isEmpty())
@@ -101,9 +103,12 @@ void paintLogo(QPainter& painter, const LogoOverlaySettings& settings, const QRe
     const QRect place = logoOverlayRect(settings, frame.size(), image.size());
     if (place.isEmpty())
         return;
+    // Scaled once per size and kept, not at every frame: a logo file may well be 4K.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    const QImage scaled = cachedScaledImage(settings.imagePath, (QSizeF(place.size()) * ratio).toSize(), ratio);
     const qreal opacity = painter.opacity();
     painter.setOpacity(unitFraction(settings.opacity, LogoOverlaySettings().opacity));
-    painter.drawImage(QRectF(place).translated(frame.topLeft()), image);
+    painter.drawImage(QRectF(place).translated(frame.topLeft()), scaled.isNull() ? image : scaled);
     painter.setOpacity(opacity);
 }
 

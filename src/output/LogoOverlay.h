@@ -2,7 +2,6 @@
 
 #include "output/LogoOverlaySettings.h"
 
-#include <QRect>
 #include <QRectF>
 
 #include <functional>
@@ -13,12 +12,9 @@ class QPainter;
 // by the frame publishers and the stream, on their own threads, from the setting itself.
 namespace ryx {
 
-// Where the logo of an image of imageSize goes in a frame of frameSize, relative to the
-// frame's top-left corner; empty for an empty image. Fractions are taken within 0..1.
-QRect logoOverlayRect(const LogoOverlaySettings& settings, QSizeF frameSize, QSize imageSize);
-
-// The settings' image (decoded once per file version) into its place in frame, at the
-// settings' opacity. Paints nothing for an image that does not load. Any thread.
+// The settings' image (decoded once per file version, scaled once per size) into its place
+// in frame, at the settings' opacity; fractions are taken within 0..1. Paints nothing for
+// an image that does not load. Any thread.
 void paintLogo(QPainter& painter, const LogoOverlaySettings& settings, const QRectF& frame);
 
 // paintLogo with the "overlay/logo" setting, read again only when more than a second has

@@ -48,16 +48,17 @@ void paintTranslationCaption(QPainter& painter, const TranslationOverlaySettings
     else if (settings.position == TranslationPosition::Center)
         y = int((H - band) * 0.5);
 
-    painter.save();
     if (settings.style != TranslationStyle::TextOnly) {
+        painter.save();
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         if (settings.style == TranslationStyle::Translucent)
             painter.setOpacity(painter.opacity() * 0.55);
         painter.drawRect(QRect(0, y, W, band));
         painter.restore();
-        painter.save();
     }
+
+    painter.save();
 
     const QRect textRect(margin, y + pad, textWidth, measured.height());
     const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
