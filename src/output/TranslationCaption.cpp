@@ -37,9 +37,8 @@ void paintTranslationCaption(QPainter& painter, const TranslationOverlaySettings
     const int pad = scaled(18, s);
 
     const QFontMetrics metrics(font);
-    const int wrap = Qt::AlignHCenter | Qt::TextWordWrap;
-    const QRect measured =
-        metrics.boundingRect(QRect(0, 0, textWidth, 3 * metrics.lineSpacing()), wrap | Qt::AlignTop, settings.text);
+    const QRect measured = metrics.boundingRect(QRect(0, 0, textWidth, 3 * metrics.lineSpacing()),
+                                                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, settings.text);
     const int band = measured.height() + 2 * pad;
 
     int y = H - band;
@@ -59,7 +58,6 @@ void paintTranslationCaption(QPainter& painter, const TranslationOverlaySettings
     }
 
     painter.save();
-
     const QRect textRect(margin, y + pad, textWidth, measured.height());
     const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
     painter.setFont(font);
