@@ -2,6 +2,7 @@
 // the two overlay dialogs driven by clicks and keys, and a caption that travels from the
 // dialog to an output's compositor.
 #include "editors/PropOverlayEditorDialog.h"
+#include "editors/SegmentedPills.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "output/LogoOverlaySettings.h"
 #include "output/OverlayBus.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -540,6 +542,37 @@ private slots:
         QCOMPARE(preview->text(), u"   Gloria  "_s);
         click(&dialog, u"Show"_s);
         QCOMPARE(readTranslationOverlaySettings().text, u"Gloria"_s);
+    }
+
+    void segmentedPills_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("first") << 0 << u"Top"_s;
+        QTest::newRow("last") << 2 << u"Bottom"_s;
+        QTest::newRow("no such id") << 3 << QString();
+        QTest::newRow("negative") << -1 << QString();
+    }
+
+    void segmentedPills()
+    {
+        QFETCH(int, selected);
+        QWidget owner;
+        auto* layout = new QVBoxLayout(&owner);
+        QButtonGroup* group = makeSegmentedPills(&owner, layout, kPositions, selected);
+        QCOMPARE(group->parent(), &owner);
+        QVERIFY(group->exclusive());
+        QCOMPARE(layout->count(), 1);
+        QCOMPARE(layout->itemAt(0)->widget()->objectName(), u"SegPill"_s);
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QCOMPARE(buttons.size(), 3);
+        for (int id = 0; id < 3; ++id) {
+            QCOMPARE(group->button(id)->text(), kPositions.at(id));
+            QCOMPARE(group->button(id)->objectName(), u"SegBtn"_s);
+        }
+        QTEST(checkedPill(&owner, kPositions), "checked");
+        QTest::mouseClick(group->button(1), Qt::LeftButton);
+        QCOMPARE(group->checkedId(), 1);
     }
 
     // --- from the dialog to an output ---
