@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -57,6 +58,30 @@ QFrame* makeDivider(bool horizontal)
         divider->setFixedWidth(1);
     divider->setStyleSheet(u"background:#2a2a2a;"_s);
     return divider;
+}
+
+QLabel* makeEditorLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap)
+{
+    auto* label = new QLabel(text);
+    label->setFont(uiFont(pixelSize));
+    label->setWordWrap(wordWrap);
+    label->setStyleSheet(u"color:%1;"_s.arg(color.name(QColor::HexArgb)));
+    return label;
+}
+
+QLabel* makeSectionHeading(const QString& text)
+{
+    return makeMonoLabel(text, 9, 1.5, defaultAccentColor());
+}
+
+QPushButton* makePrimaryButton(const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(u"Primary"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(u"QPushButton#Primary{background:%1;color:white;border:none;border-radius:6px;padding:6px 14px;}"_s
+                              .arg(defaultAccentColor().name(QColor::HexRgb)));
+    return button;
 }
 
 } // namespace ryx

@@ -5,6 +5,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 // The label, caption and divider widgets every panel builds in code, so the interface
 // shares one label style and one hairline. Each returns a new widget without a parent:
@@ -22,5 +23,12 @@ QLabel* makeMonoCaption(const QString& text, int pixelSize, double letterSpacing
 QLabel* makeMonoLabel(const QString& text, int pixelSize, double letterSpacing, const QColor& color);
 // A 1 px hairline in #2a2a2a: horizontal (fixed height) or vertical (fixed width).
 QFrame* makeDivider(bool horizontal);
+
+// The editor dialogs' plain label: uiFont at the pixel size, "color:" the colour alpha first.
+QLabel* makeEditorLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap);
+// The small capital caption over each group of an editor dialog: mono, 9 px, in the accent.
+QLabel* makeSectionHeading(const QString& text);
+// The dialog's main action, "Primary", filled with the accent.
+QPushButton* makePrimaryButton(const QString& text);
 
 } // namespace ryx

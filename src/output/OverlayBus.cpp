@@ -1,0 +1,11 @@
+#include "output/OverlayBus.h"
+
+namespace ryx {
+
+OverlayBus* OverlayBus::instance()
+{
+    static OverlayBus bus;
+    return &bus;
+}
+
+} // namespace ryx
