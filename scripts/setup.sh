@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core dbus
   curl python3 python3-websockets wrk nginx-light
+  bible-kjv
 )
 
 missing=()
