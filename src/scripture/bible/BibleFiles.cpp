@@ -4,11 +4,14 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -103,10 +106,13 @@ QString fileNameId(const QString& id)
 
 std::optional<QByteArray> readBoundedFile(const QString& path, qint64 maxBytes)
 {
+    // Only plain files: opening a planted pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // A pipe or device reports no size, so the read itself is bounded too.
+    // The file may grow between the size check and the read, so the read is bounded too.
     if (file.size() > maxBytes)
         return std::nullopt;
     QByteArray bytes = file.read(maxBytes + 1);
