@@ -261,7 +261,7 @@ void BibleTextsTest::positionalNaming_data()
     QJsonArray sixtySeven = numberedBooks(foreign);
     sixtySeven.append(book(u"john"_s, {{}, {u"merged"_s}}));
     sixtySeven.append(book(u"Extra"_s, {{u"dropped"_s}}));
-    QTest::newRow("top-level array of 68: by position, the rest by own name")
+    QTest::newRow("top-level array of 68: by position, the 67th and 68th by own name")
         << json(sixtySeven)
         << Verses{{u"Genesis|1|1"_s, u"element 0"_s}, {u"Revelation|1|1"_s, u"element 65"_s},
                   {u"John|1|1"_s, u"element 42"_s}, {u"John|2|1"_s, u"merged"_s}} << 67;
@@ -594,7 +594,8 @@ void BibleTextsTest::onlineRegistration()
     const OnlineTranslation niv{u"NIV"_s, u"r2"_s, u"apibible"_s, u"key"_s, u"Online NIV"_s, u"c"_s};
     const OnlineTranslation unnamed{u"Abc"_s, u"r3"_s, u"apibible"_s, u"key"_s, QString(), QString()};
     const OnlineTranslation empty{QString(), u"r4"_s, u"apibible"_s, u"key"_s, u"Empty"_s, QString()};
-    service.setOnlineTranslations({esv, niv, unnamed, empty});
+    const OnlineTranslation esvAgain{u"esv"_s, u"r5"_s, u"apibible"_s, u"key"_s, u"Again"_s, QString()};
+    service.setOnlineTranslations({esv, niv, unnamed, empty, esvAgain});
 
     QCOMPARE(ids(service.translations()), (QStringList{u"abc"_s, u"esv"_s, u"niv"_s}));
     const BibleTranslation* esvRow = row(service, u"esv"_s);

@@ -355,7 +355,8 @@ void BibleService::setOnlineTranslations(const QList<OnlineTranslation>& list)
     clearOnlineTranslations();
     for (const OnlineTranslation& record : list) {
         const QString id = record.code.toLower();
-        if (id.isEmpty() || m_files.contains(id))
+        // A code listed twice keeps its first record, so it never shows two rows.
+        if (id.isEmpty() || m_files.contains(id) || m_online.contains(id))
             continue;
         m_online.insert(id);
         m_onlineRecords.insert(id, record);
