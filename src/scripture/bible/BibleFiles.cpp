@@ -67,8 +67,15 @@ void readBooks(const QJsonArray& books, bool positional, QHash<QString, QString>
         const QJsonArray chapters = book.value("chapters"_L1).toArray();
         for (qsizetype c = 0; c < chapters.size() && c < INT_MAX; ++c) {
             const QJsonArray texts = chapters[c].toArray();
-            for (qsizetype v = 0; v < texts.size() && v < INT_MAX; ++v)
-                fileVerse(name, int(c + 1), int(v + 1), texts[v].toString(), verses, lengths);
+            if (texts.isEmpty())
+                continue;
+            const QString chapter = chapterKey(name, int(c + 1));
+            const QString prefix = chapter + u'|';
+            const qsizetype count = std::min<qsizetype>(texts.size(), INT_MAX);
+            for (qsizetype v = 0; v < count; ++v)
+                verses.insert(prefix + QString::number(v + 1), texts[v].toString().simplified());
+            int& length = lengths[chapter];
+            length = std::max(length, int(count));
         }
     }
 }

@@ -320,32 +320,49 @@ QList<BibleSearchHit> BibleService::search(const QString& query, int limit) cons
     const QString needle = query.trimmed();
     if (needle.isEmpty() || limit <= 0)
         return {};
-    QList<BibleSearchHit> hits;
-    const QHash<QString, QString> verses = m_verses.value(m_current);
-    for (auto it = verses.constBegin(); it != verses.constEnd(); ++it) {
+    // Matches are ranked on their parsed keys first; only the kept ones become hits.
+    struct Match {
+        int book;
+        int chapter;
+        int verse;
+        QHash<QString, QString>::const_iterator entry;
+    };
+    QList<Match> matches;
+    const auto table = m_verses.constFind(m_current);
+    if (table == m_verses.constEnd())
+        return {};
+    for (auto it = table->constBegin(); it != table->constEnd(); ++it) {
         if (!it.value().contains(needle, Qt::CaseInsensitive))
             continue;
-        const QStringList parts = it.key().split(u'|');
-        if (parts.size() != 3)
+        const QStringView key(it.key());
+        const qsizetype first = key.indexOf(u'|');
+        const qsizetype second = first < 0 ? -1 : key.indexOf(u'|', first + 1);
+        if (second < 0 || key.indexOf(u'|', second + 1) >= 0)
             continue;
-        BibleSearchHit hit{parts[0], parts[1].toInt(), parts[2].toInt(), {}, it.value()};
-        hit.reference = u"%1 %2:%3"_s.arg(hit.book).arg(hit.chapter).arg(hit.verse);
-        hits.append(std::move(hit));
+        matches.append({bookIndex(key.left(first).toString()),
+                        key.mid(first + 1, second - first - 1).toInt(), key.mid(second + 1).toInt(),
+                        it});
     }
-    const auto before = [this](const BibleSearchHit& a, const BibleSearchHit& b) {
-        const int bookA = bookIndex(a.book);
-        const int bookB = bookIndex(b.book);
-        if (bookA != bookB)
-            return bookA < bookB;
+    const auto before = [](const Match& a, const Match& b) {
+        if (a.book != b.book)
+            return a.book < b.book;
         if (a.chapter != b.chapter)
             return a.chapter < b.chapter;
         return a.verse < b.verse;
     };
-    if (hits.size() > limit) {
-        std::partial_sort(hits.begin(), hits.begin() + limit, hits.end(), before);
-        hits.resize(limit);
+    if (matches.size() > limit) {
+        std::partial_sort(matches.begin(), matches.begin() + limit, matches.end(), before);
+        matches.resize(limit);
     } else {
-        std::sort(hits.begin(), hits.end(), before);
+        std::sort(matches.begin(), matches.end(), before);
+    }
+    QList<BibleSearchHit> hits;
+    hits.reserve(matches.size());
+    for (const Match& match : std::as_const(matches)) {
+        const QString book = match.entry.key().section(u'|', 0, 0);
+        hits.append({book, match.chapter, match.verse,
+                     u"%1 %2:%3"_s.arg(book).arg(match.chapter).arg(match.verse),
+                     match.entry.value()});
     }
     return hits;
 }
