@@ -12,6 +12,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  pulseaudio pulseaudio-utils
 )
 
 missing=()
