@@ -100,6 +100,14 @@ void AudioRouter::pollDevices()
 
 void AudioRouter::settleDevices()
 {
+    // A change the poll has not seen yet (a device back since the last poll) is part of
+    // the same burst: settle 400 ms after it.
+    const QList<QByteArray> outputs = idsOf(QMediaDevices::audioOutputs());
+    if (outputs != m_outputIds) {
+        m_outputIds = outputs;
+        m_debounce.start();
+        return;
+    }
     const bool missing = isAssignedDeviceMissing(FrontOfHouse);
     if (missing != m_fohFellBack) {
         m_fohFellBack = missing;
