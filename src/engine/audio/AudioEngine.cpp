@@ -10,6 +10,7 @@
 #include <QAudioEngine>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSpatialSound>
 #include <QTimer>
 
@@ -474,10 +475,17 @@ void AudioEngine::startSpatial(const QUrl& url)
     const QAudioDevice device = router->deviceForRole(Binaural);
     if (!router->isSpatialEnabled() || device.isNull() || url.isEmpty())
         return;
+    // Qt 6.4's QAudioEngine ignores setOutputDevice and always plays on the default output
+    // of the moment it was made; the headphone mix must not land on another device.
+    if (device.id() != QMediaDevices::defaultAudioOutput().id()) {
+        qWarning("audio: spatial audio plays only on the system default output, and the "
+                 "binaural device %s is not it -- no spatial sound",
+                 qPrintable(device.description()));
+        return;
+    }
     m_spatialEngine = new QAudioEngine(this);
-    m_spatialEngine->setOutputMode(QAudioEngine::Headphone);
-    m_spatialEngine->setOutputDevice(device);
     m_spatialEngine->start();
+    m_spatialEngine->setOutputMode(QAudioEngine::Headphone);
     m_spatialSound = new QSpatialSound(m_spatialEngine);
     m_spatialSound->setSource(url);
     m_spatialSound->setLoops(1);

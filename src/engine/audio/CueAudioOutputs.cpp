@@ -15,9 +15,10 @@ constexpr int kProbeIntervalMs = 20;
 
 CueAudioOutputs::CueAudioOutputs()
     : m_factory(makeQtCueAudioSink)
+    , m_probeTimer(new QTimer(this)) // a child, so it moves to the audio thread with us
 {
-    m_probeTimer.setInterval(kProbeIntervalMs);
-    connect(&m_probeTimer, &QTimer::timeout, this, &CueAudioOutputs::updateProbes);
+    m_probeTimer->setInterval(kProbeIntervalMs);
+    connect(m_probeTimer, &QTimer::timeout, this, &CueAudioOutputs::updateProbes);
 }
 
 CueAudioOutputs::~CueAudioOutputs()
@@ -99,8 +100,8 @@ void CueAudioOutputs::openRoute(const OpenRequest& request)
     m_routes.push_back(Route{request.key, request.serial, request.jobId,
                              std::max(request.format.bytesPerFrame(), 1), std::move(sink), reader,
                              false, request.probe});
-    if (!m_probeTimer.isActive())
-        m_probeTimer.start();
+    if (!m_probeTimer->isActive())
+        m_probeTimer->start();
 }
 
 void CueAudioOutputs::dispose(Route& route)
@@ -128,7 +129,7 @@ void CueAudioOutputs::closeRoute(const QString& key, bool savePosition)
     dispose(*it);
     m_routes.erase(it);
     if (m_routes.empty())
-        m_probeTimer.stop();
+        m_probeTimer->stop();
 }
 
 void CueAudioOutputs::closeJob(int jobId)
@@ -143,7 +144,7 @@ void CueAudioOutputs::closeJob(int jobId)
     }
     m_saved.remove(jobId);
     if (m_routes.empty())
-        m_probeTimer.stop();
+        m_probeTimer->stop();
 }
 
 void CueAudioOutputs::closeAll()
@@ -152,7 +153,7 @@ void CueAudioOutputs::closeAll()
         dispose(route);
     m_routes.clear();
     m_saved.clear();
-    m_probeTimer.stop();
+    m_probeTimer->stop();
 }
 
 void CueAudioOutputs::wakeJob(int jobId)

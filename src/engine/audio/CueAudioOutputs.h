@@ -92,7 +92,7 @@ private:
     CueAudioSinkFactory m_factory;
     std::vector<Route> m_routes;
     QHash<int, SavedPosition> m_saved;
-    QTimer m_probeTimer;
+    QTimer* m_probeTimer;
 };
 
 } // namespace ryx
