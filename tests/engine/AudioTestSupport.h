@@ -4,6 +4,7 @@
 // cutting real ones short, and waiting for the engine's routes.
 #include "engine/audio/AudioEngine.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -69,6 +70,33 @@ inline qint64 usecsOf(const QAudioFormat& format, qint64 bytes)
 inline qint64 bytesOf(const QAudioFormat& format, qint64 usecs)
 {
     return usecs * format.sampleRate() / 1'000'000 * format.bytesPerFrame();
+}
+
+// Where the audience is: what the sink was given less what it still holds, but no further
+// than it has played out (a null sink's clock stalls at first and then catches up).
+inline qint64 heardOf(const ryx::AudioEngine::RouteInfo& route)
+{
+    return qMin(route.position - route.queuedBytes,
+                route.startOffset + bytesOf(route.format, route.processedUSecs));
+}
+
+// Waits until the route plays on `deviceId`; `last` holds every route as it stood just
+// before.
+inline bool waitForMove(const ryx::AudioEngine* engine, const QString& key, const QByteArray& deviceId,
+                        QList<ryx::AudioEngine::RouteInfo>* last, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QList<ryx::AudioEngine::RouteInfo> routes = engine->routes();
+        if (const ryx::AudioEngine::RouteInfo* route = findRoute(routes, key)) {
+            if (route->deviceId == deviceId && route->startOffset >= 0)
+                return true;
+            if (route->deviceId != deviceId)
+                *last = routes;
+        }
+        QTest::qWait(10);
+    }
+    return false;
 }
 
 } // namespace audiotest

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QUrl>
 
@@ -52,6 +53,8 @@ struct SinkScript {
     QList<QByteArray> opened;         // device ids, in order
     QList<qint64> openedAtMs;         // on the test's clock
     QElapsedTimer clock;
+
+    qint64 openedAt(int i) const { return openedAtMs.at(i); }
 
     void reset()
     {
@@ -133,7 +136,7 @@ private:
     QElapsedTimer m_played;
 };
 
-QStringList failures(const QSignalSpy& spy)
+QStringList failureTexts(const QSignalSpy& spy)
 {
     QStringList texts;
     for (const QList<QVariant>& arguments : spy)
@@ -159,6 +162,11 @@ private slots:
         makeTone(file(u"tone.flac"_s), 5, 330);
         makeTone(file(u"tone.mp3"_s), 5, 330);
         truncateCopy(file(u"main.wav"_s), file(u"cut-header.wav"_s), 30);
+        truncateCopy(file(u"tone.flac"_s), file(u"cut-frames.flac"_s), 20000);
+        QFile garbage(file(u"garbage.wav"_s));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a sound file\n");
+        garbage.close();
         truncateCopy(file(u"tone.flac"_s), file(u"cut.flac"_s), 60);
         truncateCopy(file(u"tone.mp3"_s), file(u"cut.mp3"_s), 100);
         for (const QString& sink : {u"foh"_s, u"monitor"_s, u"tr_es"_s, u"tr_fr"_s, u"binaural"_s})
@@ -341,54 +349,254 @@ private slots:
         const QList<AudioEngine::RouteInfo> routes = engine->routes();
         const AudioEngine::RouteInfo* foh = findRoute(routes, u"foh"_s);
         const AudioEngine::RouteInfo* monitor = findRoute(routes, u"monitor"_s);
-        qInfo() << "start" << foh->startOffset << monitor->startOffset << "frame" << foh->format.bytesPerFrame();
         QVERIFY(qAbs(foh->startOffset - monitor->startOffset) <= foh->format.bytesPerFrame());
 
         // Switching the monitor to another device reopens it where front of house is heard.
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(findRoute(engine->routes(), u"foh"_s)->processedUSecs > 500'000, 10000);
         router->setRoleDevice(StageMonitor, "tr_fr");
         QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"monitor"_s, "tr_fr"), 5000);
         const QList<AudioEngine::RouteInfo> moved = engine->routes();
-        const AudioEngine::RouteInfo* fohNow = findRoute(moved, u"foh"_s);
+        const qint64 heard = heardOf(*findRoute(moved, u"foh"_s));
         const AudioEngine::RouteInfo* monitorNow = findRoute(moved, u"monitor"_s);
-        const qint64 heard = fohNow->position - fohNow->queuedBytes;
-        qInfo() << "moved" << monitorNow->startOffset << "foh heard" << heard << fohNow->position << fohNow->queuedBytes;
-        QVERIFY(qAbs(usecsOf(fohNow->format, monitorNow->startOffset - heard)) < 100'000);
+        // The heard position moves on between the reopening and this look.
+        QVERIFY(monitorNow->startOffset <= heard);
+        QVERIFY(usecsOf(monitorNow->format, heard - monitorNow->startOffset) < 300'000);
     }
 
     // Front of house unplugged: on the default output at the heard position, then back.
+    // Alone it goes by its own sink; beside a healthy monitor it rejoins the monitor.
+    void fohFollowsItsDevice_data()
+    {
+        QTest::addColumn<QByteArray>("monitor");
+        QTest::newRow("alone") << QByteArray();
+        QTest::newRow("beside the monitor") << QByteArray("monitor");
+    }
+
     void fohFollowsItsDevice()
     {
+        QFETCH(QByteArray, monitor);
+        const QString guide = monitor.isEmpty() ? u"foh"_s : u"monitor"_s;
+        router->setRoleDevice(StageMonitor, monitor);
         QSignalSpy fallback(router, &AudioRouter::fohFallbackChanged);
         engine->playCueAudio(mainOnly(), resolver());
-        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s, "foh"), 5000);
-        QTest::qWait(2500);
-        const AudioEngine::RouteInfo before = *findRoute(engine->routes(), u"foh"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s, "foh")
+                                     && findRoute(engine->routes(), u"foh"_s)->processedUSecs > 500'000,
+                                 10000);
+        QList<AudioEngine::RouteInfo> before = engine->routes();
         m_sinks.unplug(u"foh"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s, "binaural"), 5000);
+        QVERIFY(waitForMove(engine, u"foh"_s, "binaural", &before));
         const AudioEngine::RouteInfo onDefault = *findRoute(engine->routes(), u"foh"_s);
-        qInfo() << "before" << before.startOffset << before.position << before.queuedBytes << before.processedUSecs
-                << "on default" << onDefault.startOffset;
-        // At the position heard when the router noticed: after the last probe, and within
-        // the debounce and poll delay of it.
-        const qint64 heardBefore = before.position - before.queuedBytes;
+        // At the position heard when the route moved; the last look was a probe interval
+        // and a poll earlier.
+        const qint64 heardBefore = heardOf(*findRoute(before, guide));
         QVERIFY(onDefault.startOffset >= heardBefore);
-        QVERIFY(usecsOf(before.format, onDefault.startOffset - heardBefore) < 1'500'000);
+        QVERIFY(usecsOf(onDefault.format, onDefault.startOffset - heardBefore) < 300'000);
         QTRY_COMPARE_WITH_TIMEOUT(test::PulseSinks::streamsPerSink().value(u"binaural"_s), 1, 5000);
         QVERIFY(!fallback.isEmpty());
         QCOMPARE(fallback.last().at(0).toBool(), true);
 
-        QTest::qWait(1500);
-        const AudioEngine::RouteInfo away = *findRoute(engine->routes(), u"foh"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(findRoute(engine->routes(), u"foh"_s)->processedUSecs > 500'000, 10000);
+        QList<AudioEngine::RouteInfo> away = engine->routes();
         m_sinks.plug(u"foh"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s, "foh"), 5000);
+        QVERIFY(waitForMove(engine, u"foh"_s, "foh", &away));
         const AudioEngine::RouteInfo back = *findRoute(engine->routes(), u"foh"_s);
-        qInfo() << "away" << away.startOffset << away.position << away.queuedBytes << away.processedUSecs << "back" << back.startOffset;
-        const qint64 heardAway = away.position - away.queuedBytes;
+        const qint64 heardAway = heardOf(*findRoute(away, guide));
         QVERIFY(back.startOffset >= heardAway);
-        QVERIFY(usecsOf(away.format, back.startOffset - heardAway) < 1'500'000);
+        QVERIFY(usecsOf(back.format, back.startOffset - heardAway) < 300'000);
         QTRY_COMPARE_WITH_TIMEOUT(test::PulseSinks::streamsPerSink().value(u"foh"_s), 1, 5000);
         QCOMPARE(fallback.last().at(0).toBool(), false);
+        QTest::qWait(1000); // the router has settled
+    }
+
+    // Audio never waits for the GUI thread: the sinks pull on the engine's audio thread.
+    void readersAdvanceWhileGuiBlocked()
+    {
+        router->setRoleDevice(StageMonitor, {});
+        engine->playCueAudio(mainOnly(), resolver());
+        // Past the null sink's start-up stall.
+        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s)
+                                     && findRoute(engine->routes(), u"foh"_s)->processedUSecs > 300'000,
+                                 10000);
+        const AudioEngine::RouteInfo before = *findRoute(engine->routes(), u"foh"_s);
+        QThread::msleep(500);
+        const AudioEngine::RouteInfo after = *findRoute(engine->routes(), u"foh"_s);
+        const qint64 played = after.processedUSecs - before.processedUSecs;
+        const qint64 read = usecsOf(after.format, after.position - before.position);
+        qInfo() << "during a 500 ms block: played" << played / 1000 << "ms, read" << read / 1000 << "ms";
+        QVERIFY(played > 300'000);
+        QVERIFY(read > 300'000);
+    }
+
+    void shortTrackPlays()
+    {
+        QSignalSpy finished(engine, &AudioEngine::playbackFinished);
+        AudioTrigger trigger;
+        trigger.mediaAssetID = u"short.wav"_s;
+        engine->playCueAudio(trigger, resolver());
+        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s) && routeRunning(engine, u"monitor"_s), 5000);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(engine->tracks().at(0).endOffset, bytesOf(engine->tracks().at(0).format, 200'000));
+        QTRY_COMPARE_WITH_TIMEOUT(test::PulseSinks::streamsPerSink(),
+                                  (QMap<QString, int>{{u"foh"_s, 1}, {u"monitor"_s, 1}}), 5000);
+        // Played out, the outputs stay open until the next cue.
+        QTest::qWait(500);
+        QVERIFY(engine->isActive());
+        QCOMPARE(routeKeys(engine), (QStringList{u"foh"_s, u"monitor"_s}));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QStringList>("translations"); // language=asset
+        QTest::addColumn<QByteArray>("monitor");
+        QTest::addColumn<QStringList>("busFailures");  // a trailing * stands for any reason
+        QTest::addColumn<QStringList>("playbackFailures");
+        QTest::addColumn<QStringList>("routes");
+        const QStringList es{u"es=es.wav"_s};
+        const QStringList main{u"foh"_s, u"monitor"_s};
+        QTest::newRow("main asset unknown") << u"unknown"_s << es << QByteArray("monitor")
+            << QStringList{u"cue audio | media asset not found"_s} << QStringList{} << QStringList{u"tr:es"_s};
+        QTest::newRow("main file missing") << u"missing.wav"_s << es << QByteArray("monitor")
+            << QStringList{} << QStringList{u"missing.wav"_s} << QStringList{u"tr:es"_s};
+        QTest::newRow("language without a device") << u"main.wav"_s << QStringList{u"de=es.wav"_s}
+            << QByteArray("monitor") << QStringList{u"translation: DE | no output device assigned"_s}
+            << QStringList{} << main;
+        QTest::newRow("translation asset unknown") << u"main.wav"_s << QStringList{u"es=unknown"_s}
+            << QByteArray("monitor") << QStringList{u"translation: ES | media asset not found"_s}
+            << QStringList{} << main;
+        QTest::newRow("translation file missing") << u"main.wav"_s << QStringList{u"es=missing.wav"_s}
+            << QByteArray("monitor") << QStringList{u"translation: ES | media asset not found"_s}
+            << QStringList{} << main;
+        QTest::newRow("main cut inside its header") << u"cut-header.wav"_s << es << QByteArray("monitor")
+            << QStringList{u"decoder | *"_s} << QStringList{u"cut-header.wav"_s} << QStringList{};
+        QTest::newRow("main not audio at all") << u"garbage.wav"_s << QStringList{} << QByteArray("monitor")
+            << QStringList{u"decoder | *"_s} << QStringList{u"garbage.wav"_s} << QStringList{};
+        QTest::newRow("main mp3 cut short") << u"cut.mp3"_s << QStringList{} << QByteArray("monitor")
+            << QStringList{u"decoder | *"_s} << QStringList{u"cut.mp3"_s} << QStringList{};
+        QTest::newRow("translation flac cut short") << u"main.wav"_s << QStringList{u"fr=cut.flac"_s}
+            << QByteArray("monitor") << QStringList{u"translation: FR | *"_s} << QStringList{} << main;
+        // Cut between frames, a file still plays what it holds.
+        QTest::newRow("main flac cut between frames") << u"cut-frames.flac"_s << QStringList{}
+            << QByteArray("monitor") << QStringList{} << QStringList{} << main;
+        QTest::newRow("monitor unassigned") << u"main.wav"_s << QStringList{} << QByteArray()
+            << QStringList{} << QStringList{} << QStringList{u"foh"_s};
+        QTest::newRow("monitor unplugged") << u"main.wav"_s << QStringList{} << QByteArray("gone")
+            << QStringList{u"Stage monitor | device not connected"_s} << QStringList{} << QStringList{u"foh"_s};
+    }
+
+    void failures()
+    {
+        QFETCH(QString, main);
+        QFETCH(QStringList, translations);
+        QFETCH(QByteArray, monitor);
+        QFETCH(QStringList, busFailures);
+        QFETCH(QStringList, playbackFailures);
+        QFETCH(QStringList, routes);
+        router->setRoleDevice(StageMonitor, monitor);
+        AudioTrigger trigger;
+        trigger.mediaAssetID = main;
+        for (const QString& entry : translations)
+            trigger.translationChannels.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        QSignalSpy bus(engine, &AudioEngine::busFailed);
+        QSignalSpy playback(engine, &AudioEngine::playbackFailed);
+        engine->playCueAudio(trigger, resolver());
+        QTRY_VERIFY_WITH_TIMEOUT(bus.count() >= busFailures.size(), 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(routeKeys(engine), routes, 5000);
+        QTest::qWait(300);
+        const QStringList seen = failureTexts(bus);
+        QCOMPARE(seen.size(), busFailures.size());
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            if (busFailures[i].endsWith(u'*'))
+                QVERIFY2(seen[i].startsWith(busFailures[i].chopped(1)) && seen[i].size() > busFailures[i].size(),
+                         qPrintable(seen[i]));
+            else
+                QCOMPARE(seen[i], busFailures[i]);
+        }
+        QStringList names;
+        for (const QList<QVariant>& arguments : playback)
+            names.append(arguments.at(0).toString());
+        QCOMPARE(names, playbackFailures);
+        QCOMPARE(engine->isActive(), !routes.isEmpty());
+    }
+
+    void unpluggedMonitorReportedOncePerCue()
+    {
+        router->setRoleDevice(StageMonitor, "gone");
+        QSignalSpy bus(engine, &AudioEngine::busFailed);
+        engine->playCueAudio(mainOnly(), resolver());
+        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s), 5000);
+        router->setAzimuth(u"es"_s, 10); // a router change re-checks every route
+        QTest::qWait(300);
+        QCOMPARE(failureTexts(bus), QStringList{u"Stage monitor | device not connected"_s});
+        // Reported again after a device-list change, and for the next cue.
+        m_sinks.plug(u"flap"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 2, 3000);
+        m_sinks.unplug(u"flap"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 3, 3000);
+        engine->playCueAudio(mainOnly(), resolver());
+        QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 4, 3000);
+        QTest::qWait(300);
+        QCOMPARE(bus.count(), 4);
+    }
+
+    // Qt's PulseAudio sink never fails, so a scripted sink takes the failure paths.
+    void failingSinks_data()
+    {
+        QTest::addColumn<bool>("failOnStart");
+        QTest::addColumn<int>("failAfterMs");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("openings");
+        QTest::newRow("fails while playing") << false << 100
+            << u"Front-of-house (FOH) | the device keeps failing"_s << 4;
+        QTest::newRow("fails on start") << true << -1 << u"Front-of-house (FOH) | could not open the device"_s << 1;
+    }
+
+    void failingSinks()
+    {
+        QFETCH(bool, failOnStart);
+        QFETCH(int, failAfterMs);
+        QFETCH(QString, failure);
+        QFETCH(int, openings);
+        router->setRoleDevice(StageMonitor, {});
+        {
+            std::lock_guard lock(m_script.mutex);
+            m_script.failOnStart = failOnStart;
+            m_script.failAfterMs = failAfterMs;
+        }
+        engine->setSinkFactory([this](const QAudioDevice& device, const QAudioFormat& format) {
+            return std::make_unique<ScriptedSink>(m_script, device, format);
+        });
+        QSignalSpy bus(engine, &AudioEngine::busFailed);
+        engine->playCueAudio(mainOnly(), resolver());
+        QTRY_COMPARE_WITH_TIMEOUT(failureTexts(bus), QStringList{failure}, 5000);
+        QTest::qWait(800);
+        QCOMPARE(m_script.openedCount(), openings);
+        QVERIFY(routeKeys(engine).isEmpty());
+        {
+            std::lock_guard lock(m_script.mutex);
+            QCOMPARE(m_script.opened, QList<QByteArray>(openings, "foh"));
+            // Each reopening waits 150 ms after the failure.
+            for (int i = 1; i < openings; ++i)
+                QVERIFY(m_script.openedAt(i) - m_script.openedAt(i - 1) >= failAfterMs + 150);
+        }
+
+        // Barred on that device for the next cue too, without a further report.
+        engine->playCueAudio(mainOnly(), resolver());
+        QTest::qWait(800);
+        QCOMPARE(m_script.openedCount(), openings);
+        QCOMPARE(bus.count(), 1);
+
+        // A device-list change gives every device a fresh chance.
+        {
+            std::lock_guard lock(m_script.mutex);
+            m_script.failOnStart = false;
+            m_script.failAfterMs = -1;
+        }
+        m_sinks.plug(u"flap"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script.openedCount(), openings + 1, 3000);
+        QTRY_VERIFY(routeRunning(engine, u"foh"_s, "foh"));
+        m_sinks.unplug(u"flap"_s);
+        QTest::qWait(1000);
     }
 
 private:

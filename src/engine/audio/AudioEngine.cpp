@@ -3,6 +3,7 @@
 #include "engine/audio/AudioRouter.h"
 #include "engine/audio/CueAudioOutputs.h"
 #include "engine/audio/PcmBuffer.h"
+#include "engine/audio/PcmBytes.h"
 #include "engine/audio/PcmTrimThread.h"
 
 #include <QAudioBuffer>
@@ -29,6 +30,8 @@ constexpr qint64 kParkAheadUSecs = 30'000'000;
 constexpr int kRecoveryDelayMs = 150;
 constexpr int kMaxAttempts = 4;
 constexpr unsigned long kThreadStopWaitMs = 2000;
+constexpr int kFirstAudioTimeoutMs = 3000;
+const QString kNoAudioReason = u"the file holds no audio that can be decoded"_s;
 
 const QString kFoh = u"foh"_s;
 const QString kMonitor = u"monitor"_s;
@@ -231,13 +234,26 @@ void AudioEngine::startDecode(const QString& language, const QUrl& url)
     job->buffer = std::make_shared<PcmBuffer>();
     job->decoder = new QAudioDecoder(this);
     DecodeJob* raw = job.get();
-    connect(job->decoder, &QAudioDecoder::bufferReady, this, [this, raw] { onBufferReady(raw); });
-    connect(job->decoder, &QAudioDecoder::finished, this, [this, raw] { onDecodeFinished(raw); });
+    // Queued, so that a decoder reporting from inside start() cannot pull the job away
+    // under playCueAudio; a notice that comes after its job is gone finds nothing.
+    const int id = job->id;
+    connect(job->decoder, &QAudioDecoder::bufferReady, this,
+            [this, id] { if (DecodeJob* j = jobById(id)) onBufferReady(j); }, Qt::QueuedConnection);
+    connect(job->decoder, &QAudioDecoder::finished, this,
+            [this, id] { if (DecodeJob* j = jobById(id)) onDecodeFinished(j); }, Qt::QueuedConnection);
     connect(job->decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-            [this, raw] { onDecodeError(raw); });
+            [this, id] { if (DecodeJob* j = jobById(id)) onDecodeError(j, j->decoder->errorString()); },
+            Qt::QueuedConnection);
     m_jobs.push_back(std::move(job));
     raw->decoder->setSource(url);
     raw->decoder->start();
+    // Qt 6.4's FFmpeg decoder neither fails nor finishes on a file it cannot open (cut
+    // inside its header, or no audio at all): it stays decoding forever.
+    QTimer::singleShot(kFirstAudioTimeoutMs, this, [this, id] {
+        DecodeJob* j = jobById(id);
+        if (j && !j->format.isValid())
+            onDecodeError(j, kNoAudioReason);
+    });
 }
 
 void AudioEngine::onBufferReady(DecodeJob* job)
@@ -250,9 +266,9 @@ void AudioEngine::onBufferReady(DecodeJob* job)
         readValid = true;
         if (!job->format.isValid() && buffer.format().isValid()) {
             job->format = buffer.format();
-            job->buffer->enableParking(job->format.bytesForDuration(kParkAheadUSecs),
+            job->buffer->enableParking(pcmBytesFor(job->format, kParkAheadUSecs),
                                        job->format.bytesPerFrame());
-            m_trimmer->add(job->buffer, job->format.bytesForDuration(kKeepBehindUSecs));
+            m_trimmer->add(job->buffer, pcmBytesFor(job->format, kKeepBehindUSecs));
         }
         if (buffer.constData<char>() && buffer.byteCount() > 0)
             job->buffer->append(buffer.constData<char>(), buffer.byteCount());
@@ -262,14 +278,29 @@ void AudioEngine::onBufferReady(DecodeJob* job)
     const int jobId = job->id;
     callOutputs([jobId](CueAudioOutputs* o) { o->wakeJob(jobId); });
     if (!job->started && job->format.isValid()
-        && job->buffer->endOffset() >= job->format.bytesForDuration(kStartAfterUSecs)) {
+        && job->buffer->endOffset() >= pcmBytesFor(job->format, kStartAfterUSecs)) {
         job->started = true;
         reopenOutputs();
     }
 }
 
+AudioEngine::DecodeJob* AudioEngine::jobById(int id) const
+{
+    for (const auto& job : m_jobs) {
+        if (job->id == id)
+            return job.get();
+    }
+    return nullptr;
+}
+
 void AudioEngine::onDecodeFinished(DecodeJob* job)
 {
+    // A damaged file can decode to nothing without an error: that is a decode failure too,
+    // or the track would stay silent without a word.
+    if (!job->format.isValid() || job->buffer->endOffset() == 0) {
+        onDecodeError(job, kNoAudioReason);
+        return;
+    }
     if (!job->started && job->format.isValid()) {
         job->started = true;
         reopenOutputs();
@@ -278,9 +309,8 @@ void AudioEngine::onDecodeFinished(DecodeJob* job)
         emit playbackFinished();
 }
 
-void AudioEngine::onDecodeError(DecodeJob* job)
+void AudioEngine::onDecodeError(DecodeJob* job, const QString& reason)
 {
-    const QString reason = job->decoder->errorString();
     const QUrl url = job->source;
     qWarning("audio: could not decode %s %s", qPrintable(url.toString()), qPrintable(reason));
     if (job->language.isEmpty()) {

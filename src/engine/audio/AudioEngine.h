@@ -114,7 +114,8 @@ private:
     void startDecode(const QString& language, const QUrl& url);
     void onBufferReady(DecodeJob* job);
     void onDecodeFinished(DecodeJob* job);
-    void onDecodeError(DecodeJob* job);
+    void onDecodeError(DecodeJob* job, const QString& reason);
+    DecodeJob* jobById(int id) const;
     void reopenOutputs();
     void ensureRoute(DecodeJob& job, const QString& key);
     void openRoute(DecodeJob& job, const QString& key, const QAudioDevice& device, int attempts);

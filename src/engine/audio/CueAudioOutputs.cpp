@@ -1,6 +1,7 @@
 #include "engine/audio/CueAudioOutputs.h"
 
 #include "engine/audio/PcmBuffer.h"
+#include "engine/audio/PcmBytes.h"
 #include "engine/audio/PcmReader.h"
 
 #include <algorithm>
@@ -39,9 +40,15 @@ CueAudioOutputs::Route* CueAudioOutputs::find(const QString& key)
 
 qint64 CueAudioOutputs::heardPosition(const Route& route) const
 {
+    // What the sink was given minus what it still holds in its own buffer, but no further
+    // than it has played out: a PulseAudio server holds up to two seconds more that the
+    // sink's free space does not show, which its processed time does account for.
     const qint64 size = route.sink->bufferSize();
     const qint64 queued = std::max<qint64>(0, std::min<qint64>(size, size - route.sink->bytesFree()));
-    return route.reader->position() - queued;
+    const qint64 given = route.reader->position() - queued;
+    const qint64 played = route.probe->start.load()
+        + pcmBytesFor(route.format, route.sink->processedUSecs());
+    return std::min(given, played);
 }
 
 qint64 CueAudioOutputs::startPosition(const OpenRequest& request)
@@ -62,7 +69,7 @@ qint64 CueAudioOutputs::startPosition(const OpenRequest& request)
         } else if (auto saved = m_saved.constFind(request.jobId);
                    saved != m_saved.constEnd() && saved->position >= 0) {
             const qint64 elapsed = saved->since.isValid() ? saved->since.nsecsElapsed() / 1000 : 0;
-            position = saved->position + request.format.bytesForDuration(elapsed);
+            position = saved->position + pcmBytesFor(request.format, elapsed);
         }
     }
     if (position < 0) {
@@ -97,9 +104,8 @@ void CueAudioOutputs::openRoute(const OpenRequest& request)
     }
     request.probe->start.store(position);
     request.probe->position.store(reader->position());
-    m_routes.push_back(Route{request.key, request.serial, request.jobId,
-                             std::max(request.format.bytesPerFrame(), 1), std::move(sink), reader,
-                             false, request.probe});
+    m_routes.push_back(Route{request.key, request.serial, request.jobId, request.format,
+                             std::move(sink), reader, false, request.probe});
     if (!m_probeTimer->isActive())
         m_probeTimer->start();
 }

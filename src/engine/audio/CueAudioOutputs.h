@@ -71,7 +71,7 @@ private:
         QString key;
         quint64 serial = 0;
         int jobId = 0;
-        int frameBytes = 1;
+        QAudioFormat format;
         std::unique_ptr<CueAudioSink> sink;
         PcmReader* reader = nullptr;
         bool failed = false;
