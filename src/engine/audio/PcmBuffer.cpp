@@ -313,7 +313,7 @@ bool PcmBuffer::restoreOnce()
             return false;
         from = m_parkedStart;
         const qint64 block = std::max<qint64>(kBlockBytes - kBlockBytes % m_frameBytes, m_frameBytes);
-        length = std::min(m_parkedEnd - m_parkedStart, block);
+        length = std::min({m_parkedEnd - m_parkedStart, block, line - m_parkedStart});
     }
     QByteArray bytes(length, Qt::Uninitialized);
     if (!m_file->seek(from - m_fileOrigin) || m_file->read(bytes.data(), length) != length) {
