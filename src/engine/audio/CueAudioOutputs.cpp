@@ -46,8 +46,9 @@ qint64 CueAudioOutputs::heardPosition(const Route& route) const
     const qint64 size = route.sink->bufferSize();
     const qint64 queued = std::max<qint64>(0, std::min<qint64>(size, size - route.sink->bytesFree()));
     const qint64 given = route.reader->position() - queued;
-    const qint64 played = route.probe->start.load()
-        + pcmBytesFor(route.format, route.sink->processedUSecs());
+    // A sink that stopped with an error reports nothing played: take the last probe then.
+    const qint64 playedUSecs = std::max(route.sink->processedUSecs(), route.probe->processedUSecs.load());
+    const qint64 played = route.probe->start.load() + pcmBytesFor(route.format, playedUSecs);
     return std::min(given, played);
 }
 
