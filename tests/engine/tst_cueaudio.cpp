@@ -52,6 +52,7 @@ struct SinkScript {
     int failAfterMs = -1;
     QList<QByteArray> opened;         // device ids, in order
     QList<qint64> openedAtMs;         // on the test's clock
+    QList<qint64> startOffsets;       // where each sink's reader stood when it started
     QElapsedTimer clock;
 
     qint64 openedAt(int i) const { return openedAtMs.at(i); }
@@ -63,6 +64,7 @@ struct SinkScript {
         failAfterMs = -1;
         opened.clear();
         openedAtMs.clear();
+        startOffsets.clear();
         clock.start();
     }
     int openedCount()
@@ -94,6 +96,10 @@ public:
             return;
         }
         m_source = source;
+        {
+            std::lock_guard lock(m_script.mutex);
+            m_script.startOffsets.append(qobject_cast<PcmReader*>(source)->position());
+        }
         m_state = QAudio::ActiveState;
         m_played.start();
         m_pull.start();
@@ -575,9 +581,12 @@ private slots:
         {
             std::lock_guard lock(m_script.mutex);
             QCOMPARE(m_script.opened, QList<QByteArray>(openings, "foh"));
-            // Each reopening waits 150 ms after the failure.
-            for (int i = 1; i < openings; ++i)
+            // Each reopening waits 150 ms after the failure and resumes where the failed
+            // sink had got to, not where it began.
+            for (int i = 1; i < openings; ++i) {
                 QVERIFY(m_script.openedAt(i) - m_script.openedAt(i - 1) >= failAfterMs + 150);
+                QVERIFY(m_script.startOffsets.at(i) > m_script.startOffsets.at(i - 1));
+            }
         }
 
         // Barred on that device for the next cue too, without a further report.

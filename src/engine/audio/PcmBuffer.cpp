@@ -4,6 +4,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -25,9 +26,11 @@ void PcmBuffer::append(const char* data, qint64 size)
     if (!data || size <= 0)
         return;
     bool wanted = false;
+    // Copied before the lock: readers wait only for the queue to take the chunk.
+    QByteArray bytes(data, size);
     {
         std::lock_guard lock(m_mutex);
-        Chunk chunk{m_end, QByteArray(data, size)};
+        Chunk chunk{m_end, std::move(bytes)};
         m_end += size;
         if (m_tailMode) {
             m_tail.push_back(std::move(chunk));
@@ -54,32 +57,55 @@ void PcmBuffer::append(const char* data, qint64 size)
 
 qint64 PcmBuffer::read(qint64 position, char* destination, qint64 maxLength) const
 {
+    return readFrom(&position, destination, maxLength, false);
+}
+
+qint64 PcmBuffer::readFrom(qint64* position, char* destination, qint64 maxLength, bool raiseToFirst) const
+{
     if (!destination || maxLength < 1)
         return 0;
+    // Under the lock only the chunks are found and held (chunks never change once made);
+    // the copy runs after, so the appender, the trim pass and the other readers wait for a
+    // bisection, not for a memcpy.
+    constexpr int kMaxPieces = 8;
+    struct Piece {
+        QByteArray bytes;
+        qint64 from = 0;
+        qint64 count = 0;
+    };
+    std::array<Piece, kMaxPieces> pieces;
+    int used = 0;
     bool reachedParked = false;
-    qint64 copied = 0;
     {
         std::lock_guard lock(m_mutex);
+        if (raiseToFirst && *position < m_first)
+            *position = m_first;
         const qint64 end = readableEndLocked();
-        if (position < m_first || position >= end) {
-            reachedParked = m_parked && position >= m_parkedStart && position < m_end;
+        if (*position < m_first || *position >= end) {
+            reachedParked = m_parked && *position >= m_parkedStart && *position < m_end;
         } else {
-            auto it = std::upper_bound(m_chunks.begin(), m_chunks.end(), position,
+            auto it = std::upper_bound(m_chunks.begin(), m_chunks.end(), *position,
                                        [](qint64 pos, const Chunk& c) { return pos < c.offset; });
             --it;
-            qint64 at = position;
-            for (; it != m_chunks.end() && copied < maxLength; ++it) {
+            qint64 at = *position;
+            qint64 wanted = maxLength;
+            for (; it != m_chunks.end() && wanted > 0 && used < kMaxPieces; ++it) {
                 const qint64 within = at - it->offset;
-                const qint64 count = std::min<qint64>(it->bytes.size() - within, maxLength - copied);
-                std::memcpy(destination + copied, it->bytes.constData() + within, size_t(count));
-                copied += count;
+                const qint64 count = std::min<qint64>(it->bytes.size() - within, wanted);
+                pieces[used++] = Piece{it->bytes, within, count};
                 at += count;
+                wanted -= count;
             }
-            reachedParked = copied < maxLength && m_parked;
+            reachedParked = wanted > 0 && m_parked && at >= m_parkedStart;
         }
     }
     if (reachedParked)
         requestService();
+    qint64 copied = 0;
+    for (int i = 0; i < used; ++i) {
+        std::memcpy(destination + copied, pieces[i].bytes.constData() + pieces[i].from, size_t(pieces[i].count));
+        copied += pieces[i].count;
+    }
     return copied;
 }
 
@@ -171,7 +197,7 @@ void PcmBuffer::noteMemoryLocked()
     m_peakMemory = std::max(m_peakMemory, m_memory);
 }
 
-void PcmBuffer::dropBehindLocked(qint64 keepBehindBytes)
+void PcmBuffer::dropBehindLocked(qint64 keepBehindBytes, std::vector<QByteArray>& dropped)
 {
     if (m_cursors.empty())
         return;
@@ -186,6 +212,7 @@ void PcmBuffer::dropBehindLocked(qint64 keepBehindBytes)
             break;
         m_first = frontEnd;
         m_memory -= front.bytes.size();
+        dropped.push_back(std::move(m_chunks.front().bytes));
         m_chunks.pop_front();
     }
 }
@@ -194,18 +221,24 @@ void PcmBuffer::trim(qint64 keepBehindBytes)
 {
     std::lock_guard pass(m_passMutex);
     m_serviceRequested = false;
+    // Dropped chunks are freed after the lock is let go.
+    std::vector<QByteArray> dropped;
     {
         std::lock_guard lock(m_mutex);
-        dropBehindLocked(keepBehindBytes);
+        dropBehindLocked(keepBehindBytes, dropped);
     }
+    dropped.clear();
     // Each step moves one batch; in between, the readers' newest positions count.
     for (;;) {
         if (parkOnce())
             continue;
         if (!restoreOnce())
             break;
-        std::lock_guard lock(m_mutex);
-        dropBehindLocked(keepBehindBytes);
+        {
+            std::lock_guard lock(m_mutex);
+            dropBehindLocked(keepBehindBytes, dropped);
+        }
+        dropped.clear();
     }
 }
 

@@ -36,6 +36,8 @@ public:
     // Copies from `position` on, 0 for a null destination, a length below 1 or a position
     // outside [firstOffset, readableEnd). Fills as far as the chunks in memory reach.
     qint64 read(qint64 position, char* destination, qint64 maxLength) const;
+    // The same, first moving a position below the first offset up to it, in one locking.
+    qint64 readFrom(qint64* position, char* destination, qint64 maxLength, bool raiseToFirst) const;
 
     qint64 firstOffset() const;
     qint64 endOffset() const;
@@ -62,7 +64,7 @@ public:
 
 private:
     qint64 readableEndLocked() const;
-    void dropBehindLocked(qint64 keepBehindBytes);
+    void dropBehindLocked(qint64 keepBehindBytes, std::vector<QByteArray>& dropped);
     qint64 anchorLocked() const;
     void requestService() const;
     bool parkOnce();

@@ -26,11 +26,9 @@ qint64 PcmReader::bytesAvailable() const
 
 qint64 PcmReader::readData(char* data, qint64 maxSize)
 {
+    // A position the trim has passed moves up to the first offset.
     qint64 position = m_position.load();
-    const qint64 first = m_buffer->firstOffset();
-    if (position < first)
-        position = first;
-    const qint64 count = m_buffer->read(position, data, maxSize);
+    const qint64 count = m_buffer->readFrom(&position, data, maxSize, true);
     m_position.store(position + count);
     return count;
 }
