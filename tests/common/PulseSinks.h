@@ -14,8 +14,7 @@
 
 // Audio devices of the private PulseAudio server that cmake/run-test.sh starts for a test
 // marked PULSE: null sinks, plugged and unplugged with pactl, whose names are the
-// QAudioDevice ids (null sources for inputs). Whatever a PulseSinks plugged is unplugged
-// when it goes.
+// QAudioDevice ids (null sources for inputs).
 namespace ryx::test {
 
 class PulseSinks {
@@ -23,12 +22,9 @@ public:
     PulseSinks() = default;
     PulseSinks(const PulseSinks&) = delete;
     PulseSinks& operator=(const PulseSinks&) = delete;
-    ~PulseSinks()
-    {
-        const QStringList names = m_modules.keys();
-        for (const QString& name : names)
-            unplug(name);
-    }
+    // Devices stay plugged: the server goes with the test, and unplugging while the
+    // application object is torn down races Qt's PulseAudio thread.
+    ~PulseSinks() = default;
 
     // Runs pactl; a failure is a broken test environment, so it is fatal.
     static QByteArray pactl(const QStringList& arguments)
