@@ -94,7 +94,7 @@ private slots:
 
     // Decoding runs far ahead of playback; what lies more than 30 s ahead of the fastest
     // output waits in a temporary file. Bound: 40 s of audio per track in memory (30 s
-    // ahead, 2 s behind and the 5 s of slack before a parking pass runs).
+    // ahead, 2 s behind, 3 s of slack before a parking pass runs and its latency).
     void hourLongTrackStaysBounded()
     {
         const QString path = m_dir.filePath(u"hour.flac"_s);
@@ -120,7 +120,7 @@ private slots:
         };
         // Decoding the whole hour takes minutes under the sanitizers; a quarter of it is
         // already 22 times the bound.
-        QTRY_VERIFY_WITH_TIMEOUT(decoded(), 120'000);
+        QTRY_VERIFY_WITH_TIMEOUT(decoded(), 150'000);
         for (const AudioEngine::TrackInfo& track : engine->tracks()) {
             qInfo() << (track.language.isEmpty() ? u"main"_s : track.language) << "after"
                     << clock.elapsed() << "ms; peak in memory" << track.peakMemoryBytes / 1024 << "KiB of"

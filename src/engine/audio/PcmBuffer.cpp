@@ -40,9 +40,9 @@ void PcmBuffer::append(const char* data, qint64 size)
         m_memory += size;
         noteMemoryLocked();
         if (m_parkAhead > 0 && !m_fileFailed) {
-            // A sixth of the parking distance as slack keeps the pass from running for
+            // A tenth of the parking distance as slack keeps the pass from running for
             // every decoded buffer.
-            const qint64 slack = m_parkAhead / 6;
+            const qint64 slack = m_parkAhead / 10;
             if (m_tailMode) {
                 qint64 tailBytes = m_end - (m_tail.empty() ? m_end : m_tail.front().offset);
                 wanted = tailBytes > slack;
