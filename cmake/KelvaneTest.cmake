@@ -9,7 +9,8 @@
 # once, when it is first used) and stops it afterwards, and sets QT_MEDIA_BACKEND=ffmpeg.
 # Its sink "default_out" is the default output; a test adds and removes devices with
 # `pactl load-module module-null-sink sink_name=<id>` / `pactl unload-module <n>` (the
-# sink name is the QAudioDevice id) and sees where streams play in `pactl list sink-inputs`.
+# sink name is the QAudioDevice id) and sees where streams play in `pactl list sink-inputs`;
+# tests/common/PulseSinks.h wraps these.
 set(KELVANE_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/run-test.sh)
 if(NOT TARGET tsan_tests)
   add_custom_target(tsan_tests)
