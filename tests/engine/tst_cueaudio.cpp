@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -346,6 +347,25 @@ private slots:
         else
             expected.insert(u"binaural"_s, 1);
         QTRY_COMPARE_WITH_TIMEOUT(test::PulseSinks::streamsPerSink(), expected, 5000);
+    }
+
+    // Qt 6.4's spatial engine cannot be put on a device of our choosing: on any other than
+    // the default output there is no spatial sound rather than a headphone mix elsewhere.
+    // Moving the binaural role onto the default output while playing starts it.
+    void spatialOnlyOnTheDefaultOutput()
+    {
+        router->setSpatialEnabled(true);
+        router->setRoleDevice(Binaural, "tr_fr");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^audio: spatial audio plays only on the system default output"_s));
+        engine->playCueAudio(mainOnly(), resolver());
+        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s) && routeRunning(engine, u"monitor"_s), 5000);
+        QTest::qWait(500);
+        QCOMPARE(test::PulseSinks::streamsPerSink(), (QMap<QString, int>{{u"foh"_s, 1}, {u"monitor"_s, 1}}));
+        QCOMPARE(engine->spatialDeviceId(), QByteArray());
+
+        router->setRoleDevice(Binaural, "binaural");
+        QCOMPARE(engine->spatialDeviceId(), QByteArray("binaural"));
+        QTRY_COMPARE_WITH_TIMEOUT(test::PulseSinks::streamsPerSink().value(u"binaural"_s), 1, 5000);
     }
 
     void monitorInStepWithFoh()
