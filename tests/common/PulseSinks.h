@@ -10,7 +10,15 @@
 #include <QMediaDevices>
 #include <QProcess>
 #include <QStringList>
+#include <QGuiApplication>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 // Audio devices of the private PulseAudio server that cmake/run-test.sh starts for a test
 // marked PULSE: null sinks, plugged and unplugged with pactl, whose names are the
@@ -104,4 +112,31 @@ private:
     QMap<QString, QString> m_modules;
 };
 
+// Qt 6.4's PulseAudio back-end can abort in its exit-time teardown, after every test has
+// passed (libpulse: "Assertion 'm->io_events_please_scan == 0' failed"). A PULSE test ends
+// once its application object is gone, running the leak check first, without the static
+// destructors of Qt Multimedia.
+[[noreturn]] inline void endWithoutStaticTeardown(int result)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(result);
+}
+
 } // namespace ryx::test
+
+#define KELVANE_PULSE_TEST_MAIN(TestObject)                                                  \
+    int main(int argc, char** argv)                                                        \
+    {                                                                                      \
+        int result = 0;                                                                    \
+        {                                                                                  \
+            QGuiApplication app(argc, argv);                                               \
+            TestObject test;                                                               \
+            QTEST_SET_MAIN_SOURCE_PATH                                                     \
+            result = QTest::qExec(&test, argc, argv);                                      \
+        }                                                                                  \
+        ryx::test::endWithoutStaticTeardown(result);                                       \
+    }

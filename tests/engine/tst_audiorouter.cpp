@@ -288,5 +288,5 @@ private:
     AudioRouter* router = nullptr;
 };
 
-QTEST_MAIN(AudioRouterTest)
+KELVANE_PULSE_TEST_MAIN(AudioRouterTest)
 #include "tst_audiorouter.moc"

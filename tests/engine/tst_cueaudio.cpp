@@ -661,5 +661,5 @@ private:
     AudioRouter* router = nullptr;
 };
 
-QTEST_MAIN(CueAudioTest)
+KELVANE_PULSE_TEST_MAIN(CueAudioTest)
 #include "tst_cueaudio.moc"

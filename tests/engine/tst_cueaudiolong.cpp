@@ -145,5 +145,5 @@ private:
     AudioRouter* router = nullptr;
 };
 
-QTEST_MAIN(CueAudioLongTest)
+KELVANE_PULSE_TEST_MAIN(CueAudioLongTest)
 #include "tst_cueaudiolong.moc"
