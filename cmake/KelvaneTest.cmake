@@ -1,16 +1,23 @@
-# kelvane_add_test(<subsystem>.<topic> [TSAN] SOURCES ... LIBS ... [TIMEOUT s])
+# kelvane_add_test(<subsystem>.<topic> [TSAN] [PULSE] SOURCES ... LIBS ... [TIMEOUT s])
 # Each test runs offscreen in a fresh home of its own (settings, application data and
 # documents), so no test touches the real user's library.
 # TSAN marks a test of threaded code: scripts/test.sh also runs it in a ThreadSanitizer
 # build (KELVANE_TSAN=ON). There every test target is still defined, so a test's own
 # CMake lines keep working, but only the marked ones are built (target tsan_tests) and run.
+# PULSE gives the test real audio devices: cmake/run-test.sh starts a private PulseAudio
+# server in the test's own runtime folder before the binary runs (Qt Multimedia connects
+# once, when it is first used) and stops it afterwards, and sets QT_MEDIA_BACKEND=ffmpeg.
+# Its sink "default_out" is the default output; a test adds and removes devices with
+# `pactl load-module module-null-sink sink_name=<id>` / `pactl unload-module <n>` (the
+# sink name is the QAudioDevice id) and sees where streams play in `pactl list sink-inputs`;
+# tests/common/PulseSinks.h wraps these.
 set(KELVANE_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/run-test.sh)
 if(NOT TARGET tsan_tests)
   add_custom_target(tsan_tests)
 endif()
 
 function(kelvane_add_test name)
-  cmake_parse_arguments(ARG "TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TSAN;PULSE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "." "_" target "tst_${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE Qt6::Test ${ARG_LIBS})
@@ -26,6 +33,9 @@ function(kelvane_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+  if(ARG_PULSE)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KELVANE_TEST_PULSE=1)
+  endif()
   if(ARG_TSAN)
     set_tests_properties(${name} PROPERTIES LABELS tsan)
     add_dependencies(tsan_tests ${target})

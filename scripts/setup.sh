@@ -16,6 +16,7 @@ packages=(
   zlib1g-dev zip unzip
   util-linux iproute2 python3-zeroconf
   bible-kjv
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -8,6 +8,10 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
+    // Qt Multimedia picks its back-end once, when it is first used; audio routing and cue
+    // audio are written against the FFmpeg one.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Kelvane"_s);
     QApplication::setApplicationVersion(u"2.5.1"_s);
