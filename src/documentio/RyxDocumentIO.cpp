@@ -14,8 +14,8 @@
 #include "model/CueNames.h"
 #include "model/JsonRead.h"
 #include "model/LocalFileOps.h"
+#include "model/NaturalOrder.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -515,10 +515,7 @@ QStringList RyxDocumentIO::listDocuments(const QString& libraryFolder, int subfo
         if (!nested)
             documents.append(candidate);
     }
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(documents.begin(), documents.end(),
-              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    sortNaturally(documents);
     return documents;
 }
 
