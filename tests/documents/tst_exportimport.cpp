@@ -321,8 +321,8 @@ void ExportImportTest::failuresLeaveNoStaging()
     QVERIFY(error.startsWith(u"Couldn't read or write the package: "_s));
     QCOMPARE(stagingLeftIn(tmp()), QStringList());
 
-    // A planted name never becomes a staging folder: the next name is made instead.
     QVERIFY(RyxDocumentIO::exportThemePackage(Theme(), m_tmp.filePath(u"ok.ryxTheme"_s), &error));
+
 
     const QString broken = m_tmp.filePath(u"broken.ryxTheme"_s);
     QVERIFY(writeFile(broken, "PK\3\4 not really"));

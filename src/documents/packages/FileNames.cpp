@@ -128,7 +128,7 @@ QString resolvePackageEntry(const QString& packageRoot, const QString& relativeP
 {
     // Containment first: nothing outside the package is ever looked at, not even whether
     // it exists.
-    if (relativePath.isEmpty() || isAbsoluteName(relativePath))
+    if (relativePath.isEmpty() || isAbsoluteName(relativePath) || relativePath.contains(QChar(0)))
         return {};
     const QString realRoot = QFileInfo(packageRoot).canonicalFilePath();
     if (realRoot.isEmpty())

@@ -127,7 +127,7 @@ QByteArray RyxPackage::unpackMedia(const QByteArray& documentBytes, const QStrin
         auto it = resolved.constFind(relative);
         if (it == resolved.constEnd()) {
             const QString joined = QDir::cleanPath(root + u'/' + relative);
-            if (!joined.startsWith(root + u'/'))
+            if (!joined.startsWith(root + u'/') || relative.contains(QChar(0)))
                 return text;
             // A link inside the package may lead anywhere: only what really lies inside
             // the package is handed on.
