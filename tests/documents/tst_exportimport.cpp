@@ -323,7 +323,6 @@ void ExportImportTest::failuresLeaveNoStaging()
 
     QVERIFY(RyxDocumentIO::exportThemePackage(Theme(), m_tmp.filePath(u"ok.ryxTheme"_s), &error));
 
-
     const QString broken = m_tmp.filePath(u"broken.ryxTheme"_s);
     QVERIFY(writeFile(broken, "PK\3\4 not really"));
     QString message;
