@@ -226,7 +226,10 @@ void ExportImportTest::serviceRoundTrip()
     QCOMPARE(readFile(assets + u"/welcome.png"_s), "png bytes"_ba);
     QCOMPARE(fresh.serviceTemplates.size(), 1);
     QCOMPARE(fresh.serviceTemplates.first().name, u"Sunday"_s);
-    QCOMPARE(fresh.serviceTemplates.first().cueIDs.size(), 5);
+    QStringList cueIds;
+    for (const Cue& cue : std::as_const(cues))
+        cueIds.append(cue.id);
+    QCOMPARE(fresh.serviceTemplates.first().cueIDs, cueIds);
 
     // The same package again: nothing new but the template, replaced.
     QVERIFY(RyxDocumentIO::importPlaylistFile(target, fresh, &message));
