@@ -72,6 +72,7 @@ void FilesTest::safeNames_data()
         << QString(119, u'a') + family + u'b' << QString(119, u'a') + family + u".ryxsong"_s;
     QTest::newRow("emoji at the cut is kept whole")
         << QString(119, u'a') + family + family << QString(119, u'a') + family + u".ryxsong"_s;
+    QTest::newRow("no blank or dot left at the cut") << QString(118, u'a') + u". tail"_s << QString(118, u'a') + u".ryxsong"_s;
     QTest::newRow("combining marks stay with their letter")
         << QString(119, u'a') + u"e\u0301\u0302x"_s << QString(119, u'a') + u"e\u0301\u0302.ryxsong"_s;
 }

@@ -95,10 +95,14 @@ QString safeFileName(const QString& name, const QString& suffix)
     while (end > start && trimmedFromName(safe.at(end - 1)))
         --end;
     safe = safe.mid(start, end - start);
-    if (safe.isEmpty())
+    if (safe.isEmpty()) {
         safe = QCoreApplication::translate("ryx::SongDocument", "Untitled");
-    else
+    } else {
         safe = firstClusters(safe, maxNameClusters);
+        // The cut may end on a blank or dot, which some file systems drop from names.
+        while (trimmedFromName(safe.back()))
+            safe.chop(1);
+    }
     if (isDeviceName(safe))
         safe += u'-';
     return safe + u'.' + suffix;
