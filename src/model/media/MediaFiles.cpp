@@ -1,6 +1,7 @@
 #include "model/media/MediaFiles.h"
 
-#include <QCollator>
+#include "model/NaturalOrder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
@@ -95,14 +96,7 @@ QStringList mediaFilesIn(const QString& folderPath)
         return {};
     QStringList files;
     collectMediaFiles(folderPath, files);
-    // Qt ignores numeric mode under the C locale, so natural order needs a real one there.
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(files.begin(), files.end(), collator);
+    sortNaturally(files);
     return files;
 }
 
