@@ -15,6 +15,7 @@ packages=(
   curl python3 python3-websockets wrk nginx-light
   zlib1g-dev zip unzip
   util-linux iproute2 python3-zeroconf
+  libreoffice-impress-nogui qpdf
 )
 
 missing=()
