@@ -15,12 +15,25 @@ struct Relationship {
     bool external = false;
 };
 
+// The relationship type LibreOffice looks for, judged from the target.
+inline QByteArray relationshipType(const QString& target)
+{
+    const QByteArray base = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    if (target.endsWith(QLatin1String("presentation.xml")))
+        return base + "officeDocument";
+    if (target.contains(QLatin1String("slides/")))
+        return base + "slide";
+    if (target.contains(QLatin1String("media/"), Qt::CaseInsensitive))
+        return base + "image";
+    return base + "slideLayout";
+}
+
 inline QByteArray relationships(const QList<Relationship>& list)
 {
     QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
                      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
     for (const Relationship& r : list) {
-        xml += R"(<Relationship Id=")" + r.id.toHtmlEscaped().toUtf8() + R"(" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/x" Target=")"
+        xml += R"(<Relationship Id=")" + r.id.toHtmlEscaped().toUtf8() + "\" Type=\"" + relationshipType(r.target) + "\" Target=\""
                + r.target.toHtmlEscaped().toUtf8() + '"' + (r.external ? R"( TargetMode="External")" : "") + "/>";
     }
     return xml + "</Relationships>";
