@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
@@ -50,6 +51,8 @@ void BM_RenderPdfPages(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString pdf = writeDeckPdf(folder.filePath(QStringLiteral("deck.pdf")));
+    const QString output = folder.filePath(QStringLiteral("out"));
+    QDir().mkpath(output);
 
     // The reference: PNG-encoding the rendered pages themselves.
     QList<QImage> images;
@@ -73,7 +76,7 @@ void BM_RenderPdfPages(benchmark::State& state)
         pngSeconds = std::min(pngSeconds, std::chrono::duration<double>(Clock::now() - start).count());
 
         start = Clock::now();
-        const QStringList pages = ryx::renderPdfPages(pdf, folder.filePath(QStringLiteral("out")));
+        const QStringList pages = ryx::renderPdfPages(pdf, output);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         if (pages.size() != kPages)
             state.SkipWithError("pages missing");
