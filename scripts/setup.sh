@@ -17,6 +17,7 @@ packages=(
   util-linux iproute2 python3-zeroconf
   bible-kjv
   pulseaudio pulseaudio-utils
+  libreoffice-impress-nogui qpdf
 )
 
 missing=()

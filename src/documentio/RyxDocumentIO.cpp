@@ -11,9 +11,9 @@
 #include "documents/packages/FileNames.h"
 #include "documents/packages/RyxPackage.h"
 #include "engine/KelvaneEngine.h"
-#include "model/CueNames.h"
+#include "model/service/CueNames.h"
 #include "model/JsonRead.h"
-#include "model/LocalFileOps.h"
+#include "model/store/LocalFileOps.h"
 #include "model/NaturalOrder.h"
 
 #include <QCoreApplication>

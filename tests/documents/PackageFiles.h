@@ -3,7 +3,7 @@
 // Files, peers and small libraries shared by the package, export and backup tests.
 #include "documents/SongExchange.h"
 #include "documents/packages/OwnDocuments.h"
-#include "model/Song.h"
+#include "model/service/Song.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "documents/packages/DocumentWrite.h"
 
 #include "documents/zip/ZipWrite.h"
-#include "model/LocalFileOps.h"
+#include "model/store/LocalFileOps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Slide.h"
+#include "model/service/Slide.h"
 
 #include <QList>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "documents/packages/DocumentsFolder.h"
 #include "documents/packages/FileNames.h"
 #include "documents/zip/ZipExtract.h"
-#include "model/LocalFileOps.h"
-#include "model/MediaFiles.h"
+#include "model/store/LocalFileOps.h"
+#include "model/media/MediaFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
