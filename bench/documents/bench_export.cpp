@@ -1,5 +1,6 @@
 // A playlist export carrying 200 MB of media, as a multiple of plainly copying the same
 // media files once (x_copy): staging, the song documents and the zip all count.
+#include "common/BenchMain.h"
 #include "documentio/RyxDocumentIO.h"
 #include "engine/KelvaneEngine.h"
 
@@ -83,16 +84,9 @@ BENCHMARK(BM_PlaylistExport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    // The engine opens the library at its default place, and exports stage in the
-    // temporary folder: keep both in a folder of our own.
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
+    ryx::bench::useHome(home);
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Morvath"_s);
-    QCoreApplication::setApplicationName(u"Kelvane"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    ryx::bench::nameApplication();
+    return ryx::bench::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // it (the live-change record and the auto-advance restart; posted events and zero timers
 // are drained inside the measured step). The step walks the whole service and then starts
 // again from the top, so slide moves and cue changes are both in the figure.
+#include "common/BenchMain.h"
 #include "engine/KelvaneEngine.h"
 
 #include <QCoreApplication>
@@ -68,15 +69,9 @@ BENCHMARK(BM_EngineNext);
 
 int main(int argc, char** argv)
 {
-    // The engine opens the library at its default place: keep it in a folder of our own.
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
+    ryx::bench::useHome(home);
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Morvath"_s);
-    QCoreApplication::setApplicationName(u"Kelvane"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    ryx::bench::nameApplication();
+    return ryx::bench::runBenchmarks(argc, argv);
 }

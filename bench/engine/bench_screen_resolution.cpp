@@ -4,6 +4,7 @@
 // media make every rule of the resolution run. Nothing may touch the heap: global operator
 // new is replaced to count calls, and the count during the timed loop is reported as the
 // "allocations" counter (it must stay 0).
+#include "common/BenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenModelEdits.h"
 #include "engine/screens/ScreenResolution.h"
@@ -116,15 +117,9 @@ BENCHMARK(BM_ResolveFourScreensPerFrame)->ArgName("changeKind")->Arg(1)->Arg(3);
 
 int main(int argc, char** argv)
 {
-    // The engine opens the library at its default place: keep it in a folder of our own.
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
+    ryx::bench::useHome(home);
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Morvath"_s);
-    QCoreApplication::setApplicationName(u"Kelvane"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    ryx::bench::nameApplication();
+    return ryx::bench::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // third entering, the logo and a caption, rendered into a transparent frame as the overlay
 // feed does; and one logo paint by the frame publishers' painter, settings copy included.
 // "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is a tenth).
+#include "common/BenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "output/LogoOverlay.h"
 #include "output/OverlayCompositor.h"
@@ -89,26 +90,15 @@ BENCHMARK(BM_PaintLogoOverlay)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // The engine opens the library and the settings at their default places: keep both
-    // in a folder of our own.
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ryx::bench::useHome(home);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Morvath"_s);
-    QCoreApplication::setApplicationName(u"Kelvane"_s);
+    ryx::bench::nameApplication();
     ryx::registerBundledFonts();
     logoPath = home.filePath(u"logo.png"_s);
     QImage logo(400, 200, QImage::Format_ARGB32);
     logo.fill(QColor(200, 16, 46));
     if (!logo.save(logoPath))
         return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // third and a content lower third on air. "of60Hz" is the share of a 60 Hz frame (printed
 // as a rate: 100m is a tenth). The same twenty questions answered by parsing the stored
 // records each time are measured alongside as the reference.
+#include "common/BenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenLayerOverrides.h"
 #include "output/OutputSettings.h"
@@ -110,21 +111,10 @@ BENCHMARK(BM_SceneWithLowerThirdOnAir)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // The engine opens the library and the settings at their default places: keep both
-    // in a folder of our own.
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(u"config"_s).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ryx::bench::useHome(home);
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Morvath"_s);
-    QCoreApplication::setApplicationName(u"Kelvane"_s);
+    ryx::bench::nameApplication();
     ryx::registerBundledFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }
