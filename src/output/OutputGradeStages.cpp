@@ -39,6 +39,16 @@ QImage constBandOf(const QImage& image, int begin, int end)
                   image.bytesPerLine(), image.format());
 }
 
+// An image to draw a frame into: the one kept from the last frame when nothing else holds
+// it any more, else a new one, kept in its place. A fresh frame-sized allocation per frame
+// costs page faults on every page.
+QImage& frameBuffer(QImage& keep, QSize size, QImage::Format format)
+{
+    if (keep.size() != size || keep.format() != format || !keep.isDetached())
+        keep = QImage(size, format);
+    return keep;
+}
+
 } // namespace
 
 namespace {
@@ -46,7 +56,7 @@ namespace {
 // The grade of the pixels inside region only; the rest of the image is left transparent
 // black, for a caller that never samples it.
 QImage gradedRegion(const QImage& source, const ColorAdjustments& adjustments, QImage::Format format,
-                    const QRect& region)
+                    const QRect& region, QImage& keep)
 {
     if (source.isNull())
         return source;
@@ -67,7 +77,8 @@ QImage gradedRegion(const QImage& source, const ColorAdjustments& adjustments, Q
     }
     const bool premultiply = format == QImage::Format_ARGB32_Premultiplied;
     const int w = source.width();
-    QImage out(source.size(), premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    QImage& out =
+        frameBuffer(keep, source.size(), premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     out.setDevicePixelRatio(source.devicePixelRatio());
     uchar* const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
@@ -131,7 +142,8 @@ QImage gradedRegion(const QImage& source, const ColorAdjustments& adjustments, Q
 
 QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QImage::Format format)
 {
-    return gradedRegion(source, adjustments, format, source.rect());
+    QImage keep;
+    return gradedRegion(source, adjustments, format, source.rect(), keep);
 }
 
 namespace {
@@ -258,13 +270,15 @@ std::optional<double> warpedMargin(QSize size, const QTransform& transform)
 
 } // namespace
 
-QImage slicedWallImage(const QImage& source, const WallSlice& slice)
+namespace {
+
+QImage slicedWallInto(const QImage& source, const WallSlice& slice, QImage& keep)
 {
     const int w = source.width();
     const int h = source.height();
     if (w < 1 || h < 1)
         return source;
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage& out = frameBuffer(keep, source.size(), QImage::Format_ARGB32_Premultiplied);
     out.bits(); // detached before the bands share it
     forEachRowBand(h, [&](int begin, int end) {
         QImage band = bandOf(out, begin, end);
@@ -277,13 +291,13 @@ QImage slicedWallImage(const QImage& source, const WallSlice& slice)
     return out;
 }
 
-QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTransform& transform)
+QImage slicedPinnedInto(const QImage& source, const WallSlice& slice, const QTransform& transform, QImage& keep)
 {
     const int w = source.width();
     const int h = source.height();
     if (w < 1 || h < 1)
         return source;
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage& out = frameBuffer(keep, source.size(), QImage::Format_ARGB32_Premultiplied);
     out.bits();
     forEachRowBand(h, [&](int begin, int end) {
         QImage band = bandOf(out, begin, end);
@@ -296,6 +310,39 @@ QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTr
     });
     out.setDevicePixelRatio(source.devicePixelRatio());
     return out;
+}
+
+QImage cornerPinnedInto(const QImage& source, const QTransform& transform, QImage& keep)
+{
+    const int h = source.height();
+    QImage& out = frameBuffer(keep, source.size(), QImage::Format_ARGB32_Premultiplied);
+    out.bits();
+    const QRectF whole(source.rect());
+    forEachRowBand(h, [&](int begin, int end) {
+        QImage band = bandOf(out, begin, end);
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        painter.translate(0, -begin);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(transform, true);
+        painter.drawImage(whole, source, whole);
+    });
+    out.setDevicePixelRatio(source.devicePixelRatio());
+    return out;
+}
+
+} // namespace
+
+QImage slicedWallImage(const QImage& source, const WallSlice& slice)
+{
+    QImage keep;
+    return slicedWallInto(source, slice, keep);
+}
+
+QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTransform& transform)
+{
+    QImage keep;
+    return slicedPinnedInto(source, slice, transform, keep);
 }
 
 std::optional<QTransform> cornerPinTransform(const QSizeF& size, const CornerPin& pin)
@@ -316,27 +363,17 @@ std::optional<QTransform> cornerPinTransform(const QSizeF& size, const CornerPin
 
 QImage cornerPinnedImage(const QImage& source, const QTransform& transform)
 {
-    const int w = source.width();
-    const int h = source.height();
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    out.bits();
-    const QRectF whole(source.rect());
-    forEachRowBand(h, [&](int begin, int end) {
-        QImage band = bandOf(out, begin, end);
-        band.fill(Qt::transparent);
-        QPainter painter(&band);
-        painter.translate(0, -begin);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setTransform(transform, true);
-        painter.drawImage(whole, source, whole);
-    });
-    out.setDevicePixelRatio(source.devicePixelRatio());
-    return out;
+    QImage keep;
+    return cornerPinnedInto(source, transform, keep);
 }
 
 QImage correctedImage(const QImage& source, const std::optional<ColorAdjustments>& colour,
                       const std::optional<WallSlice>& slice, const std::optional<CornerPin>& pin)
 {
+    // One output draws frame after frame of one size: the images of the last frame are
+    // drawn into again once it has been shown and let go.
+    thread_local QImage keptGraded;
+    thread_local QImage keptOut;
     QImage image = source;
     const bool sliced = slice && slice->isValid();
     const auto transform =
@@ -349,14 +386,14 @@ QImage correctedImage(const QImage& source, const std::optional<ColorAdjustments
             if (margin)
                 region = sampledRegion(source.size(), *slice, *margin);
         }
-        image = gradedRegion(image, *colour, QImage::Format_ARGB32_Premultiplied, region);
+        image = gradedRegion(image, *colour, QImage::Format_ARGB32_Premultiplied, region, keptGraded);
     }
     if (sliced && transform)
-        return slicedPinnedImage(image, *slice, *transform);
+        return slicedPinnedInto(image, *slice, *transform, keptOut);
     if (sliced)
-        return slicedWallImage(image, *slice);
+        return slicedWallInto(image, *slice, keptOut);
     if (transform)
-        return cornerPinnedImage(image, *transform);
+        return cornerPinnedInto(image, *transform, keptOut);
     return image;
 }
 

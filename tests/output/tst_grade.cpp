@@ -157,6 +157,7 @@ private slots:
     void allThreeInOrder();
     void gradeBeforeSliceEqualsTheStagesInTurn_data();
     void gradeBeforeSliceEqualsTheStagesInTurn();
+    void heldFrameSurvivesTheNext();
     void wallSliceRepaints();
 };
 
@@ -504,6 +505,33 @@ void GradeTest::gradeBeforeSliceEqualsTheStagesInTurn()
     const QImage expected =
         transform ? slicedPinnedImage(graded, slice, *transform) : slicedWallImage(graded, slice);
     QCOMPARE(correctedImage(source, colour, slice, pin), expected);
+}
+
+// Frame images are drawn into again once let go: one still held must not change.
+void GradeTest::heldFrameSurvivesTheNext()
+{
+    QRandomGenerator random(5);
+    const QImage first = randomImage(random, 160, 90, QImage::Format_ARGB32_Premultiplied);
+    const QImage second = randomImage(random, 160, 90, QImage::Format_ARGB32_Premultiplied);
+    const ColorAdjustments colour{0.1, 1.2, 0.9};
+    const WallSlice slice{0, 2, 0, 0, 0, 0.1};
+    const CornerPin pin{QPointF(0.05, 0.02), QPointF(0.97, 0.05), QPointF(0.95, 0.96), QPointF(0.02, 0.98)};
+    const std::optional<ColorAdjustments> colours[] = {colour, std::nullopt, colour};
+    const std::optional<WallSlice> slices[] = {std::nullopt, slice, slice};
+    const std::optional<CornerPin> pins[] = {std::nullopt, pin, pin};
+    for (int i = 0; i < 3; ++i) {
+        const QImage shown = correctedImage(first, colours[i], slices[i], pins[i]);
+        const QImage copy = shown.copy();
+        const QImage next = correctedImage(second, colours[i], slices[i], pins[i]);
+        QVERIFY(next != copy);
+        QCOMPARE(shown, copy);
+        // The next frame's own picture is whole too, whether drawn afresh or into a kept one.
+        QCOMPARE(correctedImage(second, colours[i], slices[i], pins[i]), next);
+        // A frame fed back in as the source is read, not drawn over.
+        const QImage again = correctedImage(next, colours[i], slices[i], pins[i]);
+        QCOMPARE(next, correctedImage(second, colours[i], slices[i], pins[i]));
+        QVERIFY(!again.isNull());
+    }
 }
 
 void GradeTest::wallSliceRepaints()
