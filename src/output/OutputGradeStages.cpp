@@ -39,9 +39,24 @@ QImage constBandOf(const QImage& image, int begin, int end)
                   image.bytesPerLine(), image.format());
 }
 
+// An image to draw a frame into: the one kept from the last frame when nothing else holds
+// it any more, else a new one, kept in its place. A fresh frame-sized allocation per frame
+// costs page faults on every page.
+QImage& frameBuffer(QImage& keep, QSize size, QImage::Format format)
+{
+    if (keep.size() != size || keep.format() != format || !keep.isDetached())
+        keep = QImage(size, format);
+    return keep;
+}
+
 } // namespace
 
-QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QImage::Format format)
+namespace {
+
+// The grade of the pixels inside region only; the rest of the image is left transparent
+// black, for a caller that never samples it.
+QImage gradedRegion(const QImage& source, const ColorAdjustments& adjustments, QImage::Format format,
+                    const QRect& region, QImage& keep)
 {
     if (source.isNull())
         return source;
@@ -62,7 +77,8 @@ QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QI
     }
     const bool premultiply = format == QImage::Format_ARGB32_Premultiplied;
     const int w = source.width();
-    QImage out(source.size(), premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    QImage& out =
+        frameBuffer(keep, source.size(), premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     out.setDevicePixelRatio(source.devicePixelRatio());
     uchar* const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
@@ -70,27 +86,36 @@ QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QI
     const bool directRead = source.format() == QImage::Format_ARGB32_Premultiplied ||
                             source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
     const bool opaqueFormat = source.format() == QImage::Format_RGB32;
+    const QRect area = region & source.rect();
+    const int left = area.isEmpty() ? 0 : area.left();
+    const int right = area.isEmpty() ? 0 : area.right() + 1;
     forEachRowBand(source.height(), [&](int begin, int end) {
         QImage converted;
         for (int y = begin; y < end; ++y) {
+            auto* dst = reinterpret_cast<QRgb*>(outBits + y * outStride);
+            if (y < area.top() || y > area.bottom() || area.isEmpty()) {
+                std::fill(dst, dst + w, QRgb(0));
+                continue;
+            }
+            std::fill(dst, dst + left, QRgb(0));
+            std::fill(dst + right, dst + w, QRgb(0));
             const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
             // Straight colour exactly as converting the whole picture gives it; a row of
             // opaque premultiplied pixels already is.
             bool straight = directRead && source.format() != QImage::Format_ARGB32_Premultiplied;
             if (directRead && !straight) {
                 straight = true;
-                for (int x = 0; x < w && straight; ++x)
+                for (int x = left; x < right && straight; ++x)
                     straight = qAlpha(in[x]) == 255;
             }
             if (!straight) {
                 converted = constBandOf(source, y, y + 1).convertToFormat(QImage::Format_ARGB32);
                 in = reinterpret_cast<const QRgb*>(converted.constScanLine(0));
             }
-            auto* dst = reinterpret_cast<QRgb*>(outBits + y * outStride);
             // Runs of one colour (backgrounds, shapes, letterboxes) are graded once.
-            QRgb lastIn = ~in[0];
+            QRgb lastIn = ~in[left];
             QRgb lastOut = 0;
-            for (int x = 0; x < w; ++x) {
+            for (int x = left; x < right; ++x) {
                 const QRgb p = in[x];
                 if (p == lastIn) {
                     dst[x] = lastOut;
@@ -111,6 +136,14 @@ QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QI
         }
     });
     return out;
+}
+
+} // namespace
+
+QImage gradedImage(const QImage& source, const ColorAdjustments& adjustments, QImage::Format format)
+{
+    QImage keep;
+    return gradedRegion(source, adjustments, format, source.rect(), keep);
 }
 
 namespace {
@@ -183,15 +216,69 @@ void paintSlice(QPainter& painter, const QImage& source, const WallSlice& slice,
     }
 }
 
+// The source pixels a slice reads from the picture, drawn straight (margin 0) or reading
+// up to `margin` of its own pixels past its bounds: the bilinear pairs around every pixel
+// centre with two pixels to spare.
+QRect sampledRegion(QSize size, const WallSlice& slice, double margin)
+{
+    const QRectF wall = wallRect(size, slice);
+    const double toSourceX = double(size.width()) / wall.width();
+    const double toSourceY = double(size.height()) / wall.height();
+    const double m = margin + 1;
+    const auto from = [](double v) { return std::floor(v - 0.5) - 2; };
+    const auto to = [](double v) { return std::floor(v - 0.5) + 3; };
+    const double x0 = std::max(0.0, from((-m - wall.left()) * toSourceX));
+    const double x1 = std::min(double(size.width() - 1), to((size.width() + m - wall.left()) * toSourceX));
+    const double y0 = std::max(0.0, from((-m - wall.top()) * toSourceY));
+    const double y1 = std::min(double(size.height() - 1), to((size.height() + m - wall.top()) * toSourceY));
+    if (!(x0 <= x1 && y0 <= y1))
+        return {};
+    return QRect(QPoint(int(x0), int(y0)), QPoint(int(x1), int(y1)));
+}
+
+// How far past the slice's bounds, in its own pixels, a warped draw may sample: the
+// pixels it touches lie within a device pixel of the slice's outline, and there one and
+// a half device pixels span at most the distance measured along it. None where a device
+// pixel spans so many of the slice's that grading everything is the safer course.
+std::optional<double> warpedMargin(QSize size, const QTransform& transform)
+{
+    bool invertible = false;
+    const QTransform back = transform.inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    constexpr int kSteps = 64;
+    double most = 0;
+    const QPointF corners[] = {QPointF(0, 0), QPointF(size.width(), 0), QPointF(size.width(), size.height()),
+                               QPointF(0, size.height()), QPointF(0, 0)};
+    for (int edge = 0; edge < 4; ++edge) {
+        for (int i = 0; i <= kSteps; ++i) {
+            const QPointF p = corners[edge] + (corners[edge + 1] - corners[edge]) * (double(i) / kSteps);
+            const QPointF d = transform.map(p);
+            for (const QPointF o : {QPointF(-1.5, -1.5), QPointF(1.5, -1.5), QPointF(1.5, 1.5), QPointF(-1.5, 1.5)}) {
+                const QPointF q = back.map(d + o) - p;
+                const double reach = std::max(std::abs(q.x()), std::abs(q.y()));
+                if (!std::isfinite(reach))
+                    return std::nullopt;
+                most = std::max(most, reach);
+            }
+        }
+    }
+    if (most > 16)
+        return std::nullopt;
+    return std::ceil(most * 1.25) + 2;
+}
+
 } // namespace
 
-QImage slicedWallImage(const QImage& source, const WallSlice& slice)
+namespace {
+
+QImage slicedWallInto(const QImage& source, const WallSlice& slice, QImage& keep)
 {
     const int w = source.width();
     const int h = source.height();
     if (w < 1 || h < 1)
         return source;
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage& out = frameBuffer(keep, source.size(), QImage::Format_ARGB32_Premultiplied);
     out.bits(); // detached before the bands share it
     forEachRowBand(h, [&](int begin, int end) {
         QImage band = bandOf(out, begin, end);
@@ -204,13 +291,13 @@ QImage slicedWallImage(const QImage& source, const WallSlice& slice)
     return out;
 }
 
-QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTransform& transform)
+QImage slicedPinnedInto(const QImage& source, const WallSlice& slice, const QTransform& transform, QImage& keep)
 {
     const int w = source.width();
     const int h = source.height();
     if (w < 1 || h < 1)
         return source;
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage& out = frameBuffer(keep, source.size(), QImage::Format_ARGB32_Premultiplied);
     out.bits();
     forEachRowBand(h, [&](int begin, int end) {
         QImage band = bandOf(out, begin, end);
@@ -223,6 +310,39 @@ QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTr
     });
     out.setDevicePixelRatio(source.devicePixelRatio());
     return out;
+}
+
+QImage cornerPinnedInto(const QImage& source, const QTransform& transform, QImage& keep)
+{
+    const int h = source.height();
+    QImage& out = frameBuffer(keep, source.size(), QImage::Format_ARGB32_Premultiplied);
+    out.bits();
+    const QRectF whole(source.rect());
+    forEachRowBand(h, [&](int begin, int end) {
+        QImage band = bandOf(out, begin, end);
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        painter.translate(0, -begin);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(transform, true);
+        painter.drawImage(whole, source, whole);
+    });
+    out.setDevicePixelRatio(source.devicePixelRatio());
+    return out;
+}
+
+} // namespace
+
+QImage slicedWallImage(const QImage& source, const WallSlice& slice)
+{
+    QImage keep;
+    return slicedWallInto(source, slice, keep);
+}
+
+QImage slicedPinnedImage(const QImage& source, const WallSlice& slice, const QTransform& transform)
+{
+    QImage keep;
+    return slicedPinnedInto(source, slice, transform, keep);
 }
 
 std::optional<QTransform> cornerPinTransform(const QSizeF& size, const CornerPin& pin)
@@ -243,39 +363,37 @@ std::optional<QTransform> cornerPinTransform(const QSizeF& size, const CornerPin
 
 QImage cornerPinnedImage(const QImage& source, const QTransform& transform)
 {
-    const int w = source.width();
-    const int h = source.height();
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    out.bits();
-    const QRectF whole(source.rect());
-    forEachRowBand(h, [&](int begin, int end) {
-        QImage band = bandOf(out, begin, end);
-        band.fill(Qt::transparent);
-        QPainter painter(&band);
-        painter.translate(0, -begin);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setTransform(transform, true);
-        painter.drawImage(whole, source, whole);
-    });
-    out.setDevicePixelRatio(source.devicePixelRatio());
-    return out;
+    QImage keep;
+    return cornerPinnedInto(source, transform, keep);
 }
 
 QImage correctedImage(const QImage& source, const std::optional<ColorAdjustments>& colour,
                       const std::optional<WallSlice>& slice, const std::optional<CornerPin>& pin)
 {
+    // One output draws frame after frame of one size: the images of the last frame are
+    // drawn into again once it has been shown and let go.
+    thread_local QImage keptGraded;
+    thread_local QImage keptOut;
     QImage image = source;
-    if (colour && !colour->isNeutral())
-        image = gradedImage(image, *colour, QImage::Format_ARGB32_Premultiplied);
     const bool sliced = slice && slice->isValid();
     const auto transform =
         pin && !(*pin == CornerPin{}) ? cornerPinTransform(QSizeF(image.size()), *pin) : std::nullopt;
+    if (colour && !colour->isNeutral()) {
+        // A slice reads only its share of the picture: the rest is not worth grading.
+        QRect region = source.rect();
+        if (sliced) {
+            const auto margin = transform ? warpedMargin(source.size(), *transform) : std::optional<double>(0);
+            if (margin)
+                region = sampledRegion(source.size(), *slice, *margin);
+        }
+        image = gradedRegion(image, *colour, QImage::Format_ARGB32_Premultiplied, region, keptGraded);
+    }
     if (sliced && transform)
-        return slicedPinnedImage(image, *slice, *transform);
+        return slicedPinnedInto(image, *slice, *transform, keptOut);
     if (sliced)
-        return slicedWallImage(image, *slice);
+        return slicedWallInto(image, *slice, keptOut);
     if (transform)
-        return cornerPinnedImage(image, *transform);
+        return cornerPinnedInto(image, *transform, keptOut);
     return image;
 }
 

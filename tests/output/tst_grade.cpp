@@ -155,6 +155,9 @@ private slots:
     void pinMovesMarker();
     void collinearPinDrawsUnwarped();
     void allThreeInOrder();
+    void gradeBeforeSliceEqualsTheStagesInTurn_data();
+    void gradeBeforeSliceEqualsTheStagesInTurn();
+    void heldFrameSurvivesTheNext();
     void wallSliceRepaints();
 };
 
@@ -465,6 +468,72 @@ void GradeTest::allThreeInOrder()
     QVERIFY(qGreen(shown.pixel(leftEdge.toPoint())) < 40);
 }
 
+void GradeTest::gradeBeforeSliceEqualsTheStagesInTurn_data()
+{
+    QTest::addColumn<WallSlice>("slice");
+    QTest::addColumn<std::optional<CornerPin>>("pin");
+    const std::optional<CornerPin> none;
+    const CornerPin keystone{QPointF(0.03, 0.02), QPointF(0.98, 0.04), QPointF(0.96, 0.97), QPointF(0.02, 0.99)};
+    const CornerPin shrunk{QPointF(0.4, 0.4), QPointF(0.55, 0.42), QPointF(0.6, 0.6), QPointF(0.42, 0.58)};
+    const CornerPin outward{QPointF(-0.2, -0.1), QPointF(1.3, 0.1), QPointF(1.1, 1.2), QPointF(0.1, 0.9)};
+    QTest::newRow("middle of three, panned") << WallSlice{1, 3, 0, 0.02, 0.01, 0.1} << none;
+    QTest::newRow("first, panned left") << WallSlice{0, 4, 0, -0.05, 0, 0} << none;
+    QTest::newRow("stacked, panned") << WallSlice{1, 2, 1, 0.03, 0.04, 0.2} << none;
+    QTest::newRow("past the wall") << WallSlice{1, 2, 0, 0.5, 0, 0} << none;
+    QTest::newRow("warped middle") << WallSlice{1, 3, 0, 0.02, 0, 0.1} << std::optional(keystone);
+    QTest::newRow("warped last, stacked") << WallSlice{2, 3, 1, 0, -0.02, 0.1} << std::optional(keystone);
+    QTest::newRow("warped small") << WallSlice{1, 3, 0, 0, 0, 0.1} << std::optional(shrunk);
+    const CornerPin tiny{QPointF(0.5, 0.5), QPointF(0.53, 0.5), QPointF(0.53, 0.53), QPointF(0.5, 0.52)};
+    QTest::newRow("warped tiny") << WallSlice{1, 2, 0, 0, 0, 0.1} << std::optional(tiny);
+    QTest::newRow("warped past the picture") << WallSlice{0, 2, 0, 0.01, 0, 0} << std::optional(outward);
+}
+
+// The slice reads only part of the graded picture: what it shows must be exactly the
+// slice of the whole picture graded.
+void GradeTest::gradeBeforeSliceEqualsTheStagesInTurn()
+{
+    QFETCH(WallSlice, slice);
+    QFETCH(std::optional<CornerPin>, pin);
+    QRandomGenerator random(7);
+    // Opaque rows above (read directly), translucent ones below (converted).
+    QImage source = randomImage(random, 301, 170, QImage::Format_ARGB32_Premultiplied);
+    QPainter(&source).drawImage(0, 0, randomImage(random, 301, 85, QImage::Format_RGB32));
+    const ColorAdjustments colour{0.05, 1.3, 0.8};
+    const QImage graded = gradedImage(source, colour, QImage::Format_ARGB32_Premultiplied);
+    const auto transform = pin ? cornerPinTransform(QSizeF(source.size()), *pin) : std::nullopt;
+    QCOMPARE(bool(transform), bool(pin));
+    const QImage expected =
+        transform ? slicedPinnedImage(graded, slice, *transform) : slicedWallImage(graded, slice);
+    QCOMPARE(correctedImage(source, colour, slice, pin), expected);
+}
+
+// Frame images are drawn into again once let go: one still held must not change.
+void GradeTest::heldFrameSurvivesTheNext()
+{
+    QRandomGenerator random(5);
+    const QImage first = randomImage(random, 160, 90, QImage::Format_ARGB32_Premultiplied);
+    const QImage second = randomImage(random, 160, 90, QImage::Format_ARGB32_Premultiplied);
+    const ColorAdjustments colour{0.1, 1.2, 0.9};
+    const WallSlice slice{0, 2, 0, 0, 0, 0.1};
+    const CornerPin pin{QPointF(0.05, 0.02), QPointF(0.97, 0.05), QPointF(0.95, 0.96), QPointF(0.02, 0.98)};
+    const std::optional<ColorAdjustments> colours[] = {colour, std::nullopt, colour};
+    const std::optional<WallSlice> slices[] = {std::nullopt, slice, slice};
+    const std::optional<CornerPin> pins[] = {std::nullopt, pin, pin};
+    for (int i = 0; i < 3; ++i) {
+        const QImage shown = correctedImage(first, colours[i], slices[i], pins[i]);
+        const QImage copy = shown.copy();
+        const QImage next = correctedImage(second, colours[i], slices[i], pins[i]);
+        QVERIFY(next != copy);
+        QCOMPARE(shown, copy);
+        // The next frame's own picture is whole too, whether drawn afresh or into a kept one.
+        QCOMPARE(correctedImage(second, colours[i], slices[i], pins[i]), next);
+        // A frame fed back in as the source is read, not drawn over.
+        const QImage again = correctedImage(next, colours[i], slices[i], pins[i]);
+        QCOMPARE(next, correctedImage(second, colours[i], slices[i], pins[i]));
+        QVERIFY(!again.isNull());
+    }
+}
+
 void GradeTest::wallSliceRepaints()
 {
     Holder holder(halves(200, 100, QColor(255, 0, 0), QColor(0, 0, 255)));
@@ -499,6 +568,7 @@ void GradeTest::wallSliceRepaints()
 
 Q_DECLARE_METATYPE(ryx::ColorAdjustments)
 Q_DECLARE_METATYPE(ryx::WallSlice)
+Q_DECLARE_METATYPE(std::optional<ryx::CornerPin>)
 
 QTEST_MAIN(GradeTest)
 #include "tst_grade.moc"
