@@ -3,6 +3,7 @@
 #include "app/Appearance.h"
 #include "app/ShellWindow.h"
 #include "app/SingleInstance.h"
+#include "app/UiLanguage.h"
 #include "app/WindowSpy.h"
 #include "import/fonts/UserFonts.h"
 #include "model/store/Store.h"
@@ -134,6 +135,8 @@ int runProgram(int& argc, char** argv)
     // come to the front.
     if (SingleInstance::sendToRunning(*files, kHandoffTimeoutMs))
         return 0;
+    // Before any window, and before the wait for a busy library so its message is translated.
+    installUiLanguage(resolveUiLanguage(savedUiLanguage()));
     QLockFile libraryLock(Store::defaultDatabasePath() + u".lock"_s);
     switch (claimLibrary(libraryLock, *files)) {
     case LibraryClaim::HandedOff:
