@@ -19,11 +19,14 @@
 #include <QThread>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,7 @@ constexpr int kHandoffTimeoutMs = 1500;
 constexpr int kBusyRetryMs = 250;
 constexpr int kBusyGiveUpMs = 10000;
 
+#if defined(Q_OS_UNIX)
 int signalPipe[2] = {-1, -1};
 
 void forwardSignal(int)
@@ -63,6 +67,12 @@ std::unique_ptr<QSocketNotifier> closeOnTerminationSignals(QWidget& window)
     ::sigaction(SIGINT, &action, nullptr);
     return notifier;
 }
+#else
+std::unique_ptr<QSocketNotifier> closeOnTerminationSignals(QWidget&)
+{
+    return nullptr;
+}
+#endif
 
 // Telemetry's place: the launch and quit records go here once the telemetry service exists.
 void recordLaunch(qint64 coldMs)
