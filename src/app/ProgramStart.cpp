@@ -1,0 +1,204 @@
+#include "app/ProgramStart.h"
+
+#include "app/Appearance.h"
+#include "app/ShellWindow.h"
+#include "app/SingleInstance.h"
+#include "app/UiLanguage.h"
+#include "app/WindowSpy.h"
+#include "import/fonts/UserFonts.h"
+#include "model/store/Store.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+constexpr int kHandoffTimeoutMs = 1500;
+constexpr int kBusyRetryMs = 250;
+constexpr int kBusyGiveUpMs = 10000;
+
+#if defined(Q_OS_UNIX)
+int signalPipe[2] = {-1, -1};
+
+void forwardSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// SIGTERM and SIGINT (a logout, Ctrl+C) close the main window as a click would, so
+// everything the close and the about-to-quit handling save still happens.
+std::unique_ptr<QSocketNotifier> closeOnTerminationSignals(QWidget& window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return nullptr;
+    auto notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, &window, [&window] {
+        char byte;
+        [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+        window.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    return notifier;
+}
+#else
+std::unique_ptr<QSocketNotifier> closeOnTerminationSignals(QWidget&)
+{
+    return nullptr;
+}
+#endif
+
+// Telemetry's place: the launch and quit records go here once the telemetry service exists.
+void recordLaunch(qint64 coldMs)
+{
+    Q_UNUSED(coldMs)
+}
+
+void recordQuit()
+{
+}
+
+void migrateSettings()
+{
+    QSettings settings;
+    const QString oldKey = settings.value(u"prefs/pixabayKey"_s).toString();
+    if (!oldKey.isEmpty() && settings.value(u"stock/pixabayKey"_s).toString().isEmpty())
+        settings.setValue(u"stock/pixabayKey"_s, oldKey);
+    settings.remove(u"prefs/pixabayKey"_s);
+    settings.remove(u"prefs/autoProgramBible"_s);
+    settings.remove(u"prefs/usageMetrics"_s);
+}
+
+enum class LibraryClaim { Taken, HandedOff, Busy };
+
+// One process per library: the lock sits beside the database and is held to the end. A
+// holder that is still starting or hangs gets the hand-off retried until it answers.
+LibraryClaim claimLibrary(QLockFile& lock, const QStringList& files)
+{
+    lock.setStaleLockTime(0); // only a dead holder's lock is taken over
+    if (lock.tryLock(0))
+        return LibraryClaim::Taken;
+    QDeadlineTimer deadline(kBusyGiveUpMs);
+    while (!deadline.hasExpired()) {
+        QThread::msleep(kBusyRetryMs);
+        if (SingleInstance::sendToRunning(files, kBusyRetryMs))
+            return LibraryClaim::HandedOff;
+        if (lock.tryLock(0))
+            return LibraryClaim::Taken;
+    }
+    return LibraryClaim::Busy;
+}
+
+} // namespace
+
+int runProgram(int& argc, char** argv)
+{
+    QElapsedTimer coldStart;
+    coldStart.start();
+
+    // Qt Multimedia picks its back-end once, when it is first used; audio routing and cue
+    // audio are written against the FFmpeg one.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    {
+        // Only takes effect before the application object exists, hence the explicit names.
+        const QSettings early(u"Morvath"_s, u"Kelvane"_s);
+        if (early.value(u"render/software"_s, false).toBool())
+            QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    }
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(u"Kelvane"_s);
+    QApplication::setApplicationVersion(u"2.5.1"_s);
+    QApplication::setOrganizationName(u"Morvath"_s);
+    QApplication::setOrganizationDomain(u"morvath.org"_s);
+
+    auto files = std::make_unique<QStringList>(SingleInstance::fileArguments(app->arguments()));
+
+    // Every launch offers itself to a running instance first; without files that asks it to
+    // come to the front.
+    if (SingleInstance::sendToRunning(*files, kHandoffTimeoutMs))
+        return 0;
+    // Before any window, and before the wait for a busy library so its message is translated.
+    installUiLanguage(resolveUiLanguage(savedUiLanguage()));
+    QLockFile libraryLock(Store::defaultDatabasePath() + u".lock"_s);
+    switch (claimLibrary(libraryLock, *files)) {
+    case LibraryClaim::HandedOff:
+        return 0;
+    case LibraryClaim::Busy: {
+        const QString message = QApplication::translate(
+            "ryx::ProgramStart",
+            "Kelvane is already running with this library but does not respond. "
+            "Close it or wait until it responds, then start Kelvane again.");
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QMessageBox::critical(nullptr, u"Kelvane"_s, message);
+        return 1;
+    }
+    case LibraryClaim::Taken:
+        break;
+    }
+
+    installWindowSpy(*app);
+    loadUserFonts();
+    applyTheme(*app);
+    migrateSettings();
+
+    QPointer<QWidget> splash;
+    if (qgetenv("RYX_NO_SPLASH") != "1") {
+        // The splash window's place: it is made, shown and painted here.
+    }
+
+    auto window = std::make_unique<ShellWindow>();
+    window->show();
+    const auto signalNotifier = closeOnTerminationSignals(*window);
+
+    auto instance = std::make_unique<SingleInstance>();
+    instance->start();
+    QObject::connect(instance.get(), &SingleInstance::filesReceived, window.get(),
+                     &ShellWindow::openFiles);
+    if (!files->isEmpty()) {
+        ShellWindow* target = window.get();
+        QTimer::singleShot(0, target, [target, paths = *files] { target->openFiles(paths); });
+    }
+    if (splash)
+        splash->raise();
+
+    recordLaunch(coldStart.elapsed());
+    const int exitCode = QApplication::exec();
+    recordQuit();
+
+    instance.reset();
+    window.reset();
+    splash.clear();
+    files.reset();
+    app.reset();
+    return exitCode;
+}
+
+} // namespace ryx
