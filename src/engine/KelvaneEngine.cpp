@@ -1029,39 +1029,6 @@ void KelvaneEngine::setPreviewedSong(const QString& id)
     emit previewedSongChanged();
 }
 
-const MediaAsset* KelvaneEngine::mediaAssetById(const QString& id) const
-{
-    for (const MediaAsset& asset : mediaLibrary.assets) {
-        if (asset.id == id)
-            return &asset;
-    }
-    return nullptr;
-}
-
-void KelvaneEngine::setMediaAssetLoopMode(const QString& id, LoopMode mode)
-{
-    const auto asset = std::find_if(mediaLibrary.assets.begin(), mediaLibrary.assets.end(),
-                                    [&](const MediaAsset& a) { return a.id == id; });
-    if (asset == mediaLibrary.assets.end())
-        return;
-    asset->loopMode = mode;
-    const QString url = asset->url;
-    const bool loops = mode == LoopMode::Loop || (mode == LoopMode::Unset && asset->kind == MediaAssetKind::Motion);
-    persistMediaLibrary();
-    emit mediaChanged();
-
-    if (!liveCue())
-        return;
-    for (Slide& slide : runningOrder[liveCueIndex].slides) {
-        if (slide.kind == SlideKind::Video && slide.source == url) {
-            slide.loops = loops;
-            break;
-        }
-    }
-    persistRunningOrder();
-    emit liveChanged();
-}
-
 // Theme collection.
 
 void KelvaneEngine::upsertTheme(const Theme& theme)
