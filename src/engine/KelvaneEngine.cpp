@@ -12,6 +12,7 @@
 #include "engine/songs/SongCreditLine.h"
 #include "engine/songs/SongCue.h"
 #include "engine/songs/SongEdits.h"
+#include "engine/media/DeckWorker.h"
 #include "looks/SeededLowerThirdThemes.h"
 #include "model/theme/BuiltInThemes.h"
 #include "model/JsonRead.h"
@@ -57,6 +58,9 @@ KelvaneEngine::KelvaneEngine(QObject* parent)
 {
     songCreditPlacement = songCreditPlacementFromWord(QSettings().value(kCreditPlacementKey).toString());
     store.open();
+    m_deckWorker = std::make_unique<DeckWorker>();
+    connect(m_deckWorker.get(), &DeckWorker::converted, this, &KelvaneEngine::applyDeckConversion);
+    connect(m_deckWorker.get(), &DeckWorker::pptxRead, this, &KelvaneEngine::applyPptxRead);
     createMediaPlayout();
 
     // Connected before anybody else can connect, so the records are current for every
@@ -79,7 +83,11 @@ KelvaneEngine::KelvaneEngine(QObject* parent)
     connect(&lowerThirdAutoHideTimer, &QTimer::timeout, this, &KelvaneEngine::lowerThirdAutoHideCheck);
 }
 
-KelvaneEngine::~KelvaneEngine() = default;
+KelvaneEngine::~KelvaneEngine()
+{
+    // Before any member goes: a running deck job finishes first, and no result arrives.
+    m_deckWorker.reset();
+}
 
 void KelvaneEngine::loadFromStore()
 {
@@ -170,6 +178,7 @@ void KelvaneEngine::persistStageLayouts()
 
 void KelvaneEngine::recordLiveStateChange()
 {
+    ++m_liveChanges;
     const LiveState now = liveState();
     const LiveState before = lastLiveState;
     lastLiveState = now;
@@ -1175,29 +1184,6 @@ void KelvaneEngine::reportVideoEnded(const QString& source)
 
 // Slots whose behaviour other parts of the engine supply.
 
-void KelvaneEngine::setBackgroundMediaAsset(const QString& assetId)
-{
-    // A library asset becomes the background here.
-}
-
-void KelvaneEngine::clearBackgroundMedia()
-{
-    // The background is cleared here.
-}
-
-void KelvaneEngine::presentMedia(const QString& path, bool isVideo)
-{
-    // A one-slide media cue for the file goes live here.
-}
-
-void KelvaneEngine::presentMediaAsset(const QString& assetId)
-{
-    // A library asset goes live here as a media cue.
-}
-
-void KelvaneEngine::presentDeck(const QString& assetId)
-{
-    // A slide-deck asset goes live here as a cue of its pages.
-}
+// Presenting media, decks and the background live in media/KelvaneEngineMedia.cpp.
 
 } // namespace ryx

@@ -34,10 +34,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace ryx {
 
+class DeckWorker;
+struct PptxDeck;
 struct SlideStep;
 
 // The one live presentation state: the running order with its service templates, the
@@ -203,6 +206,12 @@ public:
     void setMediaAssetScaling(const QString& id, MediaFit fit);
     void markMediaAssetUsed(const QString& id);
 
+    // Presenting media and the background.
+    QString addAudioCue(const MediaAsset& asset);
+    // The background as the background decoder plays it: none while foreground media is
+    // on air.
+    BackgroundMedia effectiveBackgroundMedia() const;
+
     // Lanes, quick screen, countdown and scene groups.
     LaneState laneState(Lane lane) const;
     bool isLaneActive(Lane lane) const;
@@ -353,10 +362,28 @@ private:
     void removeCuesMatching(const std::function<bool(const Cue&)>& test);
     void saveAndAnnounceAsset(); // assets at once, mediaChanged
 
+    // Presenting steps. Deck work runs on the deck worker; its results come back by id.
+    void goLiveWithMadeCue(const Cue& cue, bool goLiveOnIt);
+    void convertDeck(const MediaAsset& asset, bool report);
+    void applyDeckConversion(const QString& assetId, const QString& path, const QStringList& pages,
+                             const QString& error, bool report);
+    void applyPptxRead(quint64 ticket, const PptxDeck& deck);
+    Cue fileCue(const QString& path, bool isVideo) const;
+
     // Running order and song library steps.
     void saveAndAnnounce(); // running order and templates saved, presentationChanged
     void storeSong(const Song& song);
     void refreshSongCues(const Song& song);
+
+    struct PendingPptx {
+        QString title;
+        QString url;
+        quint64 liveChangesAtRequest = 0;
+    };
+    std::unique_ptr<DeckWorker> m_deckWorker;
+    QHash<quint64, PendingPptx> m_pendingPptx;
+    quint64 m_nextPptxTicket = 0;
+    quint64 m_liveChanges = 0; // counts liveChanged, to see whether anything went live meanwhile
 
     // The last state the live video decoder reported.
     bool m_videoPlaying = false;

@@ -157,6 +157,8 @@ QString KelvaneEngine::addMediaFileEntry(const QString& path, bool managed)
     asset.kind = addedFileKind(kept);
     asset.hasAudio = asset.kind == MediaAssetKind::Video;
     mediaLibrary.assets.append(asset);
+    if (asset.kind == MediaAssetKind::Slides)
+        convertDeck(asset, true);
     return asset.id;
 }
 
@@ -482,6 +484,8 @@ bool KelvaneEngine::syncSmartPlaylist(const QString& playlistId, const QList<Med
             mediaLibrary.assets.append(asset);
             idByPath.insert(wanted.at(i), id);
             added = true;
+            if (asset.kind == MediaAssetKind::Slides && asset.slidePaths.isEmpty())
+                convertDeck(asset, false);
         }
         if (!ids.contains(id))
             ids.append(id);
