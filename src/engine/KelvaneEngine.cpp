@@ -13,6 +13,7 @@
 #include "engine/songs/SongCue.h"
 #include "engine/songs/SongEdits.h"
 #include "engine/media/DeckWorker.h"
+#include "engine/media/MediaPlayout.h"
 #include "looks/SeededLowerThirdThemes.h"
 #include "model/theme/BuiltInThemes.h"
 #include "model/JsonRead.h"
@@ -123,7 +124,7 @@ void KelvaneEngine::loadFromStore()
 
 void KelvaneEngine::createMediaPlayout()
 {
-    // The media playout is created here as a child of the engine.
+    mediaPlayout = new MediaPlayout(this);
 }
 
 void KelvaneEngine::loadScreenSetup()

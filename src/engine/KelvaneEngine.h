@@ -40,6 +40,7 @@
 namespace ryx {
 
 class DeckWorker;
+class MediaPlayout;
 struct PptxDeck;
 struct SlideStep;
 
@@ -115,6 +116,7 @@ public:
     std::function<qint64()> clock;
 
     Store store;
+    MediaPlayout* mediaPlayout = nullptr; // a child of the engine
 
     // Going live and navigation.
     void goLiveAt(int cueIndex, int slideIndex);

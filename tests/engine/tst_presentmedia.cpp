@@ -102,7 +102,7 @@ void PresentMediaTest::presentingAgainGoesLiveOnTheFirstCue()
     QCOMPARE(slide.kind, SlideKind::Video);
     QCOMPARE(slide.fit, MediaFit::Fill);
 
-    engine.goLiveAt(-1, 0);
+    engine.clear();
     log.names.clear();
     engine.presentMedia(u"/media/clip.mp4"_s, true);
     // Identity holds only the first source and the slide count: as an image it is the same cue.

@@ -3,6 +3,7 @@
 #include "engine/KelvaneEngine.h"
 
 #include "engine/media/MediaFolders.h"
+#include "engine/media/MediaPlayout.h"
 #include "engine/media/PlaylistTree.h"
 #include "engine/navigation/ArrangedSlides.h"
 #include "engine/runningorder/RunningOrderEdits.h"
@@ -256,6 +257,8 @@ void KelvaneEngine::deleteMediaPlaylist(const QString& id)
         [&](const MediaPlaylist& playlist) { return doomed.contains(playlist.id); });
     if (removed == 0)
         return;
+    if (doomed.contains(mediaPlayout->runningPlaylistId))
+        mediaPlayout->stop();
     pruneOrphanSmartAssets();
     persistMedia();
     emit mediaChanged();
@@ -360,6 +363,8 @@ void KelvaneEngine::setPlaylistPlayThrough(const QString& id, const std::optiona
     if (!playlist)
         return;
     playlist->playThrough = playThrough;
+    if (!playThrough && mediaPlayout->runningPlaylistId == id)
+        mediaPlayout->stop();
     persistMediaPlaylists();
     emit mediaChanged();
 }
