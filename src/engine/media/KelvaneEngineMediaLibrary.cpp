@@ -454,32 +454,42 @@ bool KelvaneEngine::syncSmartPlaylist(const QString& playlistId, const QList<Med
     if (!playlist || playlist->kind != PlaylistKind::Smart)
         return false;
 
+    // The common rescan finds the same files in the same order: compare before building
+    // anything else, and normalise only the paths whose text differs.
+    QHash<QString, const MediaAsset*> assetById;
+    assetById.reserve(mediaLibrary.assets.size());
+    for (const MediaAsset& asset : std::as_const(mediaLibrary.assets))
+        if (!assetById.contains(asset.id))
+            assetById.insert(asset.id, &asset);
+    QStringList current;
+    for (const QString& id : std::as_const(playlist->assetIds)) {
+        if (const MediaAsset* asset = assetById.value(id))
+            current.append(asset->url);
+    }
+    bool same = current.size() == found.size();
+    for (qsizetype i = 0; same && i < found.size(); ++i) {
+        same = current.at(i) == found.at(i).url
+            || normalizedFilePath(current.at(i)) == normalizedFilePath(found.at(i).url);
+    }
+    if (same)
+        return false;
+
     // The first asset for every normalised location.
     QHash<QString, QString> idByPath;
-    QHash<QString, QString> pathById;
     idByPath.reserve(mediaLibrary.assets.size());
     for (const MediaAsset& asset : std::as_const(mediaLibrary.assets)) {
         const QString path = normalizedFilePath(asset.url);
         if (!idByPath.contains(path))
             idByPath.insert(path, asset.id);
-        if (!pathById.contains(asset.id))
-            pathById.insert(asset.id, path);
-    }
-    QStringList current;
-    for (const QString& id : std::as_const(playlist->assetIds)) {
-        const auto path = pathById.constFind(id);
-        if (path != pathById.constEnd())
-            current.append(*path);
     }
     QStringList wanted;
     wanted.reserve(found.size());
     for (const MediaAsset& asset : found)
         wanted.append(normalizedFilePath(asset.url));
-    if (current == wanted)
-        return false;
 
     bool added = false;
     QStringList ids;
+    QSet<QString> listed;
     for (qsizetype i = 0; i < found.size(); ++i) {
         QString id = idByPath.value(wanted.at(i));
         if (id.isEmpty()) {
@@ -492,11 +502,12 @@ bool KelvaneEngine::syncSmartPlaylist(const QString& playlistId, const QList<Med
             if (asset.kind == MediaAssetKind::Slides && asset.slidePaths.isEmpty())
                 convertDeck(asset, false);
         }
-        if (!ids.contains(id))
+        if (!listed.contains(id)) {
+            listed.insert(id);
             ids.append(id);
+        }
     }
-    // The append above may have moved the list; look the playlist up again.
-    mediaLibrary.findPlaylist(playlistId)->assetIds = ids;
+    playlist->assetIds = ids;
 
     if (pruneOrphanSmartAssets() || added)
         persistMediaLibrary();
