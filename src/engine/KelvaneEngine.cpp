@@ -12,6 +12,8 @@
 #include "engine/songs/SongCreditLine.h"
 #include "engine/songs/SongCue.h"
 #include "engine/songs/SongEdits.h"
+#include "engine/media/DeckWorker.h"
+#include "engine/media/MediaPlayout.h"
 #include "looks/SeededLowerThirdThemes.h"
 #include "model/theme/BuiltInThemes.h"
 #include "model/JsonRead.h"
@@ -57,6 +59,9 @@ KelvaneEngine::KelvaneEngine(QObject* parent)
 {
     songCreditPlacement = songCreditPlacementFromWord(QSettings().value(kCreditPlacementKey).toString());
     store.open();
+    m_deckWorker = std::make_unique<DeckWorker>();
+    connect(m_deckWorker.get(), &DeckWorker::converted, this, &KelvaneEngine::applyDeckConversion);
+    connect(m_deckWorker.get(), &DeckWorker::pptxRead, this, &KelvaneEngine::applyPptxRead);
     createMediaPlayout();
 
     // Connected before anybody else can connect, so the records are current for every
@@ -79,7 +84,11 @@ KelvaneEngine::KelvaneEngine(QObject* parent)
     connect(&lowerThirdAutoHideTimer, &QTimer::timeout, this, &KelvaneEngine::lowerThirdAutoHideCheck);
 }
 
-KelvaneEngine::~KelvaneEngine() = default;
+KelvaneEngine::~KelvaneEngine()
+{
+    // Before any member goes: a running deck job finishes first, and no result arrives.
+    m_deckWorker.reset();
+}
 
 void KelvaneEngine::loadFromStore()
 {
@@ -115,7 +124,7 @@ void KelvaneEngine::loadFromStore()
 
 void KelvaneEngine::createMediaPlayout()
 {
-    // The media playout is created here as a child of the engine.
+    mediaPlayout = new MediaPlayout(this);
 }
 
 void KelvaneEngine::loadScreenSetup()
@@ -170,6 +179,7 @@ void KelvaneEngine::persistStageLayouts()
 
 void KelvaneEngine::recordLiveStateChange()
 {
+    ++m_liveChanges;
     const LiveState now = liveState();
     const LiveState before = lastLiveState;
     lastLiveState = now;
@@ -1029,39 +1039,6 @@ void KelvaneEngine::setPreviewedSong(const QString& id)
     emit previewedSongChanged();
 }
 
-const MediaAsset* KelvaneEngine::mediaAssetById(const QString& id) const
-{
-    for (const MediaAsset& asset : mediaLibrary.assets) {
-        if (asset.id == id)
-            return &asset;
-    }
-    return nullptr;
-}
-
-void KelvaneEngine::setMediaAssetLoopMode(const QString& id, LoopMode mode)
-{
-    const auto asset = std::find_if(mediaLibrary.assets.begin(), mediaLibrary.assets.end(),
-                                    [&](const MediaAsset& a) { return a.id == id; });
-    if (asset == mediaLibrary.assets.end())
-        return;
-    asset->loopMode = mode;
-    const QString url = asset->url;
-    const bool loops = mode == LoopMode::Loop || (mode == LoopMode::Unset && asset->kind == MediaAssetKind::Motion);
-    persistMediaLibrary();
-    emit mediaChanged();
-
-    if (!liveCue())
-        return;
-    for (Slide& slide : runningOrder[liveCueIndex].slides) {
-        if (slide.kind == SlideKind::Video && slide.source == url) {
-            slide.loops = loops;
-            break;
-        }
-    }
-    persistRunningOrder();
-    emit liveChanged();
-}
-
 // Theme collection.
 
 void KelvaneEngine::upsertTheme(const Theme& theme)
@@ -1208,29 +1185,6 @@ void KelvaneEngine::reportVideoEnded(const QString& source)
 
 // Slots whose behaviour other parts of the engine supply.
 
-void KelvaneEngine::setBackgroundMediaAsset(const QString& assetId)
-{
-    // A library asset becomes the background here.
-}
-
-void KelvaneEngine::clearBackgroundMedia()
-{
-    // The background is cleared here.
-}
-
-void KelvaneEngine::presentMedia(const QString& path, bool isVideo)
-{
-    // A one-slide media cue for the file goes live here.
-}
-
-void KelvaneEngine::presentMediaAsset(const QString& assetId)
-{
-    // A library asset goes live here as a media cue.
-}
-
-void KelvaneEngine::presentDeck(const QString& assetId)
-{
-    // A slide-deck asset goes live here as a cue of its pages.
-}
+// Presenting media, decks and the background live in media/KelvaneEngineMedia.cpp.
 
 } // namespace ryx

@@ -34,10 +34,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace ryx {
 
+class DeckWorker;
+class MediaPlayout;
+struct PptxDeck;
 struct SlideStep;
 
 // The one live presentation state: the running order with its service templates, the
@@ -112,6 +116,7 @@ public:
     std::function<qint64()> clock;
 
     Store store;
+    MediaPlayout* mediaPlayout = nullptr; // a child of the engine
 
     // Going live and navigation.
     void goLiveAt(int cueIndex, int slideIndex);
@@ -166,9 +171,48 @@ public:
     void addSongCue(const QString& songId);
     void setPreviewedSong(const QString& id);
 
-    // Media operations the live paths rely on.
+    // Media library and playlists. Inside a batch the deferred edits save and announce
+    // once, when the outermost batch ends; the others save and announce at once.
+    void beginMediaBatch();
+    void endMediaBatch();
     const MediaAsset* mediaAssetById(const QString& id) const;
+    int indexOfPlaylist(const QString& id) const;
+    QString addMediaAsset(const MediaAsset& asset);
+    QString addMediaFile(const QString& path, bool managed);
+    QStringList addMediaFiles(const QStringList& paths);
+    QStringList importMediaIntoPlaylist(const QStringList& paths, const QString& playlistId);
+    QString importFolderAsPlaylist(const QString& folderPath, const QString& parentId);
+    QString createPlaylist(const QString& name, PlaylistKind kind, const QString& parentId,
+                           const QString& smartDirectory);
+    void deleteMediaPlaylist(const QString& id);
+    void movePlaylist(const QString& id, const QString& newParentId, const QString& beforeId);
+    void renamePlaylist(const QString& id, const QString& name);
+    void setPlaylistExpanded(const QString& id, bool expanded);
+    void setPlaylistForegroundAsset(const QString& playlistId, const QString& assetId, bool foreground);
+    void setPlaylistPlayThrough(const QString& id, const std::optional<PlayThrough>& playThrough);
+    void setSmartPlaylistDirectory(const QString& id, const QString& directory);
+    void setSmartPlaylistLayer(const QString& id, PlaylistLayer layer);
+    void addAssetToPlaylist(const QString& playlistId, const QString& assetId);
+    void removeAssetFromPlaylist(const QString& playlistId, const QString& assetId);
+    void moveAssetToPlaylist(const QString& sourceId, const QString& assetId, const QString& targetId);
+    void syncSmartPlaylists();
+    bool syncSmartPlaylist(const QString& playlistId, const QList<MediaAsset>& found);
+    void removeMediaAsset(const QString& assetId);
+    void setMediaAssetColorTag(const QString& id, const QString& colorTag);
+    void setMediaAssetEndBehavior(const QString& id, EndBehavior behavior);
+    void setMediaAssetFavorite(const QString& id, bool favorite);
+    void setMediaAssetSource(const QString& id, const QString& url);
+    void setMediaAssetSourceAndClearThumbnail(const QString& id, const QString& url);
+    void setMediaAssetThumbnail(const QString& id, const QString& path, qint64 durationMs);
     void setMediaAssetLoopMode(const QString& id, LoopMode mode);
+    void setMediaAssetScaling(const QString& id, MediaFit fit);
+    void markMediaAssetUsed(const QString& id);
+
+    // Presenting media and the background.
+    QString addAudioCue(const MediaAsset& asset);
+    // The background as the background decoder plays it: none while foreground media is
+    // on air.
+    BackgroundMedia effectiveBackgroundMedia() const;
 
     // Lanes, quick screen, countdown and scene groups.
     LaneState laneState(Lane lane) const;
@@ -307,12 +351,41 @@ private:
     // Savers; each writes only while the store is open.
     void persistRunningOrder();
     void persistThemes();
-    void persistMediaLibrary();
+    void persistMediaLibrary(); // the assets, at once
+
+    // Media library steps.
+    MediaAsset* mutableMediaAsset(const QString& id);
+    void persistMedia();          // assets and playlists, deferred in a batch
+    void persistMediaPlaylists(); // playlists, deferred in a batch
+    void writeMediaPlaylists();   // playlists, at once
+    void announceMedia();         // mediaChanged, deferred in a batch
+    QString addMediaFileEntry(const QString& path, bool managed);
+    bool pruneOrphanSmartAssets();
+    void removeCuesMatching(const std::function<bool(const Cue&)>& test);
+    void saveAndAnnounceAsset(); // assets at once, mediaChanged
+
+    // Presenting steps. Deck work runs on the deck worker; its results come back by id.
+    void goLiveWithMadeCue(const Cue& cue, bool goLiveOnIt);
+    void convertDeck(const MediaAsset& asset, bool report);
+    void applyDeckConversion(const QString& assetId, const QString& path, const QStringList& pages,
+                             const QString& error, bool report);
+    void applyPptxRead(quint64 ticket, const PptxDeck& deck);
+    Cue fileCue(const QString& path, bool isVideo) const;
 
     // Running order and song library steps.
     void saveAndAnnounce(); // running order and templates saved, presentationChanged
     void storeSong(const Song& song);
     void refreshSongCues(const Song& song);
+
+    struct PendingPptx {
+        QString title;
+        QString url;
+        quint64 liveChangesAtRequest = 0;
+    };
+    std::unique_ptr<DeckWorker> m_deckWorker;
+    QHash<quint64, PendingPptx> m_pendingPptx;
+    quint64 m_nextPptxTicket = 0;
+    quint64 m_liveChanges = 0; // counts liveChanged, to see whether anything went live meanwhile
 
     // The last state the live video decoder reported.
     bool m_videoPlaying = false;
