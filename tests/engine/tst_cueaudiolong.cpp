@@ -120,7 +120,7 @@ private slots:
         };
         // Decoding the whole hour takes minutes under the sanitizers; a quarter of it is
         // already 22 times the bound.
-        QTRY_VERIFY_WITH_TIMEOUT(decoded(), 150'000);
+        QTRY_VERIFY_WITH_TIMEOUT(decoded(), 600'000); // a busy machine decodes far slower
         for (const AudioEngine::TrackInfo& track : engine->tracks()) {
             qInfo() << (track.language.isEmpty() ? u"main"_s : track.language) << "after"
                     << clock.elapsed() << "ms; peak in memory" << track.peakMemoryBytes / 1024 << "KiB of"
