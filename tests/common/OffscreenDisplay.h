@@ -8,21 +8,32 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
-// The offscreen platform's one display reconfigured at run time, for widgets that work in
-// device pixels. Needs the private Gui target (Qt6::GuiPrivate).
+// The offscreen platform's displays reconfigured at run time, the way the system plugs,
+// unplugs and changes them: every screen event of one configuration is delivered before the
+// event loop turns again. Needs the private Gui target (Qt6::GuiPrivate).
 namespace ryx::test {
 
-inline bool setOffscreenDisplay(QSize size, qreal devicePixelRatio)
+// Hands the offscreen platform a configuration {"screens": [...]}; false where the platform
+// offers no such hook.
+inline bool setOffscreenConfiguration(const QJsonObject& configuration)
 {
-    if (const QScreen* primary = QGuiApplication::primaryScreen();
-        primary && primary->size() == size && primary->devicePixelRatio() == devicePixelRatio)
-        return true;
     using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     const auto set = native ? reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"))
                             : nullptr;
     if (!set)
         return false;
+    set(configuration, native);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    return true;
+}
+
+// One display of that size and pixel ratio, for widgets that work in device pixels.
+inline bool setOffscreenDisplay(QSize size, qreal devicePixelRatio)
+{
+    if (const QScreen* primary = QGuiApplication::primaryScreen();
+        primary && primary->size() == size && primary->devicePixelRatio() == devicePixelRatio)
+        return true;
     const QJsonObject screen{{QStringLiteral("name"), QStringLiteral("offscreen-test")},
                              {QStringLiteral("x"), 0},
                              {QStringLiteral("y"), 0},
@@ -31,8 +42,8 @@ inline bool setOffscreenDisplay(QSize size, qreal devicePixelRatio)
                              {QStringLiteral("logicalDpi"), 96},
                              {QStringLiteral("logicalBaseDpi"), 96},
                              {QStringLiteral("dpr"), devicePixelRatio}};
-    set(QJsonObject{{QStringLiteral("screens"), QJsonArray{screen}}}, native);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    if (!setOffscreenConfiguration(QJsonObject{{QStringLiteral("screens"), QJsonArray{screen}}}))
+        return false;
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary && qFuzzyCompare(primary->devicePixelRatio(), devicePixelRatio);
 }

@@ -36,11 +36,11 @@ QString mediaFolder()
 }
 
 // "id:kind[:parent]" with kind p (playlist), f (folder) or s (smart).
-QList<MediaPlaylist> playlistsFrom(const QStringList& specs)
+QList<MediaPlaylist> playlistsFrom(const QStringList& rows)
 {
     QList<MediaPlaylist> playlists;
-    for (const QString& spec : specs) {
-        const QStringList parts = spec.split(u':');
+    for (const QString& row : rows) {
+        const QStringList parts = row.split(u':');
         MediaPlaylist playlist;
         playlist.id = parts.at(0);
         playlist.name = parts.at(0);

@@ -34,13 +34,13 @@ inline bool writePythonZip(const QString& path, const QList<ZipPart>& parts)
         entry.insert(QStringLiteral("stored"), part.stored);
         entries.append(entry);
     }
-    const QJsonObject spec{{QStringLiteral("path"), path}, {QStringLiteral("entries"), entries}};
+    const QJsonObject request{{QStringLiteral("path"), path}, {QStringLiteral("entries"), entries}};
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {qEnvironmentVariable("KELVANE_TEST_DATA") + QStringLiteral("/write_zip.py")});
     if (!python.waitForStarted())
         return false;
-    python.write(QJsonDocument(spec).toJson(QJsonDocument::Compact));
+    python.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
     python.closeWriteChannel();
     if (!python.waitForFinished(300000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
         qWarning("write_zip.py: %s", python.readAllStandardError().constData());

@@ -1,3 +1,4 @@
+#include "common/OffscreenDisplay.h"
 #include "output/OutputBus.h"
 #include "output/OutputManager.h"
 
@@ -8,8 +9,6 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
-#include <qpa/qplatformnativeinterface.h>
-#include <qpa/qwindowsysteminterface.h>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -30,23 +29,13 @@ QJsonObject displayConfig(const FakeDisplay& d)
                        {u"logicalBaseDpi"_s, 96},     {u"dpr"_s, 1.0}};
 }
 
-// Plugs, unplugs and changes displays of the offscreen platform at run time, the way the
-// system does: every screen event of one configuration is delivered at once, before the
-// event loop turns again.
 bool setDisplays(const QList<FakeDisplay>& displays)
 {
-    using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    const auto set = native ? reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"))
-                            : nullptr;
-    if (!set)
-        return false;
     QJsonArray screens;
     for (const FakeDisplay& d : displays)
         screens.append(displayConfig(d));
-    set(QJsonObject{{u"screens"_s, screens}}, native);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    return QGuiApplication::screens().size() == displays.size();
+    return test::setOffscreenConfiguration(QJsonObject{{u"screens"_s, screens}})
+           && QGuiApplication::screens().size() == displays.size();
 }
 
 QStringList screenNames()

@@ -204,8 +204,8 @@ void ScreenScenesTest::programScreen()
 
     KelvaneEngine engine;
     engine.screenModel.screens.clear();
-    for (const QString& spec : screens) {
-        const QStringList parts = spec.split(u':');
+    for (const QString& row : screens) {
+        const QStringList parts = row.split(u':');
         engine.screenModel.screens.append(screen(parts[0], ScreenRole(parts[1].toInt()), parts[2]));
     }
     if (setting != "-"_L1)

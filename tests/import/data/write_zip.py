@@ -3,9 +3,9 @@
 # {"path": ..., "entries": [{"name": ..., "data": base64, "stored": bool} | {"name": ..., "zeros": n}]}
 import base64, json, sys, zipfile
 
-spec = json.load(sys.stdin)
-with zipfile.ZipFile(spec["path"], "w", zipfile.ZIP_DEFLATED) as archive:
-    for entry in spec["entries"]:
+request = json.load(sys.stdin)
+with zipfile.ZipFile(request["path"], "w", zipfile.ZIP_DEFLATED) as archive:
+    for entry in request["entries"]:
         if "zeros" in entry:
             chunk = bytes(16 << 20)
             left = entry["zeros"]
