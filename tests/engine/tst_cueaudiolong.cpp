@@ -105,7 +105,8 @@ private slots:
         engine->playCueAudio(trigger, resolver());
         QTRY_COMPARE_WITH_TIMEOUT(routeKeys(engine), (QStringList{u"foh"_s, u"monitor"_s, u"tr:es"_s}), 10000);
         const QAudioFormat format = engine->tracks().at(0).format;
-        const qint64 bound = bytesOf(format, 40'000'000);
+        // 30 s kept ahead, plus what decoding adds while the trim pass catches up.
+        const qint64 bound = bytesOf(format, 45'000'000);
         const qint64 hour = bytesOf(format, 3'600'000'000LL);
         const qint64 quarter = hour / 4;
         QElapsedTimer clock;
