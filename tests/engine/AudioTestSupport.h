@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared by the cue-audio tests: tones made by the ffmpeg binary, files made corrupt by
-// cutting real ones short, and waiting for the engine's routes.
+// Shared by the cue-audio tests: the media clips and waiting for the engine's routes.
+#include "common/MediaClips.h"
 #include "engine/audio/AudioEngine.h"
 
 #include <QDeadlineTimer>
@@ -13,27 +13,8 @@
 
 namespace audiotest {
 
-// A sine tone of `seconds` at 48 kHz, stereo; the codec follows the file name's suffix.
-inline void makeTone(const QString& path, double seconds, int frequency = 440, int channels = 2)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("sine=frequency=%1:duration=%2:sample_rate=48000").arg(frequency).arg(seconds),
-                  QStringLiteral("-ac"), QString::number(channels), QStringLiteral("-y"), path});
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
-        qFatal("ffmpeg could not make %s: %s", qPrintable(path), ffmpeg.readAllStandardError().constData());
-}
-
-inline void truncateCopy(const QString& from, const QString& to, qint64 bytes)
-{
-    QFile source(from);
-    QFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
-        qFatal("cannot copy %s", qPrintable(from));
-    target.write(source.read(bytes));
-}
+using ryx::test::makeTone;
+using ryx::test::truncateCopy;
 
 inline const ryx::AudioEngine::RouteInfo* findRoute(const QList<ryx::AudioEngine::RouteInfo>& routes,
                                                     const QString& key)
