@@ -47,17 +47,18 @@ void forwardSignal(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
 }
 
-// SIGTERM and SIGINT (a logout, Ctrl+C) close the main window as a click would, so
-// everything the close and the about-to-quit handling save still happens.
-std::unique_ptr<QSocketNotifier> closeOnTerminationSignals(QWidget& window)
+// SIGTERM and SIGINT (a logout, Ctrl+C) close the windows as a click would: the main window's
+// close and the about-to-quit handling still save, and the busy-library message ends the
+// launch with its own exit code.
+std::unique_ptr<QSocketNotifier> closeOnTerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return nullptr;
     auto notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(notifier.get(), &QSocketNotifier::activated, &window, [&window] {
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [] {
         char byte;
         [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
-        window.close();
+        QApplication::closeAllWindows();
     });
     struct sigaction action = {};
     action.sa_handler = forwardSignal;
@@ -68,7 +69,7 @@ std::unique_ptr<QSocketNotifier> closeOnTerminationSignals(QWidget& window)
     return notifier;
 }
 #else
-std::unique_ptr<QSocketNotifier> closeOnTerminationSignals(QWidget&)
+std::unique_ptr<QSocketNotifier> closeOnTerminationSignals()
 {
     return nullptr;
 }
@@ -148,7 +149,10 @@ int runProgram(int& argc, char** argv)
     // Before any window, and before the wait for a busy library so its message is translated.
     installUiLanguage(resolveUiLanguage(savedUiLanguage()));
     QLockFile libraryLock(Store::defaultDatabasePath() + u".lock"_s);
-    switch (claimLibrary(libraryLock, *files)) {
+    const LibraryClaim claim = claimLibrary(libraryLock, *files);
+    // After the blocking waits, so a signal during them still ends the launch at once.
+    auto signalNotifier = closeOnTerminationSignals();
+    switch (claim) {
     case LibraryClaim::HandedOff:
         return 0;
     case LibraryClaim::Busy: {
@@ -176,7 +180,6 @@ int runProgram(int& argc, char** argv)
 
     auto window = std::make_unique<ShellWindow>();
     window->show();
-    const auto signalNotifier = closeOnTerminationSignals(*window);
 
     auto instance = std::make_unique<SingleInstance>();
     instance->start();
@@ -194,6 +197,7 @@ int runProgram(int& argc, char** argv)
     recordQuit();
 
     instance.reset();
+    signalNotifier.reset();
     window.reset();
     splash.clear();
     files.reset();

@@ -313,6 +313,60 @@ private slots:
         QCOMPARE(spy.size(), 0);
     }
 
+    // A server another user put under our name gets no paths: the sender connects, sees the
+    // peer is not us, and writes nothing.
+    void senderRefusesAnotherUsersServer()
+    {
+        QVERIFY2(geteuid() == 0, "the test needs root to act as nobody");
+        const QString address = SingleInstance::serverAddress();
+        QVERIFY(!QFile::exists(address));
+        const QByteArray native = QFile::encodeName(address);
+        const QByteArray folder = QFile::encodeName(QFileInfo(address).path());
+        const QByteArray home = QFile::encodeName(QFileInfo(QFileInfo(address).path()).path());
+        struct stat homeMode = {};
+        QCOMPARE(::stat(home.constData(), &homeMode), 0);
+        QCOMPARE(::chmod(home.constData(), 0711), 0);
+        QCOMPARE(::chmod(folder.constData(), 0777), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            // 2: could not act as nobody or listen; 4: nobody connected; 1: bytes arrived.
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(2);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un at = {};
+            at.sun_family = AF_UNIX;
+            std::memcpy(at.sun_path, native.constData(), size_t(native.size()));
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof(at)) != 0 || ::listen(fd, 4) != 0)
+                _exit(2);
+            ::chmod(native.constData(), 0777);
+            pollfd incoming = {fd, POLLIN, 0};
+            if (::poll(&incoming, 1, 8000) != 1)
+                _exit(4);
+            const int peer = ::accept(fd, nullptr, nullptr);
+            pollfd data = {peer, POLLIN, 0};
+            ::poll(&data, 1, 3000);
+            char byte;
+            _exit(::read(peer, &byte, 1) > 0 ? 1 : 0);
+        }
+        QVERIFY(child > 0);
+        // The child opens the socket file up only once it listens.
+        const auto listening = [&] {
+            struct stat socketMode = {};
+            return ::stat(native.constData(), &socketMode) == 0 && (socketMode.st_mode & 0777) == 0777;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listening(), 5000);
+        // Qt only takes a runtime folder that is the owner's alone.
+        QCOMPARE(::chmod(folder.constData(), 0700), 0);
+        QCOMPARE(SingleInstance::serverAddress(), address);
+        QVERIFY(!SingleInstance::sendToRunning({u"/tmp/song.ryxsong"_s}, 2000));
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QFile::remove(address);
+        ::chmod(home.constData(), homeMode.st_mode & 07777);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
     void handOffThroughTheSender()
     {
         ServerThread server;

@@ -175,7 +175,12 @@ private slots:
                                  30000);
         QVERIFY(waited.elapsed() >= 9000);
         QCOMPARE(home.shownMainWindows(), 1);
-        terminate(*second);
+        // A logout while the message is up ends the launch with the failure's exit code.
+        ::kill(pid_t(second->processId()), SIGTERM);
+        QVERIFY(endsWithin(*second, 30000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 1);
+        QCOMPARE(home.shownMainWindows(), 1);
         ::kill(pid_t(first->processId()), SIGCONT);
         terminate(*first);
     }
