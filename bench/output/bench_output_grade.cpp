@@ -5,7 +5,7 @@
 // frame), "referenceOf60Hz" the literal's, "xReference" the time over the literal's.
 #include "common/LiteralOutputGrade.h"
 
-#include "output/OutputGradeStages.h"
+#include "output/grade/OutputGradeStages.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

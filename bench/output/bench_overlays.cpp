@@ -4,8 +4,8 @@
 // "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is a tenth).
 #include "common/BenchMain.h"
 #include "engine/KelvaneEngine.h"
-#include "output/LogoOverlay.h"
-#include "output/OverlayCompositor.h"
+#include "output/overlays/LogoOverlay.h"
+#include "output/overlays/OverlayCompositor.h"
 #include "output/ScreenScene.h"
 #include "render/widgets/Fonts.h"
 

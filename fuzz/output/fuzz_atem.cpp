@@ -3,7 +3,7 @@
 // acknowledgements follow from them: the session id is taken once, from the first
 // datagram of header length with a non-zero one, and only a flagged datagram of header
 // length is acknowledged, with its own packet id.
-#include "output/AtemPackets.h"
+#include "output/atem/AtemPackets.h"
 
 #include <algorithm>
 #include <cstdlib>

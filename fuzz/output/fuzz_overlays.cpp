@@ -1,10 +1,10 @@
 // Feeds arbitrary JSON to the logo and caption readers, checks that writing what was read
 // and reading it back gives the same bytes, and paints both records into a small frame so
 // that any number a record can hold turns into pixels without an undefined conversion.
-#include "output/LogoOverlay.h"
-#include "output/LogoOverlaySettings.h"
-#include "output/TranslationCaption.h"
-#include "output/TranslationOverlaySettings.h"
+#include "output/overlays/LogoOverlay.h"
+#include "output/overlays/LogoOverlaySettings.h"
+#include "output/overlays/TranslationCaption.h"
+#include "output/overlays/TranslationOverlaySettings.h"
 
 #include "common/FuzzJson.h"
 

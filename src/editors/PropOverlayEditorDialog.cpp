@@ -1,7 +1,7 @@
 #include "editors/PropOverlayEditorDialog.h"
 
-#include "output/LogoOverlaySettings.h"
-#include "output/OverlayBus.h"
+#include "output/overlays/LogoOverlaySettings.h"
+#include "output/overlays/OverlayBus.h"
 #include "render/slides/ImageCache.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"

@@ -1,8 +1,8 @@
 #include "editors/TranslationOverlayDialog.h"
 
 #include "editors/SegmentedPills.h"
-#include "output/OverlayBus.h"
-#include "output/TranslationOverlaySettings.h"
+#include "output/overlays/OverlayBus.h"
+#include "output/overlays/TranslationOverlaySettings.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
 

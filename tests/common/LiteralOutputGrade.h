@@ -2,7 +2,7 @@
 
 #include "model/screens/ColorAdjustments.h"
 #include "model/screens/CornerPin.h"
-#include "output/WallSlice.h"
+#include "output/grade/WallSlice.h"
 
 #include <QImage>
 #include <QLinearGradient>

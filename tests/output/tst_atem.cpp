@@ -2,8 +2,8 @@
 // id from the first reply, acknowledgements, program-input cuts, time-out and socket
 // errors; and the director's settings, cuts on live changes and its single warning.
 #include "engine/KelvaneEngine.h"
-#include "output/AtemClient.h"
-#include "output/AtemDirector.h"
+#include "output/atem/AtemClient.h"
+#include "output/atem/AtemDirector.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,11 +1,11 @@
 // The overlay compositor rendered into transparent 1080p images: where the logo and the
 // caption land, the looping lower-third preview, which timers a scene keeps running, and
 // the logo painter of the frame publishers with its once-a-second settings read.
-#include "output/LogoOverlay.h"
-#include "output/LogoOverlaySettings.h"
-#include "output/OverlayCompositor.h"
-#include "output/TranslationCaption.h"
-#include "output/TranslationOverlaySettings.h"
+#include "output/overlays/LogoOverlay.h"
+#include "output/overlays/LogoOverlaySettings.h"
+#include "output/overlays/OverlayCompositor.h"
+#include "output/overlays/TranslationCaption.h"
+#include "output/overlays/TranslationOverlaySettings.h"
 #include "render/widgets/Fonts.h"
 #include "render/slides/ImageCache.h"
 

@@ -1,8 +1,8 @@
 #include "common/LiteralOutputGrade.h"
 #include "common/OffscreenDisplay.h"
 
-#include "output/OutputGradeEffect.h"
-#include "output/OutputGradeStages.h"
+#include "output/grade/OutputGradeEffect.h"
+#include "output/grade/OutputGradeStages.h"
 
 #include <QApplication>
 #include <QPainter>

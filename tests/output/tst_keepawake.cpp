@@ -1,8 +1,8 @@
 // Keep-awake: the platform is asked exactly when the first reason arrives and when the
 // last one goes, and on Linux the session's screen saver is held off through a service
 // that this test puts on a private session bus of its own.
-#include "output/KeepAwake.h"
-#include "output/ScreenSaverInhibitor.h"
+#include "output/power/KeepAwake.h"
+#include "output/power/ScreenSaverInhibitor.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,8 +1,8 @@
 // The logo painter of the frame publishers and the stream, called from their own threads
 // at once while the operator edits the logo: every frame shows one whole record, the old
 // or the new, and the threads share one settings copy.
-#include "output/LogoOverlay.h"
-#include "output/LogoOverlaySettings.h"
+#include "output/overlays/LogoOverlay.h"
+#include "output/overlays/LogoOverlaySettings.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "output/ScreenSaverInhibitor.h"
+#include "output/power/ScreenSaverInhibitor.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>

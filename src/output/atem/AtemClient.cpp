@@ -1,6 +1,6 @@
-#include "output/AtemClient.h"
+#include "output/atem/AtemClient.h"
 
-#include "output/AtemPackets.h"
+#include "output/atem/AtemPackets.h"
 
 #include <QPointer>
 #include <QUdpSocket>

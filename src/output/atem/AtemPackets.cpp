@@ -1,4 +1,4 @@
-#include "output/AtemPackets.h"
+#include "output/atem/AtemPackets.h"
 
 namespace ryx {
 

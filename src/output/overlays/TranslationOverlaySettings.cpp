@@ -1,4 +1,4 @@
-#include "output/TranslationOverlaySettings.h"
+#include "output/overlays/TranslationOverlaySettings.h"
 
 #include "model/JsonRead.h"
 

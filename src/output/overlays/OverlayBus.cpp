@@ -1,4 +1,4 @@
-#include "output/OverlayBus.h"
+#include "output/overlays/OverlayBus.h"
 
 namespace ryx {
 

@@ -1,4 +1,4 @@
-#include "output/LogoOverlay.h"
+#include "output/overlays/LogoOverlay.h"
 
 #include "render/slides/ImageCache.h"
 

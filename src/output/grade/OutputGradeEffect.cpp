@@ -1,6 +1,6 @@
-#include "output/OutputGradeEffect.h"
+#include "output/grade/OutputGradeEffect.h"
 
-#include "output/OutputGradeStages.h"
+#include "output/grade/OutputGradeStages.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "output/TranslationCaption.h"
+#include "output/overlays/TranslationCaption.h"
 
 #include "render/widgets/Fonts.h"
 

@@ -1,7 +1,7 @@
-#include "output/AtemDirector.h"
+#include "output/atem/AtemDirector.h"
 
 #include "engine/KelvaneEngine.h"
-#include "output/AtemClient.h"
+#include "output/atem/AtemClient.h"
 
 #include <QSettings>
 

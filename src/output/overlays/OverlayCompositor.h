@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/service/CountdownTimer.h"
-#include "output/LogoOverlaySettings.h"
-#include "output/TranslationOverlaySettings.h"
+#include "output/overlays/LogoOverlaySettings.h"
+#include "output/overlays/TranslationOverlaySettings.h"
 #include "render/scene/SceneComposition.h"
 #include "render/scene/ThemeLayout.h"
 

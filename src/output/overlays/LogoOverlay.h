@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/LogoOverlaySettings.h"
+#include "output/overlays/LogoOverlaySettings.h"
 
 #include <QRectF>
 

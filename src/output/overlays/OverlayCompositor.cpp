@@ -1,7 +1,7 @@
-#include "output/OverlayCompositor.h"
+#include "output/overlays/OverlayCompositor.h"
 
-#include "output/LogoOverlay.h"
-#include "output/TranslationCaption.h"
+#include "output/overlays/LogoOverlay.h"
+#include "output/overlays/TranslationCaption.h"
 #include "render/slides/CountdownOverlay.h"
 #include "render/scene/ScenePainter.h"
 

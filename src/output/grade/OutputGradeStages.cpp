@@ -1,6 +1,6 @@
-#include "output/OutputGradeStages.h"
+#include "output/grade/OutputGradeStages.h"
 
-#include "output/ParallelRows.h"
+#include "output/grade/ParallelRows.h"
 
 #include <QLinearGradient>
 #include <QPainter>

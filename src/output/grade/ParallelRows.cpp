@@ -1,4 +1,4 @@
-#include "output/ParallelRows.h"
+#include "output/grade/ParallelRows.h"
 
 #include <QThread>
 

@@ -1,11 +1,11 @@
-#include "output/KeepAwake.h"
+#include "output/power/KeepAwake.h"
 
 #include <QtGlobal>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #elif defined(Q_OS_LINUX)
-#include "output/ScreenSaverInhibitor.h"
+#include "output/power/ScreenSaverInhibitor.h"
 
 #include <QCoreApplication>
 #include <QPointer>

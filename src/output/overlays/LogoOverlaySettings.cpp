@@ -1,4 +1,4 @@
-#include "output/LogoOverlaySettings.h"
+#include "output/overlays/LogoOverlaySettings.h"
 
 #include "model/JsonRead.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/TranslationOverlaySettings.h"
+#include "output/overlays/TranslationOverlaySettings.h"
 
 #include <QFont>
 #include <QSize>
