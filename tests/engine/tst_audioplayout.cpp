@@ -87,6 +87,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(test::PulseSinks::streamsPerSink(), (QMap<QString, int>{{u"other"_s, 1}}), 5000);
     }
 
+    // No failure: the system default output plays and the router says so.
+    void missingFohPlaysOnDefault()
+    {
+        router->setRoleDevice(FrontOfHouse, "gone");
+        QSignalSpy fellBack(router, &AudioRouter::fohFallbackChanged);
+        QSignalSpy failed(playout, &AudioPlayout::playbackFailed);
+        playout->play(asset(u"tone.wav"_s, file(u"tone.wav"_s)));
+        QCOMPARE(fellBack.count(), 1);
+        QCOMPARE(fellBack.at(0).at(0).toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(test::PulseSinks::streamsPerSink(), (QMap<QString, int>{{u"default_out"_s, 1}}), 5000);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(playout->currentItemId(), u"tone.wav"_s);
+    }
+
     void sourceUrls_data()
     {
         QTest::addColumn<QString>("url");
