@@ -42,6 +42,7 @@ private:
     AudioPlayout();
     void applyOutputDevice();
     void onMediaStatusChanged(int status);
+    void onPlayerError(const QString& text);
     void reportFailure(const QString& reason);
 
     QMediaPlayer* m_player = nullptr;
@@ -50,6 +51,7 @@ private:
     QString m_currentItemId;
     QString m_title;
     QString m_lastFailedItemId;
+    quint64 m_playSerial = 0; // tells a later play from the one a deferred step belongs to
 };
 
 } // namespace ryx
