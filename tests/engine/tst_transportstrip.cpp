@@ -120,9 +120,12 @@ private slots:
 
     void cleanup()
     {
-        AudioPlayout::instance()->stop();
-        // Let a fade run out so the next test starts on a quiet, idle player.
-        QTest::qWait(700);
+        AudioPlayout* playout = AudioPlayout::instance();
+        if (!playout->currentItemId().isEmpty()) {
+            playout->stop();
+            // Let the fade run out so the next test starts on a quiet, idle player.
+            QTest::qWait(700);
+        }
         m_window.reset();
         m_bar = nullptr;
     }

@@ -24,11 +24,6 @@ constexpr int kRefreshMs = 250;
 
 const QColor kAccent(200, 16, 46);
 
-QString trStrip(const char* text)
-{
-    return QCoreApplication::translate("AudioTransportBar", text);
-}
-
 QLabel* makeMonoLabel(const QString& text, const char* style, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -65,7 +60,8 @@ AudioTransportBar::AudioTransportBar(QWidget* parent)
     m_title->setMaximumWidth(kTitleWidth);
     row->addWidget(m_title);
 
-    m_playPause = makeButton(QStringLiteral("pause.fill"), trStrip("Pause"));
+    m_playPause = makeButton(QStringLiteral("pause.fill"),
+                             QCoreApplication::translate("AudioTransportBar", "Pause"));
     row->addWidget(m_playPause);
 
     const char* timeStyle = "color:rgba(255,255,255,0.8);background:transparent;";
@@ -89,7 +85,7 @@ AudioTransportBar::AudioTransportBar(QWidget* parent)
     m_remaining->setFixedWidth(40);
     row->addWidget(m_remaining);
 
-    m_stop = makeButton(QStringLiteral("stop.fill"), trStrip("Stop"));
+    m_stop = makeButton(QStringLiteral("stop.fill"), QCoreApplication::translate("AudioTransportBar", "Stop"));
     row->addWidget(m_stop);
 
     AudioPlayout* playout = AudioPlayout::instance();
@@ -138,7 +134,8 @@ void AudioTransportBar::refresh()
     const bool paused = playout->isPaused();
     m_playPause->setIcon(tintedSvgIcon(paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"),
                                        Qt::white, 11));
-    m_playPause->setToolTip(paused ? trStrip("Play") : trStrip("Pause"));
+    m_playPause->setToolTip(paused ? QCoreApplication::translate("AudioTransportBar", "Play")
+                                   : QCoreApplication::translate("AudioTransportBar", "Pause"));
 
     const double duration = double(playout->duration()) / 1000.0;
     const double position = double(playout->position()) / 1000.0;
