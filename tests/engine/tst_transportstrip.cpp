@@ -9,6 +9,7 @@
 #include "render/widgets/TintedSvg.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QSlider>
@@ -149,6 +150,38 @@ private slots:
         QFETCH(double, seconds);
         QFETCH(QString, text);
         QCOMPARE(AudioTransportBar::formatTime(seconds), text);
+    }
+
+    // The strip's icons are in the resources in one colour; the ".fill" ones are solid, so
+    // a point inside the shape, away from its outline, is painted.
+    void icons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPointF>("inside"); // on the 24 x 24 grid; null: no fill expected
+        QTest::newRow("waveform") << u"waveform"_s << QPointF();
+        QTest::newRow("play.fill") << u"play.fill"_s << QPointF(10, 12);
+        QTest::newRow("pause.fill") << u"pause.fill"_s << QPointF(7.5, 12);
+        QTest::newRow("stop.fill") << u"stop.fill"_s << QPointF(12, 12);
+    }
+
+    void icons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPointF, inside);
+        QFile file(u":/icons/%1.svg"_s.arg(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("viewBox=\"0 0 24 24\""));
+        QCOMPARE(svg.count("currentColor"), inside.isNull() ? 1 : 2);
+
+        const QImage image = tintedSvgPixmap(name, QColor(0, 200, 0), 24).toImage();
+        QCOMPARE(image.size(), QSize(48, 48));
+        if (!inside.isNull()) {
+            const QColor painted = image.pixelColor((inside * 2).toPoint());
+            QCOMPARE(painted.alpha(), 255);
+            QCOMPARE(painted.green(), 200);
+        }
+        QVERIFY(QFile::exists(u":/licenses/Lucide-LICENSE.txt"_s));
     }
 
     // Hidden and idle without an item; shown and ticking while one plays; hidden again and
