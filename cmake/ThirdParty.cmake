@@ -31,3 +31,6 @@ if(TARGET kelvane_whisper)
 endif()
 
 set(KELVANE_GEIST_FONTS ${KELVANE_NODE_MODULES}/geist/dist/fonts)
+
+# Lucide's symbol drawings (ISC licence), the source of the program's icons.
+set(KELVANE_LUCIDE ${KELVANE_NODE_MODULES}/lucide-static)
