@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -74,7 +75,7 @@ private:
     bool hasValidSource() const;
 
     int m_kind = Primary;
-    KelvaneEngine* m_engine = nullptr;
+    QPointer<KelvaneEngine> m_engine;
     QMediaPlayer* m_player = nullptr;
     QVideoSink* m_sink = nullptr;
     QAudioOutput* m_audioOutput = nullptr;
