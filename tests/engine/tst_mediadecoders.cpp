@@ -229,6 +229,12 @@ void MediaDecodersTest::playOnceEndsOnceWithStoredSource()
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).toString(), source);
     QVERIFY(log.frames() > 0);
+
+    // Going live again on the ended video plays it again.
+    const int frames = log.frames();
+    m_engine->goLive(int(m_engine->runningOrder.size()) - 1, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 10000);
+    QVERIFY(log.frames() > frames);
 }
 
 void MediaDecodersTest::loopingVideoNeverEnds()
