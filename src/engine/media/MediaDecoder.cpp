@@ -3,6 +3,7 @@
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioRouter.h"
 #include "engine/media/VideoFrameConverter.h"
+#include "model/media/MediaFiles.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -79,13 +80,6 @@ MediaDecoder::~MediaDecoder()
     m_converter.reset();
 }
 
-QString MediaDecoder::localPathOf(const QString& source)
-{
-    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(source).toLocalFile();
-    return source;
-}
-
 void MediaDecoder::attachEngine(KelvaneEngine* engine)
 {
     if (m_engine || !engine)
@@ -130,7 +124,7 @@ void MediaDecoder::syncLive()
     if (!m_engine)
         return;
     const Slide slide = m_engine->liveSlide();
-    const QString path = localPathOf(slide.source);
+    const QString path = localPathFromUrl(slide.source);
     if (m_engine->liveCue() && slide.kind == SlideKind::Video && !path.isEmpty()) {
         m_liveSource = slide.source;
         m_fit = slide.fit;
@@ -181,7 +175,7 @@ void MediaDecoder::syncBackground()
             m_backgroundSource = background.url;
             m_audioOutput->setMuted(background.muted);
             m_player->setLoops(background.loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-            setPlayerSource(QUrl::fromLocalFile(localPathOf(background.url)));
+            setPlayerSource(QUrl::fromLocalFile(localPathFromUrl(background.url)));
         }
         m_player->play();
         return;
@@ -201,7 +195,7 @@ void MediaDecoder::loadPoster(const QString& path)
 {
     QString thumbnail;
     for (const MediaAsset& asset : m_engine->mediaLibrary.assets) {
-        if (localPathOf(asset.url) == path) {
+        if (localPathFromUrl(asset.url) == path) {
             thumbnail = asset.thumbnailPath;
             break;
         }
@@ -221,7 +215,7 @@ void MediaDecoder::loadPoster(const QString& path)
 void MediaDecoder::loadStill(const QString& url)
 {
     m_pendingStill = url;
-    const QString path = localPathOf(url);
+    const QString path = localPathFromUrl(url);
     loadImageAsync(this, path, false, [this, url, path](const QImage& still) {
         if (m_pendingStill != url || m_backgroundSource != url)
             return;

@@ -53,9 +53,6 @@ public:
     // The live output window routes and mutes the live video's sound through this.
     QAudioOutput* audioOutput() const { return m_audioOutput; }
 
-    // "file:" texts (any case) are URLs; anything else is a path already.
-    static QString localPathOf(const QString& source);
-
 signals:
     void frameReady(const QImage& frame, ryx::MediaFit fit);
 

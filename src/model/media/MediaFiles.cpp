@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <QUuid>
 
 #include <algorithm>
@@ -98,6 +99,13 @@ QStringList mediaFilesIn(const QString& folderPath)
     collectMediaFiles(folderPath, files);
     sortNaturally(files);
     return files;
+}
+
+QString localPathFromUrl(const QString& text)
+{
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(text, QUrl::TolerantMode).toLocalFile();
+    return text;
 }
 
 } // namespace ryx

@@ -16,6 +16,10 @@ std::optional<MediaAssetKind> mediaKindForFile(const QString& path);
 // A new asset for the file: id "ma-" and 8 hex digits, normalised url, name without suffix.
 MediaAsset makeMediaAsset(const QString& path);
 
+// A "file:" URL (any case, read tolerantly) gives its local path; any other text is a
+// path already and comes back unchanged, so '#' and '%' in a file name stay as they are.
+QString localPathFromUrl(const QString& text);
+
 // The absolute path cleaned of ".", ".." and doubled separators; "" stays "".
 QString normalizedFilePath(const QString& path);
 
