@@ -292,6 +292,8 @@ private slots:
         e.fill = Qt::red; // a text element has no fill to draw
         const QImage image = paint(layoutOf({e}), {960, 540}, [](StageObjectSource) { return QString(); });
         QCOMPARE(inkIn(image), 0);
+        QCOMPARE(inkIn(paint(layoutOf({e}), {960, 540}, StageTextProvider())), 0); // no provider: no throw
+
     }
 
     void fitsOnlySlideAndVerseTexts_data()

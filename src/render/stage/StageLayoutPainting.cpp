@@ -141,7 +141,8 @@ void paintText(QPainter& painter, const QRectF& r, const QRectF& frame, double s
     if (linked && pixmapProvider && paintSourcePicture(painter, r, pixmapProvider(*element.source)))
         return;
 
-    const QString text = linked ? textProvider(*element.source) : element.text;
+    // An empty provider would throw out of a paint event; it reads as empty text instead.
+    const QString text = linked ? (textProvider ? textProvider(*element.source) : QString()) : element.text;
     if (text.isEmpty())
         return;
 
