@@ -45,12 +45,14 @@ QString write4kJpeg(const QTemporaryDir& dir)
     return path;
 }
 
-// Arg 0: the default layout; 1: with a 4K picture under it, the first paint decoding it.
+// Arg 0: the default layout; 1: over a 4K picture, decoded and scaled at the first paint
+// (not timed); 2: the same picture decoded at every paint, the reference the cache saves.
 void BM_DefaultStageLayout(benchmark::State& state)
 {
     QTemporaryDir dir;
     ryx::StageLayout layout = ryx::defaultStageLayout();
-    const bool picture = state.range(0) == 1;
+    const bool picture = state.range(0) >= 1;
+    const bool decodeEveryPaint = state.range(0) == 2;
     if (picture) {
         ryx::StageElement image;
         image.type = ryx::StageElementType::Image;
@@ -61,17 +63,24 @@ void BM_DefaultStageLayout(benchmark::State& state)
     }
     ryx::clearImageCache();
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    {
         QPainter painter(&frame);
         ryx::paintStageLayout(painter, frame.rect(), layout, ryx::sampleStageText, {});
     }
-    state.SetLabel(picture ? "over a 4K picture" : "default layout");
+    for (auto _ : state) {
+        if (decodeEveryPaint)
+            ryx::clearImageCache();
+        QPainter painter(&frame);
+        ryx::paintStageLayout(painter, frame.rect(), layout, ryx::sampleStageText, {});
+    }
+    state.SetLabel(decodeEveryPaint ? "4K picture decoded at every paint"
+                                    : (picture ? "over a 4K picture" : "default layout"));
     frameShare(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_DefaultStageLayout)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultStageLayout)->Arg(0)->Arg(1)->Arg(2)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
