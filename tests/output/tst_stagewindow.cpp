@@ -4,12 +4,14 @@
 #include "common/OffscreenDisplay.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaDecoder.h"
+#include "engine/media/SlideMediaThumbnail.h"
 #include "engine/screens/StageLayoutForOutput.h"
 #include "output/power/KeepAwake.h"
 #include "output/windows/StageDisplayWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -206,6 +208,9 @@ private slots:
         QCoreApplication::setApplicationName(u"Kelvane"_s);
         QVERIFY(m_files.isValid());
         saveImage(m_files.filePath(u"x.png"_s), Qt::red);
+        QFile broken(m_files.filePath(u"broken.png"_s));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
     }
 
     void init()
@@ -392,6 +397,82 @@ private slots:
 
         emit background->frameReady(QImage(), MediaFit::Stretch); // the picture ended
         QVERIFY(picture(window).pixelColor(2, 2).blue() > 60);
+    }
+
+    // The live video's frame goes before the background's while a video slide is live.
+    void liveVideoBeforeBackground()
+    {
+        KelvaneEngine engine;
+        useLayout(engine, {});
+        Slide video;
+        video.kind = SlideKind::Video;
+        video.source = u"file:///nowhere/clip.mp4"_s;
+        video.fit = MediaFit::Stretch;
+        putLive(engine, {cueOf({video, textSlide(u"after"_s)})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(320, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage green(16, 9, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QImage red(16, 9, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        emit MediaDecoder::primary()->frameReady(green, MediaFit::Stretch);
+        emit MediaDecoder::secondary()->frameReady(red, MediaFit::Stretch);
+        QCOMPARE(picture(window).pixelColor(160, 90), QColor(Qt::green));
+
+        engine.liveSlideIndex = 1; // a text slide: the live video's frame is dropped
+        emit engine.liveChanged();
+        QCOMPARE(picture(window).pixelColor(160, 90), QColor(Qt::red));
+        emit MediaDecoder::secondary()->frameReady(QImage(), MediaFit::Stretch);
+    }
+
+    void slideThumbnail_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");       // in the test folder; empty: no source
+        QTest::addColumn<QStringList>("assets"); // "<url form>:<thumbnail file>" in library order
+        QTest::addColumn<QSize>("expected");     // empty: null
+        const int image = int(SlideKind::Image);
+        const int video = int(SlideKind::Video);
+        QTest::newRow("text slide") << int(SlideKind::Text) << u"x.png"_s << QStringList() << QSize();
+        QTest::newRow("image within the square") << image << u"x.png"_s << QStringList() << QSize(100, 56);
+        QTest::newRow("image missing") << image << u"gone.png"_s << QStringList() << QSize();
+        QTest::newRow("image unreadable") << image << u"broken.png"_s << QStringList() << QSize();
+        QTest::newRow("no source") << image << QString() << QStringList() << QSize();
+        QTest::newRow("video: asset's thumbnail") << video << u"clip.mp4"_s << QStringList{u"url:x.png"_s}
+                                                  << QSize(100, 56);
+        QTest::newRow("video: asset by plain path") << video << u"clip.mp4"_s << QStringList{u"path:x.png"_s}
+                                                    << QSize(100, 56);
+        QTest::newRow("video: first asset decides") << video << u"clip.mp4"_s
+                                                    << QStringList{u"url:"_s, u"url:x.png"_s} << QSize();
+        QTest::newRow("video: thumbnail missing") << video << u"clip.mp4"_s << QStringList{u"url:gone.png"_s}
+                                                  << QSize();
+        QTest::newRow("video: no asset") << video << u"clip.mp4"_s << QStringList() << QSize();
+    }
+    void slideThumbnail()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(QStringList, assets);
+        QFETCH(QSize, expected);
+        KelvaneEngine engine;
+        const QString path = file.isEmpty() ? QString() : m_files.filePath(file);
+        engine.mediaLibrary.assets.clear();
+        for (const QString& entry : assets) {
+            MediaAsset asset;
+            asset.id = u"ma-%1"_s.arg(engine.mediaLibrary.assets.size());
+            asset.url = entry.startsWith(u"url:"_s) ? QUrl::fromLocalFile(path).toString() : path;
+            const QString thumbnail = entry.section(u':', 1);
+            asset.thumbnailPath = thumbnail.isEmpty() ? QString() : m_files.filePath(thumbnail);
+            engine.mediaLibrary.assets.append(asset);
+        }
+        Slide slide = imageSlide(path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString());
+        slide.kind = SlideKind(kind);
+        const QPixmap thumbnail = slideMediaThumbnail(engine, slide, 100);
+        QCOMPARE(thumbnail.isNull(), expected.isEmpty());
+        if (!expected.isEmpty())
+            QCOMPARE(thumbnail.size(), expected);
     }
 
     void displayChoice_data()
