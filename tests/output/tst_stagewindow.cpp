@@ -6,6 +6,7 @@
 #include "engine/media/MediaDecoder.h"
 #include "engine/media/SlideMediaThumbnail.h"
 #include "engine/screens/StageLayoutForOutput.h"
+#include "output/OutputSettings.h"
 #include "output/power/KeepAwake.h"
 #include "output/windows/StageDisplayWindow.h"
 
@@ -473,6 +474,42 @@ private slots:
         QCOMPARE(thumbnail.isNull(), expected.isEmpty());
         if (!expected.isEmpty())
             QCOMPARE(thumbnail.size(), expected);
+    }
+
+    // The program shows dimmed behind a layout with a see-through background.
+    void programMirror_data()
+    {
+        QTest::addColumn<bool>("mirror");
+        QTest::newRow("mirrored") << true;
+        QTest::newRow("not mirrored") << false;
+    }
+    void programMirror()
+    {
+        QFETCH(bool, mirror);
+        Output stage;
+        stage.id = u"stage"_s;
+        stage.mirrorProgram = mirror;
+        writeOutputSettings(u"stage"_s, stage);
+        KelvaneEngine engine;
+        useLayout(engine, {});
+        engine.stageLayouts.first().backgroundColor = QColor(0, 0, 0, 0);
+        emit engine.stageLayoutsChanged();
+        Slide words = textSlide(u"WWWWWWWW WWWWWWWW"_s);
+        putLive(engine, {cueOf({words})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(640, 360);
+        QImage image(window.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        window.render(&image);
+        const int lit = pixelsUnlike(image, image.rect(), Qt::black);
+        QCOMPARE(lit > 500, mirror);
+        if (mirror) { // dimmed: nothing of it at full white
+            int white = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    white += image.pixelColor(x, y).lightness() > 200;
+            QCOMPARE(white, 0);
+        }
     }
 
     void displayChoice_data()
