@@ -310,30 +310,37 @@ void LiveWindowTest::slideSuppression()
 }
 
 // With content lower thirds on, a song's lyric leaves the canvas to the theme and is drawn
-// by the scene layer instead; without, the canvas draws it.
+// by the scene layer instead; without, the canvas draws it. An output of no screen never
+// shows a content lower third.
 void LiveWindowTest::contentLowerThirdLeavesTheTheme()
 {
-    for (const bool contentOn : {false, true}) {
+    struct Case {
+        bool contentOn;
+        QString outputId;
+        bool canvasShowsText;
+    };
+    const QList<Case> cases{{false, u"audience"_s, true}, {true, u"audience"_s, false}, {true, u"lobby"_s, true}};
+    for (const Case& c : cases) {
         Fixture f;
-        if (contentOn) {
+        if (c.contentOn) {
             f.editThemes([](Theme& theme) {
                 theme.contentLowerThirds.emplace();
                 theme.contentLowerThirds->enabled = true;
             });
         }
         f.goLive({cueOf(CueKind::Song, {slideOf(SlideKind::Text, u"Amazing grace how sweet"_s)})});
-        QCOMPARE(f.engine.showsContentLowerThird(u"main"_s), contentOn);
-        auto window = f.makeWindow();
+        QCOMPARE(f.engine.showsContentLowerThird(u"main"_s), c.contentOn);
+        auto window = f.makeWindow(c.outputId);
         (void)Fixture::shown(*window); // lays the window out
         auto* canvas = window->findChild<SlideCanvasWidget*>();
         QVERIFY(canvas);
         const int canvasText = brightPixels(Fixture::shown(*canvas));
-        if (contentOn) {
+        if (c.canvasShowsText) {
+            QVERIFY2(canvasText > 20, qPrintable(c.outputId));
+        } else {
             QCOMPARE(canvasText, 0);
             f.nowMs += 5000; // the lower third has entered
             QVERIFY(brightPixels(Fixture::shown(*window)) > 20);
-        } else {
-            QVERIFY(canvasText > 20);
         }
     }
 }
@@ -380,15 +387,27 @@ void LiveWindowTest::messagesAndCountdown()
 void LiveWindowTest::videoSlideIsGraded_data()
 {
     QTest::addColumn<bool>("pinned");
-    QTest::newRow("corner pin") << true;
-    QTest::newRow("no pin") << false;
+    QTest::addColumn<int>("sliceIndex"); // of two; -1: no slice
+    // At the top-left corner, three eighths and five eighths across the middle.
+    QTest::addColumn<QList<QColor>>("expected");
+
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QColor black(0, 0, 0);
+    QTest::newRow("plain") << false << -1 << QList<QColor>{red, red, blue};
+    QTest::newRow("corner pin") << true << -1 << QList<QColor>{black, red, blue};
+    QTest::newRow("left panel of a wall") << false << 0 << QList<QColor>{red, red, red};
+    QTest::newRow("right panel of a wall") << false << 1 << QList<QColor>{blue, blue, blue};
+    QTest::newRow("slice out of range") << false << 2 << QList<QColor>{red, red, blue};
 }
 
-// The live video's frames are painted in the canvas, so the output's corner pin warps them
-// like any other picture.
+// The live video's frames (left half red, right half blue) are painted in the canvas, so
+// the output's corner pin and wall slice apply to them like to any other picture.
 void LiveWindowTest::videoSlideIsGraded()
 {
     QFETCH(bool, pinned);
+    QFETCH(int, sliceIndex);
+    QFETCH(QList<QColor>, expected);
     if (pinned) {
         Output output = readOutputSettings(u"audience"_s);
         output.cornerPin = CornerPin{QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.75, 0.75),
@@ -400,18 +419,23 @@ void LiveWindowTest::videoSlideIsGraded()
     video.source = u"file:///nowhere/clip.mp4"_s;
     f.goLive({cueOf(CueKind::Custom, {video})});
     auto window = f.makeWindow();
+    if (sliceIndex >= 0)
+        window->setWallSlice(WallSlice{sliceIndex, 2});
     QImage frame(64, 36, QImage::Format_RGB32);
     frame.fill(QColor(255, 0, 0));
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = frame.width() / 2; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb(0, 0, 255));
+    }
     emit MediaDecoder::primary()->frameReady(frame, MediaFit::Fill);
 
     const QImage picture = Fixture::shown(*window);
-    const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
-    const QRgb corner = picture.pixel(8, 8);
-    QVERIFY2(near(centre, QColor(255, 0, 0)), qPrintable(describe(centre)));
-    if (pinned)
-        QVERIFY2(near(corner, QColor(0, 0, 0)), qPrintable(describe(corner)));
-    else
-        QVERIFY2(near(corner, QColor(255, 0, 0)), qPrintable(describe(corner)));
+    const QList<QPoint> probes{{8, 8}, {picture.width() * 3 / 8, picture.height() / 2},
+                               {picture.width() * 5 / 8, picture.height() / 2}};
+    for (int i = 0; i < probes.size(); ++i) {
+        const QRgb pixel = picture.pixel(probes.at(i));
+        QVERIFY2(near(pixel, expected.at(i)), qPrintable(u"probe %1: %2"_s.arg(i).arg(describe(pixel))));
+    }
 }
 
 // A move from a text slide on the blue theme to the grey image placeholder fades over the
