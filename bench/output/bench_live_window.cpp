@@ -72,6 +72,8 @@ int main(int argc, char** argv)
 {
     QTemporaryDir home;
     ryx::bench::useHome(home);
+    // The program's media back end: the window makes the live-video player.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     ryx::bench::nameApplication();
     ryx::registerBundledFonts();
