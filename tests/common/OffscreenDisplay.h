@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
+#include <QRect>
 #include <QScreen>
+#include <QString>
 #include <QSize>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -46,6 +49,45 @@ inline bool setOffscreenDisplay(QSize size, qreal devicePixelRatio)
         return false;
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary && qFuzzyCompare(primary->devicePixelRatio(), devicePixelRatio);
+}
+
+// A named display of the offscreen platform.
+struct FakeDisplay {
+    QString name;
+    QRect geometry;
+    int dpi = 96;
+};
+
+inline QJsonObject displayConfig(const FakeDisplay& d)
+{
+    return QJsonObject{{QStringLiteral("name"), d.name},
+                       {QStringLiteral("x"), d.geometry.x()},
+                       {QStringLiteral("y"), d.geometry.y()},
+                       {QStringLiteral("width"), d.geometry.width()},
+                       {QStringLiteral("height"), d.geometry.height()},
+                       {QStringLiteral("logicalDpi"), d.dpi},
+                       {QStringLiteral("logicalBaseDpi"), 96},
+                       {QStringLiteral("dpr"), 1.0}};
+}
+
+// These displays, the first one primary, in place of the connected ones.
+inline bool setDisplays(const QList<FakeDisplay>& displays)
+{
+    QJsonArray screens;
+    for (const FakeDisplay& d : displays)
+        screens.append(displayConfig(d));
+    return setOffscreenConfiguration(QJsonObject{{QStringLiteral("screens"), screens}})
+           && QGuiApplication::screens().size() == displays.size();
+}
+
+inline QScreen* screenNamed(const QString& name)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* s : screens) {
+        if (s->name() == name)
+            return s;
+    }
+    return nullptr;
 }
 
 } // namespace ryx::test

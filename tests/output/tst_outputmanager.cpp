@@ -15,28 +15,9 @@ using namespace ryx;
 
 namespace {
 
-struct FakeDisplay {
-    QString name;
-    QRect geometry;
-    int dpi = 96;
-};
-
-QJsonObject displayConfig(const FakeDisplay& d)
-{
-    return QJsonObject{{u"name"_s, d.name},          {u"x"_s, d.geometry.x()},
-                       {u"y"_s, d.geometry.y()},      {u"width"_s, d.geometry.width()},
-                       {u"height"_s, d.geometry.height()}, {u"logicalDpi"_s, d.dpi},
-                       {u"logicalBaseDpi"_s, 96},     {u"dpr"_s, 1.0}};
-}
-
-bool setDisplays(const QList<FakeDisplay>& displays)
-{
-    QJsonArray screens;
-    for (const FakeDisplay& d : displays)
-        screens.append(displayConfig(d));
-    return test::setOffscreenConfiguration(QJsonObject{{u"screens"_s, screens}})
-           && QGuiApplication::screens().size() == displays.size();
-}
+using test::FakeDisplay;
+using test::screenNamed;
+using test::setDisplays;
 
 QStringList screenNames()
 {
@@ -45,15 +26,6 @@ QStringList screenNames()
     for (const QScreen* s : screens)
         names.append(s->name());
     return names;
-}
-
-QScreen* screenNamed(const QString& name)
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* s : screens)
-        if (s->name() == name)
-            return s;
-    return nullptr;
 }
 
 // Lets every posted event and zero timer run.

@@ -24,6 +24,7 @@ public:
     // Adds or removes the reason, then applies the set; repeating either changes nothing.
     void setHeld(const QString& reason, bool held);
     bool isActive() const { return active_; }
+    bool isHeld(const QString& reason) const { return reasons_.contains(reason); }
 
 private:
     void apply();

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/media/MediaFit.h"
+#include "model/screens/Layer.h"
+#include "output/grade/WallSlice.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAudioOutput;
+class QScreen;
+
+namespace ryx {
+
+class KelvaneEngine;
+class OutputGradeEffect;
+class OverlayCompositor;
+class SlideCanvasWidget;
+
+// The audience-facing picture of one output: the live slide with the live video or the
+// background media behind it in a slide canvas, the screen's scene, the quick message and
+// the branding layer stacked above, all under the output's grade, corner pin and wall
+// slice. It follows the engine and the setting buses, picks its display from the
+// settings, keeps the machine awake while it is full screen and takes the operator's
+// transport keys. Created hidden; closing hides it. GUI thread only.
+class LiveOutputWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LiveOutputWindow(KelvaneEngine* engine, QWidget* parent = nullptr,
+                              const QString& outputId = QStringLiteral("audience"));
+    ~LiveOutputWindow() override;
+
+    // On `screen`, or on the display the settings choose when it is null.
+    void showOnDisplay(QScreen* screen);
+    void setWallSlice(const WallSlice& slice);
+    bool isPlaced() const { return m_placed; }
+
+    QString outputId() const { return m_outputId; }
+    // The screen whose picture this output carries; a mirror carries its origin's screen.
+    QString screenIdForOutput() const;
+    // "output:<output id>:<this window in hex>".
+    QString keepAwakeReason() const;
+
+public slots:
+    void refreshFromEngine();
+
+signals:
+    void assignedDisplayMissing(const QString& displayName);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    LayerSet visibleLayers(const QString& screenId) const;
+    bool mediaHidden(LayerSet layers) const;
+    void onLiveVideoFrame(const QImage& image, MediaFit fit);
+    void onBackgroundFrame(const QImage& image, MediaFit fit);
+    void syncCrossfade();
+    void refreshOverlayObjects();
+    void refreshLaneMessages();
+    void applyOutputConfig();
+    void applyAudioRoute();
+    void raiseLayers();
+    void setKeepAwakeHeld(bool held);
+
+    KelvaneEngine* m_engine = nullptr;
+    QString m_outputId;
+    QWidget* m_container = nullptr;
+    SlideCanvasWidget* m_canvas = nullptr;
+    OutputGradeEffect* m_gradeEffect = nullptr;
+    OverlayCompositor* m_sceneLayer = nullptr;
+    OverlayCompositor* m_messageLayer = nullptr;
+    OverlayCompositor* m_brandingLayer = nullptr;
+    QPointer<QAudioOutput> m_liveVideoAudio;
+    int m_lastChangeSerial = 0;
+    bool m_showingLiveVideo = false;
+    bool m_placed = false;
+    bool m_holdsKeepAwake = false;
+};
+
+} // namespace ryx
