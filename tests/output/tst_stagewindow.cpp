@@ -107,18 +107,13 @@ QImage picture(StageDisplayWindow& window)
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Side by side at 1280x720, the first primary.
 bool setDisplays(const QStringList& names)
 {
-    QJsonArray screens;
-    int x = 0;
-    for (const QString& name : names) {
-        screens.append(QJsonObject{{u"name"_s, name}, {u"x"_s, x}, {u"y"_s, 0}, {u"width"_s, 1280},
-                                   {u"height"_s, 720}, {u"logicalDpi"_s, 96}, {u"logicalBaseDpi"_s, 96},
-                                   {u"dpr"_s, 1.0}});
-        x += 1280;
-    }
-    return test::setOffscreenConfiguration(QJsonObject{{u"screens"_s, screens}})
-           && QGuiApplication::screens().size() == names.size();
+    QList<test::FakeDisplay> displays;
+    for (const QString& name : names)
+        displays.append({name, QRect(1280 * int(displays.size()), 0, 1280, 720)});
+    return test::setDisplays(displays);
 }
 
 void saveImage(const QString& path, const QColor& colour)
