@@ -1,6 +1,7 @@
 // PDF pages to slide images: pages per second for a 50-page 16:9 PDF through
 // renderPdfPages, and each page's cost as a multiple of PNG-encoding the same 1920 x 1080
 // image (the part of the work no renderer can avoid).
+#include "common/BenchMain.h"
 #include "import/decks/PdfPages.h"
 
 #include <benchmark/benchmark.h>
@@ -94,8 +95,5 @@ BENCHMARK(BM_RenderPdfPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The library store on a real SQLite file: saving a long running order (and how far that
 // is above one bound statement writing the same bytes), opening and loading a large song
 // library with its integrity check, and one backup of a 50 MB library.
+#include "common/BenchMain.h"
 #include "model/service/Cue.h"
 #include "model/service/Song.h"
 #include "model/store/Store.h"
@@ -172,10 +173,5 @@ BENCHMARK(BM_Backup50MB)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv); // the SQL driver plugin is found through it
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

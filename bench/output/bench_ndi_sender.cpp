@@ -4,6 +4,7 @@
 // 60 s while the GUI thread pushes a new frame every 33 ms: the intervals between sends
 // (mean, standard deviation, longest, sends more than 50 ms apart), the sends per second,
 // and "pushOf60Hz", a push's share of a 60 Hz frame on the GUI thread.
+#include "common/BenchMain.h"
 #include "output/ndi/NdiSender.h"
 
 #include "NdiStandIn.h"
@@ -146,10 +147,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // per-pixel formula measured in the same run, on a slide-like and on a noisy (video-like)
 // frame. "of60Hz" is the share of a 60 Hz frame (shown with an "s": 0.5s is half a
 // frame), "referenceOf60Hz" the literal's, "xReference" the time over the literal's.
+#include "common/BenchMain.h"
 #include "common/LiteralOutputGrade.h"
 
 #include "output/grade/OutputGradeStages.h"
@@ -122,10 +123,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

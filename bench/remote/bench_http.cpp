@@ -2,6 +2,7 @@
 // end; kept-alive 404 answers per second under wrk as a multiple of nginx on the same
 // machine with the same wrk settings; and the largest gap of a 1 ms GUI-thread timer while
 // 100 slow senders trickle one byte every 100 ms, as a fraction of a 16.7 ms frame.
+#include "common/BenchMain.h"
 #include "remote/minihttp/HttpParse.h"
 #include "remote/minihttp/Server.h"
 
@@ -151,8 +152,5 @@ BENCHMARK(BM_SlowSendersTimerGap)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

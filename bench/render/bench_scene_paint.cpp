@@ -2,6 +2,7 @@
 // lower third lifted over it, the lower third mid-entrance with a 60-character text build
 // and a blur. The figure is the time per frame; "of60Hz" is its share of a 60 Hz frame (printed
 // as a rate: 100m is a tenth).
+#include "common/BenchMain.h"
 #include "render/widgets/Fonts.h"
 #include "render/scene/SceneComposition.h"
 #include "render/scene/ScenePainter.h"
@@ -98,10 +99,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ryx::registerBundledFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // frame under the text) and per crossfade tick, at 1920x1080 and at 3840x2160 device
 // pixels (ratio 2). "of60Hz" is the share of a 60 Hz frame (shown with an "s": 0.1s is a
 // tenth).
+#include "common/BenchMain.h"
 #include "common/OffscreenDisplay.h"
 
 #include "model/service/Slide.h"
@@ -94,10 +95,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ryx::registerBundledFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

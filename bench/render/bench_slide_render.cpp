@@ -2,6 +2,8 @@
 // change, and the font-size cache lookup that repaints of an unchanged slide cost. Each
 // result is also given as a fraction of one 60 Hz frame (16.7 ms), the "of60HzFrame"
 // counter: four outputs and the interface share that frame.
+#include "common/BenchMain.h"
+#include "common/BenchPictures.h"
 #include "render/slides/FontSizeCache.h"
 #include "render/widgets/Fonts.h"
 #include "render/slides/ImageCache.h"
@@ -86,19 +88,7 @@ void BM_JpegBackground4K(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"background.jpg"_s);
-    {
-        QImage photo(3840, 2160, QImage::Format_RGB32);
-        QPainter painter(&photo);
-        QLinearGradient sky(0, 0, 3840, 2160);
-        sky.setColorAt(0, QColor(20, 40, 120));
-        sky.setColorAt(1, QColor(230, 140, 60));
-        painter.fillRect(photo.rect(), sky);
-        QRandomGenerator random(7);
-        for (int i = 0; i < 4000; ++i) // detail, so the JPEG is not trivially small
-            painter.fillRect(QRect(random.bounded(3840), random.bounded(2160), 24, 24), QColor::fromRgb(random.generate()));
-        painter.end();
-        photo.save(path, "JPEG", 90);
-    }
+    ryx::bench::write4kJpeg(path);
     ryx::clearImageCache();
     ryx::Theme theme;
     theme.backgroundMode = ryx::BackgroundMode::Image;
@@ -180,10 +170,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ryx::registerBundledFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,8 @@
 // default layout with live-looking texts into a 1080p frame, bare and over a 4K picture
 // element spread across the canvas. Each result is also given as a fraction of one 60 Hz
 // frame (16.7 ms), the "of60HzFrame" counter.
+#include "common/BenchMain.h"
+#include "common/BenchPictures.h"
 #include "engine/screens/DefaultStageLayout.h"
 #include "render/slides/ImageCache.h"
 #include "render/stage/StageLayoutPainting.h"
@@ -31,17 +33,7 @@ void frameShare(benchmark::State& state)
 QString write4kJpeg(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath(u"stage.jpg"_s);
-    QImage photo(3840, 2160, QImage::Format_RGB32);
-    QPainter painter(&photo);
-    QLinearGradient sky(0, 0, 3840, 2160);
-    sky.setColorAt(0, QColor(20, 40, 120));
-    sky.setColorAt(1, QColor(230, 140, 60));
-    painter.fillRect(photo.rect(), sky);
-    QRandomGenerator random(7);
-    for (int i = 0; i < 4000; ++i) // detail, so the JPEG is not trivially small
-        painter.fillRect(QRect(random.bounded(3840), random.bounded(2160), 24, 24), QColor::fromRgb(random.generate()));
-    painter.end();
-    photo.save(path, "JPEG", 90);
+    ryx::bench::write4kJpeg(path);
     return path;
 }
 
@@ -86,10 +78,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ryx::registerBundledFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

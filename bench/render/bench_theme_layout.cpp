@@ -1,6 +1,7 @@
 // Laying a lower third out with the real text measure, as every scene rebuild, preview and
 // overflow check does, and composing a content change, as every painted frame of a change
 // does. The figure is the time per call.
+#include "common/BenchMain.h"
 #include "model/motion/MotionPresets.h"
 #include "render/motion/ContentTransitions.h"
 #include "render/widgets/Fonts.h"
@@ -124,10 +125,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ryx::registerBundledFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

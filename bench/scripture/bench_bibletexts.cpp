@@ -2,6 +2,7 @@
 // its bytes alone, search("the", 200) against a plain contains walk over the same texts,
 // the first cross-reference lookup in a generated 340,000-link file against parsing it,
 // and the memory one loaded service holds.
+#include "common/BenchMain.h"
 #include "common/HeapBytes.h"
 
 #include "scripture/bible/BibleFiles.h"
@@ -181,10 +182,5 @@ int main(int argc, char** argv)
     // Keep the user's own Bible folders out of the measurement.
     QStandardPaths::setTestModeEnabled(true);
     printServiceMemory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

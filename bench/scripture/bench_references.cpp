@@ -1,6 +1,7 @@
 // The reference finder on what it is given live: sermon-like transcript lines of 300 to 600
 // characters with 0 to 3 references (p50 and p99 of one search against a 3 ms budget),
 // the first-use build of its tables and patterns, and a pasted 13 KB bulletin.
+#include "common/BenchMain.h"
 #include "scripture/references/ScriptureReferenceFinder.h"
 
 #include <QElapsedTimer>
@@ -142,10 +143,5 @@ int main(int argc, char** argv)
     benchmark::DoNotOptimize(ryx::ScriptureReferenceFinder::find(u"john 3:16"_s).size());
     g_firstUseSeconds = double(timer.nsecsElapsed()) / 1e9;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }
