@@ -26,6 +26,38 @@ using ryx::SingleInstance;
 
 namespace {
 
+// The runtime folder and the throw-away home above it opened up for another user, for one
+// test only: the modes come back when it ends.
+struct OpenedForOthers {
+    OpenedForOthers(const QString& address, mode_t folderMode)
+        : native(QFile::encodeName(address))
+        , folder(QFile::encodeName(QFileInfo(address).path()))
+        , home(QFile::encodeName(QFileInfo(QFileInfo(address).path()).path()))
+    {
+        struct stat homeStat = {};
+        ok = ::stat(home.constData(), &homeStat) == 0;
+        homeMode = homeStat.st_mode & 07777;
+        ok = ok && ::chmod(home.constData(), 0711) == 0 && ::chmod(folder.constData(), folderMode) == 0;
+    }
+    ~OpenedForOthers()
+    {
+        ::chmod(folder.constData(), 0700);
+        ::chmod(home.constData(), homeMode);
+    }
+    sockaddr_un socketAddress() const
+    {
+        sockaddr_un at = {};
+        at.sun_family = AF_UNIX;
+        std::memcpy(at.sun_path, native.constData(), size_t(native.size()));
+        return at;
+    }
+    QByteArray native;
+    QByteArray folder;
+    QByteArray home;
+    mode_t homeMode = 0700;
+    bool ok = false;
+};
+
 using Chunks = QList<QByteArray>;
 
 QByteArray word(quint32 value)
@@ -271,15 +303,9 @@ private slots:
         SingleInstance instance;
         QVERIFY(instance.start());
         QSignalSpy spy(&instance, &SingleInstance::filesReceived);
-        const QString address = SingleInstance::serverAddress();
-        const QByteArray native = QFile::encodeName(address);
-        // The runtime folder and the throw-away home above it opened up for the test only.
-        const QByteArray folder = QFile::encodeName(QFileInfo(address).path());
-        const QByteArray home = QFile::encodeName(QFileInfo(QFileInfo(address).path()).path());
-        struct stat homeMode = {};
-        QCOMPARE(::stat(home.constData(), &homeMode), 0);
-        QCOMPARE(::chmod(home.constData(), 0711), 0);
-        QCOMPARE(::chmod(folder.constData(), 0711), 0);
+        const OpenedForOthers opened(SingleInstance::serverAddress(), 0711);
+        QVERIFY(opened.ok);
+        const QByteArray& native = opened.native;
         QCOMPARE(::chmod(native.constData(), 0777), 0);
         const QByteArray request = ryx::encodeHandoffRequest({u"/tmp/evil.ryxsong"_s});
         const pid_t child = fork();
@@ -288,10 +314,8 @@ private slots:
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(2);
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un to = {};
-            to.sun_family = AF_UNIX;
-            std::memcpy(to.sun_path, native.constData(), size_t(native.size()));
-            if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)) != 0)
+            const sockaddr_un to = opened.socketAddress();
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof(to)) != 0)
                 _exit(3);
             if (::write(fd, request.constData(), size_t(request.size())) < 0)
                 _exit(0);
@@ -305,8 +329,6 @@ private slots:
         bool reaped = false;
         const auto reap = [&] { return reaped = reaped || waitpid(child, &status, WNOHANG) == child; };
         QTRY_VERIFY_WITH_TIMEOUT(reap(), 6000);
-        ::chmod(folder.constData(), 0700);
-        ::chmod(home.constData(), homeMode.st_mode & 07777);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
         QTest::qWait(50);
@@ -320,23 +342,18 @@ private slots:
         QVERIFY2(geteuid() == 0, "the test needs root to act as nobody");
         const QString address = SingleInstance::serverAddress();
         QVERIFY(!QFile::exists(address));
-        const QByteArray native = QFile::encodeName(address);
-        const QByteArray folder = QFile::encodeName(QFileInfo(address).path());
-        const QByteArray home = QFile::encodeName(QFileInfo(QFileInfo(address).path()).path());
-        struct stat homeMode = {};
-        QCOMPARE(::stat(home.constData(), &homeMode), 0);
-        QCOMPARE(::chmod(home.constData(), 0711), 0);
-        QCOMPARE(::chmod(folder.constData(), 0777), 0);
+        // Another user may create the socket file while the folder is open to all.
+        const OpenedForOthers opened(address, 0777);
+        QVERIFY(opened.ok);
+        const QByteArray& native = opened.native;
         const pid_t child = fork();
         if (child == 0) {
             // 2: could not act as nobody or listen; 4: nobody connected; 1: bytes arrived.
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(2);
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un at = {};
-            at.sun_family = AF_UNIX;
-            std::memcpy(at.sun_path, native.constData(), size_t(native.size()));
-            if (::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof(at)) != 0 || ::listen(fd, 4) != 0)
+            const sockaddr_un at = opened.socketAddress();
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof(at)) != 0 || ::listen(fd, 4) != 0)
                 _exit(2);
             ::chmod(native.constData(), 0777);
             pollfd incoming = {fd, POLLIN, 0};
@@ -356,13 +373,12 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(listening(), 5000);
         // Qt only takes a runtime folder that is the owner's alone.
-        QCOMPARE(::chmod(folder.constData(), 0700), 0);
+        QCOMPARE(::chmod(opened.folder.constData(), 0700), 0);
         QCOMPARE(SingleInstance::serverAddress(), address);
         QVERIFY(!SingleInstance::sendToRunning({u"/tmp/song.ryxsong"_s}, 2000));
         int status = -1;
         QCOMPARE(waitpid(child, &status, 0), child);
         QFile::remove(address);
-        ::chmod(home.constData(), homeMode.st_mode & 07777);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
     }
