@@ -128,15 +128,22 @@ private:
 
 } // namespace ryx::test
 
-#define KELVANE_PULSE_TEST_MAIN(TestObject)                                                  \
+// The main() of a PULSE test: Qt Multimedia's FFmpeg back-end (the program's; it is
+// chosen once, when the module is first used), the application object, the tests, then
+// the end without static teardown. Widget tests pass QApplication.
+#define KELVANE_PULSE_TEST_MAIN_WITH(Application, TestObject)                                \
     int main(int argc, char** argv)                                                        \
     {                                                                                      \
+        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))                                \
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");                                         \
         int result = 0;                                                                    \
         {                                                                                  \
-            QGuiApplication app(argc, argv);                                               \
+            Application app(argc, argv);                                                   \
             TestObject test;                                                               \
             QTEST_SET_MAIN_SOURCE_PATH                                                     \
             result = QTest::qExec(&test, argc, argv);                                      \
         }                                                                                  \
         ryx::test::endWithoutStaticTeardown(result);                                       \
     }
+
+#define KELVANE_PULSE_TEST_MAIN(TestObject) KELVANE_PULSE_TEST_MAIN_WITH(QGuiApplication, TestObject)

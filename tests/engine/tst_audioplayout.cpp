@@ -370,19 +370,6 @@ private:
     QVariantAnimation* fade = nullptr;
 };
 
-int main(int argc, char** argv)
-{
-    // The media player's back-end is chosen when Qt Multimedia is first loaded.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        AudioPlayoutTest test;
-        QTEST_SET_MAIN_SOURCE_PATH
-        result = QTest::qExec(&test, argc, argv);
-    }
-    ryx::test::endWithoutStaticTeardown(result);
-}
+KELVANE_PULSE_TEST_MAIN(AudioPlayoutTest)
 
 #include "tst_audioplayout.moc"

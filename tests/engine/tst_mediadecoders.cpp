@@ -420,17 +420,6 @@ void MediaDecodersTest::audioFollowsFrontOfHouse()
     router->setRoleDevice(FrontOfHouse, QByteArray());
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    int result = 0;
-    {
-        QGuiApplication app(argc, argv);
-        MediaDecodersTest test;
-        QTEST_SET_MAIN_SOURCE_PATH
-        result = QTest::qExec(&test, argc, argv);
-    }
-    ryx::test::endWithoutStaticTeardown(result);
-}
+KELVANE_PULSE_TEST_MAIN(MediaDecodersTest)
 
 #include "tst_mediadecoders.moc"

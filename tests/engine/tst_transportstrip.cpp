@@ -356,16 +356,6 @@ private:
     StripParts m_parts;
 };
 
-int main(int argc, char** argv)
-{
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TransportStripTest test;
-        QTEST_SET_MAIN_SOURCE_PATH
-        result = QTest::qExec(&test, argc, argv);
-    }
-    ryx::test::endWithoutStaticTeardown(result);
-}
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, TransportStripTest)
 
 #include "tst_transportstrip.moc"

@@ -552,16 +552,6 @@ void LiveWindowTest::liveVideoSoundFollowsFrontOfHouse()
     QVERIFY(audio->isMuted());
 }
 
-int main(int argc, char** argv)
-{
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        LiveWindowTest test;
-        QTEST_SET_MAIN_SOURCE_PATH
-        result = QTest::qExec(&test, argc, argv);
-    }
-    ryx::test::endWithoutStaticTeardown(result);
-}
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, LiveWindowTest)
 
 #include "tst_livewindow.moc"

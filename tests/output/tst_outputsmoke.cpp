@@ -146,18 +146,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // The windows reach the process-wide media players, written against this back-end.
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        OutputSmokeTest test;
-        QTEST_SET_MAIN_SOURCE_PATH
-        result = QTest::qExec(&test, argc, argv);
-    }
-    ryx::test::endWithoutStaticTeardown(result);
-}
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, OutputSmokeTest)
 
 #include "tst_outputsmoke.moc"
