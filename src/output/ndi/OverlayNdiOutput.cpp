@@ -56,6 +56,10 @@ void OverlayNdiOutput::attachEngine(KelvaneEngine* engine)
         return;
     m_engine = engine;
     m_sender = new NdiSender(this);
+    // No message for the operator: the feed stays off and is tried again at the next
+    // announcement. The log keeps the reason.
+    connect(m_sender, &NdiSender::failed, this,
+            [](const QString& reason) { qWarning("overlay feed: %s", qPrintable(reason)); });
     m_compositor = std::make_unique<OverlayCompositor>();
     m_compositor->setAttribute(Qt::WA_DontShowOnScreen);
     m_compositor->resize(kFrameWidth, kFrameHeight);
