@@ -10,7 +10,9 @@
 #include "output/ScreenScene.h"
 #include "output/ndi/NdiSender.h"
 #include "output/ndi/OverlayNdiOutput.h"
+#include "output/overlays/OverlayBus.h"
 #include "output/overlays/OverlayCompositor.h"
+#include "output/overlays/TranslationOverlaySettings.h"
 #include "output/power/KeepAwake.h"
 #include "render/widgets/Fonts.h"
 
@@ -94,9 +96,10 @@ QRect opaqueBounds(const QImage& image)
 
 // What the feed must send for the scene at the engine's time: a GUI-thread render of the
 // same scene, in straight alpha.
-QImage expectedFrame(const Scene& scene, qint64 nowMs)
+QImage expectedFrame(const Scene& scene, qint64 nowMs, const TranslationOverlaySettings& caption = {})
 {
     OverlayCompositor compositor;
+    compositor.setTranslationSettings(caption);
     compositor.setAttribute(Qt::WA_DontShowOnScreen);
     compositor.resize(1920, 1080);
     compositor.setClock([nowMs] { return nowMs; });
@@ -187,12 +190,14 @@ private slots:
         showNothing(u"audience"_s);
         showNothing(u"hall-out"_s);
         QSettings().remove(u"stream/ndiName"_s);
+        QSettings().remove(QLatin1StringView(kTranslationOverlayKey));
     }
 
     void failedStartLeavesTheFeedOff();
     void sourceName_data();
     void sourceName();
     void onlyTheOverlaysAreOpaque();
+    void captionFollowsTheOverlayBus();
     void audienceLayerSwitches_data();
     void audienceLayerSwitches();
     void rendersStopAfterTheEntranceAndTheExitWakes();
@@ -270,6 +275,19 @@ void OverlayFeedTest::onlyTheOverlaysAreOpaque()
     QVERIFY2(lowerThird.contains(painted), qPrintable(u"painted %1,%2 %3x%4"_s.arg(painted.x()).arg(painted.y())
                                                           .arg(painted.width()).arg(painted.height())));
     QVERIFY(painted.top() >= 1080 * 2 / 3);
+}
+
+void OverlayFeedTest::captionFollowsTheOverlayBus()
+{
+    putLowerThirdOnAir(m_now - 60'000);
+    QTRY_VERIFY(sends(expectedFrame(programScene(), m_now)));
+    TranslationOverlaySettings caption;
+    caption.text = u"Gnade, wie süß der Klang"_s;
+    caption.position = TranslationPosition::Top;
+    writeTranslationOverlaySettings(caption);
+    emit OverlayBus::instance()->changed();
+    QTRY_VERIFY(sends(expectedFrame(programScene(), m_now, caption)));
+    QVERIFY(opaqueBounds(ndistandin::lastFrame()).top() == 0);
 }
 
 void OverlayFeedTest::audienceLayerSwitches_data()
