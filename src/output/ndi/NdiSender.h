@@ -51,7 +51,21 @@ signals:
     void countersChanged(qlonglong sent, qlonglong dropped);
 
 private:
-    std::atomic<int> m_status{0};
+    struct Pump;
+
+    void setStatus(Status status);
+    static void pumpStep(Pump& pump);
+    // After a stop that timed out: the pump keeps what it uses until it ends.
+    void abandonPump();
+
+    // What the pump thread uses, the binding included, shared with it so that a pump left
+    // running outlives a stop, a shutdown or this sender.
+    std::shared_ptr<Pump> m_pump;
+    QThread* m_pumpThread = nullptr;
+    // Settles who deletes the pump thread when a stop gives up on it.
+    std::shared_ptr<std::atomic<int>> m_pumpThreadFate;
+    std::atomic<int> m_status{int(Status::Uninstalled)};
 };
+
 
 } // namespace ryx
