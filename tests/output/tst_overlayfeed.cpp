@@ -16,7 +16,7 @@
 #include "output/power/KeepAwake.h"
 #include "render/widgets/Fonts.h"
 
-#include "output/ndistandin/NdiStandIn.h"
+#include "NdiStandIn.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -132,6 +134,7 @@ class OverlayFeedTest : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<test::NdiStandIn> m_standIn;
     KelvaneEngine* m_engine = nullptr;
     qint64 m_now = kStart;
 
@@ -161,10 +164,17 @@ private:
         return scene.isEmpty() ? 0 : scene.last().layout.inDuration;
     }
 
+    QImage lastFrame() const { return m_standIn->lastFrame().image(); }
+
     // The feed sends what a render of the scene gives at the engine's time.
-    bool sends(const QImage& expected) const
+    bool sends(const QImage& expected) const { return lastFrame() == expected; }
+
+    int64_t videoSends() const
     {
-        return ndistandin::lastFrame() == expected;
+        int64_t sent = 0;
+        for (const NdiStandInSender& sender : m_standIn->senders())
+            sent += sender.framesSent;
+        return sent;
     }
 
 private slots:
@@ -174,6 +184,9 @@ private slots:
         QCoreApplication::setApplicationName(u"Kelvane"_s);
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         QSettings().clear();
+        qunsetenv("NDI_RUNTIME_DIR_V6");
+        qunsetenv("NDI_SDK_DIR");
+        m_standIn = std::make_unique<test::NdiStandIn>();
         registerBundledFonts();
         m_engine = new KelvaneEngine(this);
         m_engine->clock = [this] { return m_now; };
@@ -212,7 +225,7 @@ void OverlayFeedTest::failedStartLeavesTheFeedOff()
     QVERIFY(!feedSender());
     QVERIFY(feed()->enabledSetting());
 
-    ndistandin::failInitialise(true);
+    qputenv("NDISTANDIN_INIT_FAIL", "1");
     feed()->attachEngine(m_engine);
     QVERIFY(feedSender());
     QVERIFY(!feedLive());
@@ -226,7 +239,7 @@ void OverlayFeedTest::failedStartLeavesTheFeedOff()
     feed()->attachEngine(&other);
     QCOMPARE(feed()->findChildren<NdiSender*>().size(), 1);
 
-    ndistandin::failInitialise(false);
+    qunsetenv("NDISTANDIN_INIT_FAIL");
     emit OutputBus::instance()->changed(u"ndiOverlays"_s);
     QVERIFY(feedLive());
     QVERIFY(KeepAwake::shared().isActive());
@@ -252,7 +265,7 @@ void OverlayFeedTest::sourceName()
     feed()->setEnabled(false);
     feed()->setEnabled(true);
     QVERIFY(feedLive());
-    QCOMPARE(ndistandin::senderName(), expected);
+    QCOMPARE(m_standIn->senderNames(), QStringList{expected});
     QVERIFY(KeepAwake::shared().isActive());
 }
 
@@ -270,7 +283,7 @@ void OverlayFeedTest::onlyTheOverlaysAreOpaque()
 
     const QImage expected = expectedFrame(scene, m_now);
     QTRY_VERIFY(sends(expected));
-    const QRect painted = opaqueBounds(ndistandin::lastFrame());
+    const QRect painted = opaqueBounds(lastFrame());
     QVERIFY(!painted.isEmpty());
     QVERIFY2(lowerThird.contains(painted), qPrintable(u"painted %1,%2 %3x%4"_s.arg(painted.x()).arg(painted.y())
                                                           .arg(painted.width()).arg(painted.height())));
@@ -287,7 +300,7 @@ void OverlayFeedTest::captionFollowsTheOverlayBus()
     writeTranslationOverlaySettings(caption);
     emit OverlayBus::instance()->changed();
     QTRY_VERIFY(sends(expectedFrame(programScene(), m_now, caption)));
-    QVERIFY(opaqueBounds(ndistandin::lastFrame()).top() == 0);
+    QVERIFY(opaqueBounds(lastFrame()).top() == 0);
 }
 
 void OverlayFeedTest::audienceLayerSwitches_data()
@@ -356,10 +369,10 @@ void OverlayFeedTest::rendersStopAfterTheEntranceAndTheExitWakes()
     QCOMPARE(wakeTimer->interval(), int(exitAt - m_now));
     QVERIFY(sends(expectedFrame(programScene(), m_now)));
     renders.clear();
-    const int sendsBefore = ndistandin::videoSends();
+    const int sendsBefore = videoSends();
     QTest::qWait(300);
     QCOMPARE(renders.size(), 0);
-    QVERIFY(ndistandin::videoSends() > sendsBefore); // the last frame goes on being sent
+    QVERIFY(videoSends() > sendsBefore); // the last frame goes on being sent
     QCOMPARE(wakes.size(), 0);
 
     // The timed exit wakes the feed, which renders the exit and then rests for good.
@@ -369,7 +382,7 @@ void OverlayFeedTest::rendersStopAfterTheEntranceAndTheExitWakes()
     m_now = exitAt + 60'000;
     QTRY_VERIFY(!renderTimer->isActive());
     QVERIFY(!wakeTimer->isActive());
-    QTRY_VERIFY(opaqueBounds(ndistandin::lastFrame()).isEmpty());
+    QTRY_VERIFY(opaqueBounds(lastFrame()).isEmpty());
 }
 
 void OverlayFeedTest::switchingOffStopsEverything()
@@ -410,7 +423,8 @@ void OverlayFeedTest::quitEndsTheFeed()
 
     QCOMPARE(feedSender()->status(), NdiSender::Status::Uninstalled);
     QTRY_COMPARE(pumps(), 0);
-    QVERIFY(ndistandin::released());
+    QCOMPARE(m_standIn->senders().size(), 0);
+    QCOMPARE(m_standIn->calls("NDIlib_destroy"), 1); // the binding is gone
     QCOMPARE(compositorWidgets(), 0);
     QVERIFY(!KeepAwake::shared().isActive());
     QVERIFY(feed()->enabledSetting()); // the next start of the program publishes again
