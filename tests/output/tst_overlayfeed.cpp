@@ -243,7 +243,7 @@ void OverlayFeedTest::failedStartLeavesTheFeedOff()
     emit OutputBus::instance()->changed(u"ndiOverlays"_s);
     QVERIFY(feedLive());
     QVERIFY(KeepAwake::shared().isActive());
-    QCOMPARE(pumps(), 1);
+    QTRY_COMPARE(pumps(), 1); // named once it runs
 }
 
 void OverlayFeedTest::sourceName_data()
@@ -367,12 +367,12 @@ void OverlayFeedTest::rendersStopAfterTheEntranceAndTheExitWakes()
     QTRY_VERIFY(!renderTimer->isActive());
     QVERIFY(wakeTimer->isActive());
     QCOMPARE(wakeTimer->interval(), int(exitAt - m_now));
-    QVERIFY(sends(expectedFrame(programScene(), m_now)));
+    QTRY_VERIFY(sends(expectedFrame(programScene(), m_now))); // sent at the pump's next tick
     renders.clear();
-    const int sendsBefore = videoSends();
+    const int64_t sendsBefore = videoSends();
     QTest::qWait(300);
+    QTRY_VERIFY(videoSends() > sendsBefore); // the last frame goes on being sent
     QCOMPARE(renders.size(), 0);
-    QVERIFY(videoSends() > sendsBefore); // the last frame goes on being sent
     QCOMPARE(wakes.size(), 0);
 
     // The timed exit wakes the feed, which renders the exit and then rests for good.
@@ -415,7 +415,7 @@ void OverlayFeedTest::switchingOffStopsEverything()
 void OverlayFeedTest::quitEndsTheFeed()
 {
     QVERIFY(feedLive());
-    QCOMPARE(pumps(), 1);
+    QTRY_COMPARE(pumps(), 1);
     QCOMPARE(compositorWidgets(), 1);
 
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
