@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -269,21 +270,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_standIn->senders().size(), 0, 10000);
         QTRY_COMPARE(m_standIn->calls("NDIlib_destroy"), 1);
         QCOMPARE(m_standIn->calls("NDIlib_send_destroy"), 2);
-        // The thread object left behind is deleted on this thread's loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The thread object left behind is deleted on this loop within a quarter second of
+        // its end; a leak would show at exit.
+        QTest::qWait(600);
     }
 
     void startStopCyclesAgainstAPushingThread()
     {
         NdiSender sender;
         std::atomic<bool> done{false};
-        std::unique_ptr<QThread> pusher(QThread::create([&] {
+        // A joined std::thread: its end is visible to ThreadSanitizer.
+        std::thread pusher([&] {
             const QImage pictures[] = {filled(Qt::red), filled(Qt::green, QImage::Format_RGB32),
                                        filled(Qt::blue, QImage::Format_ARGB32)};
             for (int i = 0; !done.load(); ++i)
                 sender.pushFrame(pictures[i % 3]);
-        }));
-        pusher->start();
+        });
         int live = 0;
         for (int cycle = 0; cycle < 500; ++cycle) {
             live += sender.start(u"Cycles"_s) && sender.status() == NdiSender::Status::Live;
@@ -295,7 +297,7 @@ private slots:
                 break;
         }
         done = true;
-        QVERIFY(pusher->wait(10000));
+        pusher.join();
         QCOMPARE(live, 500);
         QCOMPARE(sender.status(), NdiSender::Status::Installed);
         QCOMPARE(m_standIn->calls("NDIlib_send_create"), 500);

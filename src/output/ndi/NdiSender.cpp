@@ -2,10 +2,13 @@
 
 #include "output/ndi/NdiRuntime.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include <mutex>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -19,9 +22,49 @@ const QString kStopTimedOut = u"NDI sender did not stop cleanly; left running to
 constexpr int kStopWaitMs = 5000;
 constexpr int kReportEvery = 15;
 
-// Who deletes a pump thread: the sender once it has ended, or the thread itself at its end
-// once the sender has given up waiting for it.
-enum PumpThreadFate : int { Running, Ended, Abandoned };
+// Pump threads a stop gave up on, deleted on the GUI thread once they have ended. Each one's
+// flag is set as the thread ends; reading it set orders what the thread did before.
+struct StrayPump {
+    QThread* thread = nullptr;
+    std::shared_ptr<std::atomic<bool>> ended;
+};
+
+std::vector<StrayPump>& strayPumps()
+{
+    static std::vector<StrayPump> strays;
+    return strays;
+}
+
+QPointer<QTimer>& strayReaper()
+{
+    static QPointer<QTimer> reaper;
+    return reaper;
+}
+
+void reapStrayPumps()
+{
+    std::erase_if(strayPumps(), [](const StrayPump& stray) {
+        if (!stray.ended->load(std::memory_order_acquire))
+            return false;
+        stray.thread->wait();
+        delete stray.thread;
+        return true;
+    });
+    if (strayPumps().empty() && strayReaper())
+        strayReaper()->stop();
+}
+
+void keepStrayPump(QThread* thread, std::shared_ptr<std::atomic<bool>> ended)
+{
+    strayPumps().push_back({thread, std::move(ended)});
+    QPointer<QTimer>& reaper = strayReaper();
+    if (!reaper) {
+        reaper = new QTimer(QCoreApplication::instance());
+        reaper->setInterval(250);
+        QObject::connect(reaper, &QTimer::timeout, reaper, &reapStrayPumps);
+    }
+    reaper->start();
+}
 
 } // namespace
 
@@ -139,13 +182,11 @@ bool NdiSender::start(const QString& sourceName)
     connect(thread, &QThread::finished, timer, &QObject::deleteLater);
     // The pump holds its state: a pump left running keeps it until its timer goes.
     connect(timer, &QTimer::timeout, timer, [state = m_pump] { pumpStep(*state); }, Qt::DirectConnection);
-    auto fate = std::make_shared<std::atomic<int>>(Running);
-    connect(thread, &QThread::finished, thread, [thread, fate] {
-        if (fate->exchange(Ended) == Abandoned)
-            thread->deleteLater();
-    }, Qt::DirectConnection);
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    connect(thread, &QThread::finished, thread, [ended] { ended->store(true, std::memory_order_release); },
+            Qt::DirectConnection);
     m_pumpThread = thread;
-    m_pumpThreadFate = fate;
+    m_pumpThreadEnded = ended;
     pump.live = true;
     thread->start();
     setStatus(Status::Live);
@@ -191,13 +232,8 @@ void NdiSender::pumpStep(Pump& pump)
 
 void NdiSender::abandonPump()
 {
-    if (m_pumpThreadFate->exchange(Abandoned) == Ended) {
-        // It ended just now after all.
-        m_pumpThread->wait();
-        delete m_pumpThread;
-    }
+    keepStrayPump(m_pumpThread, std::move(m_pumpThreadEnded));
     m_pumpThread = nullptr;
-    m_pumpThreadFate.reset();
     {
         const std::lock_guard lock(m_pump->ownerLock);
         m_pump->owner = nullptr;
@@ -231,9 +267,12 @@ void NdiSender::stop()
             emit failed(kStopTimedOut);
             return;
         }
+        // The thread's last word, read here, orders everything it did before this point.
+        [[maybe_unused]] const bool ended = m_pumpThreadEnded->load(std::memory_order_acquire);
+        Q_ASSERT(ended);
         delete m_pumpThread;
         m_pumpThread = nullptr;
-        m_pumpThreadFate.reset();
+        m_pumpThreadEnded.reset();
     }
     {
         const std::lock_guard lock(pump.sendLock);

@@ -62,8 +62,8 @@ private:
     // running outlives a stop, a shutdown or this sender.
     std::shared_ptr<Pump> m_pump;
     QThread* m_pumpThread = nullptr;
-    // Settles who deletes the pump thread when a stop gives up on it.
-    std::shared_ptr<std::atomic<int>> m_pumpThreadFate;
+    // Set by the pump thread as it ends.
+    std::shared_ptr<std::atomic<bool>> m_pumpThreadEnded;
     std::atomic<int> m_status{int(Status::Uninstalled)};
 };
 

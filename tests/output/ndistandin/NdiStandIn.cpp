@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,6 +28,10 @@ struct LastFrame {
     NdiStandInFrame record{};
     std::vector<unsigned char> bytes;
 };
+
+// When each sender's sends returned, on the steady clock, oldest first.
+constexpr size_t kSendTimesKept = 16384;
+std::map<std::string, std::vector<int64_t>> sendTimes;
 
 struct Finder {
     std::vector<std::string> names;
@@ -140,10 +145,17 @@ void NDIlib_send_send_video_v2(NdiSendHandle handle, const NdiVideoFrame* frame)
         const size_t size = size_t(frame->lineStrideInBytes) * size_t(frame->yres);
         last.bytes.assign(frame->data, frame->data + size);
     }
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     const std::lock_guard lock(mutex);
     ++sender->record.framesSent;
     lastSender = sender->record.name;
     lastFrames[lastSender] = std::move(last);
+    std::vector<int64_t>& times = sendTimes[lastSender];
+    if (times.size() == kSendTimesKept)
+        times.erase(times.begin());
+    times.push_back(now);
 }
 
 #if !defined(NDISTANDIN_NO_AUDIO_SEND)
@@ -272,6 +284,7 @@ void ndiStandInReset(void)
     const std::lock_guard lock(mutex);
     calls.clear();
     lastFrames.clear();
+    sendTimes.clear();
     lastSender.clear();
 }
 
@@ -302,6 +315,19 @@ int64_t ndiStandInLastFrame(const char* senderName, NdiStandInFrame* frame, unsi
     if (bytes && capacity > 0)
         std::memcpy(bytes, found->second.bytes.data(), size_t(std::min(size, capacity)));
     return size;
+}
+
+int ndiStandInSendTimes(const char* senderName, int64_t* nanoseconds, int capacity)
+{
+    const std::lock_guard lock(mutex);
+    const auto found = sendTimes.find(senderName ? std::string(senderName) : lastSender);
+    if (found == sendTimes.end())
+        return 0;
+    const std::vector<int64_t>& times = found->second;
+    const int n = int(std::min(times.size(), size_t(std::max(capacity, 0))));
+    if (nanoseconds)
+        std::copy(times.end() - n, times.end(), nanoseconds);
+    return n;
 }
 
 int ndiStandInFramesOutstanding(void)

@@ -57,6 +57,9 @@ int ndiStandInSender(int index, NdiStandInSender* sender);
 // The last frame sent by the named sender (any sender when null): its record and up to
 // capacity bytes of its pixels (stride x height). Returns the pixel byte count, -1 when none.
 int64_t ndiStandInLastFrame(const char* senderName, NdiStandInFrame* frame, unsigned char* bytes, int64_t capacity);
+// When the named sender's (any sender's when null) last sends returned, in steady-clock
+// nanoseconds, oldest first: up to capacity of the latest 16384. Returns how many were written.
+int ndiStandInSendTimes(const char* senderName, int64_t* nanoseconds, int capacity);
 // Receive frames captured and not yet freed.
 int ndiStandInFramesOutstanding(void);
 }
@@ -88,6 +91,7 @@ public:
         resolve(m_sender, "ndiStandInSender");
         resolve(m_lastFrame, "ndiStandInLastFrame");
         resolve(m_outstanding, "ndiStandInFramesOutstanding");
+        resolve(m_sendTimes, "ndiStandInSendTimes");
         qputenv("RYX_NDI_DLL", path);
     }
     ~NdiStandIn() { ::dlclose(m_library); }
@@ -130,6 +134,16 @@ public:
                 .copy();
         }
     };
+    // Steady-clock nanoseconds at which the sender's sends returned, oldest first.
+    QList<int64_t> sendTimes(const QString& senderName = {}) const
+    {
+        const QByteArray name = senderName.toUtf8();
+        const char* key = senderName.isNull() ? nullptr : name.constData();
+        QList<int64_t> times(16384);
+        times.resize(m_sendTimes(key, times.data(), int(times.size())));
+        return times;
+    }
+
     Frame lastFrame(const QString& senderName = {}) const
     {
         const QByteArray name = senderName.toUtf8();
@@ -160,6 +174,7 @@ private:
     int (*m_sender)(int, NdiStandInSender*) = nullptr;
     int64_t (*m_lastFrame)(const char*, NdiStandInFrame*, unsigned char*, int64_t) = nullptr;
     int (*m_outstanding)() = nullptr;
+    int (*m_sendTimes)(const char*, int64_t*, int) = nullptr;
 };
 
 } // namespace ryx::test

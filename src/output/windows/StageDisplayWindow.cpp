@@ -1,0 +1,482 @@
+#include "output/windows/StageDisplayWindow.h"
+
+#include "engine/KelvaneEngine.h"
+#include "engine/media/MediaDecoder.h"
+#include "engine/media/SlideMediaThumbnail.h"
+#include "engine/screens/DefaultStageLayout.h"
+#include "engine/screens/StageLayoutForOutput.h"
+#include "model/media/MediaFiles.h"
+#include "output/OutputSettings.h"
+#include "output/power/KeepAwake.h"
+#include "render/slides/CountdownOverlay.h"
+#include "render/slides/ImageCache.h"
+#include "render/slides/SlideRenderer.h"
+#include "render/stage/StageLayoutPainting.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QWindow>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+const QString kStageOutputId = u"stage"_s;
+constexpr int kMaxSlidePictures = 6;
+constexpr int kMaxThumbnails = 12;
+// Beyond this a picture is not worth scaling to; it also keeps QImage within its limits.
+constexpr int kMaxPictureSide = 16384;
+
+bool isMediaSlide(const Slide& slide)
+{
+    return slide.kind == SlideKind::Image || slide.kind == SlideKind::Video;
+}
+
+// Where a picture of `size` goes in `frame`: whole pixels, centred on the frame's centre.
+// Tile is not repeated and blur fill not blurred here: the stage only needs the picture.
+QRectF mediaFitRect(QSize size, const QRectF& frame, MediaFit fit)
+{
+    if (fit == MediaFit::Stretch || size.isEmpty())
+        return frame;
+    const QSize box(std::clamp(qRound(frame.width()), 0, kMaxPictureSide),
+                    std::clamp(qRound(frame.height()), 0, kMaxPictureSide));
+    const bool cover = fit == MediaFit::Fill || fit == MediaFit::Tile;
+    const QSizeF scaled = size.scaled(box, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    QRectF result(QPointF(), scaled);
+    result.moveCenter(frame.center());
+    return result;
+}
+
+QString slideText(const Slide& slide)
+{
+    switch (slide.kind) {
+    case SlideKind::Text:
+        return slide.lines.join(u'\n');
+    case SlideKind::Scripture:
+        return slide.verses.join(u' ');
+    case SlideKind::Image:
+    case SlideKind::Video: {
+        const QString label = slide.kind == SlideKind::Image ? StageDisplayWindow::tr("Image")
+                                                             : StageDisplayWindow::tr("Video");
+        const QString name = QFileInfo(localPathFromUrl(slide.source)).fileName();
+        if (name.isEmpty())
+            return u"[ %1 ]"_s.arg(label);
+        return u"[ %1 ]  %2"_s.arg(label, name);
+    }
+    case SlideKind::Blank:
+        break;
+    }
+    return {};
+}
+
+template <typename Cache>
+void insertBounded(Cache& cache, const QString& key, const QPixmap& pixmap, int limit)
+{
+    if (cache.size() > limit)
+        cache.clear();
+    cache.insert(key, pixmap);
+}
+
+} // namespace
+
+StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_engine(engine)
+{
+    setWindowTitle(tr("RYX Stage Display"));
+    setStyleSheet(u"background:#000;"_s);
+    reloadLayout();
+
+    connect(MediaDecoder::primary(), &MediaDecoder::frameReady, this, [this](const QImage& frame, MediaFit fit) {
+        if (!isVisible())
+            return;
+        m_liveVideoFrame = frame;
+        m_liveVideoFit = fit;
+        update();
+    });
+    connect(MediaDecoder::secondary(), &MediaDecoder::frameReady, this, [this](const QImage& frame, MediaFit fit) {
+        if (!isVisible())
+            return;
+        m_backgroundFrame = frame;
+        m_backgroundFit = fit;
+        update();
+    });
+    if (m_engine) {
+        const auto repaint = [this] { update(); };
+        connect(m_engine, &KelvaneEngine::liveChanged, this, [this] {
+            syncLiveVideo();
+            update();
+        });
+        connect(m_engine, &KelvaneEngine::presentationChanged, this, [this] {
+            clearCaches();
+            update();
+        });
+        connect(m_engine, &KelvaneEngine::timersChanged, this, repaint);
+        connect(m_engine, &KelvaneEngine::quickScreenChanged, this, repaint);
+        connect(m_engine, &KelvaneEngine::stageLayoutsChanged, this, &StageDisplayWindow::reloadLayout);
+        connect(m_engine, &KelvaneEngine::screensChanged, this, &StageDisplayWindow::reloadLayout);
+        connect(m_engine, &KelvaneEngine::themeChanged, this, repaint);
+    }
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, [this] { update(); });
+    m_clockTimer.start();
+
+    syncLiveVideo();
+}
+
+StageDisplayWindow::~StageDisplayWindow()
+{
+    KeepAwake::shared().setHeld(keepAwakeReason(), false);
+}
+
+QString StageDisplayWindow::keepAwakeReason() const
+{
+    return u"stage:%1"_s.arg(quintptr(this), 0, 16);
+}
+
+void StageDisplayWindow::reloadLayout()
+{
+    if (m_engine) {
+        m_layout = stageLayoutForOutput(*m_engine, kStageOutputId);
+    } else {
+        const QByteArray json = QSettings().value(u"stage/layoutJSON"_s).toString().toUtf8();
+        m_layout = json.isEmpty() ? defaultStageLayout() : stageLayoutFromJson(QJsonDocument::fromJson(json).object());
+    }
+    update();
+}
+
+void StageDisplayWindow::clearCaches()
+{
+    m_slideMediaCache.clear();
+    m_currentSlideCache.clear();
+}
+
+void StageDisplayWindow::syncLiveVideo()
+{
+    if (m_engine && isVisible() && m_engine->liveCue()) {
+        const Slide slide = m_engine->rawLiveSlide();
+        if (slide.kind == SlideKind::Video) {
+            m_liveVideoFit = slide.fit;
+            const QImage current = MediaDecoder::primary()->currentFrame();
+            if (m_liveVideoFrame.isNull() && !current.isNull())
+                m_liveVideoFrame = current;
+            return;
+        }
+    }
+    m_liveVideoFrame = QImage();
+}
+
+QString StageDisplayWindow::stageMessage() const
+{
+    if (m_engine && m_engine->quickScreen.shown && m_engine->quickScreen.target != 2)
+        return m_engine->quickScreen.text;
+    return {};
+}
+
+bool StageDisplayWindow::countdownOnStage() const
+{
+    return m_engine && m_engine->countdown.active && m_engine->countdown.style != 2;
+}
+
+std::optional<Slide> StageDisplayWindow::nextSlide() const
+{
+    const Cue* live = m_engine ? m_engine->liveCue() : nullptr;
+    if (!live)
+        return std::nullopt;
+    const QList<Slide> slides = m_engine->slidesForCue(*live);
+    const int index = std::clamp(m_engine->liveSlideIndex, 0, std::max(0, int(slides.size()) - 1));
+    if (index + 1 < slides.size())
+        return slides.at(index + 1);
+    const int nextCue = m_engine->liveCueIndex + 1;
+    if (nextCue < m_engine->runningOrder.size()) {
+        const QList<Slide> following = m_engine->slidesForCue(m_engine->runningOrder.at(nextCue));
+        if (!following.isEmpty())
+            return following.first();
+    }
+    return std::nullopt;
+}
+
+QString StageDisplayWindow::textForSource(StageObjectSource source) const
+{
+    if (!m_engine)
+        return {};
+    const KelvaneEngine& engine = *m_engine;
+    const Cue* live = engine.liveCue();
+    const Cue* nextCue = live && engine.liveCueIndex + 1 < engine.runningOrder.size()
+                             ? &engine.runningOrder.at(engine.liveCueIndex + 1)
+                             : nullptr;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(engine.clock());
+    switch (source) {
+    case StageObjectSource::CurrentSlide:
+        return live ? slideText(engine.rawLiveSlide()) : QString();
+    case StageObjectSource::NextSlide: {
+        const std::optional<Slide> next = nextSlide();
+        return next ? slideText(*next) : QString();
+    }
+    case StageObjectSource::Timer: {
+        const QDateTime end = engine.countdown.active ? engine.countdown.endsAt : engine.autoAdvanceDeadline;
+        if (!end.isValid())
+            return {};
+        const qint64 seconds = std::max<qint64>(0, now.secsTo(end));
+        return u"%1:%2"_s.arg(qlonglong(seconds / 60)).arg(qlonglong(seconds % 60), 2, 10, QLatin1Char('0'));
+    }
+    case StageObjectSource::SystemClock:
+        return now.toLocalTime().toString(u"h:mm"_s);
+    case StageObjectSource::PresentationName:
+        return engine.serviceName;
+    case StageObjectSource::StageMessage:
+        return stageMessage();
+    case StageObjectSource::SlideCount: {
+        if (!live)
+            return {};
+        const int count = int(engine.slidesForCue(*live).size());
+        if (count == 0)
+            return {};
+        const int index = std::clamp(engine.liveSlideIndex, 0, count - 1);
+        return tr("Slide %1 of %2").arg(index + 1).arg(count);
+    }
+    case StageObjectSource::Playlist:
+        if (engine.liveCueIndex >= 0 && !engine.runningOrder.isEmpty())
+            return tr("Cue %1 of %2").arg(engine.liveCueIndex + 1).arg(engine.runningOrder.size());
+        return {};
+    case StageObjectSource::ScriptureReference:
+        return live && live->kind == CueKind::Scripture ? live->title : QString();
+    case StageObjectSource::ScriptureVerse:
+        return live && live->kind == CueKind::Scripture ? slideText(engine.liveSlide()) : QString();
+    case StageObjectSource::NextScriptureReference:
+        return nextCue && nextCue->kind == CueKind::Scripture ? nextCue->title : QString();
+    case StageObjectSource::NextScriptureVerse: {
+        if (!nextCue || nextCue->kind != CueKind::Scripture)
+            return {};
+        const QList<Slide> slides = engine.slidesForCue(*nextCue);
+        return slides.isEmpty() ? QString() : slideText(slides.first());
+    }
+    case StageObjectSource::AiConfidence:
+    case StageObjectSource::OperatorNote:
+    case StageObjectSource::VideoCountdown:
+    case StageObjectSource::ChordChart:
+    case StageObjectSource::ScriptureTranslation:
+    case StageObjectSource::NextScriptureTranslation:
+        break;
+    }
+    return {};
+}
+
+QPixmap StageDisplayWindow::pixmapForSource(StageObjectSource source)
+{
+    if (!m_engine)
+        return {};
+    std::optional<Slide> slide;
+    if (source == StageObjectSource::CurrentSlide) {
+        if (m_engine->liveCue())
+            slide = m_engine->rawLiveSlide();
+    } else if (source == StageObjectSource::NextSlide) {
+        slide = nextSlide();
+    }
+    if (!slide || !isMediaSlide(*slide))
+        return {};
+    const QString path = localPathFromUrl(slide->source);
+    if (path.isEmpty())
+        return {};
+    if (const auto cached = m_slideMediaCache.constFind(path); cached != m_slideMediaCache.constEnd())
+        return *cached;
+    const QPixmap thumbnail = slideMediaThumbnail(*m_engine, *slide, 1920);
+    if (!thumbnail.isNull())
+        insertBounded(m_slideMediaCache, path, thumbnail, kMaxThumbnails);
+    return thumbnail;
+}
+
+QImage StageDisplayWindow::readCoveringImage(const QString& path) const
+{
+    // Through the shared image cache: the audience outputs decode the same slide, so the
+    // file is read once, and a repaint finds it decoded.
+    const QImage full = cachedImage(path);
+    if (full.isNull() || full.size().isEmpty())
+        return full;
+    const QSize window(std::clamp(width(), 1, kMaxPictureSide), std::clamp(height(), 1, kMaxPictureSide));
+    const QSize cover = full.size().scaled(window, Qt::KeepAspectRatioByExpanding);
+    if (full.width() < cover.width() || full.height() < cover.height() || cover.width() > kMaxPictureSide
+        || cover.height() > kMaxPictureSide)
+        return full;
+    return cachedScaledImage(path, cover);
+}
+
+QPixmap StageDisplayWindow::currentSlidePixmap()
+{
+    if (!m_engine || !m_engine->liveCue())
+        return {};
+    const Slide slide = m_engine->rawLiveSlide();
+    if (!isMediaSlide(slide))
+        return {};
+    const QString path = localPathFromUrl(slide.source);
+    if (path.isEmpty())
+        return {};
+    const QString key = u"%1|%2x%3"_s.arg(path).arg(width()).arg(height());
+    if (const auto cached = m_currentSlideCache.constFind(key); cached != m_currentSlideCache.constEnd())
+        return *cached;
+    QPixmap picture;
+    if (slide.kind == SlideKind::Image)
+        picture = QPixmap::fromImage(readCoveringImage(path));
+    if (picture.isNull())
+        picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()));
+    if (!picture.isNull())
+        insertBounded(m_currentSlideCache, key, picture, kMaxSlidePictures);
+    return picture;
+}
+
+void StageDisplayWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF whole = rect();
+    if (m_engine && m_engine->blank && !m_engine->quickScreen.shown && m_engine->clearTarget != 1) {
+        painter.fillRect(whole, Qt::black);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    if (m_engine && readOutputSettings(kStageOutputId).mirrorProgram.value_or(false)) {
+        const QImage program = renderSlideFrame(m_engine->liveSlide(), m_engine->activeTheme);
+        const QSize fitted = program.size().scaled(size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        painter.drawImage(target, program);
+        painter.fillRect(whole, QColor(0, 0, 0, 130));
+    }
+
+    m_mediaDrawn = false;
+    QImage media = m_liveVideoFrame;
+    MediaFit fit = m_liveVideoFit;
+    if (media.isNull()) {
+        media = m_backgroundFrame;
+        fit = m_backgroundFit;
+    }
+    if (media.isNull() && m_engine)
+        fit = m_engine->rawLiveSlide().fit;
+    if (!media.isNull()) {
+        painter.save();
+        painter.setClipRect(whole);
+        painter.drawImage(mediaFitRect(media.size(), whole, fit), media);
+        painter.restore();
+        m_mediaDrawn = true;
+    } else if (const QPixmap slidePicture = currentSlidePixmap(); !slidePicture.isNull()) {
+        painter.save();
+        painter.setClipRect(whole);
+        painter.drawPixmap(mediaFitRect(slidePicture.size(), whole, fit), slidePicture, slidePicture.rect());
+        painter.restore();
+        m_mediaDrawn = true;
+    }
+
+    if (!m_mediaDrawn) {
+        StageLayout shown = m_layout;
+        if (countdownOnStage()) {
+            // The countdown card takes the timer's place over the whole window.
+            shown.objects.removeIf([](const StageElement& element) {
+                return element.source == StageObjectSource::Timer;
+            });
+        }
+        paintStageLayout(
+            painter, whole, shown, [this](StageObjectSource source) { return textForSource(source); },
+            [this](StageObjectSource source) { return pixmapForSource(source); });
+    }
+
+    paintQuickMessage(painter, whole, stageMessage());
+    if (countdownOnStage()) {
+        paintCountdown(painter, whole, m_engine->countdown, QDateTime::fromMSecsSinceEpoch(m_engine->clock()),
+                       loadTimerStyle());
+    }
+}
+
+void StageDisplayWindow::showOnDisplay(QScreen* screen)
+{
+    m_placed = true;
+    if (!screen) {
+        const QSettings settings;
+        const QString assigned = settings.value(u"screen/stageDisplay"_s).toString();
+        const QString audience = settings.value(u"screen/audienceDisplay"_s).toString();
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QString primaryName = primary ? primary->name() : QString();
+        QString chosen;
+        if (assigned.isEmpty()) {
+            for (const QScreen* candidate : screens) {
+                if (candidate->name() != primaryName && candidate->name() != audience) {
+                    chosen = candidate->name();
+                    break;
+                }
+            }
+            if (chosen.isEmpty())
+                chosen = primaryName.isEmpty() && !screens.isEmpty() ? screens.first()->name() : primaryName;
+        } else {
+            const bool connected = std::any_of(screens.cbegin(), screens.cend(),
+                                               [&](const QScreen* s) { return s->name() == assigned; });
+            if (!connected) {
+                hide();
+                emit assignedDisplayMissing(assigned);
+                return;
+            }
+            chosen = assigned;
+        }
+        for (QScreen* candidate : screens) {
+            if (candidate->name() == chosen) {
+                screen = candidate;
+                break;
+            }
+        }
+    }
+
+    reloadLayout();
+    syncLiveVideo();
+
+    if (screen) {
+        setGeometry(screen->geometry());
+        if (QWindow* native = windowHandle())
+            native->setScreen(screen);
+    }
+    showFullScreen();
+    if (screen && geometry() != screen->geometry()) {
+        setGeometry(screen->geometry());
+        if (QWindow* native = windowHandle())
+            native->setGeometry(screen->geometry());
+    }
+}
+
+void StageDisplayWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    KeepAwake::shared().setHeld(keepAwakeReason(), true);
+}
+
+void StageDisplayWindow::hideEvent(QHideEvent* event)
+{
+    m_liveVideoFrame = QImage();
+    KeepAwake::shared().setHeld(keepAwakeReason(), false);
+    QWidget::hideEvent(event);
+}
+
+void StageDisplayWindow::closeEvent(QCloseEvent* event)
+{
+    m_placed = false;
+    KeepAwake::shared().setHeld(keepAwakeReason(), false);
+    QWidget::closeEvent(event);
+}
+
+void StageDisplayWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace ryx

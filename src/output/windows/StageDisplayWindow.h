@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/media/MediaFit.h"
+#include "model/screens/StageLayout.h"
+#include "model/screens/StageObjectSource.h"
+#include "model/service/Slide.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QScreen;
+
+namespace ryx {
+
+class KelvaneEngine;
+
+// The confidence display for the people on stage: a frameless full-screen window that
+// paints the stage layout with the live values, or the live media picture over the whole
+// window, under the quick message and the countdown. Repaints on engine changes, on decoder
+// frames while shown, and once a second for its clock. Holds a keep-awake reason while
+// shown. GUI thread only.
+class StageDisplayWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StageDisplayWindow(KelvaneEngine* engine, QWidget* parent = nullptr);
+    ~StageDisplayWindow() override;
+
+    // Places the window on the screen, or on the display the settings choose when null,
+    // and shows it full screen.
+    void showOnDisplay(QScreen* screen);
+    void reloadLayout();
+    bool isPlaced() const { return m_placed; }
+
+    // What a linked element of the layout shows.
+    QString textForSource(StageObjectSource source) const;
+    QPixmap pixmapForSource(StageObjectSource source);
+
+    const StageLayout& layout() const { return m_layout; }
+    int thumbnailCacheSize() const { return int(m_slideMediaCache.size()); }
+    int slidePictureCacheSize() const { return int(m_currentSlideCache.size()); }
+
+signals:
+    void assignedDisplayMissing(const QString& displayName);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void syncLiveVideo();
+    void clearCaches();
+    QString keepAwakeReason() const;
+    QString stageMessage() const;
+    bool countdownOnStage() const;
+    std::optional<Slide> nextSlide() const;
+    QPixmap currentSlidePixmap();
+    QImage readCoveringImage(const QString& path) const;
+
+    KelvaneEngine* m_engine = nullptr;
+    StageLayout m_layout;
+    QImage m_liveVideoFrame;
+    MediaFit m_liveVideoFit = MediaFit::Fill;
+    QImage m_backgroundFrame;
+    MediaFit m_backgroundFit = MediaFit::Fill;
+    bool m_mediaDrawn = false;
+    QHash<QString, QPixmap> m_slideMediaCache;
+    QHash<QString, QPixmap> m_currentSlideCache;
+    QTimer m_clockTimer;
+    bool m_placed = false;
+};
+
+} // namespace ryx

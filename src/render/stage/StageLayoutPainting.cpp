@@ -1,0 +1,268 @@
+#include "render/stage/StageLayoutPainting.h"
+
+#include "render/slides/ImageCache.h"
+#include "render/slides/ImageFit.h"
+#include "render/slides/TextFitting.h"
+#include "render/widgets/Fonts.h"
+
+#include <QFileInfo>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+constexpr double kDefaultCanvasWidth = 1920;
+constexpr double kDefaultCanvasHeight = 1080;
+// Frames are kept as read; anything beyond ten canvases in any direction can only come
+// from a broken layout, and holding the numbers there keeps the painter's integer
+// arithmetic (and the size of a picture scaled for a frame) sound.
+constexpr double kMaxCanvases = 10;
+// Beyond it the image cache keeps no scaled copy.
+constexpr double kMaxScaledSide = 16384;
+
+double canvasExtent(double value, double fallback)
+{
+    return value > 0 && std::isfinite(value) ? value : fallback;
+}
+
+double bounded(double value, double limit)
+{
+    return std::isnan(value) ? 0.0 : std::clamp(value, -limit, limit);
+}
+
+QRectF boundedFrame(const QRectF& frame, const QSizeF& canvas)
+{
+    const double w = kMaxCanvases * canvas.width();
+    const double h = kMaxCanvases * canvas.height();
+    return QRectF(bounded(frame.x(), w), bounded(frame.y(), h), bounded(frame.width(), 2 * w),
+                  bounded(frame.height(), 2 * h));
+}
+
+double elementOpacity(double opacity)
+{
+    if (!std::isfinite(opacity) || opacity > 1)
+        return 1;
+    return std::max(0.0, opacity);
+}
+
+bool fitsByDefault(const StageElement& element)
+{
+    if (element.type != StageElementType::LinkedText || !element.source)
+        return false;
+    switch (*element.source) {
+    case StageObjectSource::CurrentSlide:
+    case StageObjectSource::NextSlide:
+    case StageObjectSource::ScriptureVerse:
+    case StageObjectSource::NextScriptureVerse:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Qt::Alignment horizontalAlignment(StageTextAlign align)
+{
+    switch (align) {
+    case StageTextAlign::Center:
+        return Qt::AlignHCenter;
+    case StageTextAlign::Right:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void paintShape(QPainter& painter, const QRectF& r, const StageElement& element)
+{
+    painter.fillRect(r, element.fill.value_or(QColor(51, 51, 51)));
+}
+
+// A slot without media: a faint outline, so the performers' screen shows where it goes.
+void paintPlaceholder(QPainter& painter, const QRectF& r)
+{
+    QPen pen(QColor(255, 255, 255, 40), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r);
+}
+
+// Stretched over the frame. The stage repaints every second, so the picture comes from
+// the image cache, decoded once and scaled once for the size it is shown at; a file that
+// is no picture (a video among others) is remembered there as such and draws nothing.
+void paintMedia(QPainter& painter, const QRectF& frame, const StageElement& element)
+{
+    const QRectF r = frame.normalized();
+    if (element.src.isEmpty() || !QFileInfo(element.src).isFile()) {
+        paintPlaceholder(painter, r);
+        return;
+    }
+    const qreal ratio = painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatio()) : 1;
+    const QSizeF pixels = r.size() * ratio;
+    if (pixels.width() <= kMaxScaledSide && pixels.height() <= kMaxScaledSide) {
+        const QSize whole(int(std::lround(pixels.width())), int(std::lround(pixels.height())));
+        if (whole.isEmpty())
+            return;
+        const QImage scaled = cachedScaledImage(element.src, whole, ratio);
+        if (!scaled.isNull())
+            painter.drawImage(r, scaled);
+        return;
+    }
+    // Larger than any kept copy: the painter scales the decoded picture, clipped to the device.
+    const QImage image = cachedImage(element.src);
+    if (!image.isNull())
+        painter.drawImage(r, image);
+}
+
+// True when a picture stood in for the text.
+bool paintSourcePicture(QPainter& painter, const QRectF& r, const QPixmap& picture)
+{
+    if (picture.isNull())
+        return false;
+    const QRectF fitted = fitImageRect(picture.size(), r, 1);
+    const QSizeF whole(std::round(fitted.width()), std::round(fitted.height()));
+    const QRectF placed(r.center().x() - whole.width() / 2, r.center().y() - whole.height() / 2, whole.width(),
+                        whole.height());
+    painter.drawPixmap(placed, picture, QRectF(picture.rect()));
+    return true;
+}
+
+void paintText(QPainter& painter, const QRectF& r, const QRectF& frame, double scale, const StageElement& element,
+               const StageTextProvider& textProvider, const StagePixmapProvider& pixmapProvider)
+{
+    const bool linked = element.type == StageElementType::LinkedText && element.source.has_value();
+    if (linked && pixmapProvider && paintSourcePicture(painter, r, pixmapProvider(*element.source)))
+        return;
+
+    // An empty provider would throw out of a paint event; it reads as empty text instead.
+    const QString text = linked ? (textProvider ? textProvider(*element.source) : QString()) : element.text;
+    if (text.isEmpty())
+        return;
+
+    const QString family = element.fontFamily.isEmpty() ? uiFontFamily() : element.fontFamily;
+    const bool bold = element.fontWeight == u"bold"_s;
+    // A million canvas units is far past any pixel size at any scale that shows anything.
+    double size = std::isnan(element.fontSize) ? 1.0 : std::clamp(element.fontSize, 0.0, 1e6);
+    const TextFit fit = effectiveStageTextFit(element);
+    if (fit.mode != TextFitMode::None) {
+        // In canvas units, so the size found does not depend on the target's size.
+        const FitTextSpec request{text, family, bold, false, 0, 0};
+        size = fitFontSize(request, size, frame.size(), fit);
+    }
+    // makeTextFont holds the pixel size within 1..kMaxFontPixelSize.
+    painter.setFont(makeTextFont(family, size * scale, bold, false, 0));
+    painter.setPen(element.fontColor);
+    painter.drawText(r, int(horizontalAlignment(element.align) | Qt::AlignVCenter) | Qt::TextWordWrap, text);
+}
+
+} // namespace
+
+void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout& layout,
+                      const StageTextProvider& text, const StagePixmapProvider& pixmap)
+{
+    painter.save();
+    painter.fillRect(target, layout.backgroundColor);
+
+    const QSizeF canvas(canvasExtent(layout.canvasWidth, kDefaultCanvasWidth),
+                        canvasExtent(layout.canvasHeight, kDefaultCanvasHeight));
+    const double scale = std::min(target.height() / canvas.height(), target.width() / canvas.width());
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        painter.restore();
+        return;
+    }
+    const QPointF origin(target.left() + (target.width() - scale * canvas.width()) / 2,
+                         target.top() + (target.height() - scale * canvas.height()) / 2);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // Element opacity is relative to the caller's, so a fading stage fades every element.
+    const qreal baseOpacity = painter.opacity();
+    for (const StageElement& element : layout.objects) {
+        const QRectF frame = boundedFrame(element.frame, canvas);
+        const QRectF r(origin.x() + scale * frame.x(), origin.y() + scale * frame.y(), scale * frame.width(),
+                       scale * frame.height());
+        painter.setOpacity(baseOpacity * elementOpacity(element.opacity));
+        switch (element.type) {
+        case StageElementType::Text:
+        case StageElementType::LinkedText:
+            paintText(painter, r, frame, scale, element, text, pixmap);
+            break;
+        case StageElementType::Shape:
+            paintShape(painter, r, element);
+            break;
+        case StageElementType::Image:
+        case StageElementType::Video:
+            paintMedia(painter, r, element);
+            break;
+        default:
+            break;
+        }
+    }
+    painter.setOpacity(baseOpacity);
+    painter.restore();
+}
+
+QString sampleStageText(StageObjectSource source)
+{
+    switch (source) {
+    case StageObjectSource::CurrentSlide:
+        return u"Amazing grace, how sweet the sound\nThat saved a wretch like me"_s;
+    case StageObjectSource::NextSlide:
+        return u"I once was lost, but now am found"_s;
+    case StageObjectSource::Timer:
+        return u"12:00"_s;
+    case StageObjectSource::SystemClock:
+        return u"10:42"_s;
+    case StageObjectSource::PresentationName:
+        return u"Sunday Service"_s;
+    case StageObjectSource::AiConfidence:
+        return u"\u25CF 92%"_s;
+    case StageObjectSource::StageMessage:
+        return {};
+    case StageObjectSource::OperatorNote:
+        return u"(operator note)"_s;
+    case StageObjectSource::VideoCountdown:
+        return u"0:15"_s;
+    case StageObjectSource::SlideCount:
+        return u"Slide 1 of 3"_s;
+    case StageObjectSource::Playlist:
+        return u"Song 1 of 2"_s;
+    case StageObjectSource::ChordChart:
+        return {};
+    case StageObjectSource::ScriptureReference:
+        return u"John 3:16"_s;
+    case StageObjectSource::ScriptureTranslation:
+        return u"KJV"_s;
+    case StageObjectSource::ScriptureVerse:
+        return u"For God so loved the world\u2026"_s;
+    case StageObjectSource::NextScriptureReference:
+        return u"John 3:17"_s;
+    case StageObjectSource::NextScriptureTranslation:
+        return u"KJV"_s;
+    case StageObjectSource::NextScriptureVerse:
+        return u"For God sent not his Son\u2026"_s;
+    }
+    return {};
+}
+
+TextFit effectiveStageTextFit(const StageElement& element)
+{
+    if (element.scaling)
+        return *element.scaling;
+    TextFit fit;
+    fit.mode = fitsByDefault(element) ? TextFitMode::Down : TextFitMode::None;
+    fit.minFontSize = 18;
+    fit.maxFontSize = 400;
+    return fit;
+}
+
+} // namespace ryx

@@ -1,0 +1,623 @@
+// The stage display: which layout it shows, the live values of its linked elements, when
+// it goes black, where the countdown and the quick message go, the media picture over the
+// whole window, the display it picks, and its two bounded picture caches.
+#include "common/OffscreenDisplay.h"
+#include "engine/KelvaneEngine.h"
+#include "engine/media/MediaDecoder.h"
+#include "engine/media/SlideMediaThumbnail.h"
+#include "engine/screens/StageLayoutForOutput.h"
+#include "output/OutputSettings.h"
+#include "output/power/KeepAwake.h"
+#include "output/windows/StageDisplayWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using namespace ryx;
+
+namespace {
+
+constexpr qint64 kNowMs = 1'780'000'000'000; // a fixed engine clock
+const QColor kLayoutBlue(0, 0, 200);
+
+Slide textSlide(const QString& line)
+{
+    Slide slide;
+    slide.lines = {line};
+    return slide;
+}
+
+Slide imageSlide(const QString& source)
+{
+    Slide slide;
+    slide.kind = SlideKind::Image;
+    slide.source = source;
+    return slide;
+}
+
+Cue cueOf(const QList<Slide>& slides, CueKind kind = CueKind::Custom, const QString& title = u"Cue"_s)
+{
+    Cue cue;
+    cue.title = title;
+    cue.kind = kind;
+    cue.slides = slides;
+    return cue;
+}
+
+void putLive(KelvaneEngine& engine, const QList<Cue>& order, int cue, int slide)
+{
+    engine.runningOrder = order;
+    engine.liveCueIndex = cue;
+    engine.liveSlideIndex = slide;
+}
+
+StageElement linked(StageObjectSource source, const QRectF& frame, double fontSize)
+{
+    StageElement element;
+    element.type = StageElementType::LinkedText;
+    element.source = source;
+    element.frame = frame;
+    element.fontSize = fontSize;
+    return element;
+}
+
+// A blue layout of the given elements, made the engine's only one.
+void useLayout(KelvaneEngine& engine, const QList<StageElement>& elements)
+{
+    StageLayout layout;
+    layout.id = u"probe"_s;
+    layout.backgroundColor = kLayoutBlue;
+    layout.objects = elements;
+    engine.stageLayouts = {layout};
+    engine.activeStageLayoutId = layout.id;
+    emit engine.stageLayoutsChanged();
+}
+
+// Pixels of the region that differ from the colour by more than a little.
+int pixelsUnlike(const QImage& image, const QRect& region, const QColor& colour)
+{
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                    + std::abs(c.blue() - colour.blue())
+                > 24)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QImage picture(StageDisplayWindow& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool setDisplays(const QStringList& names)
+{
+    QJsonArray screens;
+    int x = 0;
+    for (const QString& name : names) {
+        screens.append(QJsonObject{{u"name"_s, name}, {u"x"_s, x}, {u"y"_s, 0}, {u"width"_s, 1280},
+                                   {u"height"_s, 720}, {u"logicalDpi"_s, 96}, {u"logicalBaseDpi"_s, 96},
+                                   {u"dpr"_s, 1.0}});
+        x += 1280;
+    }
+    return test::setOffscreenConfiguration(QJsonObject{{u"screens"_s, screens}})
+           && QGuiApplication::screens().size() == names.size();
+}
+
+void saveImage(const QString& path, const QColor& colour)
+{
+    QImage image(32, 18, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path));
+}
+
+enum class Scene {
+    Countdown725,
+    CountdownEnded,
+    Deadline4500,
+    NoEndTime,
+    ChorusLast,
+    ChorusSecond,
+    ImageFile,
+    ImageNoSource,
+    Scripture,
+    EndOfCue,
+    NothingLive,
+};
+
+void arrange(KelvaneEngine& engine, Scene scene, const QString& folder)
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(kNowMs);
+    Cue chorus = cueOf({textSlide(u"verse 1"_s), textSlide(u"chorus"_s), textSlide(u"verse 2"_s)}, CueKind::Song);
+    Arrangement arrangement;
+    arrangement.name = u"Live"_s;
+    arrangement.order = {0, 1, 2, 1};
+    chorus.arrangements = {arrangement};
+    chorus.activeArrangementId = arrangement.id;
+    Slide verses;
+    verses.kind = SlideKind::Scripture;
+    verses.verses = {u"In the beginning."_s, u"And the earth was void."_s};
+    switch (scene) {
+    case Scene::Countdown725:
+        engine.countdown.active = true;
+        engine.countdown.endsAt = now.addSecs(725);
+        engine.autoAdvanceDeadline = now.addSecs(30); // the countdown wins
+        break;
+    case Scene::CountdownEnded:
+        engine.countdown.active = true;
+        engine.countdown.endsAt = now.addSecs(-10);
+        break;
+    case Scene::Deadline4500:
+        engine.autoAdvanceDeadline = now.addSecs(4500);
+        break;
+    case Scene::NoEndTime:
+        engine.countdown.active = true; // active, but no valid end
+        break;
+    case Scene::ChorusLast:
+        putLive(engine, {chorus}, 0, 3);
+        break;
+    case Scene::ChorusSecond:
+        putLive(engine, {chorus}, 0, 1);
+        break;
+    case Scene::ImageFile:
+        putLive(engine, {cueOf({imageSlide(QUrl::fromLocalFile(folder + u"/x.png"_s).toString())})}, 0, 0);
+        break;
+    case Scene::ImageNoSource:
+        putLive(engine, {cueOf({imageSlide(QString())})}, 0, 0);
+        break;
+    case Scene::Scripture:
+        putLive(engine,
+                {cueOf({verses}, CueKind::Scripture, u"Genesis 1:1-2"_s),
+                 cueOf({verses}, CueKind::Scripture, u"Genesis 1:3"_s)},
+                0, 0);
+        break;
+    case Scene::EndOfCue:
+        putLive(engine, {chorus, cueOf({textSlide(u"welcome"_s)})}, 0, 3);
+        break;
+    case Scene::NothingLive:
+        putLive(engine, {chorus}, -1, 0);
+        break;
+    }
+}
+
+} // namespace
+
+class StageWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(u"Morvath"_s);
+        QCoreApplication::setApplicationName(u"Kelvane"_s);
+        QVERIFY(m_files.isValid());
+        saveImage(m_files.filePath(u"x.png"_s), Qt::red);
+        QFile broken(m_files.filePath(u"broken.png"_s));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    }
+
+    void init()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        QSettings().clear();
+        QVERIFY(setDisplays({u"main"_s}));
+    }
+
+    void layoutChoice_data()
+    {
+        QTest::addColumn<QString>("outputLayoutId");
+        QTest::addColumn<QString>("activeId");
+        QTest::addColumn<QStringList>("layoutIds");
+        QTest::addColumn<QString>("expected");
+        const QStringList ab{u"a"_s, u"b"_s};
+        QTest::newRow("output's own") << u"b"_s << u"a"_s << ab << u"b"_s;
+        QTest::newRow("unset: active") << QString() << u"b"_s << ab << u"b"_s;
+        QTest::newRow("unknown: first") << u"zzz"_s << u"b"_s << ab << u"a"_s;
+        QTest::newRow("none: built-in") << u"a"_s << u"a"_s << QStringList() << u"default"_s;
+    }
+    void layoutChoice()
+    {
+        QFETCH(QString, outputLayoutId);
+        QFETCH(QString, activeId);
+        QFETCH(QStringList, layoutIds);
+        QFETCH(QString, expected);
+        KelvaneEngine engine;
+        Output other;
+        other.id = u"stage-2"_s;
+        other.stageDisplayLayoutID = u"a"_s;
+        Output stage;
+        stage.id = u"stage"_s;
+        stage.stageDisplayLayoutID = outputLayoutId;
+        engine.screenModel.outputs = {other, stage};
+        engine.stageLayouts.clear();
+        for (const QString& id : layoutIds) {
+            StageLayout layout;
+            layout.id = id;
+            engine.stageLayouts.append(layout);
+        }
+        engine.activeStageLayoutId = activeId;
+        QCOMPARE(stageLayoutForOutput(engine, u"stage"_s).id, expected);
+        StageDisplayWindow window(&engine);
+        QCOMPARE(window.layout().id, expected);
+    }
+
+    void textForSource_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<StageObjectSource>("source");
+        QTest::addColumn<QString>("expected");
+        using S = StageObjectSource;
+        QTest::newRow("timer 725 s") << Scene::Countdown725 << S::Timer << u"12:05"_s;
+        QTest::newRow("timer past its end") << Scene::CountdownEnded << S::Timer << u"0:00"_s;
+        QTest::newRow("timer 4500 s of auto-advance") << Scene::Deadline4500 << S::Timer << u"75:00"_s;
+        QTest::newRow("timer without an end") << Scene::NoEndTime << S::Timer << QString();
+        QTest::newRow("count on a repeated chorus") << Scene::ChorusLast << S::SlideCount << u"Slide 4 of 4"_s;
+        QTest::newRow("current on a repeated chorus") << Scene::ChorusLast << S::CurrentSlide << u"chorus"_s;
+        QTest::newRow("next after the first chorus") << Scene::ChorusSecond << S::NextSlide << u"verse 2"_s;
+        QTest::newRow("next at the cue's end") << Scene::EndOfCue << S::NextSlide << u"welcome"_s;
+        QTest::newRow("playlist") << Scene::EndOfCue << S::Playlist << u"Cue 1 of 2"_s;
+        QTest::newRow("image file") << Scene::ImageFile << S::CurrentSlide << u"[ Image ]  x.png"_s;
+        QTest::newRow("image without source") << Scene::ImageNoSource << S::CurrentSlide << u"[ Image ]"_s;
+        QTest::newRow("verses joined") << Scene::Scripture << S::ScriptureVerse
+                                       << u"In the beginning. And the earth was void."_s;
+        QTest::newRow("reference") << Scene::Scripture << S::ScriptureReference << u"Genesis 1:1-2"_s;
+        QTest::newRow("next reference") << Scene::Scripture << S::NextScriptureReference << u"Genesis 1:3"_s;
+        QTest::newRow("no reference off scripture") << Scene::ChorusLast << S::ScriptureReference << QString();
+        QTest::newRow("nothing live: current") << Scene::NothingLive << S::CurrentSlide << QString();
+        QTest::newRow("nothing live: count") << Scene::NothingLive << S::SlideCount << QString();
+        QTest::newRow("nothing live: next") << Scene::NothingLive << S::NextSlide << QString();
+    }
+    void textForSource()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(StageObjectSource, source);
+        QFETCH(QString, expected);
+        KelvaneEngine engine;
+        engine.clock = [] { return kNowMs; };
+        arrange(engine, scene, m_files.path());
+        StageDisplayWindow window(&engine);
+        QCOMPARE(window.textForSource(source), expected);
+    }
+
+    void clockAndServiceName()
+    {
+        KelvaneEngine engine;
+        engine.clock = [] { return kNowMs; };
+        engine.serviceName = u"Evening Praise"_s;
+        engine.quickScreen = {true, u"Wrap up"_s, 0};
+        StageDisplayWindow window(&engine);
+        QCOMPARE(window.textForSource(StageObjectSource::SystemClock),
+                 QDateTime::fromMSecsSinceEpoch(kNowMs).toLocalTime().toString(u"h:mm"_s));
+        QCOMPARE(window.textForSource(StageObjectSource::PresentationName), u"Evening Praise"_s);
+        QCOMPARE(window.textForSource(StageObjectSource::StageMessage), u"Wrap up"_s);
+        engine.quickScreen.target = 2; // audience only
+        QCOMPARE(window.textForSource(StageObjectSource::StageMessage), QString());
+    }
+
+    void blankByClearTarget_data()
+    {
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<int>("clearTarget");
+        QTest::addColumn<bool>("quickShown");
+        QTest::addColumn<bool>("black");
+        QTest::newRow("blank all") << true << 0 << false << true;
+        QTest::newRow("blank stage only") << true << 2 << false << true;
+        QTest::newRow("blank audience only") << true << 1 << false << false;
+        QTest::newRow("blank all, quick screen up") << true << 0 << true << false;
+        QTest::newRow("not blank") << false << 0 << false << false;
+    }
+    void blankByClearTarget()
+    {
+        QFETCH(bool, blank);
+        QFETCH(int, clearTarget);
+        QFETCH(bool, quickShown);
+        QFETCH(bool, black);
+        KelvaneEngine engine;
+        useLayout(engine, {});
+        engine.blank = blank;
+        engine.clearTarget = clearTarget;
+        engine.quickScreen = {quickShown, u"Hold"_s, 0};
+        StageDisplayWindow window(&engine);
+        window.resize(480, 270);
+        const QColor corner = picture(window).pixelColor(2, 2);
+        if (black)
+            QCOMPARE(corner, QColor(Qt::black));
+        else
+            QVERIFY2(corner.blue() > 60 && corner.red() < 30, qPrintable(corner.name()));
+    }
+
+    // The timer element sits top left, the countdown card goes bottom right.
+    void countdownRoutes_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<bool>("onStage");
+        QTest::newRow("every output") << 0 << true;
+        QTest::newRow("stage only") << 1 << true;
+        QTest::newRow("audience only") << 2 << false;
+    }
+    void countdownRoutes()
+    {
+        QFETCH(int, route);
+        QFETCH(bool, onStage);
+        KelvaneEngine engine;
+        engine.clock = [] { return kNowMs; };
+        useLayout(engine, {linked(StageObjectSource::Timer, {0, 0, 900, 480}, 300)});
+        engine.countdown.active = true;
+        engine.countdown.endsAt = QDateTime::fromMSecsSinceEpoch(kNowMs).addSecs(725);
+        engine.countdown.style = route;
+        StageDisplayWindow window(&engine);
+        window.resize(960, 540);
+        const QImage image = picture(window);
+        const int timerElement = pixelsUnlike(image, {0, 0, 450, 240}, kLayoutBlue);
+        const int card = pixelsUnlike(image, {600, 340, 360, 200}, kLayoutBlue);
+        QCOMPARE(timerElement > 200, !onStage);
+        QCOMPARE(card > 200, onStage);
+    }
+
+    void mediaFrameFillsWindowUnderQuickMessage()
+    {
+        KelvaneEngine engine;
+        useLayout(engine, {});
+        engine.quickScreen = {true, u"Hold the last chorus"_s, 1};
+        StageDisplayWindow window(&engine);
+        window.resize(640, 360);
+        QImage red(64, 36, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        MediaDecoder* background = MediaDecoder::secondary();
+
+        emit background->frameReady(red, MediaFit::Stretch); // hidden: dropped
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(picture(window).pixelColor(2, 2).blue() > 60);
+
+        emit background->frameReady(red, MediaFit::Stretch);
+        QImage image = picture(window);
+        for (const QPoint p : {QPoint(2, 2), QPoint(637, 2), QPoint(2, 357), QPoint(637, 357)}) {
+            const QColor c = image.pixelColor(p);
+            QVERIFY2(c.red() > 100 && c.blue() < 30 && c.green() < 30, qPrintable(c.name())); // dimmed red
+        }
+        QVERIFY(pixelsUnlike(image, {220, 130, 200, 100}, image.pixelColor(2, 2)) > 200); // the message card
+
+        emit background->frameReady(QImage(), MediaFit::Stretch); // the picture ended
+        QVERIFY(picture(window).pixelColor(2, 2).blue() > 60);
+    }
+
+    // The live video's frame goes before the background's while a video slide is live.
+    void liveVideoBeforeBackground()
+    {
+        KelvaneEngine engine;
+        useLayout(engine, {});
+        Slide video;
+        video.kind = SlideKind::Video;
+        video.source = u"file:///nowhere/clip.mp4"_s;
+        video.fit = MediaFit::Stretch;
+        putLive(engine, {cueOf({video, textSlide(u"after"_s)})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(320, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage green(16, 9, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QImage red(16, 9, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        emit MediaDecoder::primary()->frameReady(green, MediaFit::Stretch);
+        emit MediaDecoder::secondary()->frameReady(red, MediaFit::Stretch);
+        QCOMPARE(picture(window).pixelColor(160, 90), QColor(Qt::green));
+
+        engine.liveSlideIndex = 1; // a text slide: the live video's frame is dropped
+        emit engine.liveChanged();
+        QCOMPARE(picture(window).pixelColor(160, 90), QColor(Qt::red));
+        emit MediaDecoder::secondary()->frameReady(QImage(), MediaFit::Stretch);
+    }
+
+    void slideThumbnail_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");       // in the test folder; empty: no source
+        QTest::addColumn<QStringList>("assets"); // "<url form>:<thumbnail file>" in library order
+        QTest::addColumn<QSize>("expected");     // empty: null
+        const int image = int(SlideKind::Image);
+        const int video = int(SlideKind::Video);
+        QTest::newRow("text slide") << int(SlideKind::Text) << u"x.png"_s << QStringList() << QSize();
+        QTest::newRow("image within the square") << image << u"x.png"_s << QStringList() << QSize(100, 56);
+        QTest::newRow("image missing") << image << u"gone.png"_s << QStringList() << QSize();
+        QTest::newRow("image unreadable") << image << u"broken.png"_s << QStringList() << QSize();
+        QTest::newRow("no source") << image << QString() << QStringList() << QSize();
+        QTest::newRow("video: asset's thumbnail") << video << u"clip.mp4"_s << QStringList{u"url:x.png"_s}
+                                                  << QSize(100, 56);
+        QTest::newRow("video: asset by plain path") << video << u"clip.mp4"_s << QStringList{u"path:x.png"_s}
+                                                    << QSize(100, 56);
+        QTest::newRow("video: first asset decides") << video << u"clip.mp4"_s
+                                                    << QStringList{u"url:"_s, u"url:x.png"_s} << QSize();
+        QTest::newRow("video: thumbnail missing") << video << u"clip.mp4"_s << QStringList{u"url:gone.png"_s}
+                                                  << QSize();
+        QTest::newRow("video: no asset") << video << u"clip.mp4"_s << QStringList() << QSize();
+    }
+    void slideThumbnail()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(QStringList, assets);
+        QFETCH(QSize, expected);
+        KelvaneEngine engine;
+        const QString path = file.isEmpty() ? QString() : m_files.filePath(file);
+        engine.mediaLibrary.assets.clear();
+        for (const QString& entry : assets) {
+            MediaAsset asset;
+            asset.id = u"ma-%1"_s.arg(engine.mediaLibrary.assets.size());
+            asset.url = entry.startsWith(u"url:"_s) ? QUrl::fromLocalFile(path).toString() : path;
+            const QString thumbnail = entry.section(u':', 1);
+            asset.thumbnailPath = thumbnail.isEmpty() ? QString() : m_files.filePath(thumbnail);
+            engine.mediaLibrary.assets.append(asset);
+        }
+        Slide slide = imageSlide(path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString());
+        slide.kind = SlideKind(kind);
+        const QPixmap thumbnail = slideMediaThumbnail(engine, slide, 100);
+        QCOMPARE(thumbnail.isNull(), expected.isEmpty());
+        if (!expected.isEmpty())
+            QCOMPARE(thumbnail.size(), expected);
+    }
+
+    // The program shows dimmed behind a layout with a see-through background.
+    void programMirror_data()
+    {
+        QTest::addColumn<bool>("mirror");
+        QTest::newRow("mirrored") << true;
+        QTest::newRow("not mirrored") << false;
+    }
+    void programMirror()
+    {
+        QFETCH(bool, mirror);
+        Output stage;
+        stage.id = u"stage"_s;
+        stage.mirrorProgram = mirror;
+        writeOutputSettings(u"stage"_s, stage);
+        KelvaneEngine engine;
+        useLayout(engine, {});
+        engine.stageLayouts.first().backgroundColor = QColor(0, 0, 0, 0);
+        emit engine.stageLayoutsChanged();
+        Slide words = textSlide(u"WWWWWWWW WWWWWWWW"_s);
+        putLive(engine, {cueOf({words})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(640, 360);
+        QImage image(window.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        window.render(&image);
+        const int lit = pixelsUnlike(image, image.rect(), Qt::black);
+        QCOMPARE(lit > 500, mirror);
+        if (mirror) { // dimmed: nothing of it at full white
+            int white = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    white += image.pixelColor(x, y).lightness() > 200;
+            QCOMPARE(white, 0);
+        }
+    }
+
+    void displayChoice_data()
+    {
+        QTest::addColumn<QString>("stageDisplay");
+        QTest::addColumn<QString>("audienceDisplay");
+        QTest::addColumn<QString>("expected"); // empty: hidden and reported; "*": the first non-primary
+        QTest::newRow("avoids the audience display") << QString() << u"side"_s << u"projector"_s;
+        QTest::newRow("first non-primary") << QString() << QString() << u"*"_s;
+        QTest::newRow("assigned") << u"main"_s << u"main"_s << u"main"_s;
+        QTest::newRow("assigned, unplugged") << u"nowhere"_s << QString() << QString();
+    }
+    void displayChoice()
+    {
+        QFETCH(QString, stageDisplay);
+        QFETCH(QString, audienceDisplay);
+        QFETCH(QString, expected);
+        QVERIFY(setDisplays({u"main"_s, u"side"_s, u"projector"_s}));
+        if (expected == u"*"_s) { // the platform's order of displays decides
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            for (const QScreen* s : screens) {
+                if (s != QGuiApplication::primaryScreen()) {
+                    expected = s->name();
+                    break;
+                }
+            }
+        }
+        if (!stageDisplay.isEmpty())
+            QSettings().setValue(u"screen/stageDisplay"_s, stageDisplay);
+        if (!audienceDisplay.isEmpty())
+            QSettings().setValue(u"screen/audienceDisplay"_s, audienceDisplay);
+        KelvaneEngine engine;
+        StageDisplayWindow window(&engine);
+        QSignalSpy missing(&window, &StageDisplayWindow::assignedDisplayMissing);
+        window.showOnDisplay(nullptr);
+        QVERIFY(window.isPlaced());
+        if (expected.isEmpty()) {
+            QVERIFY(window.isHidden());
+            QCOMPARE(missing.size(), 1);
+            QCOMPARE(missing.at(0).at(0).toString(), stageDisplay);
+            return;
+        }
+        QVERIFY(missing.isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isFullScreen());
+        QCOMPARE(window.screen()->name(), expected);
+        QCOMPARE(window.geometry(), window.screen()->geometry());
+        QVERIFY(KeepAwake::shared().isActive());
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.isPlaced());
+        QVERIFY(!KeepAwake::shared().isActive());
+    }
+
+    void cachesEmptiedPastTheirBounds()
+    {
+        KelvaneEngine engine;
+        QList<Slide> slides;
+        for (int i = 0; i < 14; ++i) {
+            const QString path = m_files.filePath(u"p%1.png"_s.arg(i));
+            saveImage(path, QColor(10 * i, 100, 50));
+            slides << textSlide(u"before %1"_s.arg(i)) << imageSlide(QUrl::fromLocalFile(path).toString());
+        }
+        StageDisplayWindow window(&engine);
+        window.resize(320, 180);
+
+        // Thumbnails for the next-slide element, one per path.
+        putLive(engine, {cueOf(slides)}, 0, 0);
+        for (int i = 0; i < 13; ++i) {
+            engine.liveSlideIndex = 2 * i;
+            QVERIFY(!window.pixmapForSource(StageObjectSource::NextSlide).isNull());
+            QCOMPARE(window.thumbnailCacheSize(), i + 1);
+        }
+        QVERIFY(!window.pixmapForSource(StageObjectSource::NextSlide).isNull()); // a hit adds nothing
+        QCOMPARE(window.thumbnailCacheSize(), 13);
+        engine.liveSlideIndex = 26;
+        QCOMPARE(window.pixmapForSource(StageObjectSource::NextSlide).size(), QSize(1920, 1080));
+        QCOMPARE(window.thumbnailCacheSize(), 1);
+
+        // Full-window pictures of the live image slide, one per path and window size.
+        for (int i = 0; i < 7; ++i) {
+            engine.liveSlideIndex = 2 * i + 1;
+            const QImage image = picture(window);
+            QCOMPARE(image.pixelColor(160, 90), QColor(10 * i, 100, 50)); // the slide, no layout
+            QCOMPARE(window.slidePictureCacheSize(), i + 1);
+        }
+        window.resize(480, 270); // another size is another picture
+        picture(window);
+        QCOMPARE(window.slidePictureCacheSize(), 1);
+
+        emit engine.presentationChanged();
+        QCOMPARE(window.thumbnailCacheSize(), 0);
+        QCOMPARE(window.slidePictureCacheSize(), 0);
+    }
+
+private:
+    QTemporaryDir m_files;
+};
+
+// The window connects to the process-wide decoders, which need the media back-end the
+// program itself chooses.
+int main(int argc, char** argv)
+{
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    StageWindowTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_stagewindow.moc"
