@@ -6,13 +6,14 @@
 #include "output/ScreenScene.h"
 #include "output/feeds/FeedRendering.h"
 #include "output/feeds/FeedSnapshot.h"
+#include "output/feeds/FeedWorker.h"
 #include "output/overlays/OverlayBus.h"
 #include "output/power/KeepAwake.h"
 #include "render/slides/CountdownOverlay.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSet>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -33,10 +34,10 @@ QString decimalOrEmpty(const auto& value)
 // time); the GUI thread's needs-frame test reads only the summary, which renders publish
 // under their own short lock when they end.
 struct ScreenOutputPublisher::RenderSlot {
-    QMutex renderLock;
+    std::mutex renderLock;
     FeedRenderState state;
 
-    mutable QMutex summaryLock;
+    mutable std::mutex summaryLock;
     qint32 revision = -1;
     bool fading = false;
     qint64 fadeStartMs = 0;
@@ -44,9 +45,9 @@ struct ScreenOutputPublisher::RenderSlot {
 
     QImage renderLocked(const FeedSnapshot& snapshot)
     {
-        QMutexLocker lock(&renderLock);
+        const std::lock_guard<std::mutex> lock(renderLock);
         QImage frame = renderFeedSnapshot(snapshot, state);
-        QMutexLocker summary(&summaryLock);
+        const std::lock_guard<std::mutex> summary(summaryLock);
         revision = state.revision;
         fading = !state.fadeFrom.isNull();
         fadeStartMs = state.fadeStartMs;
@@ -63,7 +64,6 @@ ScreenOutputPublisher::ScreenOutputPublisher(KelvaneEngine* engine, OutputsFor o
     , m_makeSink(std::move(makeSink))
     , m_timer(this)
 {
-    m_workers.setObjectName(u"ryx-feed-render"_s);
     m_timer.setInterval(kTickMs);
     connect(&m_timer, &QTimer::timeout, this, &ScreenOutputPublisher::tick);
     if (!engine)
@@ -88,9 +88,9 @@ ScreenOutputPublisher::ScreenOutputPublisher(KelvaneEngine* engine, OutputsFor o
 ScreenOutputPublisher::~ScreenOutputPublisher()
 {
     m_timer.stop();
-    // A render in flight holds only its snapshot and render state; its frame is dropped.
-    m_workers.waitForDone();
     for (Feed& feed : m_feeds) {
+        // A render in hand is waited for and its frame dropped.
+        feed.worker.reset();
         if (feed.sink)
             feed.sink->stop();
     }
@@ -169,7 +169,9 @@ void ScreenOutputPublisher::reconcile()
         Feed feed;
         feed.signature = entry.signature;
         feed.output = entry.output;
-        feed.token = m_nextToken++;
+        // Only a note crosses to the GUI thread; the frame waits in the worker.
+        feed.worker = std::make_shared<FeedWorker>(
+            [this] { QMetaObject::invokeMethod(this, "collectFrames", Qt::QueuedConnection); });
         if (m_makeSink)
             feed.sink = m_makeSink(entry.output);
         // A sink that cannot start stays inactive until its feed is replaced.
@@ -211,7 +213,7 @@ void ScreenOutputPublisher::tick()
 
     for (auto it = m_feeds.begin(); it != m_feeds.end(); ++it) {
         Feed& feed = *it;
-        if (!feed.sink || !feed.sink->isActive() || feed.busy)
+        if (!feed.sink || !feed.sink->isActive() || feed.worker->isBusy())
             continue;
         if (!feed.movingScene) {
             const Screen* screen = screenCarryingOutput(m_engine->screenModel, it.key());
@@ -244,27 +246,25 @@ void ScreenOutputPublisher::startRender(const QString& outputId, Feed& feed, qin
         feed.renderScene = feedScene(*m_engine, snapshot);
     snapshot.scene = *feed.renderScene;
     feed.dirty = false;
-    feed.busy = true;
-    const std::shared_ptr<RenderSlot> slot = renderSlot(outputId);
     const QSize preferred = feed.sink->preferredSize();
-    const quint64 token = feed.token;
-    m_workers.start([this, slot, snapshot = std::move(snapshot), preferred, outputId, token] {
-        const QImage frame = frameForSink(slot->renderLocked(snapshot), preferred, snapshot.info);
-        const FrameInfo info = snapshot.info;
-        QMetaObject::invokeMethod(
-            this, [this, outputId, token, frame, info] { deliver(outputId, token, frame, info); },
-            Qt::QueuedConnection);
+    feed.worker->submit([slot = renderSlot(outputId), snapshot = std::move(snapshot), preferred] {
+        return frameForSink(slot->renderLocked(snapshot), preferred, snapshot.info);
     });
 }
 
-void ScreenOutputPublisher::deliver(const QString& outputId, quint64 token, const QImage& frame, FrameInfo info)
+void ScreenOutputPublisher::collectFrames()
 {
-    const auto it = m_feeds.find(outputId);
-    if (it == m_feeds.end() || it->token != token)
-        return; // the feed was removed or replaced meanwhile
-    it->busy = false;
-    if (it->sink && it->sink->isActive())
-        it->sink->push(frame, info);
+    for (auto it = m_feeds.begin(); it != m_feeds.end(); ++it) {
+        const std::optional<QImage> frame = it->worker->take();
+        if (!frame || !it->sink || !it->sink->isActive())
+            continue;
+        FrameInfo info;
+        if (it->output.alphaMode) {
+            info.alphaMode = qint32(*it->output.alphaMode);
+            info.hasAlphaMode = true;
+        }
+        it->sink->push(*frame, info);
+    }
 }
 
 QImage ScreenOutputPublisher::render(const QString& outputId, qint64 nowMs)
@@ -290,7 +290,7 @@ bool ScreenOutputPublisher::needsFrame(const QString& outputId, qint64 nowMs) co
     if (it == m_renderStates.constEnd())
         return true;
     const RenderSlot& slot = **it;
-    QMutexLocker lock(&slot.summaryLock);
+    const std::lock_guard<std::mutex> lock(slot.summaryLock);
     if (slot.revision != m_engine->latestLiveChange.serial)
         return true;
     if (!slot.fading)
@@ -304,7 +304,7 @@ bool ScreenOutputPublisher::fadeRunning(const QString& outputId, qint64 nowMs) c
     if (it == m_renderStates.constEnd())
         return false;
     const RenderSlot& slot = **it;
-    QMutexLocker lock(&slot.summaryLock);
+    const std::lock_guard<std::mutex> lock(slot.summaryLock);
     return slot.fading && nowMs - slot.fadeStartMs < slot.fadeMs;
 }
 

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -21,6 +20,7 @@
 
 namespace ryx {
 
+class FeedWorker;
 class KelvaneEngine;
 
 // Renders the outputs that are network feeds off screen and hands their frames to a sink
@@ -40,11 +40,10 @@ public:
         std::shared_ptr<ScreenFrameSink> sink; // null when the factory gave none
         QString signature;
         bool dirty = true;
-        // Not in the published record: the output, the render in flight and the scenes
-        // kept until the feed is marked dirty.
+        // Beyond the published record: the output, the feed's render worker and the
+        // scenes kept until the feed is marked dirty.
         Output output;
-        quint64 token = 0;
-        bool busy = false;
+        std::shared_ptr<FeedWorker> worker;
         bool wasMoving = false; // a scene or fade moved at the last render started
         std::optional<Scene> movingScene;
         std::optional<Scene> renderScene;
@@ -80,7 +79,7 @@ private:
     std::shared_ptr<RenderSlot> renderSlot(const QString& outputId);
     bool fadeRunning(const QString& outputId, qint64 nowMs) const;
     void startRender(const QString& outputId, Feed& feed, qint64 nowMs);
-    void deliver(const QString& outputId, quint64 token, const QImage& frame, FrameInfo info);
+    Q_INVOKABLE void collectFrames();
     void updateLiveCount();
     QString keepAwakeReason() const;
 
@@ -92,8 +91,6 @@ private:
     QTimer m_timer;
     int m_liveCount = 0;
     QString m_countdownText;
-    quint64 m_nextToken = 1;
-    QThreadPool m_workers;
 };
 
 } // namespace ryx
