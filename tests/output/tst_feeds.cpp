@@ -1,6 +1,7 @@
 // Network feeds of outputs: which outputs get a feed and under which name, when a feed's
 // picture is rendered again, what the picture shows on which screen, and the frame bytes
-// a sink receives for each alpha mode. Rendering runs on the feeds' workers.
+// a sink receives for each alpha mode; then the same feeds as NDI sources of the stand-in
+// runtime. Rendering runs on the feeds' workers.
 #include "common/PulseSinks.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
@@ -10,10 +11,16 @@
 #include "output/feeds/FeedSnapshot.h"
 #include "output/feeds/ScreenFrameSink.h"
 #include "output/feeds/ScreenOutputPublisher.h"
+#include "output/ndi/NdiSink.h"
+#include "output/ndi/ScreenNdiOutputs.h"
 #include "output/overlays/LogoOverlay.h"
 #include "output/power/KeepAwake.h"
 
+#include "NdiStandIn.h"
+
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +63,24 @@ public:
         m_log->infos.append(info);
     }
     QSize preferredSize() const override { return m_log->preferred; }
+
+private:
+    std::shared_ptr<SinkLog> m_log;
+};
+
+// The real NDI sink, its pushes logged.
+class LoggedNdiSink : public NdiSink {
+public:
+    explicit LoggedNdiSink(std::shared_ptr<SinkLog> log)
+        : m_log(std::move(log))
+    {
+    }
+    void push(const QImage& frame, FrameInfo info) override
+    {
+        m_log->frames.append(frame);
+        m_log->infos.append(info);
+        NdiSink::push(frame, info);
+    }
 
 private:
     std::shared_ptr<SinkLog> m_log;
@@ -112,6 +137,8 @@ struct Rig {
                 log->preferred = preferred;
                 sinks.insert(output.id, log);
                 ++made[output.id];
+                if (ndi)
+                    return std::make_unique<LoggedNdiSink>(log);
                 return std::make_unique<TestSink>(log);
             });
         // The test ticks itself, so that it knows at which time each frame was rendered.
@@ -144,6 +171,7 @@ struct Rig {
     qint64 now = 1'000'000;
     KelvaneEngine engine;
     bool sinksActive = true;
+    bool ndi = false; // the sinks are real NDI sinks
     QSize preferred;
     QHash<QString, std::shared_ptr<SinkLog>> sinks;
     QHash<QString, int> made;
@@ -160,15 +188,60 @@ void paintAllThemes(KelvaneEngine& engine, const QColor& color)
     engine.activeTheme.background = color;
 }
 
+// A red logo at half opacity over the centre of the frame, for as long as dir lives.
+bool showHalfRedLogo(const QTemporaryDir& dir)
+{
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    const QString path = dir.filePath(u"red.png"_s);
+    if (!red.save(path))
+        return false;
+    setLogoOverlaySource({}, [path] {
+        LogoOverlaySettings logo;
+        logo.enabled = true;
+        logo.imagePath = path;
+        logo.corner = 4;
+        logo.widthFraction = 0.5;
+        logo.opacity = 0.5;
+        return logo;
+    });
+    return true;
+}
+
+int64_t sendsDone(const test::NdiStandIn& standIn)
+{
+    int64_t done = 0;
+    for (const NdiStandInSender& sender : standIn.senders())
+        done += sender.framesSent;
+    return done;
+}
+
 } // namespace
 
 class FeedsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { enginetest::useApplicationNames(); }
-    void init() { enginetest::resetLibrary(); }
-    void cleanup() { setLogoOverlaySource({}, {}); }
+    void initTestCase()
+    {
+        enginetest::useApplicationNames();
+        qunsetenv("NDI_RUNTIME_DIR_V6");
+        qunsetenv("NDI_SDK_DIR");
+        m_standIn = std::make_unique<test::NdiStandIn>();
+        QLoggingCategory::setFilterRules(u"ryx.ndi.info=false"_s);
+    }
+    void init()
+    {
+        enginetest::resetLibrary();
+        qputenv("RYX_NDI_DLL", KELVANE_NDI_STANDIN);
+        m_standIn->reset();
+    }
+    void cleanup()
+    {
+        setLogoOverlaySource({}, {});
+        // Senders handed to the event loop go now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void feedName_data();
     void feedName();
@@ -184,6 +257,16 @@ private slots:
     void routesByScreenRole_data();
     void routesByScreenRole();
     void inactiveSinksCountNothing();
+
+    void ndiSources_data();
+    void ndiSources();
+    void ndiStillKeepsSending();
+    void ndiFrameBytes_data();
+    void ndiFrameBytes();
+    void ndiWithoutRuntime();
+
+private:
+    std::unique_ptr<test::NdiStandIn> m_standIn;
 };
 
 void FeedsTest::feedName_data()
@@ -396,21 +479,8 @@ void FeedsTest::frameBytesByAlphaMode()
     QFETCH(int, format);
     QFETCH(QList<int>, argb);
 
-    // A red logo at half opacity over the centre of the frame.
     QTemporaryDir dir;
-    QImage red(64, 64, QImage::Format_ARGB32);
-    red.fill(QColor(255, 0, 0));
-    const QString path = dir.filePath(u"red.png"_s);
-    QVERIFY(red.save(path));
-    setLogoOverlaySource({}, [path] {
-        LogoOverlaySettings logo;
-        logo.enabled = true;
-        logo.imagePath = path;
-        logo.corner = 4;
-        logo.widthFraction = 0.5;
-        logo.opacity = 0.5;
-        return logo;
-    });
+    QVERIFY(showHalfRedLogo(dir));
 
     Rig rig;
     paintAllThemes(rig.engine, Qt::black);
@@ -526,6 +596,122 @@ void FeedsTest::inactiveSinksCountNothing()
     rig.publisher.reset();
     QCOMPARE(rig.sink().stops, 1);
     QVERIFY(!KeepAwake::shared().isActive());
+}
+
+void FeedsTest::ndiSources_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("renamed"); // after the screen is renamed "Front"
+
+    QTest::newRow("one output on its screen") << u"one"_s << QStringList{u"Main"_s} << QStringList{u"Front"_s};
+    QTest::newRow("two outputs share the screen")
+        << u"two"_s << QStringList{u"Main \u00B7 NDI A"_s, u"Main \u00B7 NDI B"_s}
+        << QStringList{u"Front \u00B7 NDI A"_s, u"Front \u00B7 NDI B"_s};
+    QTest::newRow("on no screen") << u"unassigned"_s << QStringList() << QStringList();
+    QTest::newRow("disabled") << u"disabled"_s << QStringList() << QStringList();
+    QTest::newRow("a window output is no feed") << u"hdmi"_s << QStringList() << QStringList();
+    QTest::newRow("nothing named") << u"unnamed"_s << QStringList{u"Kelvane"_s} << QStringList{u"Front"_s};
+}
+
+void FeedsTest::ndiSources()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, renamed);
+
+    Rig rig;
+    ScreenModel& model = rig.engine.screenModel;
+    if (setup == "two"_L1) {
+        model.outputs.append(ndiOutput(u"ndi-2"_s, u"NDI B"_s));
+        model.screens.first().outputAssignments.append(OutputAssignment{u"ndi-2"_s, {}});
+    } else if (setup == "unassigned"_L1) {
+        model.screens.first().outputAssignments.clear();
+    } else if (setup == "disabled"_L1) {
+        model.outputs.first().enabled = false;
+    } else if (setup == "hdmi"_L1) {
+        model.outputs.first().kind = OutputKind::Hdmi;
+    } else if (setup == "unnamed"_L1) {
+        model.outputs.first().name.clear();
+        model.screens.first().name.clear();
+    }
+    auto publisher = std::make_unique<ScreenNdiOutputs>(&rig.engine);
+    QStringList names = m_standIn->senderNames();
+    names.sort();
+    QCOMPARE(names, sources);
+    QCOMPARE(publisher->activeFeedCount(), int(sources.size()));
+    QCOMPARE(KeepAwake::shared().isActive(), !sources.isEmpty());
+
+    model.screens.first().name = u"Front"_s;
+    emit rig.engine.screensChanged();
+    names = m_standIn->senderNames();
+    names.sort();
+    QCOMPARE(names, renamed);
+
+    publisher.reset();
+    QVERIFY(m_standIn->senderNames().isEmpty());
+    QVERIFY(!KeepAwake::shared().isActive());
+}
+
+void FeedsTest::ndiStillKeepsSending()
+{
+    Rig rig;
+    rig.ndi = true;
+    rig.publish();
+    QVERIFY(rig.tickForFrame());
+    const int64_t sentBefore = sendsDone(*m_standIn);
+    // A second of ticks: nothing is rendered again, yet the source keeps sending.
+    QCOMPARE(rig.idleTicks(20), 0);
+    QVERIFY2(sendsDone(*m_standIn) - sentBefore >= 10, qPrintable(QString::number(sendsDone(*m_standIn))));
+    QCOMPARE(rig.sink().frames.size(), 1);
+}
+
+void FeedsTest::ndiFrameBytes_data()
+{
+    QTest::addColumn<int>("alphaMode");
+    QTest::addColumn<QByteArray>("bgra"); // the centre pixel's bytes as sent
+
+    QTest::newRow("premultiplied: as rendered") << int(AlphaMode::Premultiplied) << QByteArray("\x00\x00\x80\x80", 4);
+    QTest::newRow("straight: converted") << int(AlphaMode::Straight) << QByteArray("\x00\x00\xff\x80", 4);
+}
+
+void FeedsTest::ndiFrameBytes()
+{
+    QFETCH(int, alphaMode);
+    QFETCH(QByteArray, bgra);
+
+    QTemporaryDir dir;
+    QVERIFY(showHalfRedLogo(dir));
+    Rig rig;
+    rig.ndi = true;
+    rig.engine.clear();
+    rig.engine.screenModel.outputs.first().alphaMode = AlphaMode(alphaMode);
+    rig.publish();
+    QVERIFY(rig.tickForFrame());
+    QTRY_VERIFY(m_standIn->lastFrame(u"Main"_s).valid);
+    const test::NdiStandIn::Frame frame = m_standIn->lastFrame(u"Main"_s);
+    QCOMPARE(frame.record.width, 1920);
+    QCOMPARE(frame.record.height, 1080);
+    QCOMPARE(frame.record.stride, 1920 * 4);
+    QCOMPARE(frame.record.fourCC, uint32_t('B' | 'G' << 8 | 'R' << 16 | uint32_t('A') << 24));
+    const QByteArray centre = frame.bytes.mid(540 * frame.record.stride + 960 * 4, 4);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::abs(int(uchar(centre[i])) - int(uchar(bgra[i]))) <= 1, centre.toHex().constData());
+}
+
+void FeedsTest::ndiWithoutRuntime()
+{
+    qputenv("RYX_NDI_DLL", "/nonexistent/ndi/libndi.so.6");
+    Rig rig;
+    ScreenNdiOutputs publisher(&rig.engine);
+    QSignalSpy counts(&publisher, &ScreenOutputPublisher::liveCountChanged);
+    QTest::qWait(200);
+    QCOMPARE(publisher.activeFeedCount(), 0);
+    QVERIFY(!publisher.isFeedActive(u"ndi-1"_s));
+    QVERIFY(publisher.isTicking());
+    QVERIFY(counts.isEmpty());
+    QVERIFY(!KeepAwake::shared().isActive());
+    QVERIFY(m_standIn->senders().isEmpty());
 }
 
 // The media decoders the feeds draw from bring up Qt Multimedia.
