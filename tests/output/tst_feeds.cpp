@@ -218,6 +218,14 @@ int64_t sendsDone(const test::NdiStandIn& standIn)
 
 } // namespace
 
+// Under ThreadSanitizer the cases that start NDI senders cannot run: a sender ends its pump
+// thread through QThread::wait, whose hand-over TSan cannot see. They run in the ASan build.
+#if defined(__SANITIZE_THREAD__)
+#define SKIP_WHERE_SENDERS_RUN() QSKIP("NDI senders start here; run in the ASan build")
+#else
+#define SKIP_WHERE_SENDERS_RUN() (void)0
+#endif
+
 class FeedsTest : public QObject {
     Q_OBJECT
 
@@ -616,6 +624,7 @@ void FeedsTest::ndiSources_data()
 
 void FeedsTest::ndiSources()
 {
+    SKIP_WHERE_SENDERS_RUN();
     QFETCH(QString, setup);
     QFETCH(QStringList, sources);
     QFETCH(QStringList, renamed);
@@ -655,6 +664,7 @@ void FeedsTest::ndiSources()
 
 void FeedsTest::ndiStillKeepsSending()
 {
+    SKIP_WHERE_SENDERS_RUN();
     Rig rig;
     rig.ndi = true;
     rig.publish();
@@ -677,6 +687,7 @@ void FeedsTest::ndiFrameBytes_data()
 
 void FeedsTest::ndiFrameBytes()
 {
+    SKIP_WHERE_SENDERS_RUN();
     QFETCH(int, alphaMode);
     QFETCH(QByteArray, bgra);
 
