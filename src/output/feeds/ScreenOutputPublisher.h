@@ -63,7 +63,6 @@ public:
     bool needsFrame(const QString& outputId, qint64 nowMs) const;
     int activeFeedCount() const;
     bool isFeedActive(const QString& outputId) const;
-    bool hasFeed(const QString& outputId) const { return m_feeds.contains(outputId); }
     bool isTicking() const { return m_timer.isActive(); }
 
 public slots:
