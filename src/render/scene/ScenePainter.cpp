@@ -123,8 +123,9 @@ QList<PlacedUnit> placeUnits(const QFont& font, const ThemeObject& object, doubl
 const QList<PlacedUnit>& cachedUnits(const QFont& font, const ThemeObject& object, double width, const QString& text,
                                      TextUnit unit)
 {
-    // GUI thread only, like every painter here; emptied when it grows large.
-    static QHash<BuildKey, QList<PlacedUnit>> cache;
+    // One per thread, since glyph runs hold the font engines of the thread that laid them
+    // out (feeds render on workers); emptied when it grows large.
+    thread_local QHash<BuildKey, QList<PlacedUnit>> cache;
     BuildKey key{text, font.key(), width, int(object.alignment), int(unit)};
     auto it = cache.find(key);
     if (it == cache.end()) {
