@@ -1,0 +1,38 @@
+#include "output/BackendFactories.h"
+
+#include "speech/NullTranscriber.h"
+#include "speech/SamplePhrasesTranscriber.h"
+
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+// The local and cloud recognisers are not built yet; their rows give no transcriber, which
+// the detection and voice controllers already handle.
+
+std::unique_ptr<Transcriber> makeTranscriber()
+{
+    // Compared exactly: a near miss such as "Stub" deliberately gives the null backend.
+    const QString backend = QSettings().value(u"detection/backend"_s, u"whisperkit"_s).toString();
+    if (backend == u"stub"_s)
+        return std::make_unique<SamplePhrasesTranscriber>();
+    if (backend == u"deepgram"_s)
+        return nullptr;
+    if (backend == u"whisperkit"_s)
+        return nullptr;
+    return std::make_unique<NullTranscriber>();
+}
+
+std::unique_ptr<Transcriber> makeSongEarTranscriber()
+{
+    return nullptr;
+}
+
+std::unique_ptr<Transcriber> makeOperatorTranscriber()
+{
+    return nullptr;
+}
+
+} // namespace ryx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace ryx {
+
+// The application's update check, behind an interface so the menu never names the library.
+class Updater {
+public:
+    virtual ~Updater() = default;
+    virtual void setFeedUrl(const QString& url) = 0;
+    // withUi true checks through the library's own interface; false checks quietly, the
+    // library showing its interface only when it has an update to offer.
+    virtual void checkForUpdates(bool withUi) = 0;
+};
+
+} // namespace ryx
