@@ -63,7 +63,7 @@ private slots:
         QTest::newRow("capital S") << QVariant(u"Stub"_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("stub and blank") << QVariant(u"stub "_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("empty") << QVariant(QString()) << u"ryx::NullTranscriber"_s;
-        QTest::newRow("unknown") << QVariant(u"vosk"_s) << u"ryx::NullTranscriber"_s;
+        QTest::newRow("unknown") << QVariant(u"sample"_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("absent") << QVariant() << u"<none>"_s;
         QTest::newRow("whisperkit") << QVariant(u"whisperkit"_s) << u"<none>"_s;
         QTest::newRow("deepgram") << QVariant(u"deepgram"_s) << u"<none>"_s;
