@@ -7,7 +7,7 @@
 #include "common/RtmpServer.h"
 #include "output/stream/RtmpStreamOutput.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -168,6 +168,6 @@ BENCHMARK(BM_PushVideo1080p)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return ryx::bench::runBenchmarks(argc, argv);
 }
