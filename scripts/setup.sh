@@ -12,7 +12,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core dbus
-  curl python3 python3-websockets wrk nginx-light
+  curl python3 python3-websockets wrk nginx-light libnginx-mod-rtmp
   zlib1g-dev zip unzip
   util-linux iproute2 python3-zeroconf
   bible-kjv
