@@ -3,6 +3,7 @@
 // while something moves, switching off, and the end of the feed when the application quits.
 // The feed is one object for the whole process, so the cases run in order on one engine;
 // quitting comes last.
+#include "common/ThreadNames.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenLayerOverrides.h"
 #include "output/OutputBus.h"
@@ -56,18 +57,7 @@ bool feedLive()
     return feedSender() && feedSender()->status() == NdiSender::Status::Live;
 }
 
-// Threads carry their Qt object name as their system name on Linux.
-int threadsNamed(const QByteArray& name)
-{
-    int count = 0;
-    const QDir tasks(u"/proc/self/task"_s);
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + u"/comm"_s));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
-            ++count;
-    }
-    return count;
-}
+using test::threadsNamed;
 
 int pumps()
 {

@@ -1,6 +1,7 @@
 // The camera and NDI inputs. NDI frames come from the stand-in runtime, whose receivers
 // capture what the NDISTANDIN_RECV_* variables describe; no camera exists here, so the camera
 // input is shown without a device and with frames handed straight to its sink.
+#include "common/ThreadNames.h"
 #include "common/PulseSinks.h"
 #include "output/BackendFactories.h"
 #include "output/video/CameraVideoInput.h"
@@ -27,18 +28,7 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 namespace {
 
-// Threads carry their system name in /proc on Linux.
-int threadsNamed(const QByteArray& name)
-{
-    int count = 0;
-    const QDir tasks(u"/proc/self/task"_s);
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + u"/comm"_s));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
-            ++count;
-    }
-    return count;
-}
+using test::threadsNamed;
 
 int receiveThreads()
 {
