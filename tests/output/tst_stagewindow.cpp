@@ -504,6 +504,12 @@ private slots:
                 for (int x = 0; x < image.width(); ++x)
                     white += image.pixelColor(x, y).lightness() > 200;
             QCOMPARE(white, 0);
+            // Drawn once per change: a slide going live replaces the mirrored picture.
+            engine.runningOrder = {cueOf({words, textSlide(QString())})};
+            engine.goLiveAt(0, 1);
+            image.fill(Qt::black);
+            window.render(&image);
+            QVERIFY(pixelsUnlike(image, image.rect(), Qt::black) < lit / 10);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRouter.h"
+#include "model/media/MediaFiles.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -20,15 +21,6 @@ namespace ryx {
 namespace {
 
 constexpr int kFadeMs = 600;
-
-// Library urls are either "file:" URLs or plain local paths; a path is never parsed as a
-// URL, so a '#' or '%' in a file name stays part of the name.
-QUrl sourceUrlOf(const QString& text)
-{
-    if (text.startsWith(u"file:"_s, Qt::CaseInsensitive))
-        return QUrl(text, QUrl::TolerantMode);
-    return QUrl::fromLocalFile(text);
-}
 
 } // namespace
 
@@ -86,7 +78,8 @@ void AudioPlayout::play(const MediaAsset& asset)
     m_title = asset.name;
     m_lastFailedItemId.clear();
 
-    const QUrl url = sourceUrlOf(asset.url);
+    // A plain path is never parsed as a URL, so '#' and '%' in a file name stay in the name.
+    const QUrl url = QUrl::fromLocalFile(localPathFromUrl(asset.url));
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
         m_player->stop();
         m_player->setSource(QUrl());

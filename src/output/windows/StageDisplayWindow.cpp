@@ -115,18 +115,25 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
     if (m_engine) {
         const auto repaint = [this] { update(); };
         connect(m_engine, &KelvaneEngine::liveChanged, this, [this] {
+            m_programFrame = QImage();
             syncLiveVideo();
             update();
         });
         connect(m_engine, &KelvaneEngine::presentationChanged, this, [this] {
             clearCaches();
+            m_programFrame = QImage();
             update();
         });
         connect(m_engine, &KelvaneEngine::timersChanged, this, repaint);
         connect(m_engine, &KelvaneEngine::quickScreenChanged, this, repaint);
         connect(m_engine, &KelvaneEngine::stageLayoutsChanged, this, &StageDisplayWindow::reloadLayout);
         connect(m_engine, &KelvaneEngine::screensChanged, this, &StageDisplayWindow::reloadLayout);
-        connect(m_engine, &KelvaneEngine::themeChanged, this, repaint);
+        connect(m_engine, &KelvaneEngine::themeChanged, this, [this] {
+            m_programFrame = QImage();
+            update();
+        });
+        // The mirrored program is drawn with the active theme, which changes with the list.
+        connect(m_engine, &KelvaneEngine::themesChanged, this, [this] { m_programFrame = QImage(); });
     }
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { update(); });
@@ -346,10 +353,12 @@ void StageDisplayWindow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     if (m_engine && readOutputSettings(kStageOutputId).mirrorProgram.value_or(false)) {
-        const QImage program = renderSlideFrame(m_engine->liveSlide(), m_engine->activeTheme);
-        const QSize fitted = program.size().scaled(size(), Qt::KeepAspectRatio);
+        // The window repaints every second for its clock; the program is drawn once per change.
+        if (m_programFrame.isNull())
+            m_programFrame = renderSlideFrame(m_engine->liveSlide(), m_engine->activeTheme);
+        const QSize fitted = m_programFrame.size().scaled(size(), Qt::KeepAspectRatio);
         const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-        painter.drawImage(target, program);
+        painter.drawImage(target, m_programFrame);
         painter.fillRect(whole, QColor(0, 0, 0, 130));
     }
 

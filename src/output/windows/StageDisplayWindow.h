@@ -73,6 +73,7 @@ private:
     QImage m_backgroundFrame;
     MediaFit m_backgroundFit = MediaFit::Fill;
     bool m_mediaDrawn = false;
+    QImage m_programFrame; // the mirrored program, until the live slide or a theme changes
     QHash<QString, QPixmap> m_slideMediaCache;
     QHash<QString, QPixmap> m_currentSlideCache;
     QTimer m_clockTimer;
