@@ -72,8 +72,9 @@ void OverlayNdiOutput::attachEngine(KelvaneEngine* engine)
     m_wakeTimer = new QTimer(this);
     m_wakeTimer->setObjectName(u"wakeTimer"_s);
     m_wakeTimer->setSingleShot(true);
-    connect(m_renderTimer, &QTimer::timeout, this, &OverlayNdiOutput::renderFrame);
-    connect(m_wakeTimer, &QTimer::timeout, this, &OverlayNdiOutput::renderFrame);
+    // Ticks only advance the scene in time; a change of what it shows rebuilds it.
+    connect(m_renderTimer, &QTimer::timeout, this, &OverlayNdiOutput::pushFrame);
+    connect(m_wakeTimer, &QTimer::timeout, this, &OverlayNdiOutput::pushFrame);
 
     connect(engine, &KelvaneEngine::lowerThirdStateChanged, this, &OverlayNdiOutput::renderFrame);
     connect(engine, &KelvaneEngine::lowerThirdsChanged, this, &OverlayNdiOutput::renderFrame);
@@ -122,17 +123,26 @@ QString OverlayNdiOutput::sourceName() const
 
 void OverlayNdiOutput::renderFrame()
 {
-    if (!m_engine || !m_sender || !m_compositor || m_sender->status() != NdiSender::Status::Live)
+    if (!isLive())
         return;
-
     m_compositor->setLogoSettings(readLogoOverlaySettings());
     m_compositor->setTranslationSettings(readTranslationOverlaySettings());
     const bool slideHidden = isLayerHidden(kLayersOutputId, u"slide"_s);
     const bool propsHidden = isLayerHidden(kLayersOutputId, u"props"_s);
-    const Scene scene =
-        buildScreenScene(*m_engine, defaultProgramScreenId(*m_engine), !propsHidden, !slideHidden);
-    m_compositor->setOverlayObjects(scene);
+    m_scene = buildScreenScene(*m_engine, defaultProgramScreenId(*m_engine), !propsHidden, !slideHidden);
+    m_compositor->setOverlayObjects(m_scene);
+    pushFrame();
+}
 
+bool OverlayNdiOutput::isLive() const
+{
+    return m_engine && m_sender && m_compositor && m_sender->status() == NdiSender::Status::Live;
+}
+
+void OverlayNdiOutput::pushFrame()
+{
+    if (!isLive())
+        return;
     QImage frame(kFrameWidth, kFrameHeight, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     // Children only: no window background, so whatever is not an overlay stays transparent.
@@ -142,13 +152,13 @@ void OverlayNdiOutput::renderFrame()
     // Between changes nothing is rendered; the sender repeats the last frame.
     const qint64 nowMs = now();
     m_wakeTimer->stop();
-    if (sceneIsAnimating(scene, nowMs)) {
+    if (sceneIsAnimating(m_scene, nowMs)) {
         if (!m_renderTimer->isActive())
             m_renderTimer->start();
         return;
     }
     m_renderTimer->stop();
-    if (const std::optional<qint64> next = nextSceneChangeTime(scene, nowMs))
+    if (const std::optional<qint64> next = nextSceneChangeTime(m_scene, nowMs))
         m_wakeTimer->start(int(std::clamp<qint64>(*next - nowMs, 0, kMaxWaitMs)));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/scene/SceneComposition.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,7 +36,8 @@ public:
     bool enabledSetting() const;
     // "stream/ndiName" (default "Kelvane") and " Overlays".
     QString sourceName() const;
-    // Renders and pushes one frame and schedules the next; nothing unless the feed is live.
+    // Rebuilds what the feed shows, renders and pushes one frame and schedules the next;
+    // nothing unless the feed is live.
     void renderFrame();
 
 private:
@@ -42,6 +45,9 @@ private:
     ~OverlayNdiOutput() override;
 
     qint64 now() const;
+    bool isLive() const;
+    // One frame of the kept scene at the present time, and the next render or wake-up.
+    void pushFrame();
     void holdKeepAwake();
     // The sender with its pump and binding, the compositor and the keep-awake reason go
     // while the application still exists; the feed is not started again.
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<OverlayCompositor> m_compositor;
     QTimer* m_renderTimer = nullptr;
     QTimer* m_wakeTimer = nullptr;
+    Scene m_scene;
     bool m_shutDown = false;
 };
 
