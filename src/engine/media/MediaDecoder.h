@@ -48,7 +48,6 @@ public:
 
     // The picture last handed out (null when none) and the fit it went out with.
     QImage currentFrame() const { return m_image; }
-    QImage lastFrame() const { return m_image; }
     MediaFit currentFit() const { return m_fit; }
     // The live output window routes and mutes the live video's sound through this.
     QAudioOutput* audioOutput() const { return m_audioOutput; }
