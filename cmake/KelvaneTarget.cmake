@@ -23,7 +23,7 @@ endfunction()
 # kelvane_add_library(<name> SOURCES ... LIBS ...): one subsystem, target kelvane_<name>.
 function(kelvane_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(kelvane_${name} STATIC ${ARG_SOURCES})
+  add_library(kelvane_${name} SHARED ${ARG_SOURCES})
   add_library(kelvane::${name} ALIAS kelvane_${name})
   target_include_directories(kelvane_${name} PUBLIC ${KELVANE_SOURCE_ROOT})
   target_link_libraries(kelvane_${name} PUBLIC ${ARG_LIBS})
