@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace ryx {
 
 // The application's update check, behind an interface so the menu never names the library.
@@ -13,5 +15,8 @@ public:
     // library showing its interface only when it has an update to offer.
     virtual void checkForUpdates(bool withUi) = 0;
 };
+
+// A new updater, not yet initialised; the library starts at its first check.
+std::unique_ptr<Updater> makeUpdater();
 
 } // namespace ryx
