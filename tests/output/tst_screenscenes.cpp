@@ -3,6 +3,7 @@
 // record and from the run-time overrides.
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenLayerOverrides.h"
+#include "output/LayerOverrides.h"
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "output/ScreenScene.h"
@@ -97,6 +98,8 @@ private slots:
     void layerHidden();
     void layerHiddenFollowsEveryWrite();
     void overridesReachTheBus();
+    void resetOverrides_data();
+    void resetOverrides();
 };
 
 void ScreenScenesTest::screenScene_data()
@@ -300,6 +303,40 @@ void ScreenScenesTest::overridesReachTheBus()
     QCOMPARE(bus.count(), 1);
     QCOMPARE(bus.first().first().toString(), u"audience"_s);
     QVERIFY(!isLayerHidden(u"audience"_s, u"props"_s));
+}
+
+void ScreenScenesTest::resetOverrides_data()
+{
+    QTest::addColumn<QStringList>("cleared"); // layers cleared from "audience"; "-" for no set
+    QTest::addColumn<int>("announced");
+
+    QTest::newRow("no set") << QStringList{u"-"_s} << 0;
+    QTest::newRow("empty set") << QStringList{} << 0;
+    QTest::newRow("one layer") << QStringList{u"props"_s} << 1;
+    QTest::newRow("several layers") << QStringList{u"slide"_s, u"media"_s, u"messages"_s} << 1;
+}
+
+void ScreenScenesTest::resetOverrides()
+{
+    QFETCH(QStringList, cleared);
+    QFETCH(int, announced);
+
+    QHash<QString, QSet<QString>>& overrides = screenLayerOverrides();
+    if (cleared != QStringList{u"-"_s})
+        overrides[u"audience"_s] = QSet<QString>(cleared.cbegin(), cleared.cend());
+    overrides[u"stage"_s].insert(u"props"_s);
+    QSignalSpy bus(OutputBus::instance(), &OutputBus::changed);
+
+    resetScreenLayerOverrides(u"audience"_s);
+    QCOMPARE(bus.count(), announced);
+    if (announced)
+        QCOMPARE(bus.first().first().toString(), u"audience"_s);
+    for (const QString& layer : {u"slide"_s, u"media"_s, u"props"_s, u"messages"_s})
+        QVERIFY(!isLayerHidden(u"audience"_s, layer));
+    // Other outputs keep theirs, and a second reset has nothing left to announce.
+    QVERIFY(isLayerHidden(u"stage"_s, u"props"_s));
+    resetScreenLayerOverrides(u"audience"_s);
+    QCOMPARE(bus.count(), announced);
 }
 
 QTEST_MAIN(ScreenScenesTest)

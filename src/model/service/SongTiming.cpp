@@ -1,0 +1,75 @@
+#include "model/service/SongTiming.h"
+
+#include "model/JsonRead.h"
+#include "model/service/TitleFold.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+QString songTimingKey(const Cue& cue)
+{
+    const QString folded = normalizeTitle(cue.title);
+    return folded.isEmpty() ? cue.id : u"t:"_s + folded;
+}
+
+QString songTimingSettingsKey(const QString& key)
+{
+    return u"songTimings/"_s + QString::fromLatin1(key.toUtf8().toBase64());
+}
+
+SongTiming songTimingFromStored(const QByteArray& stored)
+{
+    const QJsonObject object = QJsonDocument::fromJson(stored).object();
+    SongTiming timing;
+    const QJsonArray starts = object.value("starts"_L1).toArray();
+    timing.starts.reserve(starts.size());
+    for (const QJsonValue& start : starts)
+        timing.starts.append(start.toDouble());
+    const QJsonArray slides = object.value("slides"_L1).toArray();
+    if (slides.size() == starts.size()) {
+        timing.slides.reserve(slides.size());
+        for (const QJsonValue& slide : slides)
+            timing.slides.append(intFromJson(slide, 0));
+    } else {
+        timing.slides.reserve(starts.size());
+        for (int i = 0; i < timing.starts.size(); ++i)
+            timing.slides.append(i);
+    }
+    return timing;
+}
+
+SongTiming loadSongTiming(const QString& key)
+{
+    const QVariant stored = QSettings().value(songTimingSettingsKey(key));
+    if (!stored.isValid())
+        return {};
+    return songTimingFromStored(stored.toByteArray());
+}
+
+void clearSongTiming(const QString& key)
+{
+    // A Base64 text ending in "/" names a settings group that may hold the timings of
+    // longer titles with the same beginning; removing the key would take those along.
+    // They are put back.
+    QSettings settings;
+    const QString full = songTimingSettingsKey(key);
+    QList<std::pair<QString, QVariant>> nested;
+    settings.beginGroup(full);
+    const QStringList nestedKeys = settings.allKeys();
+    for (const QString& nestedKey : nestedKeys)
+        nested.append({nestedKey, settings.value(nestedKey)});
+    settings.endGroup();
+    settings.remove(full);
+    for (const auto& [nestedKey, value] : std::as_const(nested))
+        settings.setValue(full + u'/' + nestedKey, value);
+}
+
+} // namespace ryx
