@@ -1,5 +1,7 @@
 #include "render/widgets/TintedSvg.h"
 
+#include "resources/Resources.h"
+
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -45,6 +47,7 @@ QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSiz
 {
     if (logicalSize < 1 || logicalSize > kMaxLogicalSize)
         return {};
+    linkBundledResources();
     static QHash<QString, QPixmap> cache;
     const QString key = tintedSvgCacheKey(name, color, logicalSize);
     const auto found = cache.constFind(key);
@@ -59,7 +62,17 @@ QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSiz
 
 QString tintedSvgCacheKey(const QString& name, const QColor& color, int logicalSize)
 {
-    return name + u'|' + color.name(QColor::HexArgb) + u'|' + QString::number(logicalSize);
+    // Written by hand rather than through QColor::name: every lookup builds a key, and the
+    // formatted name costs several times the hash lookup itself.
+    static constexpr char16_t kHex[] = u"0123456789abcdef";
+    const QRgb argb = color.rgba();
+    QString key;
+    key.reserve(name.size() + 16);
+    key.append(name).append(u"|#"_s);
+    for (int shift = 28; shift >= 0; shift -= 4)
+        key.append(QChar(kHex[(argb >> shift) & 0xf]));
+    key.append(u'|').append(QString::number(logicalSize));
+    return key;
 }
 
 QIcon tintedSvgIcon(const QString& name, const QColor& color, int logicalSize)
