@@ -138,6 +138,8 @@ private slots:
     {
         QCOMPARE(tintedSvgCacheKey(u"music.note"_s, QColor(200, 16, 46), 11), u"music.note|#ffc8102e|11"_s);
         QCOMPARE(tintedSvgCacheKey(u"music.note"_s, QColor(200, 16, 46, 140), 11), u"music.note|#8cc8102e|11"_s);
+        for (const QColor& color : {QColor(0, 0, 0, 0), QColor(1, 2, 3, 4), QColor(Qt::white), QColor::fromHsv(200, 90, 40)})
+            QCOMPARE(tintedSvgCacheKey(u"clock"_s, color, 7), u"clock|"_s + color.name(QColor::HexArgb) + u"|7"_s);
 
         const QPixmap first = tintedSvgPixmap(u"music.note"_s, QColor(200, 16, 46), 11);
         QVERIFY(!first.isNull());
