@@ -1,2 +1,9 @@
-// The resources of this library are registered by the object files Qt generates for
-// them; this file only gives the library a translation unit of its own.
+#include "resources/Resources.h"
+
+// The resources of this library are registered by the object files Qt generates for them.
+
+namespace ryx {
+
+void linkBundledResources() {}
+
+} // namespace ryx

@@ -29,6 +29,9 @@ bool confirmDelete(QWidget* parent, const QStringList& names, const QString& pla
             listed += QStringLiteral("\n\u2026");
         box.setInformativeText(listed);
     }
+    // Names are shown as typed: a title that looks like markup is not rendered as such.
+    // Set last, so the informative label takes it too.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* remove =
         box.addButton(QCoreApplication::translate("ryx", "Delete"), QMessageBox::DestructiveRole);
     QPushButton* cancel =

@@ -1,5 +1,7 @@
 #include "render/widgets/Fonts.h"
 
+#include "resources/Resources.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -27,6 +29,7 @@ QFont familyFont(const QString& family, QFont::StyleHint hint, int pixelSize)
 
 int registerBundledFonts()
 {
+    linkBundledResources();
     // The variable Geist face gives no 600 weight under Qt's font engine, so the static
     // semi-bold and bold faces are registered beside it under the same family.
     static const QString files[] = {

@@ -1,5 +1,7 @@
 #include "render/widgets/TintedSvg.h"
 
+#include "resources/Resources.h"
+
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -22,22 +24,20 @@ QPixmap renderTinted(const QString& name, const QColor& color, int logicalSize)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray svg = file.readAll();
-    svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    // Only the hue goes into the drawing: a translucent colour still gives an opaque icon.
+    svg.replace("currentColor", color.name(QColor::HexRgb).toUtf8());
     QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return {};
-    const int side = logicalSize * 2;
+    const int side = static_cast<int>(logicalSize * 2.0);
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
+    // A file that is not SVG leaves the image transparent; it is cached like any other.
+    if (renderer.isValid()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        // A colour with alpha keeps it: the SVG gets the opaque colour, the painter the alpha.
-        painter.setOpacity(color.alphaF());
         renderer.render(&painter, QRectF(0, 0, side, side));
     }
     QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(2);
+    pixmap.setDevicePixelRatio(2.0);
     return pixmap;
 }
 
@@ -47,8 +47,9 @@ QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSiz
 {
     if (logicalSize < 1 || logicalSize > kMaxLogicalSize)
         return {};
+    linkBundledResources();
     static QHash<QString, QPixmap> cache;
-    const QString key = name + u'|' + QString::number(color.rgba(), 16) + u'|' + QString::number(logicalSize);
+    const QString key = tintedSvgCacheKey(name, color, logicalSize);
     const auto found = cache.constFind(key);
     if (found != cache.cend())
         return found.value();
@@ -57,6 +58,21 @@ QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSiz
     const QPixmap pixmap = renderTinted(name, color, logicalSize);
     cache.insert(key, pixmap);
     return pixmap;
+}
+
+QString tintedSvgCacheKey(const QString& name, const QColor& color, int logicalSize)
+{
+    // Written by hand rather than through QColor::name: every lookup builds a key, and the
+    // formatted name costs several times the hash lookup itself.
+    static constexpr char16_t kHex[] = u"0123456789abcdef";
+    const QRgb argb = color.rgba();
+    QString key;
+    key.reserve(name.size() + 16);
+    key.append(name).append(u"|#"_s);
+    for (int shift = 28; shift >= 0; shift -= 4)
+        key.append(QChar(kHex[(argb >> shift) & 0xf]));
+    key.append(u'|').append(QString::number(logicalSize));
+    return key;
 }
 
 QIcon tintedSvgIcon(const QString& name, const QColor& color, int logicalSize)

@@ -9,10 +9,14 @@
 // SVG text is replaced by the colour before rendering. GUI thread only (pixmaps).
 namespace ryx {
 
-// Rendered at twice the logical size with a device pixel ratio of 2. A missing icon, or a
-// logical size outside 1..1024, gives a null pixmap. Results, null ones included, are
-// cached per name, colour and size.
+// Rendered at twice the logical size with a device pixel ratio of 2, in the colour's hue:
+// its alpha is not applied, though a translucent colour is cached apart from the opaque
+// one. A missing icon, or a logical size outside 1..1024, gives a null pixmap. Results,
+// null ones included, are cached per name, colour and size.
 QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSize);
 QIcon tintedSvgIcon(const QString& name, const QColor& color, int logicalSize);
+
+// The cache key: name, "|", the colour as #aarrggbb, "|", the logical size.
+QString tintedSvgCacheKey(const QString& name, const QColor& color, int logicalSize);
 
 } // namespace ryx
