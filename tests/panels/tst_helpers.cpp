@@ -361,30 +361,64 @@ private slots:
     // The driver answers the real delete confirmation with a click or a key.
     void driverAnswersMessageBox_data()
     {
+        QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("seen");
 
-        QTest::newRow("click Delete") << u"Delete"_s << 0 << true;
-        QTest::newRow("click Cancel") << u"Cancel"_s << 0 << false;
-        QTest::newRow("Escape") << QString() << int(Qt::Key_Escape) << false;
-        QTest::newRow("Return takes the default") << QString() << int(Qt::Key_Return) << true;
+        const QStringList one{u"Amazing Grace"_s};
+        const QString asked = u"Delete \u201cAmazing Grace\u201d from the Library?"_s;
+        QTest::newRow("click Delete") << one << u"Delete"_s << 0 << true << asked;
+        QTest::newRow("click Cancel") << one << u"Cancel"_s << 0 << false << asked;
+        QTest::newRow("Escape") << one << QString() << int(Qt::Key_Escape) << false << asked;
+        QTest::newRow("Return takes the default") << one << QString() << int(Qt::Key_Return) << true << asked;
+        QTest::newRow("several, with the informative text")
+            << QStringList{u"A"_s, u"B"_s, u"C"_s} << u"Delete"_s << 0 << true
+            << u"Delete 3 items from the Library?\nA\nB\nC"_s;
     }
 
     void driverAnswersMessageBox()
     {
+        QFETCH(QStringList, names);
         QFETCH(QString, button);
         QFETCH(int, key);
         QFETCH(bool, deleted);
+        QFETCH(QString, seen);
 
         paneltest::DialogDriver driver;
         if (key)
             driver.pressKey(Qt::Key(key));
         else
             driver.clickButton(button);
-        QCOMPARE(confirmDelete(nullptr, {u"Amazing Grace"_s}, u"the Library"_s), deleted);
-        QCOMPARE(driver.seen(), QStringList{u"Delete \u201cAmazing Grace\u201d from the Library?"_s});
+        QCOMPARE(confirmDelete(nullptr, names, u"the Library"_s), deleted);
+        QCOMPARE(driver.seen(), QStringList{seen});
         QCOMPARE(driver.pending(), 0);
+    }
+
+    // A right click on a widget with a custom context menu, answered like any other menu.
+    void driverAnswersContextMenu()
+    {
+        QWidget widget;
+        widget.resize(100, 40);
+        widget.setContextMenuPolicy(Qt::CustomContextMenu);
+        QString chosen;
+        connect(&widget, &QWidget::customContextMenuRequested, &widget, [&](const QPoint& pos) {
+            QMenu menu;
+            menu.addAction(u"Duplicate"_s);
+            menu.addAction(u"Delete"_s);
+            if (QAction* action = menu.exec(widget.mapToGlobal(pos)))
+                chosen = action->text();
+        });
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+        paneltest::DialogDriver driver;
+        driver.chooseMenu({u"Delete"_s});
+        // Through the window, as the platform delivers it, so Qt makes the context-menu event.
+        QTest::mouseClick(widget.windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
+        QVERIFY(driver.waitAnswered());
+        QCOMPARE(chosen, u"Delete"_s);
     }
 
     void driverAnswersInputAndColourDialogs()
