@@ -57,7 +57,7 @@ public:
     void clickButton(const QString& text) { queue(Kind::MessageBox, Action::Click, text); }
     // Message box: presses a key on it (Escape, Return).
     void pressKey(Qt::Key key) { queue(Kind::MessageBox, Action::Key, {}, {}, key); }
-    // Input dialog: selects its text, types this one and presses Return.
+    // Input dialog (text or number): selects its text, types this one and presses Return.
     void typeText(const QString& text) { queue(Kind::InputDialog, Action::Type, text); }
     // Input dialog: presses Escape.
     void cancelInput() { queue(Kind::InputDialog, Action::Key, {}, {}, Qt::Key_Escape); }
@@ -65,7 +65,8 @@ public:
     void chooseMenu(const QStringList& path) { queue(Kind::Menu, Action::Click, {}, path); }
     // Popup menu: presses Escape.
     void closeMenu() { queue(Kind::Menu, Action::Key, {}, {}, Qt::Key_Escape); }
-    // Colour dialog: types "#rrggbb" into its HTML field and presses Return.
+    // Colour dialog: types "#rrggbb" into its HTML field and presses Return (the alpha
+    // stays what the dialog had).
     void pickColor(const QColor& color) { queue(Kind::ColorDialog, Action::Type, color.name(QColor::HexRgb)); }
     // Colour dialog: presses Escape.
     void cancelColor() { queue(Kind::ColorDialog, Action::Key, {}, {}, Qt::Key_Escape); }
