@@ -426,6 +426,7 @@ private slots:
         paneltest::DialogDriver driver;
         driver.typeText(u"Tea & Coffee"_s);
         driver.cancelInput();
+        driver.typeText(u"42"_s);
         driver.pickColor(QColor(0x33, 0x66, 0x99));
         driver.cancelColor();
 
@@ -435,9 +436,11 @@ private slots:
         QVERIFY(ok);
         QInputDialog::getText(nullptr, u"Rename"_s, u"Again:"_s, QLineEdit::Normal, u"Old"_s, &ok);
         QVERIFY(!ok);
+        QCOMPARE(QInputDialog::getInt(nullptr, u"Timer"_s, u"Seconds:"_s, 300, 0, 3600, 1, &ok), 42);
+        QVERIFY(ok);
         QCOMPARE(QColorDialog::getColor(Qt::red, nullptr, u"Colour"_s), QColor(0x33, 0x66, 0x99));
         QVERIFY(!QColorDialog::getColor(Qt::green, nullptr, u"Colour"_s).isValid());
-        QCOMPARE(driver.seen(), (QStringList{u"Plan name:"_s, u"Again:"_s, u"#ff0000"_s, u"#00ff00"_s}));
+        QCOMPARE(driver.seen(), (QStringList{u"Plan name:"_s, u"Again:"_s, u"Seconds:"_s, u"#ff0000"_s, u"#00ff00"_s}));
     }
 
     void driverWalksSubmenus()
