@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+// The colours every main-window panel shares; texts are white at the alpha each one needs.
+namespace ryx {
+
+// Live state, the primary button, the Stage header's kind icon.
+inline constexpr QColor kPanelAccentColor{200, 16, 46};
+inline constexpr QColor kPanelAccentHoverColor{232, 24, 58};
+// Rules and idle borders.
+inline constexpr QColor kPanelRuleColor{42, 42, 42};
+// Cards and pickers.
+inline constexpr QColor kPanelCardColor{26, 26, 26};
+// The workspace background and the Stage workspace's top strip.
+inline constexpr QColor kPanelDeepestColor{8, 8, 8};
+
+} // namespace ryx

@@ -1,0 +1,34 @@
+#include "panels/PlainText.h"
+
+#include <QLabel>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+void setPlainLabelText(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+QString plainToolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // Escaping alone is not enough: a tip without a tag would show "&amp;" as typed. The
+    // paragraph makes Qt read it as markup, so the entities turn back into the text.
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+QString mnemonicSafe(const QString& text)
+{
+    QString result = text;
+    result.replace(u'&', "&&"_L1);
+    return result;
+}
+
+} // namespace ryx

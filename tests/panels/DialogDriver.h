@@ -1,0 +1,327 @@
+#pragma once
+
+// Answers the modal windows a panel opens (a message box, an input dialog, a popup menu,
+// a colour dialog) with real clicks and keys, so a test can call code that blocks in
+// exec(). Queue the answers first, then run the code: a zero-delay timer waits for each
+// window in turn inside its event loop and answers it. A window that does not come, or
+// does not close after its answer, within the time-out fails the test, and whatever
+// modal window or popup is open then is closed, so the test goes on instead of hanging.
+//
+//     paneltest::DialogDriver driver;
+//     driver.clickButton(u"Delete"_s);
+//     QVERIFY(ryx::confirmDelete(nullptr, {u"Amazing Grace"_s}, u"the Library"_s));
+//     QCOMPARE(driver.seen(), QStringList{u"Delete “Amazing Grace” from the Library?"_s});
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QColorDialog>
+#include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+namespace paneltest {
+
+class DialogDriver {
+public:
+    explicit DialogDriver(int timeoutMs = 5000)
+        : m_timeoutMs(timeoutMs)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
+
+    // A queued answer never given fails the test (unless it failed already).
+    ~DialogDriver()
+    {
+        m_timer.stop();
+        if (!m_steps.isEmpty() && m_failure.isEmpty() && !QTest::currentTestFailed()) {
+            const QString message = QStringLiteral("DialogDriver: no %1 came before the end of the test").arg(
+                kindName(m_steps.head().kind));
+            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        }
+    }
+
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    // Message box: clicks the button shown with this text ("&" marks removed).
+    void clickButton(const QString& text) { queue(Kind::MessageBox, Action::Click, text); }
+    // Message box: presses a key on it (Escape, Return).
+    void pressKey(Qt::Key key) { queue(Kind::MessageBox, Action::Key, {}, {}, key); }
+    // Input dialog (text or number): selects its text, types this one and presses Return.
+    void typeText(const QString& text) { queue(Kind::InputDialog, Action::Type, text); }
+    // Input dialog: presses Escape.
+    void cancelInput() { queue(Kind::InputDialog, Action::Key, {}, {}, Qt::Key_Escape); }
+    // Popup menu: clicks each entry of the path in turn, waiting for each submenu.
+    void chooseMenu(const QStringList& path) { queue(Kind::Menu, Action::Click, {}, path); }
+    // Popup menu: presses Escape.
+    void closeMenu() { queue(Kind::Menu, Action::Key, {}, {}, Qt::Key_Escape); }
+    // Colour dialog: types "#rrggbb" into its HTML field and presses Return (the alpha
+    // stays what the dialog had).
+    void pickColor(const QColor& color) { queue(Kind::ColorDialog, Action::Type, color.name(QColor::HexRgb)); }
+    // Colour dialog: presses Escape.
+    void cancelColor() { queue(Kind::ColorDialog, Action::Key, {}, {}, Qt::Key_Escape); }
+
+    // Spins the event loop until every queued answer is given or one failed; for windows
+    // opened without blocking (QMenu::popup, QDialog::open).
+    bool waitAnswered()
+    {
+        while (!m_steps.isEmpty() && m_failure.isEmpty())
+            QTest::qWait(5);
+        return m_failure.isEmpty();
+    }
+
+    qsizetype pending() const { return m_steps.size(); }
+    QString failure() const { return m_failure; }
+    // What each answered window said, in order: a message box's text (its informative
+    // text on a new line), an input dialog's label, a menu's entries joined by "|" (one
+    // element per menu level), a colour dialog's colour when it came (#rrggbb).
+    const QStringList& seen() const { return m_seen; }
+
+    // The text a button or menu entry shows for its label: single "&" marks dropped,
+    // "&&" shown as "&".
+    static QString shownText(const QString& label)
+    {
+        QString shown;
+        for (qsizetype i = 0; i < label.size(); ++i) {
+            if (label.at(i) == u'&') {
+                if (i + 1 < label.size() && label.at(i + 1) == u'&')
+                    shown.append(u'&');
+                ++i;
+                if (i < label.size() && label.at(i) != u'&')
+                    shown.append(label.at(i));
+                continue;
+            }
+            shown.append(label.at(i));
+        }
+        return shown;
+    }
+
+private:
+    enum class Kind { MessageBox, InputDialog, Menu, ColorDialog };
+    enum class Action { Click, Key, Type };
+    struct Step {
+        Kind kind = Kind::MessageBox;
+        Action action = Action::Click;
+        QString text;
+        QStringList path;
+        int level = 0; // the menu level to answer next
+        Qt::Key key = Qt::Key_unknown;
+    };
+
+    static QString kindName(Kind kind)
+    {
+        switch (kind) {
+        case Kind::MessageBox: return QStringLiteral("message box");
+        case Kind::InputDialog: return QStringLiteral("input dialog");
+        case Kind::Menu: return QStringLiteral("popup menu");
+        case Kind::ColorDialog: return QStringLiteral("colour dialog");
+        }
+        return {};
+    }
+
+    void queue(Kind kind, Action action, const QString& text, const QStringList& path = {},
+               Qt::Key key = Qt::Key_unknown)
+    {
+        Step step;
+        step.kind = kind;
+        step.action = action;
+        step.text = text;
+        step.path = path;
+        step.key = key;
+        m_steps.enqueue(step);
+        if (m_steps.size() == 1 && !m_closing) {
+            m_deadline = QDeadlineTimer(m_timeoutMs);
+            m_expectedMenu = nullptr;
+        }
+        if (!m_timer.isActive())
+            m_timer.start(0);
+    }
+
+    void again() { m_timer.start(5); }
+
+    QWidget* findWindow(const Step& step) const
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        switch (step.kind) {
+        case Kind::MessageBox: return qobject_cast<QMessageBox*>(modal);
+        case Kind::InputDialog: return qobject_cast<QInputDialog*>(modal);
+        case Kind::ColorDialog: return qobject_cast<QColorDialog*>(modal);
+        case Kind::Menu: {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (step.level > 0 && menu != m_expectedMenu)
+                return nullptr;
+            return menu;
+        }
+        }
+        return nullptr;
+    }
+
+    void tick()
+    {
+        if (m_closing) {
+            // An answered window has to go before the next one is looked for.
+            if (m_closing->isVisible()) {
+                if (m_closingDeadline.hasExpired())
+                    return fail(QStringLiteral("the %1 stayed open after its answer").arg(kindName(m_closingKind)));
+                return again();
+            }
+            m_closing = nullptr;
+            m_deadline = QDeadlineTimer(m_timeoutMs);
+            m_expectedMenu = nullptr;
+        }
+        if (m_steps.isEmpty())
+            return;
+        Step& step = m_steps.head();
+        QWidget* window = findWindow(step);
+        if (!window || !window->isVisible()) {
+            if (m_deadline.hasExpired())
+                return fail(QStringLiteral("no %1 came within %2 ms").arg(kindName(step.kind)).arg(m_timeoutMs));
+            return again();
+        }
+        answer(step, window);
+    }
+
+    void answer(Step& step, QWidget* window)
+    {
+        switch (step.kind) {
+        case Kind::MessageBox: {
+            auto* box = static_cast<QMessageBox*>(window);
+            m_seen.append(box->informativeText().isEmpty() ? box->text() : box->text() + u'\n' + box->informativeText());
+            if (step.action == Action::Key) {
+                QTest::keyClick(box, step.key);
+                break;
+            }
+            QStringList shown;
+            for (QAbstractButton* button : box->buttons()) {
+                shown.append(shownText(button->text()));
+                if (shown.last() == step.text) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return answered(box);
+                }
+            }
+            return fail(QStringLiteral("the message box has no button \"%1\" (it has %2)").arg(step.text, shown.join(QStringLiteral(", "))));
+        }
+        case Kind::InputDialog: {
+            auto* dialog = static_cast<QInputDialog*>(window);
+            m_seen.append(dialog->labelText());
+            if (step.action == Action::Key) {
+                QTest::keyClick(dialog, step.key);
+                break;
+            }
+            auto* edit = dialog->findChild<QLineEdit*>();
+            if (!edit)
+                return fail(QStringLiteral("the input dialog has no text field"));
+            typeInto(edit, step.text);
+            break;
+        }
+        case Kind::ColorDialog: {
+            auto* dialog = static_cast<QColorDialog*>(window);
+            m_seen.append(dialog->currentColor().name(QColor::HexRgb));
+            if (step.action == Action::Key) {
+                QTest::keyClick(dialog, step.key);
+                break;
+            }
+            // The HTML field is the one text field that is no spin box's editor.
+            QLineEdit* html = nullptr;
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+                    html = edit;
+            }
+            if (!html)
+                return fail(QStringLiteral("the colour dialog has no HTML field"));
+            typeInto(html, step.text);
+            break;
+        }
+        case Kind::Menu: {
+            auto* menu = static_cast<QMenu*>(window);
+            QStringList entries;
+            QAction* chosen = nullptr;
+            const QString wanted = step.path.value(step.level);
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                entries.append(shownText(action->text()));
+                if (!chosen && step.action == Action::Click && entries.last() == wanted)
+                    chosen = action;
+            }
+            m_seen.append(entries.join(u'|'));
+            if (step.action == Action::Key) {
+                QTest::keyClick(menu, step.key);
+                return answered(menu);
+            }
+            if (!chosen)
+                return fail(QStringLiteral("the menu has no entry \"%1\" (it has %2)").arg(wanted, entries.join(QStringLiteral(", "))));
+            if (!chosen->isEnabled())
+                return fail(QStringLiteral("the menu entry \"%1\" is disabled").arg(wanted));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            if (step.level + 1 < step.path.size()) {
+                if (!chosen->menu())
+                    return fail(QStringLiteral("the menu entry \"%1\" has no submenu").arg(wanted));
+                ++step.level;
+                m_expectedMenu = chosen->menu();
+                m_deadline = QDeadlineTimer(m_timeoutMs);
+                return again();
+            }
+            return answered(menu);
+        }
+        }
+        answered(window);
+    }
+
+    // The head step is answered; its window is watched until it closes.
+    void answered(QWidget* window)
+    {
+        m_closingKind = m_steps.dequeue().kind;
+        m_closing = window;
+        m_closingDeadline = QDeadlineTimer(m_timeoutMs);
+        again();
+    }
+
+    static void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Records the failure, closes what would block the test and fails it.
+    void fail(const QString& why)
+    {
+        m_failure = QStringLiteral("DialogDriver: ") + why;
+        m_steps.clear();
+        m_closing = nullptr;
+        for (int i = 0; i < 16; ++i) {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            else
+                break;
+        }
+        QTest::qFail(qPrintable(m_failure), __FILE__, __LINE__);
+    }
+
+    int m_timeoutMs;
+    QTimer m_timer;
+    QDeadlineTimer m_deadline;
+    QQueue<Step> m_steps;
+    QPointer<QWidget> m_closing;
+    Kind m_closingKind = Kind::MessageBox;
+    QDeadlineTimer m_closingDeadline;
+    QPointer<QMenu> m_expectedMenu;
+    QStringList m_seen;
+    QString m_failure;
+};
+
+} // namespace paneltest
