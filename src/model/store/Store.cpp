@@ -2,6 +2,7 @@
 
 #include "model/service/Cue.h"
 #include "model/JsonRead.h"
+#include "model/JsonWriter.h"
 #include "model/media/MediaAsset.h"
 #include "model/media/MediaPlaylist.h"
 #include "model/service/ServiceTemplate.h"
@@ -19,6 +20,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -419,7 +421,7 @@ void Store::saveSong(const Song& song)
         return;
     write(u"INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON CONFLICT(id) DO UPDATE SET rev=excluded.rev, json=excluded.json"_s,
           {song.id, song.rev,
-           QString::fromUtf8(QJsonDocument(songToJson(song)).toJson(QJsonDocument::Compact))});
+           JsonWriter::compact(songToJson(song))});
 }
 
 void Store::deleteSong(const QString& id)
@@ -474,7 +476,7 @@ QJsonArray Store::loadArray(const QString& key)
 
 void Store::saveArray(const QString& key, const QJsonArray& array)
 {
-    putValue(key, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    putValue(key, JsonWriter::compact(array));
 }
 
 QList<Song> Store::loadSongs()
@@ -501,7 +503,17 @@ QList<Cue> Store::loadRunningOrder()
 
 void Store::saveRunningOrder(const QList<Cue>& cues)
 {
-    saveArray(u"runningOrder"_s, writeRecords(cues, cueToJson));
+    if (!writable())
+        return;
+    // Written straight to text, into the space of the last save: the whole order is
+    // saved on every edit.
+    JsonWriter writer(std::exchange(m_runningOrderText, QString()));
+    writer.beginArray();
+    for (const Cue& cue : cues)
+        writeCueJson(writer, cue);
+    writer.endArray();
+    m_runningOrderText = writer.takeText();
+    putValue(u"runningOrder"_s, m_runningOrderText);
 }
 
 QList<MediaAsset> Store::loadMediaLibrary()
