@@ -1,6 +1,6 @@
 #include "model/JsonWriter.h"
 
-#include <QCborValue>
+#include <QVariant>
 #include <QLocale>
 
 #include <algorithm>
@@ -228,7 +228,7 @@ void JsonWriter::value(const QJsonValue& value)
     case QJsonValue::Double: {
         // A QJsonValue keeps whole numbers as integers and prints them digit for digit;
         // only its real doubles take the shortest form.
-        if (QCborValue::fromJsonValue(value).isInteger()) {
+        if (value.toVariant().typeId() == QMetaType::LongLong) {
             integer(value.toInteger());
             return;
         }

@@ -66,6 +66,28 @@ struct CheckResult {
     bool needsRecovery = false;
 };
 
+// The songs' JSON column as the UTF-8 bytes SQLite keeps, which spares two conversions of
+// every song of a large library; in a database of another text encoding, as text.
+QString songJsonColumn(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    const bool utf8 = query.exec(u"PRAGMA encoding"_s) && query.next() && query.value(0).toString() == "UTF-8"_L1;
+    return utf8 ? u"CAST(json AS BLOB)"_s : u"json"_s;
+}
+
+// A song's stored JSON, from its bytes or its text; bytes that do not parse go the way of
+// any stored text.
+QJsonDocument parseSongValue(const QVariant& value, QJsonParseError* error)
+{
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        QJsonDocument document = QJsonDocument::fromJson(bytes, error);
+        if (error->error == QJsonParseError::NoError)
+            return document;
+    }
+    return QJsonDocument::fromJson(value.toString().toUtf8(), error);
+}
+
 // Whether every stored value that the loaders parse does parse: song rows, and the values
 // under the collection keys. On failure `error` receives the value's name or the SQL error.
 bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
@@ -82,10 +104,12 @@ bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
     };
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT id, json FROM songs"_s))
+    if (!query.exec(u"SELECT id, %1 FROM songs"_s.arg(songJsonColumn(db))))
         return fail(query.lastError().text());
     while (query.next()) {
-        if (!parses(query.value(1).toString()))
+        QJsonParseError parse;
+        parseSongValue(query.value(1), &parse);
+        if (parse.error != QJsonParseError::NoError)
             return fail(u"song-"_s + query.value(0).toString());
     }
     if (!query.exec(u"SELECT key, json FROM kv"_s))
@@ -337,6 +361,10 @@ bool Store::openStore(bool startFresh)
             failure = db.lastError();
         } else {
             QSqlQuery query(db);
+            // A page cache that holds a large library: SQLite's default of 2 MiB reads the
+            // file again on every pass over the songs and sorts the load through a
+            // temporary file. A limit, not an allocation.
+            query.exec(u"PRAGMA cache_size=-32768"_s);
             ok = query.exec(u"CREATE TABLE IF NOT EXISTS songs (id TEXT PRIMARY KEY, rev INTEGER, json TEXT)"_s)
                 && query.exec(u"CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, json TEXT)"_s);
             if (!ok)
@@ -484,13 +512,16 @@ QList<Song> Store::loadSongs()
     QList<Song> songs;
     if (!m_isOpen)
         return songs;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT id, json FROM songs ORDER BY json"_s))
+    if (!query.exec(u"SELECT id, %1 FROM songs ORDER BY json"_s.arg(songJsonColumn(db))))
         return songs;
     while (query.next()) {
-        QJsonDocument document;
-        if (parseStoredValue(u"song-"_s + query.value(0).toString(), query.value(1).toString(), document))
+        QJsonParseError error;
+        QJsonDocument document = parseSongValue(query.value(1), &error);
+        if (error.error == QJsonParseError::NoError
+            || parseStoredValue(u"song-"_s + query.value(0).toString(), query.value(1).toString(), document))
             songs.append(songFromJson(document.object()));
     }
     return songs;
