@@ -188,11 +188,6 @@ void JsonWriter::string(const QString& text)
     escaped(text.constBegin(), text.constEnd());
 }
 
-void JsonWriter::string(QLatin1StringView text)
-{
-    string(QString(text));
-}
-
 void JsonWriter::boolean(bool on)
 {
     separate();

@@ -36,7 +36,6 @@ public:
     void key(QLatin1StringView name);
 
     void string(const QString& text);
-    void string(QLatin1StringView text);
     void boolean(bool on);
     void integer(qint64 number);
     // As a QJsonValue holds it: a whole number that a double keeps exactly is written

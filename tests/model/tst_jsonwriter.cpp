@@ -174,7 +174,7 @@ private slots:
         writer.endArray();
         writer.endObject();
         writer.integer(std::numeric_limits<qint64>::min());
-        writer.string("plain"_L1);
+        writer.string(u"plain"_s);
         writer.endArray();
         const QJsonArray same{QJsonObject{{u"a"_s, -0.0}, {u"b"_s, 1e16},
                                           {u"c"_s, QJsonArray{units({0xd800}), u"x"_s}}, {u"d"_s, QJsonArray()}},
