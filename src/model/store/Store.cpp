@@ -361,10 +361,11 @@ bool Store::openStore(bool startFresh)
             failure = db.lastError();
         } else {
             QSqlQuery query(db);
-            // A page cache that holds a large library: SQLite's default of 2 MiB reads the
-            // file again on every pass over the songs and sorts the load through a
-            // temporary file. A limit, not an allocation.
-            query.exec(u"PRAGMA cache_size=-32768"_s);
+            // 8 MiB of page cache, a limit rather than an allocation: with SQLite's 2 MiB a
+            // library of some thousand songs is read from the file again on every pass over
+            // it, and its load is sorted through a temporary file. Much more only makes
+            // the backup's copy dearer.
+            query.exec(u"PRAGMA cache_size=-8192"_s);
             ok = query.exec(u"CREATE TABLE IF NOT EXISTS songs (id TEXT PRIMARY KEY, rev INTEGER, json TEXT)"_s)
                 && query.exec(u"CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, json TEXT)"_s);
             if (!ok)
