@@ -1,11 +1,15 @@
 // A long service: 150 cues of 25 slides each, written to the store's compact JSON text
-// and read back, as the engine does on every running-order save and at start.
+// (through a QJsonObject tree, and straight from the records as the store does) and read
+// back, as the engine does on every running-order save and at start.
+#include "model/JsonWriter.h"
 #include "model/service/Cue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +68,39 @@ void BM_WriteRunningOrder(benchmark::State& state)
     state.counters["bytes"] = double(bytes);
 }
 
+// The store's way: the same text written straight from the records, against the tree
+// above measured in the same run.
+void BM_WriteRunningOrderDirect(benchmark::State& state)
+{
+    const QList<ryx::Cue> cues = longService();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration direct{};
+    qint64 iterations = 0;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ryx::JsonWriter writer;
+        writer.beginArray();
+        for (const ryx::Cue& cue : cues)
+            ryx::writeCueJson(writer, cue);
+        writer.endArray();
+        const QString text = writer.takeText();
+        direct += Clock::now() - start;
+        ++iterations;
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.constData());
+    }
+    Clock::duration tree{};
+    for (qint64 i = 0; i < iterations; ++i) {
+        const auto start = Clock::now();
+        const QString text = QString::fromUtf8(write(cues));
+        tree += Clock::now() - start;
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.counters["chars"] = double(bytes);
+    state.counters["x_tree"] = double(direct.count()) / double(tree.count());
+}
+
 void BM_ReadRunningOrder(benchmark::State& state)
 {
     const QByteArray text = write(longService());
@@ -85,6 +122,7 @@ void BM_RoundTripRunningOrder(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WriteRunningOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRunningOrderDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRunningOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTripRunningOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

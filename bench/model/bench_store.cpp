@@ -128,17 +128,25 @@ void BM_OpenAndLoad5000Songs(benchmark::State& state)
         fillSongs(store, 5000, 4);
     }
     qsizetype loaded = 0;
+    Clock::duration opening{};
+    qint64 iterations = 0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         ryx::Store store(path, benchSafety(path));
         if (!store.open()) {
             state.SkipWithError("store did not open");
             return;
         }
         const QList<ryx::Song> songs = store.loadSongs();
+        opening += Clock::now() - start;
+        ++iterations;
         loaded = songs.size();
         benchmark::DoNotOptimize(songs.constData());
     }
     state.counters["songs"] = double(loaded);
+    // As frames of 16.7 ms: the window stands still while the library opens.
+    state.counters["frames"] =
+        std::chrono::duration<double, std::milli>(opening).count() / double(iterations) / (1000.0 / 60.0);
 }
 
 void BM_Backup50MB(benchmark::State& state)

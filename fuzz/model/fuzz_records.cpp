@@ -1,5 +1,6 @@
 // Feeds arbitrary JSON to every record reader, then checks that writing what was read and
-// reading it again gives the same bytes.
+// reading it again gives the same bytes. The same input, as JSON and as the choices of the
+// record generator, also checks the store's JSON writer against Qt's compact text.
 #include "model/service/Cue.h"
 #include "model/media/MediaAsset.h"
 #include "model/media/MediaPlaylist.h"
@@ -7,6 +8,8 @@
 #include "model/service/Song.h"
 
 #include "common/FuzzJson.h"
+#include "common/JsonGenerator.h"
+#include "model/JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +36,33 @@ void readAll(const QJsonObject& object)
         (void)ryx::playThroughToJson(*playThrough);
 }
 
+template <typename Value>
+void sameAsQt(const Value& value)
+{
+    if (ryx::JsonWriter::compact(value).toUtf8() != QJsonDocument(value).toJson(QJsonDocument::Compact))
+        std::abort();
+}
+
+// A running order drawn by the record generator, written as the store writes it and
+// through the QJsonObject tree.
+void runningOrderSameAsQt(const uint8_t* data, size_t size)
+{
+    ryx::test::ByteSource source(data, size);
+    ryx::test::JsonGenerator<ryx::test::ByteSource> generate(source);
+    const QJsonArray input = generate.records(ryx::test::shapes::kCue, 4);
+    ryx::JsonWriter writer;
+    writer.beginArray();
+    QJsonArray tree;
+    for (const QJsonValue& element : input) {
+        const ryx::Cue cue = ryx::cueFromJson(element.toObject());
+        ryx::writeCueJson(writer, cue);
+        tree.append(ryx::cueToJson(cue));
+    }
+    writer.endArray();
+    if (writer.takeText().toUtf8() != QJsonDocument(tree).toJson(QJsonDocument::Compact))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -41,9 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (document.isObject()) {
         readAll(document.object());
+        sameAsQt(document.object());
     } else if (document.isArray()) {
         for (const QJsonValue& element : document.array())
             readAll(element.toObject());
+        sameAsQt(document.array());
     }
+    runningOrderSameAsQt(data, size);
     return 0;
 }

@@ -58,6 +58,16 @@ public:
         return result;
     }
 
+    // The first column of the first row as the bytes stored, without a text conversion.
+    QByteArray bytes(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+    }
+
 private:
     static int& counter()
     {

@@ -208,6 +208,51 @@ private slots:
         QVERIFY(m_heard.empty());
     }
 
+    // Song rows the store did not write itself load as they always did: the text form
+    // SQLite gives back is what counts, whatever bytes or encoding the file keeps.
+    void songRowsOfEveryStoredForm_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("title");
+        const QString asText = u"INSERT INTO songs(id,rev,json) VALUES('odd',1,CAST(? AS TEXT))"_s;
+        QTest::newRow("text of plain UTF-8") << u"UTF-8"_s << asText
+                                             << u"{\"id\":\"odd\",\"title\":\"Gr\u00e2ce \u4e3b\"}"_s.toUtf8()
+                                             << u"Gr\u00e2ce \u4e3b"_s;
+        QTest::newRow("text with a byte that is no UTF-8")
+            << u"UTF-8"_s << asText << QByteArray("{\"id\":\"odd\",\"title\":\"A\xff B\"}") << u"A\ufffd B"_s;
+        QTest::newRow("a blob") << u"UTF-8"_s << u"INSERT INTO songs(id,rev,json) VALUES('odd',1,?)"_s
+                                << QByteArray("{\"id\":\"odd\",\"title\":\"Blob\"}") << u"Blob"_s;
+        QTest::newRow("a UTF-16 database")
+            << u"UTF-16le"_s << u"INSERT INTO songs(id,rev,json) VALUES('odd',1,?)"_s
+            << u"{\"id\":\"odd\",\"title\":\"Gr\u00e2ce \u4e3b\"}"_s.toUtf8() << u"Gr\u00e2ce \u4e3b"_s;
+    }
+
+    void songRowsOfEveryStoredForm()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QString, insert);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, title);
+        {
+            RawDatabase raw(m_db);
+            QVERIFY(raw.exec(u"PRAGMA encoding='%1'"_s.arg(encoding)));
+            QVERIFY(raw.exec(u"CREATE TABLE songs (id TEXT PRIMARY KEY, rev INTEGER, json TEXT)"_s));
+            QVERIFY(raw.exec(u"CREATE TABLE kv (key TEXT PRIMARY KEY, json TEXT)"_s));
+            // A UTF-16 database keeps the text bound as text; the others are given bytes.
+            QVERIFY(encoding == "UTF-8"_L1 ? raw.exec(insert, {json}) : raw.exec(insert, {QString::fromUtf8(json)}));
+        }
+        Store store(m_db, engineSafety(m_db));
+        QVERIFY(store.open());
+        const QList<Song> songs = store.loadSongs();
+        QCOMPARE(songs.size(), 1);
+        QCOMPARE(songs[0].id, u"odd"_s);
+        QCOMPARE(songs[0].title, title);
+        QVERIFY(!store.safety().hasPendingQuarantine());
+        QCOMPARE(heardCount(Kind::Quarantined), 0);
+    }
+
     void closedStoreIsHarmless()
     {
         Store store(m_db, engineSafety(m_db));

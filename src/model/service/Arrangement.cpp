@@ -1,6 +1,7 @@
 #include "model/service/Arrangement.h"
 
 #include "model/JsonRead.h"
+#include "model/JsonWriter.h"
 
 #include <QJsonArray>
 
@@ -35,6 +36,21 @@ QJsonObject arrangementToJson(const Arrangement& arrangement)
         {"name"_L1, arrangement.name},
         {"order"_L1, order},
     };
+}
+
+void writeArrangementJson(JsonWriter& writer, const Arrangement& arrangement)
+{
+    writer.beginObject();
+    writer.key("id"_L1);
+    writer.string(arrangement.id);
+    writer.key("name"_L1);
+    writer.string(arrangement.name);
+    writer.key("order"_L1);
+    writer.beginArray();
+    for (int index : arrangement.order)
+        writer.integer(index);
+    writer.endArray();
+    writer.endObject();
 }
 
 } // namespace ryx

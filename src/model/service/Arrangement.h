@@ -6,6 +6,8 @@
 
 namespace ryx {
 
+class JsonWriter;
+
 // A named play order of a cue's slides, as indices into its slide list. Indices are
 // checked against the slide count by whoever walks the arrangement.
 struct Arrangement {
@@ -18,5 +20,7 @@ struct Arrangement {
 
 Arrangement arrangementFromJson(const QJsonObject& object);
 QJsonObject arrangementToJson(const Arrangement& arrangement);
+// The text of arrangementToJson, written straight to `writer`.
+void writeArrangementJson(JsonWriter& writer, const Arrangement& arrangement);
 
 } // namespace ryx

@@ -1,6 +1,7 @@
 #include "model/service/Cue.h"
 
 #include "model/JsonRead.h"
+#include "model/JsonWriter.h"
 
 #include <QJsonArray>
 
@@ -104,4 +105,63 @@ QJsonObject cueToJson(const Cue& cue)
     return object;
 }
 
+void writeCueJson(JsonWriter& writer, const Cue& cue)
+{
+    // The keys of cueToJson in the order its object keeps them.
+    writer.beginObject();
+    if (!cue.activeArrangementId.isEmpty()) {
+        writer.key("activeArrangementId"_L1);
+        writer.string(cue.activeArrangementId);
+    }
+    if (!cue.arrangements.isEmpty()) {
+        writer.key("arrangements"_L1);
+        writer.beginArray();
+        for (const Arrangement& arrangement : cue.arrangements)
+            writeArrangementJson(writer, arrangement);
+        writer.endArray();
+    }
+    if (cue.atemTrigger && cue.atemTrigger->hasAction()) {
+        writer.key("atemTrigger"_L1);
+        writer.beginObject();
+        writer.key("macroSlot"_L1);
+        writer.integer(cue.atemTrigger->macroSlot);
+        writer.key("programInput"_L1);
+        writer.integer(cue.atemTrigger->programInput);
+        writer.endObject();
+    }
+    if (cue.audioTrigger && cue.audioTrigger->hasMedia()) {
+        writer.key("audioTrigger"_L1);
+        writer.value(audioTriggerToJson(*cue.audioTrigger)); // small, and its channel names are free text
+    }
+    if (cue.autoAdvanceSeconds > 0) {
+        writer.key("autoAdvanceSeconds"_L1);
+        writer.integer(cue.autoAdvanceSeconds);
+    }
+    writer.key("id"_L1);
+    writer.string(cue.id);
+    writer.key("kind"_L1);
+    writer.string(cueKindWord(cue.kind));
+    if (!cue.lowerThirdRef.isEmpty()) {
+        writer.key("lowerThirdRef"_L1);
+        writer.string(cue.lowerThirdRef);
+    }
+    if (!cue.operatorNote.isEmpty()) {
+        writer.key("operatorNote"_L1);
+        writer.string(cue.operatorNote);
+    }
+    writer.key("slides"_L1);
+    writer.beginArray();
+    for (const Slide& slide : cue.slides)
+        writeSlideJson(writer, slide);
+    writer.endArray();
+    writer.key("title"_L1);
+    writer.string(cue.title);
+    if (cue.transition) {
+        writer.key("transition"_L1);
+        writer.value(cueTransitionToJson(*cue.transition));
+    }
+    writer.endObject();
+}
+
 } // namespace ryx
+

@@ -15,6 +15,8 @@
 
 namespace ryx {
 
+class JsonWriter;
+
 enum class CueKind {
     Song = 0,
     Scripture = 1,
@@ -59,5 +61,8 @@ struct Cue {
 
 Cue cueFromJson(const QJsonObject& object);
 QJsonObject cueToJson(const Cue& cue);
+// The text of cueToJson, written straight to `writer`: a long running order is saved on
+// every edit, and building its QJsonObject tree first costs many times the write.
+void writeCueJson(JsonWriter& writer, const Cue& cue);
 
 } // namespace ryx

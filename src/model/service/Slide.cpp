@@ -1,6 +1,7 @@
 #include "model/service/Slide.h"
 
 #include "model/JsonRead.h"
+#include "model/JsonWriter.h"
 
 #include <QJsonArray>
 
@@ -74,6 +75,47 @@ QJsonObject slideToJson(const Slide& slide)
     if (!slide.muted)
         object.insert("muted"_L1, false);
     return object;
+}
+
+void writeSlideJson(JsonWriter& writer, const Slide& slide)
+{
+    // The keys of slideToJson in the order its object keeps them.
+    writer.beginObject();
+    writer.key("disabled"_L1);
+    writer.boolean(slide.disabled);
+    writer.key("fit"_L1);
+    writer.string(mediaFitWord(slide.fit));
+    if (slide.isLicensed) {
+        writer.key("isLicensed"_L1);
+        writer.boolean(true);
+    }
+    writer.key("kind"_L1);
+    writer.string(slideKindWord(slide.kind));
+    writer.key("lines"_L1);
+    writer.stringList(slide.lines);
+    if (!slide.loops) {
+        writer.key("loops"_L1);
+        writer.boolean(false);
+    }
+    if (!slide.muted) {
+        writer.key("muted"_L1);
+        writer.boolean(false);
+    }
+    if (!slide.playlistTrigger.isEmpty()) {
+        writer.key("playlistTrigger"_L1);
+        writer.string(slide.playlistTrigger);
+    }
+    writer.key("reference"_L1);
+    writer.string(slide.reference);
+    writer.key("sectionLabel"_L1);
+    writer.string(slide.sectionLabel);
+    writer.key("source"_L1);
+    writer.string(slide.source);
+    writer.key("translation"_L1);
+    writer.string(slide.translation);
+    writer.key("verses"_L1);
+    writer.stringList(slide.verses);
+    writer.endObject();
 }
 
 } // namespace ryx

@@ -8,6 +8,8 @@
 
 namespace ryx {
 
+class JsonWriter;
+
 enum class SlideKind { Text = 0, Scripture = 1, Image = 2, Video = 3, Blank = 4 };
 
 QString slideKindWord(SlideKind kind);
@@ -40,5 +42,7 @@ struct Slide {
 
 Slide slideFromJson(const QJsonObject& object);
 QJsonObject slideToJson(const Slide& slide);
+// The text of slideToJson, written straight to `writer`.
+void writeSlideJson(JsonWriter& writer, const Slide& slide);
 
 } // namespace ryx

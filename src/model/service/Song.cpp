@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -13,8 +15,18 @@ SongSection::SongSection()
 {
 }
 
+SongSection::SongSection(QString knownId)
+    : id(std::move(knownId))
+{
+}
+
 Song::Song()
     : id(newId())
+{
+}
+
+Song::Song(QString knownId)
+    : id(std::move(knownId))
 {
 }
 
@@ -31,8 +43,7 @@ QStringList Song::sectionOrder() const
 
 Song songFromJson(const QJsonObject& object)
 {
-    Song song;
-    song.id = readId(object);
+    Song song(readId(object));
     song.title = readText(object, "title"_L1);
     song.ccli = readText(object, "ccli"_L1);
     song.copyright = readText(object, "copyright"_L1);
@@ -45,8 +56,7 @@ Song songFromJson(const QJsonObject& object)
     song.sections.reserve(sections.size());
     for (const QJsonValue& element : sections) {
         const QJsonObject sectionObject = element.toObject();
-        SongSection section;
-        section.id = readId(sectionObject);
+        SongSection section(readId(sectionObject));
         section.label = readText(sectionObject, "label"_L1);
         section.labelColor = readText(sectionObject, "labelColor"_L1);
         section.lines = readStringList(sectionObject, "lines"_L1);

@@ -15,6 +15,8 @@ struct SongSection {
     QString labelColor; // empty: the label's standard colour
 
     SongSection();
+    // With a known id, so that reading a library makes no id only to replace it.
+    explicit SongSection(QString knownId);
 };
 
 // A library song: one row of the songs table.
@@ -29,6 +31,7 @@ struct Song {
     QStringList arrangement; // section ids in sung order; may repeat
 
     Song();
+    explicit Song(QString knownId);
 
     // Section ids in play order: the arrangement when it has entries (ids naming no
     // section included), else every section in stored order.

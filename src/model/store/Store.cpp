@@ -2,6 +2,7 @@
 
 #include "model/service/Cue.h"
 #include "model/JsonRead.h"
+#include "model/JsonWriter.h"
 #include "model/media/MediaAsset.h"
 #include "model/media/MediaPlaylist.h"
 #include "model/service/ServiceTemplate.h"
@@ -19,6 +20,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,28 @@ struct CheckResult {
     bool needsRecovery = false;
 };
 
+// The songs' JSON column as the UTF-8 bytes SQLite keeps, which spares two conversions of
+// every song of a large library; in a database of another text encoding, as text.
+QString songJsonColumn(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    const bool utf8 = query.exec(u"PRAGMA encoding"_s) && query.next() && query.value(0).toString() == "UTF-8"_L1;
+    return utf8 ? u"CAST(json AS BLOB)"_s : u"json"_s;
+}
+
+// A song's stored JSON, from its bytes or its text; bytes that do not parse go the way of
+// any stored text.
+QJsonDocument parseSongValue(const QVariant& value, QJsonParseError* error)
+{
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        QJsonDocument document = QJsonDocument::fromJson(bytes, error);
+        if (error->error == QJsonParseError::NoError)
+            return document;
+    }
+    return QJsonDocument::fromJson(value.toString().toUtf8(), error);
+}
+
 // Whether every stored value that the loaders parse does parse: song rows, and the values
 // under the collection keys. On failure `error` receives the value's name or the SQL error.
 bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
@@ -80,10 +104,12 @@ bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
     };
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT id, json FROM songs"_s))
+    if (!query.exec(u"SELECT id, %1 FROM songs"_s.arg(songJsonColumn(db))))
         return fail(query.lastError().text());
     while (query.next()) {
-        if (!parses(query.value(1).toString()))
+        QJsonParseError parse;
+        parseSongValue(query.value(1), &parse);
+        if (parse.error != QJsonParseError::NoError)
             return fail(u"song-"_s + query.value(0).toString());
     }
     if (!query.exec(u"SELECT key, json FROM kv"_s))
@@ -335,6 +361,11 @@ bool Store::openStore(bool startFresh)
             failure = db.lastError();
         } else {
             QSqlQuery query(db);
+            // 8 MiB of page cache, a limit rather than an allocation: with SQLite's 2 MiB a
+            // library of some thousand songs is read from the file again on every pass over
+            // it, and its load is sorted through a temporary file. Much more only makes
+            // the backup's copy dearer.
+            query.exec(u"PRAGMA cache_size=-8192"_s);
             ok = query.exec(u"CREATE TABLE IF NOT EXISTS songs (id TEXT PRIMARY KEY, rev INTEGER, json TEXT)"_s)
                 && query.exec(u"CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, json TEXT)"_s);
             if (!ok)
@@ -419,7 +450,7 @@ void Store::saveSong(const Song& song)
         return;
     write(u"INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON CONFLICT(id) DO UPDATE SET rev=excluded.rev, json=excluded.json"_s,
           {song.id, song.rev,
-           QString::fromUtf8(QJsonDocument(songToJson(song)).toJson(QJsonDocument::Compact))});
+           JsonWriter::compact(songToJson(song))});
 }
 
 void Store::deleteSong(const QString& id)
@@ -474,7 +505,7 @@ QJsonArray Store::loadArray(const QString& key)
 
 void Store::saveArray(const QString& key, const QJsonArray& array)
 {
-    putValue(key, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    putValue(key, JsonWriter::compact(array));
 }
 
 QList<Song> Store::loadSongs()
@@ -482,13 +513,16 @@ QList<Song> Store::loadSongs()
     QList<Song> songs;
     if (!m_isOpen)
         return songs;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT id, json FROM songs ORDER BY json"_s))
+    if (!query.exec(u"SELECT id, %1 FROM songs ORDER BY json"_s.arg(songJsonColumn(db))))
         return songs;
     while (query.next()) {
-        QJsonDocument document;
-        if (parseStoredValue(u"song-"_s + query.value(0).toString(), query.value(1).toString(), document))
+        QJsonParseError error;
+        QJsonDocument document = parseSongValue(query.value(1), &error);
+        if (error.error == QJsonParseError::NoError
+            || parseStoredValue(u"song-"_s + query.value(0).toString(), query.value(1).toString(), document))
             songs.append(songFromJson(document.object()));
     }
     return songs;
@@ -501,7 +535,17 @@ QList<Cue> Store::loadRunningOrder()
 
 void Store::saveRunningOrder(const QList<Cue>& cues)
 {
-    saveArray(u"runningOrder"_s, writeRecords(cues, cueToJson));
+    if (!writable())
+        return;
+    // Written straight to text, into the space of the last save: the whole order is
+    // saved on every edit.
+    JsonWriter writer(std::exchange(m_runningOrderText, QString()));
+    writer.beginArray();
+    for (const Cue& cue : cues)
+        writeCueJson(writer, cue);
+    writer.endArray();
+    m_runningOrderText = writer.takeText();
+    putValue(u"runningOrder"_s, m_runningOrderText);
 }
 
 QList<MediaAsset> Store::loadMediaLibrary()

@@ -97,6 +97,8 @@ private:
     QString m_connectionName;
     QString m_databasePath;
     StoreSafety m_safety;
+    // The text of the last running-order save, kept for its space.
+    QString m_runningOrderText;
 };
 
 // The integrity check ("PRAGMA quick_check" on a read-only connection). On failure
