@@ -1,5 +1,6 @@
-// Rendering whole slide frames at 1080p, as every output, feed and preview does on each
-// change, and the font-size cache lookup that repaints of an unchanged slide cost. Each
+// Drawing whole slide frames at 1080p, as a slide change costs once (outputs, feeds and
+// previews then share the kept layer), and the font-size cache lookup that repaints of an
+// unchanged slide cost. Each
 // result is also given as a fraction of one 60 Hz frame (16.7 ms), the "of60HzFrame"
 // counter: four outputs and the interface share that frame.
 #include "common/BenchMain.h"
@@ -7,6 +8,7 @@
 #include "render/slides/FontSizeCache.h"
 #include "render/widgets/Fonts.h"
 #include "render/slides/ImageCache.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideRenderer.h"
 #include "render/slides/TextFitting.h"
 
@@ -40,6 +42,12 @@ ryx::Slide lyricSlide(const QStringList& lines)
     return slide;
 }
 
+// What renderSlideFrame draws on a miss, without the kept layers.
+QImage drawnFrame(const ryx::Slide& slide, const ryx::Theme& theme)
+{
+    return ryx::paintSlideLayer({slide, theme, QSize(1920, 1080), true, QColor(Qt::black)});
+}
+
 const QStringList kFourLines = {u"Amazing grace, how sweet the sound"_s, u"That saved a wretch like me"_s,
                                 u"I once was lost, but now am found"_s, u"Was blind, but now I see"_s};
 
@@ -48,7 +56,7 @@ void BM_LyricThatFits(benchmark::State& state)
     const ryx::Slide slide = lyricSlide(kFourLines);
     const ryx::Theme theme;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ryx::renderSlideFrame(slide, theme));
+        benchmark::DoNotOptimize(drawnFrame(slide, theme));
     frameShare(state);
 }
 
@@ -60,7 +68,7 @@ void BM_LyricThatNeverFits(benchmark::State& state)
     const ryx::Slide slide = lyricSlide(lines); // shrinks all the way to the 20 px floor
     const ryx::Theme theme;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ryx::renderSlideFrame(slide, theme));
+        benchmark::DoNotOptimize(drawnFrame(slide, theme));
     frameShare(state);
 }
 
@@ -78,7 +86,7 @@ void BM_CompareThreeColumns(benchmark::State& state)
                     "believes in him will not perish but have eternal life."_s};
     const ryx::Theme theme;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ryx::renderSlideFrame(slide, theme));
+        benchmark::DoNotOptimize(drawnFrame(slide, theme));
     frameShare(state);
 }
 

@@ -12,6 +12,7 @@
 #include "output/power/KeepAwake.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "render/canvas/SlideCanvasWidget.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -138,7 +139,12 @@ struct Fixture {
         window->resize(kProbeSize);
         return window;
     }
-    static QImage shown(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The output draws its slides ahead in a worker; what it shows once they are drawn.
+    static QImage shown(QWidget& widget)
+    {
+        finishPreparedSlideLayers();
+        return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     qint64 nowMs = 1'000'000;
     KelvaneEngine engine;

@@ -5,6 +5,7 @@
 #include "engine/KelvaneEngine.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/windows/StageDisplayWindow.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/stage/StageLayoutPainting.h"
 
 #include "../engine/EngineTestSupport.h"
@@ -23,8 +24,10 @@ const QStringList kLines{u"Amazing grace how sweet the sound"_s, u"Through many 
                          u"When we have been there ten thousand years"_s};
 const QSize kWindowSize(480, 270);
 
+// The outputs draw their slides ahead in a worker; what they show once drawn.
 QImage shown(QWidget& widget)
 {
+    ryx::finishPreparedSlideLayers();
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

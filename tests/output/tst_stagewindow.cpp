@@ -9,6 +9,7 @@
 #include "output/OutputSettings.h"
 #include "output/power/KeepAwake.h"
 #include "output/windows/StageDisplayWindow.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,8 +103,10 @@ int pixelsUnlike(const QImage& image, const QRect& region, const QColor& colour)
     return count;
 }
 
+// The mirrored program is drawn ahead in a worker; what the window shows once it is.
 QImage picture(StageDisplayWindow& window)
 {
+    finishPreparedSlideLayers();
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -495,6 +498,7 @@ private slots:
         window.resize(640, 360);
         QImage image(window.size(), QImage::Format_RGB32);
         image.fill(Qt::black);
+        finishPreparedSlideLayers();
         window.render(&image);
         const int lit = pixelsUnlike(image, image.rect(), Qt::black);
         QCOMPARE(lit > 500, mirror);
@@ -508,6 +512,7 @@ private slots:
             engine.runningOrder = {cueOf({words, textSlide(QString())})};
             engine.goLiveAt(0, 1);
             image.fill(Qt::black);
+            finishPreparedSlideLayers();
             window.render(&image);
             QVERIFY(pixelsUnlike(image, image.rect(), Qt::black) < lit / 10);
         }

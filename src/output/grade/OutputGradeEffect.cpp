@@ -79,17 +79,18 @@ void OutputGradeEffect::setWallSlice(const std::optional<WallSlice>& slice)
 // the picture whatever its ratio.
 void OutputGradeEffect::draw(QPainter* painter)
 {
+    const bool grade = m_colour && !m_colour->isNeutral();
+    const bool pin = m_pin && !(*m_pin == CornerPin{});
+    if (!grade && !m_slice && !pin) {
+        // Nothing to change: the picture is painted straight through, not first into a
+        // picture of its own, which costs a frame-sized copy and conversion each paint.
+        drawSource(painter);
+        return;
+    }
     QPoint offset;
     const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     if (pixmap.isNull())
         return;
-    const bool grade = m_colour && !m_colour->isNeutral();
-    const bool pin = m_pin && !(*m_pin == CornerPin{});
-    if (!grade && !m_slice && !pin) {
-        painter->drawPixmap(offset, pixmap);
-        return;
-    }
-
     painter->drawImage(offset, correctedImage(pixmap.toImage(), m_colour, m_slice, m_pin));
 }
 

@@ -91,6 +91,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     m_canvas = new SlideCanvasWidget(m_container);
     containerLayout->addWidget(m_canvas);
     m_canvas->setMotionEnabled(true);
+    m_canvas->setDrawsAhead(true);
     m_canvas->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
         if (engine && engine->clock)
             return engine->clock();

@@ -10,6 +10,7 @@
 #include "output/power/KeepAwake.h"
 #include "render/slides/CountdownOverlay.h"
 #include "render/slides/ImageCache.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideRenderer.h"
 #include "render/stage/StageLayoutPainting.h"
 
@@ -115,13 +116,15 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
     if (m_engine) {
         const auto repaint = [this] { update(); };
         connect(m_engine, &KelvaneEngine::liveChanged, this, [this] {
-            m_programFrame = QImage();
+            dropProgramFrame();
             syncLiveVideo();
-            update();
+            // A mirrored program drawn ahead repaints the window once it is handed over.
+            if (!m_programPending)
+                update();
         });
         connect(m_engine, &KelvaneEngine::presentationChanged, this, [this] {
             clearCaches();
-            m_programFrame = QImage();
+            dropProgramFrame();
             update();
         });
         connect(m_engine, &KelvaneEngine::timersChanged, this, repaint);
@@ -129,11 +132,11 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
         connect(m_engine, &KelvaneEngine::stageLayoutsChanged, this, &StageDisplayWindow::reloadLayout);
         connect(m_engine, &KelvaneEngine::screensChanged, this, &StageDisplayWindow::reloadLayout);
         connect(m_engine, &KelvaneEngine::themeChanged, this, [this] {
-            m_programFrame = QImage();
+            dropProgramFrame();
             update();
         });
         // The mirrored program is drawn with the active theme, which changes with the list.
-        connect(m_engine, &KelvaneEngine::themesChanged, this, [this] { m_programFrame = QImage(); });
+        connect(m_engine, &KelvaneEngine::themesChanged, this, [this] { dropProgramFrame(); });
     }
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] { update(); });
@@ -342,6 +345,47 @@ QPixmap StageDisplayWindow::currentSlidePixmap()
     return picture;
 }
 
+void StageDisplayWindow::dropProgramFrame()
+{
+    if (!m_programFrame.isNull())
+        m_heldProgramFrame = m_programFrame;
+    m_programFrame = QImage();
+    ++m_programGeneration;
+    prepareProgramFrame();
+}
+
+const QImage& StageDisplayWindow::programFrame()
+{
+    if (!m_programFrame.isNull())
+        return m_programFrame;
+    // Drawn in a worker, shared with the audience outputs where they show the same
+    // picture; the last one stays up meanwhile.
+    const SlideLayerSpec spec{m_engine->liveSlide(), m_engine->activeTheme, QSize(1920, 1080), true, QColor(Qt::black)};
+    const quint64 generation = m_programGeneration;
+    m_programFrame = requestSlideLayer(spec, this, [this, generation](const QImage& image) {
+        if (generation != m_programGeneration)
+            return;
+        m_programFrame = image;
+        m_programPending = false;
+        update();
+    });
+    if (!m_programFrame.isNull())
+        return m_programFrame;
+    if (!m_heldProgramFrame.isNull())
+        return m_heldProgramFrame;
+    m_programFrame = renderSlideFrame(spec.slide, spec.theme); // nothing shown yet to hold
+    return m_programFrame;
+}
+
+void StageDisplayWindow::prepareProgramFrame()
+{
+    m_programPending = false;
+    if (m_engine && readOutputSettings(kStageOutputId).mirrorProgram.value_or(false)) {
+        programFrame();
+        m_programPending = m_programFrame.isNull();
+    }
+}
+
 void StageDisplayWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -354,11 +398,10 @@ void StageDisplayWindow::paintEvent(QPaintEvent*)
 
     if (m_engine && readOutputSettings(kStageOutputId).mirrorProgram.value_or(false)) {
         // The window repaints every second for its clock; the program is drawn once per change.
-        if (m_programFrame.isNull())
-            m_programFrame = renderSlideFrame(m_engine->liveSlide(), m_engine->activeTheme);
-        const QSize fitted = m_programFrame.size().scaled(size(), Qt::KeepAspectRatio);
+        const QImage& program = programFrame();
+        const QSize fitted = program.size().scaled(size(), Qt::KeepAspectRatio);
         const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-        painter.drawImage(target, m_programFrame);
+        painter.drawImage(target, program);
         painter.fillRect(whole, QColor(0, 0, 0, 130));
     }
 

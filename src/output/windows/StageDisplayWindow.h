@@ -58,6 +58,9 @@ protected:
 
 private:
     void syncLiveVideo();
+    void prepareProgramFrame();
+    void dropProgramFrame();
+    const QImage& programFrame();
     void clearCaches();
     QString keepAwakeReason() const;
     QString stageMessage() const;
@@ -73,6 +76,9 @@ private:
     QImage m_backgroundFrame;
     MediaFit m_backgroundFit = MediaFit::Fill;
     bool m_mediaDrawn = false;
+    QImage m_heldProgramFrame; // the last one shown, up while the next is drawn
+    quint64 m_programGeneration = 0;
+    bool m_programPending = false; // drawn ahead, not handed over yet
     QImage m_programFrame; // the mirrored program, until the live slide or a theme changes
     QHash<QString, QPixmap> m_slideMediaCache;
     QHash<QString, QPixmap> m_currentSlideCache;

@@ -2,6 +2,7 @@
 
 #include "model/theme/BuiltInThemes.h"
 #include "render/slides/ContentTemplatePicking.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideRenderer.h"
 
 #include <QDateTime>
@@ -76,6 +77,19 @@ void drawFitted(QPainter& painter, const QRect& rect, const QImage& image, Media
     }
 }
 
+// The latest end of a build among the objects that draw the slide; nothing without builds.
+std::optional<qint64> buildsEndMs(const Theme& theme, const Slide& slide)
+{
+    std::optional<qint64> end;
+    const QList<ThemeObject> objects = contentTemplateObjects(theme, slide);
+    for (const ThemeObject& object : objects) {
+        if (object.buildStyle == BuildStyle::None)
+            continue;
+        end = std::max(end.value_or(0), qint64(object.buildDurationMs) + object.buildDelayMs);
+    }
+    return end;
+}
+
 } // namespace
 
 SlideCanvasWidget::SlideCanvasWidget(QWidget* parent)
@@ -114,7 +128,10 @@ void SlideCanvasWidget::setSlide(const Slide& slide)
     m_composedCache = QImage();
     if (m_motionEnabled)
         startMotion();
-    update();
+    prepareLayers();
+    // Drawing ahead, the last picture stays as it is until the new one is handed over.
+    if (!layersPending())
+        update();
 }
 
 void SlideCanvasWidget::setTheme(const Theme& theme)
@@ -122,29 +139,45 @@ void SlideCanvasWidget::setTheme(const Theme& theme)
     m_theme = theme;
     dropTextLayers();
     m_composedCache = QImage();
-    update();
+    prepareLayers();
+    if (!layersPending())
+        update();
+}
+
+bool SlideCanvasWidget::overBackdrop() const
+{
+    return !m_backgroundImage.isNull() || !m_mediaFrame.isNull();
 }
 
 void SlideCanvasWidget::setBackgroundImage(const QImage& image, MediaFit fit)
 {
+    const bool had = overBackdrop();
     m_backgroundImage = image;
     m_backgroundFit = fit;
     m_composedCache = QImage();
+    if (had != overBackdrop())
+        prepareLayers();
     update();
 }
 
 void SlideCanvasWidget::clearBackgroundImage()
 {
+    const bool had = overBackdrop();
     m_backgroundImage = QImage();
     m_composedCache = QImage();
+    if (had != overBackdrop())
+        prepareLayers();
     update();
 }
 
 void SlideCanvasWidget::setMediaFrame(const QImage& image, MediaFit fit)
 {
+    const bool had = overBackdrop();
     m_mediaFrame = image;
     m_mediaFit = fit;
     m_composedCache = QImage();
+    if (had != overBackdrop())
+        prepareLayers();
     update();
 }
 
@@ -152,8 +185,11 @@ void SlideCanvasWidget::clearMediaFrame()
 {
     if (m_mediaFrame.isNull())
         return;
+    const bool had = overBackdrop();
     m_mediaFrame = QImage();
     m_composedCache = QImage();
+    if (had != overBackdrop())
+        prepareLayers();
     update();
 }
 
@@ -162,6 +198,11 @@ void SlideCanvasWidget::setBackgroundColor(const QColor& color)
     m_backgroundColor = color;
     m_composedCache = QImage();
     update();
+}
+
+void SlideCanvasWidget::setDrawsAhead(bool drawsAhead)
+{
+    m_drawsAhead = drawsAhead;
 }
 
 void SlideCanvasWidget::setMotionEnabled(bool enabled)
@@ -211,22 +252,87 @@ bool SlideCanvasWidget::motionRunning() const
 
 void SlideCanvasWidget::dropTextLayers()
 {
+    // What was shown stays until the next slide's layers are drawn.
+    if (!m_settledFrameCache.isNull())
+        m_heldSettledFrame = m_settledFrameCache;
+    if (!m_textLayerCache.isNull())
+        m_heldTextLayer = m_textLayerCache;
     m_textLayerCache = QImage();
     m_settledFrameCache = QImage();
+    ++m_layerGeneration;
+}
+
+SlideLayerSpec SlideCanvasWidget::settledSpec(QSize renderSize) const
+{
+    return {m_slide, m_theme, renderSize, true, QColor(Qt::transparent)};
+}
+
+SlideLayerSpec SlideCanvasWidget::textLayerSpec() const
+{
+    return {m_slide, m_theme, kCanvas, false, QColor(Qt::transparent)};
+}
+
+bool SlideCanvasWidget::requestLayer(const SlideLayerSpec& spec, QImage& slot)
+{
+    const quint64 generation = m_layerGeneration;
+    QImage* const target = &slot;
+    const QImage drawn = requestSlideLayer(spec, this, [this, generation, target](const QImage& image) {
+        if (generation != m_layerGeneration)
+            return; // a later slide is wanted now
+        *target = image;
+        m_composedCache = QImage();
+        update();
+    });
+    if (drawn.isNull())
+        return false;
+    slot = drawn;
+    return true;
+}
+
+const QImage& SlideCanvasWidget::keptLayer(const SlideLayerSpec& spec, QImage& slot, const QImage& held)
+{
+    if (!slot.isNull() && slot.size() == spec.size)
+        return slot;
+    if (!m_drawsAhead) {
+        // Shared with every other output and preview showing this slide at this size.
+        slot = keptSlideLayer(spec);
+        return slot;
+    }
+    if (requestLayer(spec, slot))
+        return slot;
+    // The last whole picture, until the worker hands over the new one; not after the
+    // slide's own builds have played, which showed the new slide already.
+    const bool builds = m_motionEnabled && buildsEndMs(m_theme, m_slide);
+    if (!held.isNull() && !builds)
+        return held;
+    slot = keptSlideLayer(spec); // nothing shown yet to hold
+    return slot;
 }
 
 const QImage& SlideCanvasWidget::settledSlideFrame(QSize renderSize)
 {
-    if (m_settledFrameCache.size() != renderSize) {
-        m_settledFrameCache = QImage(renderSize, QImage::Format_ARGB32_Premultiplied);
-        m_settledFrameCache.fill(Qt::transparent);
-        QPainter p(&m_settledFrameCache);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(renderSize.width() / double(kCanvas.width()), renderSize.height() / double(kCanvas.height()));
-        paintSlide(p, m_slide, m_theme, true, -1);
+    return keptLayer(settledSpec(renderSize), m_settledFrameCache, m_heldSettledFrame);
+}
+
+bool SlideCanvasWidget::layersPending() const
+{
+    if (!m_drawsAhead)
+        return false;
+    return overBackdrop() ? m_textLayerCache.isNull() : m_settledFrameCache.isNull();
+}
+
+void SlideCanvasWidget::prepareLayers()
+{
+    // Drawn ahead in a worker, once for every output showing it; a slide with builds
+    // plays them frame by frame meanwhile and rests on the layer drawn ahead.
+    if (m_drawsAhead) {
+        if (overBackdrop())
+            requestLayer(textLayerSpec(), m_textLayerCache);
+        else
+            requestLayer(settledSpec(renderSize()), m_settledFrameCache);
+        return;
     }
-    return m_settledFrameCache;
+    prepareSlideLayer(overBackdrop() ? textLayerSpec() : settledSpec(renderSize()));
 }
 
 void SlideCanvasWidget::composeFrame(QPainter& painter, const QRectF& rect, qreal deviceScale)
@@ -262,9 +368,7 @@ void SlideCanvasWidget::composeFrame(QPainter& painter, const QRectF& rect, qrea
         painter.drawImage(rect, renderSlideOverlay(m_slide, m_theme, m_motionClock.elapsed()));
         return;
     }
-    if (m_textLayerCache.isNull())
-        m_textLayerCache = renderSlideOverlay(m_slide, m_theme, -1);
-    painter.drawImage(rect, m_textLayerCache);
+    painter.drawImage(rect, keptLayer(textLayerSpec(), m_textLayerCache, m_heldTextLayer));
 }
 
 double SlideCanvasWidget::outgoingOpacity() const
@@ -277,9 +381,29 @@ double SlideCanvasWidget::outgoingOpacity() const
     return 1 - easeInOutCubic(p);
 }
 
+bool SlideCanvasWidget::paintOpaqueFrame(QPainter& painter)
+{
+    // The slide at rest covering the whole widget one to one with an opaque background:
+    // copied, not blended over a fill it hides anyway (the same pixels, a pass less).
+    const QRect target = targetRect();
+    if (target != rect() || overBackdrop() || m_highlighted || motionRunning() || outgoingOpacity() > 0)
+        return false;
+    const QSize size = renderSize();
+    if (size != deviceSize(target) || !slideLayerIsOpaque(settledSpec(size)))
+        return false;
+    const QImage& frame = settledSlideFrame(size);
+    if (&frame != &m_settledFrameCache || frame.size() != size)
+        return false; // the last picture, held while the new one is drawn: blended as ever
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(target, frame);
+    return true;
+}
+
 void SlideCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (paintOpaqueFrame(painter))
+        return;
     painter.fillRect(rect(), m_backgroundColor);
     const QRect target = targetRect();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -361,22 +485,6 @@ void SlideCanvasWidget::fadeTick()
     update();
 }
 
-namespace {
-
-// The latest end of a build among the objects that draw the slide; nothing without builds.
-std::optional<qint64> buildsEndMs(const Theme& theme, const Slide& slide)
-{
-    std::optional<qint64> end;
-    const QList<ThemeObject> objects = contentTemplateObjects(theme, slide);
-    for (const ThemeObject& object : objects) {
-        if (object.buildStyle == BuildStyle::None)
-            continue;
-        end = std::max(end.value_or(0), qint64(object.buildDurationMs) + object.buildDelayMs);
-    }
-    return end;
-}
-
-} // namespace
 
 void SlideCanvasWidget::startMotion()
 {

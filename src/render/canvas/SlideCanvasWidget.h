@@ -3,6 +3,7 @@
 #include "model/media/MediaFit.h"
 #include "model/service/Slide.h"
 #include "model/theme/Theme.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -40,6 +41,10 @@ public:
     void clearMediaFrame();
     void setBackgroundColor(const QColor& color);
     void setMotionEnabled(bool enabled);
+    // Slide layers drawn in a worker: until a new slide's layers are drawn the canvas
+    // shows the last whole picture and repaints once they are; a canvas with nothing
+    // shown yet draws at once. Off by default: every paint shows the present slide.
+    void setDrawsAhead(bool drawsAhead);
     void setHighlighted(bool highlighted);
     // Time source of crossfades in ms since the epoch; empty means the system clock.
     void setClock(Clock clock);
@@ -54,6 +59,8 @@ public:
     // Device pixels of the full-slide render for the present size and pixel ratio: never
     // below the 1920 x 1080 canvas, never above four times it.
     QSize renderSize() const;
+    // True while drawing ahead and the present slide's layers are not handed over yet.
+    bool layersPending() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,11 +71,20 @@ private:
     // The current picture into rect; deviceScale is the target's device pixels per unit.
     void composeFrame(QPainter& painter, const QRectF& rect, qreal deviceScale);
     const QImage& settledSlideFrame(QSize renderSize);
+    SlideLayerSpec settledSpec(QSize renderSize) const;
+    SlideLayerSpec textLayerSpec() const;
+    // The kept layer into `slot`; drawing ahead, `held` while it is drawn elsewhere.
+    const QImage& keptLayer(const SlideLayerSpec& spec, QImage& slot, const QImage& held);
+    // Asks the worker for the layer, handed into `slot`; true when it was drawn already.
+    bool requestLayer(const SlideLayerSpec& spec, QImage& slot);
     bool motionRunning() const;
     void startMotion();
     void motionTick();
     void fadeTick();
     void dropTextLayers();
+    void prepareLayers();
+    bool overBackdrop() const;
+    bool paintOpaqueFrame(QPainter& painter);
 
     Slide m_slide;
     Theme m_theme;
@@ -80,6 +96,11 @@ private:
     QImage m_textLayerCache;
     // The whole slide at rest, rendered at one device size; dropped with the text layer.
     QImage m_settledFrameCache;
+    // The layers last shown, kept on screen while the next ones are drawn ahead.
+    QImage m_heldTextLayer;
+    QImage m_heldSettledFrame;
+    quint64 m_layerGeneration = 0;
+    bool m_drawsAhead = false;
     QImage m_outgoing;
     QImage m_composedCache;
     qint64 m_fadeStartMs = 0;

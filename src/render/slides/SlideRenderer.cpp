@@ -5,6 +5,7 @@
 #include "render/widgets/Fonts.h"
 #include "render/slides/ImageCache.h"
 #include "render/slides/ImageFit.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideTokens.h"
 #include "render/slides/ThemeObjectPainter.h"
 
@@ -61,6 +62,26 @@ int alignmentFlag(HorizontalAlignment align)
     default:
         return Qt::AlignHCenter;
     }
+}
+
+// True when every character is in the font itself: a line set in a fallback face takes
+// that face's height, which may be smaller.
+bool drawnInPrimaryFace(const QFont& font, const QString& text, QPaintDevice* device)
+{
+    const QFontMetricsF metrics(font, device);
+    for (const uint c : text.toUcs4()) {
+        if (c != u'\n' && !metrics.inFontUcs4(c))
+            return false;
+    }
+    return true;
+}
+
+// The height no block of `paragraphs` paragraphs set in `font` can be below: a line per
+// paragraph, each of ascent plus descent, the leading between them.
+double leastBlockHeight(const QFont& font, qsizetype paragraphs, QPaintDevice* device)
+{
+    const QFontMetricsF metrics(font, device);
+    return double(paragraphs) * (metrics.ascent() + metrics.descent()) + double(paragraphs - 1) * metrics.leading();
 }
 
 bool scalesAndMoves(const QTransform& transform)
@@ -232,8 +253,19 @@ int fittedLinesPixelSize(QPainter& painter, const QRectF& area, const QString& t
     // The sizes tried are s, s - 2, ... down to the first not above the floor, which is
     // drawn whether or not the text fits there.
     QFont font = painter.font();
+    // Only paragraphs with text count: whether an empty one makes a line is the layout's
+    // business.
+    const QList<QStringView> paragraphTexts = QStringView(text).split(u'\n');
+    const qsizetype paragraphs =
+        std::count_if(paragraphTexts.begin(), paragraphTexts.end(), [](QStringView line) { return !line.isEmpty(); });
+    const bool primaryFaceOnly = drawnInPrimaryFace(font, text, painter.device());
     const auto fitsAt = [&](int step) {
         font.setPixelSize(themePixels(s - 2.0 * step));
+        // Each paragraph takes at least one line of the font's height, so a size whose
+        // paragraphs alone overflow needs no layout: a lyric that ends at the floor costs
+        // a few metrics instead of a layout of every line at every size.
+        if (primaryFaceOnly && paragraphs > 0 && leastBlockHeight(font, paragraphs, painter.device()) > area.height() + 1)
+            return false;
         painter.setFont(font);
         const QRectF bounds = painter.boundingRect(area, flags, text);
         return bounds.height() <= area.height() && bounds.width() <= area.width();
@@ -416,15 +448,13 @@ void paintSlide(QPainter& painter, const Slide& slide, const Theme& theme, bool 
 
 QImage renderSlideFrame(const Slide& slide, const Theme& theme)
 {
-    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    paintSlide(painter, slide, theme, true, -1);
-    return image;
+    return keptSlideLayer({slide, theme, QSize(1920, 1080), true, QColor(Qt::black)});
 }
 
 QImage renderSlideOverlay(const Slide& slide, const Theme& theme, qint64 elapsedMs)
 {
+    if (elapsedMs < 0)
+        return keptSlideLayer({slide, theme, QSize(1920, 1080), false, QColor(Qt::transparent)});
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

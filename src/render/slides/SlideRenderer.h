@@ -22,9 +22,11 @@ namespace ryx {
 // on antialiasing, text antialiasing and smooth pixmap transforms and leaves them on.
 void paintSlide(QPainter& painter, const Slide& slide, const Theme& theme, bool drawBackground, qint64 elapsedMs);
 
-// An opaque 1920 x 1080 premultiplied ARGB32 picture with the background.
+// An opaque 1920 x 1080 premultiplied ARGB32 picture with the background, over black;
+// a kept layer (SlideLayerCache.h).
 QImage renderSlideFrame(const Slide& slide, const Theme& theme);
-// A transparent 1920 x 1080 premultiplied ARGB32 text layer.
+// A transparent 1920 x 1080 premultiplied ARGB32 text layer; kept when elapsedMs is
+// negative (the slide at rest).
 QImage renderSlideOverlay(const Slide& slide, const Theme& theme, qint64 elapsedMs);
 
 // Solid colour, gradient through the centre at gradientAngle, image with its fit and dim,

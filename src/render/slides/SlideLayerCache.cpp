@@ -1,0 +1,445 @@
+#include "render/slides/SlideLayerCache.h"
+
+#include "model/motion/AutoPlace.h"
+#include "model/motion/ObjectMotion.h"
+#include "model/theme/ContentLowerThirdSettings.h"
+#include "model/theme/LineFit.h"
+#include "model/theme/TextFit.h"
+#include "render/slides/SlideRenderer.h"
+#include "render/widgets/Fonts.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QIODevice>
+#include <QJsonDocument>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPointer>
+#include <QSettings>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+// About fifteen 1080p layers, or four at 4K: every output's current and next slide and
+// the previews', with room for the slides stepped back to.
+constexpr qint64 kBudgetBytes = 128LL * 1024 * 1024;
+constexpr qsizetype kMaxLayers = 64;
+constexpr QSize kCanvas(1920, 1080);
+constexpr int kMaxSide = 16384;
+
+// The key: the fields in a fixed order, reals bit for bit (a NaN and an infinity draw
+// differently, so text forms that merge them will not do).
+class KeyWriter {
+public:
+    KeyWriter()
+        : stream_(&bytes_, QIODevice::WriteOnly)
+    {
+        stream_.setVersion(QDataStream::Qt_6_4);
+    }
+
+    template<typename T>
+    KeyWriter& operator<<(const T& value)
+    {
+        stream_ << value;
+        return *this;
+    }
+
+    KeyWriter& json(const QJsonObject& object)
+    {
+        stream_ << QJsonDocument(object).toJson(QJsonDocument::Compact);
+        return *this;
+    }
+
+    QByteArray take() { return std::move(bytes_); }
+
+private:
+    QByteArray bytes_;
+    QDataStream stream_;
+};
+
+// A colour as its spec and components: QColor's stream form rounds nothing, but two
+// specs of one colour draw alike, so the value is what counts.
+QRgba64 colorValue(const QColor& color)
+{
+    return color.isValid() ? color.rgba64() : QRgba64::fromRgba64(0, 0, 0, 0);
+}
+
+void writeColor(KeyWriter& key, const QColor& color)
+{
+    key << color.isValid() << quint64(colorValue(color));
+}
+
+void writeObject(KeyWriter& key, const ThemeObject& o)
+{
+    key << o.label << o.id << int(o.kind) << o.rect << o.text;
+    writeColor(key, o.color);
+    key << o.fontSize << int(o.alignment);
+    writeColor(key, o.fillColor);
+    key << o.imagePath << o.fontFamily << o.bold << o.italic << o.allCaps << int(o.vAlign) << o.opacity << o.rotation
+        << o.zIndex << o.lineSpacing << o.letterSpacing;
+    writeColor(key, o.strokeColor);
+    key << o.strokeWidth;
+    writeColor(key, o.shadowColor);
+    key << o.shadowRadius << o.shadowDx << o.shadowDy << o.underline << o.strikethrough << o.visible << o.locked
+        << int(o.buildStyle) << o.buildDurationMs << o.buildDelayMs << o.shapePath << o.colorToken << o.fillToken
+        << int(o.lineTransform) << o.lineReplacement;
+    key << o.motion.has_value();
+    if (o.motion)
+        key.json(objectMotionToJson(*o.motion));
+    key << o.fit.has_value();
+    if (o.fit)
+        key.json(autoPlaceToJson(*o.fit));
+    key << o.textFit.has_value();
+    if (o.textFit)
+        key.json(lineFitToJson(*o.textFit));
+    key << o.scaling.has_value();
+    if (o.scaling)
+        key.json(textFitToJson(*o.scaling));
+}
+
+void writeSlide(KeyWriter& key, const Slide& s)
+{
+    // The id is left out: a slide read again gets a new one and draws the same.
+    key << int(s.kind) << s.lines << s.sectionLabel << s.reference << s.translation << s.verses << s.isLicensed
+        << s.source << int(s.fit) << s.loops << s.muted << s.disabled << s.playlistTrigger << s.creditLine
+        << s.isSongSlide << s.labelColor;
+}
+
+void writeTheme(KeyWriter& key, const Theme& t)
+{
+    key << t.id << t.name;
+    writeColor(key, t.background);
+    key << int(t.backgroundMode);
+    writeColor(key, t.gradientEnd);
+    key << t.gradientAngle << t.backgroundImagePath << int(t.backgroundFit) << t.backgroundDim;
+    writeColor(key, t.textColor);
+    writeColor(key, t.sectionLabelColor);
+    key << t.lineFontSize << t.sectionLabelFontSize << int(t.textAlign) << t.lineSpacing;
+    writeColor(key, t.verseColor);
+    writeColor(key, t.referenceColor);
+    writeColor(key, t.translationColor);
+    key << t.verseFontSize << t.referenceFontSize << t.translationFontSize << int(t.scriptureAlign);
+    key << qint64(t.objects.size());
+    for (const ThemeObject& object : t.objects)
+        writeObject(key, object);
+    key << qint64(t.slides.size());
+    for (const ContentTemplate& layout : t.slides) {
+        key << layout.id << layout.name << layout.role << layout.autoPlace << layout.lowerThirdContent
+            << qint64(layout.objects.size());
+        for (const ThemeObject& object : layout.objects)
+            writeObject(key, object);
+    }
+    key << t.contentLowerThirds.has_value();
+    if (t.contentLowerThirds)
+        key.json(contentLowerThirdSettingsToJson(*t.contentLowerThirds));
+}
+
+// A picture file as drawn: its path with its modification time and size (the image
+// cache's own test of whether a file changed).
+void writeFileStamp(KeyWriter& key, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    key << path << info.exists() << (info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0)
+        << (info.exists() ? info.size() : -1);
+}
+
+bool opaque(const QColor& color)
+{
+    return color.isValid() && color.alpha() == 255;
+}
+
+// True when the background laid down first covers every pixel opaquely, so the fill
+// under it never shows and one picture serves every fill.
+bool backgroundCovers(const SlideLayerSpec& spec)
+{
+    if (!spec.background || spec.slide.kind == SlideKind::Image || spec.slide.kind == SlideKind::Video)
+        return false;
+    // The canvas must map onto the whole picture exactly, or its edge pixels blend.
+    const double sx = spec.size.width() / double(kCanvas.width());
+    const double sy = spec.size.height() / double(kCanvas.height());
+    if (kCanvas.width() * sx != spec.size.width() || kCanvas.height() * sy != spec.size.height())
+        return false;
+    switch (spec.theme.backgroundMode) {
+    case BackgroundMode::Solid:
+    case BackgroundMode::Image:
+        return opaque(spec.theme.background);
+    case BackgroundMode::Gradient:
+        return opaque(spec.theme.background) && opaque(spec.theme.gradientEnd);
+    default:
+        return false;
+    }
+}
+
+bool drawable(const QSize& size)
+{
+    return !size.isEmpty() && size.width() <= kMaxSide && size.height() <= kMaxSide;
+}
+
+struct Delivery {
+    QPointer<QObject> receiver;
+    std::function<void(const QImage&)> ready;
+};
+
+struct Layer {
+    QImage image;
+    bool started = false; // someone is drawing it
+    bool ready = false;
+    QList<Delivery> deliveries; // asked for while drawn; run once it is
+};
+
+struct Store {
+    QMutex mutex;
+    QWaitCondition drawn;
+    QHash<QByteArray, std::shared_ptr<Layer>> layers; // kept and under way
+    QList<QByteArray> recency;                      // kept ones, least recently used first
+    qint64 bytes = 0;
+    int underWay = 0; // asked ahead and not yet drawn
+
+    void touch(const QByteArray& key)
+    {
+        recency.removeOne(key);
+        recency.append(key);
+    }
+
+    void drop(const QByteArray& key)
+    {
+        const auto found = layers.constFind(key);
+        if (found == layers.cend() || !(*found)->ready)
+            return;
+        bytes -= (*found)->image.sizeInBytes();
+        layers.erase(found);
+        recency.removeOne(key);
+    }
+
+    // Called with the mutex held, once the picture of `layer` is drawn.
+    void finish(const QByteArray& key, const std::shared_ptr<Layer>& layer, const QImage& image)
+    {
+        layer->image = image;
+        layer->ready = true;
+        const qint64 cost = image.sizeInBytes();
+        const auto found = layers.constFind(key);
+        // Cleared meanwhile: the waiters get the picture, the store keeps nothing.
+        const bool stillOurs = found != layers.cend() && *found == layer;
+        if (stillOurs && cost <= kBudgetBytes) {
+            while (!recency.isEmpty() && (bytes + cost > kBudgetBytes || recency.size() >= kMaxLayers))
+                drop(recency.first());
+            recency.append(key);
+            bytes += cost;
+        } else if (stillOurs) {
+            layers.erase(found);
+        }
+        // Through the application object: a receiver may go meanwhile, and only its own
+        // (the GUI) thread may look whether it has.
+        QCoreApplication* const app = QCoreApplication::instance();
+        for (const Delivery& delivery : std::as_const(layer->deliveries)) {
+            if (!app)
+                break;
+            QMetaObject::invokeMethod(
+                app,
+                [receiver = delivery.receiver, ready = delivery.ready, image] {
+                    if (receiver)
+                        ready(image);
+                },
+                Qt::QueuedConnection);
+        }
+        layer->deliveries.clear();
+        drawn.wakeAll();
+    }
+};
+
+Store& store()
+{
+    static Store instance;
+    return instance;
+}
+
+} // namespace
+
+bool slideLayerIsOpaque(const SlideLayerSpec& spec)
+{
+    return drawable(spec.size) && backgroundCovers(spec);
+}
+
+QImage paintSlideLayer(const SlideLayerSpec& spec)
+{
+    if (!drawable(spec.size))
+        return {};
+    QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(spec.fill);
+    QPainter painter(&image);
+    if (spec.size != kCanvas)
+        painter.scale(spec.size.width() / double(kCanvas.width()), spec.size.height() / double(kCanvas.height()));
+    paintSlide(painter, spec.slide, spec.theme, spec.background, -1);
+    return image;
+}
+
+QByteArray slideLayerKey(const SlideLayerSpec& spec)
+{
+    KeyWriter key;
+    key << spec.size << spec.background;
+    const QColor fill = backgroundCovers(spec) ? QColor(Qt::transparent) : spec.fill;
+    writeColor(key, fill);
+    writeSlide(key, spec.slide);
+    writeTheme(key, spec.theme);
+    // What the painting reads beside the slide and theme.
+    key << QSettings().value("prefs/ccli"_L1).toString().trimmed() << isRightToLeftLanguage();
+    writeFileStamp(key, spec.slide.source);
+    if (spec.background)
+        writeFileStamp(key, spec.theme.backgroundImagePath);
+    for (const ThemeObject& object : spec.theme.objects)
+        writeFileStamp(key, object.imagePath);
+    for (const ContentTemplate& layout : spec.theme.slides) {
+        for (const ThemeObject& object : layout.objects)
+            writeFileStamp(key, object.imagePath);
+    }
+    return key.take();
+}
+
+QImage keptSlideLayer(const SlideLayerSpec& spec)
+{
+    if (!drawable(spec.size))
+        return {};
+    const QByteArray key = slideLayerKey(spec);
+    Store& s = store();
+    std::shared_ptr<Layer> layer;
+    {
+        QMutexLocker lock(&s.mutex);
+        if (const auto found = s.layers.constFind(key); found != s.layers.cend()) {
+            const std::shared_ptr<Layer> held = *found;
+            if (held->ready) {
+                s.touch(key);
+                return held->image;
+            }
+            if (held->started) {
+                while (!held->ready)
+                    s.drawn.wait(&s.mutex);
+                return held->image;
+            }
+            // Asked ahead but still queued behind other work: drawn here instead.
+            layer = held;
+        } else {
+            layer = std::make_shared<Layer>();
+            s.layers.insert(key, layer);
+        }
+        layer->started = true;
+    }
+    const QImage image = paintSlideLayer(spec);
+    QMutexLocker lock(&s.mutex);
+    s.finish(key, layer, image);
+    return image;
+}
+
+QImage drawnSlideLayer(const SlideLayerSpec& spec)
+{
+    if (!drawable(spec.size))
+        return {};
+    const QByteArray key = slideLayerKey(spec);
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    const auto found = s.layers.constFind(key);
+    if (found == s.layers.cend() || !(*found)->ready)
+        return {};
+    s.touch(key);
+    return (*found)->image;
+}
+
+QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::function<void(const QImage&)> ready)
+{
+    if (!drawable(spec.size))
+        return {};
+    QByteArray key = slideLayerKey(spec);
+    Store& s = store();
+    std::shared_ptr<Layer> layer;
+    {
+        QMutexLocker lock(&s.mutex);
+        if (const auto found = s.layers.constFind(key); found != s.layers.cend()) {
+            if ((*found)->ready) {
+                s.touch(key);
+                return (*found)->image;
+            }
+            if (receiver && ready)
+                (*found)->deliveries.append({receiver, std::move(ready)});
+            return {};
+        }
+        layer = std::make_shared<Layer>();
+        if (receiver && ready)
+            layer->deliveries.append({receiver, std::move(ready)});
+        s.layers.insert(key, layer);
+        ++s.underWay;
+    }
+    // The global pool: the application waits for it before it goes, fonts still there.
+    QThreadPool::globalInstance()->start([spec, key = std::move(key), layer] {
+        Store& s = store();
+        bool mine = false;
+        {
+            QMutexLocker lock(&s.mutex);
+            mine = !layer->started;
+            layer->started = true;
+        }
+        if (mine) {
+            const QImage image = paintSlideLayer(spec);
+            QMutexLocker lock(&s.mutex);
+            s.finish(key, layer, image);
+        }
+        QMutexLocker lock(&s.mutex);
+        --s.underWay;
+        s.drawn.wakeAll();
+    });
+    return {};
+}
+
+void prepareSlideLayer(const SlideLayerSpec& spec)
+{
+    requestSlideLayer(spec, nullptr, {});
+}
+
+void finishPreparedSlideLayers()
+{
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    while (s.underWay > 0)
+        s.drawn.wait(&s.mutex);
+}
+
+KeptSlideLayerUsage keptSlideLayerUsage()
+{
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    return {s.bytes, kBudgetBytes, int(s.recency.size())};
+}
+
+void clearKeptSlideLayers()
+{
+    Store& s = store();
+    QMutexLocker lock(&s.mutex);
+    // Layers under way stay, so their waiters are woken by the drawing's end.
+    for (auto it = s.layers.begin(); it != s.layers.end();) {
+        if ((*it)->ready)
+            it = s.layers.erase(it);
+        else
+            ++it;
+    }
+    s.recency.clear();
+    s.bytes = 0;
+}
+
+} // namespace ryx

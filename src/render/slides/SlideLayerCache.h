@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/service/Slide.h"
+#include "model/theme/Theme.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+
+// The rendered layers of slides at rest, kept so that a slide change draws its text once:
+// every output, preview, stage mirror and transition frame that shows the same slide with
+// the same theme at the same device size reuses one picture. Text above 64 px is filled
+// as outlines at every paint, which costs about half a frame, so drawing it again per
+// output or per frame is what this avoids. Bounded in memory (the least recently used go
+// first), beside the image cache. Any thread.
+namespace ryx {
+
+// A slide at rest painted over `fill` into `size` device pixels, the logical canvas
+// scaled to cover it; without `background` only what a theme background or an image
+// slide would not cover (the text layer).
+struct SlideLayerSpec {
+    Slide slide;
+    Theme theme;
+    QSize size{1920, 1080};
+    bool background = true;
+    QColor fill{Qt::transparent};
+};
+
+// True when every pixel of the picture is opaque whatever the fill: a background that
+// covers the canvas, mapped onto the whole picture.
+bool slideLayerIsOpaque(const SlideLayerSpec& spec);
+
+// The picture, drawn now, never kept: what a kept layer must equal.
+QImage paintSlideLayer(const SlideLayerSpec& spec);
+
+// Everything that changes the picture's pixels: the slide and theme fields, the size,
+// the fill where the background does not cover it, the credit licence, the writing
+// direction and the stamps of the picture files drawn.
+QByteArray slideLayerKey(const SlideLayerSpec& spec);
+
+// The kept picture, drawn on a miss; waits for a drawing of the same key already under
+// way in another thread, so a picture is never drawn twice at once nor shown half drawn.
+QImage keptSlideLayer(const SlideLayerSpec& spec);
+
+// The kept picture, or null when it is not drawn yet; never draws.
+QImage drawnSlideLayer(const SlideLayerSpec& spec);
+
+// The kept picture; otherwise null, and the picture is drawn in a worker (unless it is
+// under way already) and handed to `ready` once drawn, unless the receiver (an object of
+// the GUI thread) is gone by then. An output asks when its slide changes and keeps
+// showing its last whole picture until the new one arrives, so the GUI thread neither
+// draws the text nor waits for it.
+QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::function<void(const QImage&)> ready);
+// Starts drawing the picture in a worker unless it is kept or under way.
+void prepareSlideLayer(const SlideLayerSpec& spec);
+// Waits until every picture asked for ahead is drawn (tests, and a picture taken of an
+// output that must show its present slide).
+void finishPreparedSlideLayers();
+
+struct KeptSlideLayerUsage {
+    qint64 bytes = 0;
+    qint64 limitBytes = 0;
+    int layers = 0;
+};
+KeptSlideLayerUsage keptSlideLayerUsage();
+
+// Drops every kept layer (tests; drawings under way still finish).
+void clearKeptSlideLayers();
+
+} // namespace ryx
