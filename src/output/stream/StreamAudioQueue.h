@@ -11,8 +11,8 @@ namespace ryx {
 // frames go. Any thread.
 class StreamAudioQueue {
 public:
-    // 48 kHz stereo 16-bit for one second.
-    static constexpr qsizetype kDefaultMaxBytes = 48000 * 2 * 2;
+    // 48 kHz stereo 16-bit for four seconds: a source may deliver in bursts of two.
+    static constexpr qsizetype kDefaultMaxBytes = 4 * 48000 * 2 * 2;
 
     explicit StreamAudioQueue(qsizetype maxBytes = kDefaultMaxBytes);
 
