@@ -12,7 +12,8 @@
 //
 // BM_ServerOutage stops nginx for five seconds under a live stream and starts it again:
 // "guiGapOf16ms" is the longest the GUI thread went without running its event loop from
-// the stop until the stream was live again, as a share of a 60 Hz frame.
+// the stop until the stream was live again, as a share of a 60 Hz frame; "steadyGapOf16ms"
+// the same over eight seconds of the live stream before the stop, for reference.
 #include "common/BenchMain.h"
 #include "common/RtmpServer.h"
 #include "common/SineMicrophone.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,9 +110,30 @@ void fillEngine(ryx::KelvaneEngine& engine)
     engine.fireLowerThird(u"lt"_s);
 }
 
+// Runs the event loop itself (QTest's waits sleep between polls, which would count as
+// gaps of the GUI thread) until the status is reached or the time is up.
 bool waitFor(const ryx::StreamController& controller, ryx::StreamController::Status status, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return controller.status() == status; }, timeoutMs);
+    if (controller.status() == status)
+        return true;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&controller, &ryx::StreamController::statusChanged, &loop, [&](ryx::StreamController::Status s) {
+        if (s == status)
+            loop.quit();
+    });
+    deadline.start(timeoutMs);
+    loop.exec();
+    return controller.status() == status;
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The end of each stream of a recording (last pts plus its packet's duration), in seconds.
@@ -169,7 +192,7 @@ void BM_LongRun(benchmark::State& state)
             return;
         }
         wall.start();
-        QTest::qWait(g_seconds * 1000);
+        runFor(g_seconds * 1000);
         const double liveSeconds = double(wall.elapsed()) / 1000.0;
         controller.stop();
         if (!waitFor(controller, ryx::StreamController::Idle, 20000)) {
@@ -213,7 +236,7 @@ void BM_ServerOutage(benchmark::State& state)
             state.SkipWithError("the stream did not go live");
             return;
         }
-        QTest::qWait(3000);
+        runFor(3000);
 
         // A 1 ms timer on the GUI thread: the longest gap between two of its ticks.
         QElapsedTimer sinceTick;
@@ -227,10 +250,19 @@ void BM_ServerOutage(benchmark::State& state)
         });
         sinceTick.start();
         probe.start();
+        // The reference: the same stretch of time live, without an outage.
+        runFor(8000);
+        const double steadyGap = longestGap;
+        longestGap = 0;
+        sinceTick.restart();
+        // Stopping and starting nginx blocks this thread in the benchmark itself: those
+        // spans are not counted.
         server.stop();
+        sinceTick.restart();
         const bool lost = waitFor(controller, ryx::StreamController::Reconnecting, 20000);
-        QTest::qWait(5000);
+        runFor(5000);
         const bool restarted = server.restart();
+        sinceTick.restart();
         const bool back = waitFor(controller, ryx::StreamController::Live, 30000);
         probe.stop();
         controller.stop();
@@ -241,6 +273,7 @@ void BM_ServerOutage(benchmark::State& state)
         }
         state.counters["guiGapMs"] = longestGap;
         state.counters["guiGapOf16ms"] = longestGap / (1000.0 / 60.0);
+        state.counters["steadyGapOf16ms"] = steadyGap / (1000.0 / 60.0);
     }
 }
 
