@@ -14,6 +14,7 @@
 #include "output/stream/StreamAudioQueue.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamOutput.h"
+#include "output/stream/StreamPump.h"
 
 #include "NdiStandIn.h"
 
@@ -377,6 +378,22 @@ private slots:
         QCOMPARE(int(queue.queuedBytes()), next - firstByte - int(out.size()));
     }
 
+    void pumpInterval_data()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("30 fps") << 30 << 33;
+        QTest::newRow("below 1 counts as 30") << 0 << 33;
+        QTest::newRow("60 fps") << 60 << 16;
+        QTest::newRow("25 fps") << 25 << 40;
+    }
+    void pumpInterval()
+    {
+        QFETCH(int, fps);
+        QFETCH(int, ms);
+        QCOMPARE(StreamPump::intervalMs(fps), ms);
+    }
+
     void emptyDestinationKeepsStatus()
     {
         KelvaneEngine engine;
@@ -431,6 +448,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return pushed.size() >= 60; }, 10000));
         const qint64 elapsed = wall.elapsed();
         controller.stop();
+        QCOMPARE(controller.status(), StreamController::Stopping);
+        // While stopping a goLive changes nothing.
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1/live/c"_s));
         QCOMPARE(controller.status(), StreamController::Stopping);
         QVERIFY(waitForStatus(controller, StreamController::Idle));
         QVERIFY(pumpGone(*output));
@@ -535,6 +555,11 @@ private slots:
         controller.setReconnectUnitMs(300);
         second->set(&OutputLog::breakOnNextPush, true);
         QVERIFY(waitForStatus(controller, StreamController::Reconnecting));
+        // While reconnecting a goLive changes nothing.
+        const qsizetype statusesBefore = log.statuses.size();
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1/live/other"_s));
+        QCOMPARE(log.statuses.size(), statusesBefore);
+        QCOMPARE(second->read(&OutputLog::made), 1);
         const qsizetype opensBefore = second->read(&OutputLog::opens).size();
         controller.stop();
         QVERIFY(waitForStatus(controller, StreamController::Idle));
