@@ -54,23 +54,14 @@ rtmp {
         if (!file.open(QIODevice::WriteOnly) || file.write(conf.toUtf8()) < 0)
             return false;
         file.close();
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(u"/usr/sbin/nginx"_s, {u"-p"_s, prefix_.path(), u"-e"_s, prefix_.filePath(u"error.log"_s),
-                                              u"-c"_s, prefix_.filePath(u"nginx.conf"_s)});
-        if (!process_.waitForStarted(5000))
-            return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port_);
-            if (probe.waitForConnected(200))
-                return true;
-            if (process_.state() != QProcess::Running)
-                break;
-            QThread::msleep(50);
-        }
-        return false;
+        return launch();
+    }
+
+    // Starts nginx again after stop(), on the same port and with the same recordings.
+    bool restart()
+    {
+        stop();
+        return port_ != 0 && launch();
     }
 
     void stop()
@@ -105,6 +96,27 @@ rtmp {
     }
 
 private:
+    bool launch()
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(u"/usr/sbin/nginx"_s, {u"-p"_s, prefix_.path(), u"-e"_s, prefix_.filePath(u"error.log"_s),
+                                              u"-c"_s, prefix_.filePath(u"nginx.conf"_s)});
+        if (!process_.waitForStarted(5000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port_);
+            if (probe.waitForConnected(200))
+                return true;
+            if (process_.state() != QProcess::Running)
+                break;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
     QTemporaryDir prefix_;
     QProcess process_;
     quint16 port_ = 0;
