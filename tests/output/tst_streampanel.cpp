@@ -234,7 +234,10 @@ private slots:
         const qint64 created = m_ndi->calls("NDIlib_recv_create_v3");
         const qint64 destroyed = m_ndi->calls("NDIlib_recv_destroy");
 
+        // The list is taken off the GUI thread: the click returns before it is filled.
+        const int before = camera->count();
         QTest::mouseClick(camera, Qt::LeftButton);
+        QCOMPARE(camera->count(), before);
         QTRY_COMPARE(camera->count(), entries.size());
         QStringList shown;
         for (int i = 0; i < camera->count(); ++i)
