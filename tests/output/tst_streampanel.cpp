@@ -1,7 +1,9 @@
 // The Stream dialog over a stream controller with recorded outputs, NDI sources from the
-// stand-in runtime, and the stream key in gnome-keyring on the test's private session bus.
+// stand-in runtime, microphones of the private PulseAudio server, and the stream key in
+// gnome-keyring on the test's private session bus.
 #include "NdiStandIn.h"
 #include "StreamPanelSupport.h"
+#include "common/PulseSinks.h"
 
 #include "model/secrets/SecretStore.h"
 #include "model/theme/ContentLowerThirdSettings.h"
@@ -332,6 +334,41 @@ private slots:
         QCOMPARE(status->text(), u"Idle"_s);
     }
 
+    // The saved microphone is chosen at once; a broadcast carries audio exactly when one is.
+    void microphone()
+    {
+        test::PulseSinks devices;
+        devices.plugSource(u"hall-mic"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                for (const QAudioDevice& device : QMediaDevices::audioInputs())
+                    if (device.id() == "hall-mic")
+                        return true;
+                return false;
+            }(),
+            10000);
+        QSettings().setValue(u"stream/micId"_s, u"hall-mic"_s);
+        Rig rig;
+        StreamPanelDialog dialog(&rig.controller, &rig.engine);
+        dialog.show();
+        auto* picker = part<QComboBox>(dialog, "streamMicrophone");
+        QCOMPARE(picker->itemText(0), u"None (no audio)"_s);
+        QCOMPARE(picker->currentData().toString(), u"hall-mic"_s);
+
+        retype(urlField(dialog), u"rtmp://ingest.test/live2"_s);
+        QTest::mouseClick(goLiveButton(dialog), Qt::LeftButton);
+        QTRY_COMPARE(rig.log->openCalls().size(), 1);
+        QCOMPARE(rig.log->openCalls().last().channels, 2);
+        QTest::mouseClick(goLiveButton(dialog), Qt::LeftButton);
+        QTRY_COMPARE(rig.controller.status(), StreamController::Idle);
+
+        picker->setCurrentIndex(0);
+        QCOMPARE(QSettings().value(u"stream/micId"_s).toString(), QString());
+        QTest::mouseClick(goLiveButton(dialog), Qt::LeftButton);
+        QTRY_COMPARE(rig.log->openCalls().size(), 2);
+        QCOMPARE(rig.log->openCalls().last().channels, 0);
+    }
+
     void qualityReachesStream_data()
     {
         QTest::addColumn<int>("resolutionSteps");
@@ -449,5 +486,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StreamPanelTest)
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, StreamPanelTest)
 #include "tst_streampanel.moc"
