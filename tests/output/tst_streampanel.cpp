@@ -456,6 +456,20 @@ private slots:
         QVERIFY(!g_log.join(u'\n').contains(key));
     }
 
+    // The dialog takes the key the keychain holds when it opens, over what this run last had.
+    void keyReadWhenOpened()
+    {
+        QObject context;
+        bool written = false;
+        SecretStore::write(u"stream/rtmpKey"_s, u"set_by_another_run_5d2"_s, &context,
+                           [&](const SecretStore::Result& r) { written = r.status == SecretStore::Status::Ok; });
+        QTRY_VERIFY(written);
+        Rig rig;
+        StreamPanelDialog dialog(&rig.controller, &rig.engine);
+        dialog.show();
+        QTRY_COMPARE(keyField(dialog)->text(), u"set_by_another_run_5d2"_s);
+    }
+
     // A key an earlier version kept in the settings moves into the keychain.
     void legacyKeyMoves()
     {
