@@ -1,4 +1,4 @@
-# kelvane_add_test(<subsystem>.<topic> [TSAN] [PULSE] SOURCES ... LIBS ... [TIMEOUT s])
+# kelvane_add_test(<subsystem>.<topic> [TSAN] [PULSE] [KEYRING unlocked|absent] SOURCES ... LIBS ... [TIMEOUT s])
 # Each test runs offscreen in a fresh home of its own (settings, application data and
 # documents), so no test touches the real user's library.
 # TSAN marks a test of threaded code: scripts/test.sh also runs it in a ThreadSanitizer
@@ -11,13 +11,16 @@
 # `pactl load-module module-null-sink sink_name=<id>` / `pactl unload-module <n>` (the
 # sink name is the QAudioDevice id) and sees where streams play in `pactl list sink-inputs`;
 # tests/common/PulseSinks.h wraps these.
+# KEYRING runs the test on a private session bus (dbus-run-session): "unlocked" with
+# gnome-keyring-daemon serving an unlocked login keyring in the test's home, "absent" with
+# no secret service at all. Other tests see no session bus.
 set(KELVANE_TEST_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/run-test.sh)
 if(NOT TARGET tsan_tests)
   add_custom_target(tsan_tests)
 endif()
 
 function(kelvane_add_test name)
-  cmake_parse_arguments(ARG "TSAN;PULSE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "TSAN;PULSE" "TIMEOUT;KEYRING" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "." "_" target "tst_${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE Qt6::Test ${ARG_LIBS})
@@ -35,6 +38,12 @@ function(kelvane_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
   if(ARG_PULSE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KELVANE_TEST_PULSE=1)
+  endif()
+  if(ARG_KEYRING)
+    if(NOT ARG_KEYRING MATCHES "^(unlocked|absent)$")
+      message(FATAL_ERROR "kelvane_add_test(${name}): KEYRING is unlocked or absent")
+    endif()
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KELVANE_TEST_KEYRING=${ARG_KEYRING})
   endif()
   if(ARG_TSAN)
     set_tests_properties(${name} PROPERTIES LABELS tsan)

@@ -6,6 +6,10 @@
 # With KELVANE_TEST_PULSE=1 (kelvane_add_test ... PULSE) the test also gets a private
 # PulseAudio server in its own runtime folder, up before the binary starts and stopped
 # after it; its one sink "default_out" is the system default output.
+# With KELVANE_TEST_KEYRING=unlocked or absent (kelvane_add_test ... KEYRING <mode>) the test
+# runs on a private session bus of its own, with or without an unlocked secret service
+# (cmake/keyring-session.sh). No test reaches the session bus it was started from, so none
+# can read or write the real user's keychain.
 set -u
 if [ -z "${KELVANE_TEST_NETNS:-}" ]; then
   if ! unshare --net true 2>/dev/null; then
@@ -39,6 +43,7 @@ chmod 700 "$home/run"
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+unset DBUS_SESSION_BUS_ADDRESS
 
 if [ "${KELVANE_TEST_PULSE:-0}" = 1 ]; then
   command -v pulseaudio >/dev/null && command -v pactl >/dev/null \
@@ -64,4 +69,26 @@ if [ "${KELVANE_TEST_PULSE:-0}" = 1 ]; then
   pactl set-default-sink default_out
 fi
 
+if [ -n "${KELVANE_TEST_KEYRING:-}" ]; then
+  command -v dbus-run-session >/dev/null && command -v dbus-send >/dev/null \
+    || { echo "run-test: dbus-run-session and dbus-send are needed (scripts/setup.sh)" >&2; exit 1; }
+  # A session bus that activates nothing: what runs on it is started here.
+  cat > "$home/session-bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$home/run</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-run-session --config-file="$home/session-bus.conf" -- \
+    "$(dirname "$0")/keyring-session.sh" "$KELVANE_TEST_KEYRING" "$@"
+  exit $?
+fi
 "$@"

@@ -17,6 +17,7 @@ packages=(
   util-linux iproute2 python3-zeroconf
   bible-kjv
   pulseaudio pulseaudio-utils
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
   libreoffice-impress-nogui qpdf
 )
 
