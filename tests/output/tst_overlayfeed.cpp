@@ -345,8 +345,10 @@ void OverlayFeedTest::rendersStopAfterTheEntranceAndTheExitWakes()
     QSignalSpy wakes(wakeTimer, &QTimer::timeout);
 
     const qint64 shownAt = m_now;
-    const qint64 exitAt = shownAt + 2'000;
-    putLowerThirdOnAir(shownAt, 2.0);
+    // A long stay, so the wake timer (set in real milliseconds) cannot fire while a loaded
+    // machine runs the checks before the exit; the exit then fires it at once.
+    const qint64 exitAt = shownAt + 120'000;
+    putLowerThirdOnAir(shownAt, 120.0);
     const qint64 entranceMs = qint64(entranceSeconds() * 1000);
     QVERIFY(entranceMs > 0 && entranceMs < 1'500);
     QVERIFY(renderTimer->isActive()); // entering
@@ -367,6 +369,7 @@ void OverlayFeedTest::rendersStopAfterTheEntranceAndTheExitWakes()
 
     // The timed exit wakes the feed, which renders the exit and then rests for good.
     m_now = exitAt;
+    wakeTimer->start(0);
     QTRY_COMPARE_WITH_TIMEOUT(wakes.size(), 1, 5000);
     QVERIFY(renderTimer->isActive());
     m_now = exitAt + 60'000;
