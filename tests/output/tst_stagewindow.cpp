@@ -10,6 +10,7 @@
 #include "output/power/KeepAwake.h"
 #include "output/windows/StageDisplayWindow.h"
 #include "render/slides/SlideLayerCache.h"
+#include "render/stage/StageLayoutPainting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -571,6 +573,51 @@ private slots:
         QVERIFY(!KeepAwake::shared().isActive());
     }
 
+    // The layout with its values is drawn in a worker once per change: until the new
+    // picture is handed over the window shows the last whole one, then exactly what
+    // drawing the layout directly gives; a quick run of changes ends on the last.
+    void layoutDrawnAheadOncePerChange()
+    {
+        KelvaneEngine engine;
+        engine.clock = [] { return kNowMs; };
+        QList<Slide> slides;
+        for (int i = 0; i < 6; ++i)
+            slides << textSlide(u"Line number %1 of the song"_s.arg(i));
+        putLive(engine, {cueOf(slides, CueKind::Song)}, 0, 0);
+        const QList<StageElement> elements{linked(StageObjectSource::CurrentSlide, QRectF(60, 80, 1800, 420), 120),
+                                           linked(StageObjectSource::NextSlide, QRectF(60, 580, 1800, 420), 90)};
+        useLayout(engine, elements);
+        StageDisplayWindow window(&engine);
+        window.resize(640, 360);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto expected = [&](int live) {
+            QImage image(window.size(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            paintStageLayout(painter, QRectF(image.rect()), window.layout(), [&](StageObjectSource source) {
+                if (source == StageObjectSource::CurrentSlide)
+                    return slides.at(live).lines.first();
+                if (source == StageObjectSource::NextSlide && live + 1 < slides.size())
+                    return slides.at(live + 1).lines.first();
+                return QString();
+            }, {});
+            return image;
+        };
+        QCOMPARE(picture(window), expected(0));
+
+        engine.goLiveAt(0, 1);
+        const QImage during = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(during == expected(0) || during == expected(1)); // never half of each
+        QCOMPARE(picture(window), expected(1));
+
+        for (int i = 2; i < slides.size(); ++i)
+            engine.goLiveAt(0, i);
+        QCOMPARE(picture(window), expected(5));
+        QCoreApplication::processEvents(); // the earlier drawings' hand-overs come late
+        QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32), expected(5));
+    }
+
     void cachesEmptiedPastTheirBounds()
     {
         KelvaneEngine engine;
@@ -607,8 +654,9 @@ private slots:
         picture(window);
         QCOMPARE(window.slidePictureCacheSize(), 1);
 
+        // Emptied; the layout drawn ahead at once takes back only the next slide's picture.
         emit engine.presentationChanged();
-        QCOMPARE(window.thumbnailCacheSize(), 0);
+        QCOMPARE(window.thumbnailCacheSize(), 1);
         QCOMPARE(window.slidePictureCacheSize(), 0);
     }
 

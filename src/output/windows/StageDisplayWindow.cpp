@@ -118,6 +118,7 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
         connect(m_engine, &KelvaneEngine::liveChanged, this, [this] {
             dropProgramFrame();
             syncLiveVideo();
+            prepareLayoutPicture();
             // A mirrored program drawn ahead repaints the window once it is handed over.
             if (!m_programPending)
                 update();
@@ -125,10 +126,16 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
         connect(m_engine, &KelvaneEngine::presentationChanged, this, [this] {
             clearCaches();
             dropProgramFrame();
+            prepareLayoutPicture();
             update();
         });
-        connect(m_engine, &KelvaneEngine::timersChanged, this, repaint);
-        connect(m_engine, &KelvaneEngine::quickScreenChanged, this, repaint);
+        // What the layout shows is drawn ahead; the window repaints once it is handed over.
+        const auto relayout = [this] {
+            prepareLayoutPicture();
+            update();
+        };
+        connect(m_engine, &KelvaneEngine::timersChanged, this, relayout);
+        connect(m_engine, &KelvaneEngine::quickScreenChanged, this, relayout);
         connect(m_engine, &KelvaneEngine::stageLayoutsChanged, this, &StageDisplayWindow::reloadLayout);
         connect(m_engine, &KelvaneEngine::screensChanged, this, &StageDisplayWindow::reloadLayout);
         connect(m_engine, &KelvaneEngine::themeChanged, this, [this] {
@@ -163,6 +170,7 @@ void StageDisplayWindow::reloadLayout()
         const QByteArray json = QSettings().value(u"stage/layoutJSON"_s).toString().toUtf8();
         m_layout = json.isEmpty() ? defaultStageLayout() : stageLayoutFromJson(QJsonDocument::fromJson(json).object());
     }
+    prepareLayoutPicture();
     update();
 }
 
@@ -386,6 +394,81 @@ void StageDisplayWindow::prepareProgramFrame()
     }
 }
 
+StageLayoutSnapshot StageDisplayWindow::layoutSnapshot()
+{
+    StageLayout shown = m_layout;
+    if (countdownOnStage()) {
+        // The countdown card takes the timer's place over the whole window.
+        shown.objects.removeIf([](const StageElement& element) { return element.source == StageObjectSource::Timer; });
+    }
+    return takeStageLayoutSnapshot(
+        shown, [this](StageObjectSource source) { return textForSource(source); },
+        [this](StageObjectSource source) { return pixmapForSource(source); });
+}
+
+void StageDisplayWindow::prepareLayoutPicture()
+{
+    layoutPicture(false);
+}
+
+// The layout's text costs about a frame to fit and draw at stage sizes, too much for the
+// GUI thread at every change and clock tick: it is drawn in a worker, once per change,
+// and the last whole picture stays up until the new one is handed over. Only the first
+// picture, or one at a new window size, is drawn here and now.
+const QImage& StageDisplayWindow::layoutPicture(bool mayWait)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical(std::clamp(width(), 0, kMaxPictureSide), std::clamp(height(), 0, kMaxPictureSide));
+    const QSize pixels = (QSizeF(logical) * ratio).toSize();
+    if (pixels.isEmpty() || pixels.width() > kMaxPictureSide || pixels.height() > kMaxPictureSide) {
+        m_layoutPicture = QImage();
+        m_layoutKey.clear();
+        return m_layoutPicture;
+    }
+    StageLayoutSnapshot snapshot = layoutSnapshot();
+    const QByteArray key = stageLayoutSnapshotKey(snapshot, pixels, ratio);
+    if (key == m_layoutKey)
+        return m_layoutPicture;
+    const auto paint = [snapshot = std::move(snapshot), logical, pixels, ratio] {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintStageLayout(painter, QRectF(QPointF(0, 0), QSizeF(logical)), snapshot);
+        return image;
+    };
+    const auto take = [this, &key](const QImage& image) -> const QImage& {
+        m_layoutPicture = image;
+        m_layoutKey = key;
+        m_wantedLayoutKey = key;
+        ++m_layoutSerial; // a drawing still on its way shows an older state
+        return m_layoutPicture;
+    };
+    if (const QImage drawn = drawnKeptPicture(key); !drawn.isNull())
+        return take(drawn);
+    const bool held = !m_layoutPicture.isNull() && m_layoutPicture.size() == pixels;
+    if (!held) {
+        if (!mayWait)
+            m_layoutPicture = QImage();
+        else
+            return take(keptPicture(key, paint));
+    }
+    if (key != m_wantedLayoutKey) {
+        m_wantedLayoutKey = key;
+        const quint64 serial = ++m_layoutSerial;
+        const QImage ready = requestKeptPicture(key, paint, this, [this, key, serial](const QImage& image) {
+            if (serial != m_layoutSerial)
+                return;
+            m_layoutPicture = image;
+            m_layoutKey = key;
+            update();
+        });
+        if (!ready.isNull())
+            return take(ready);
+    }
+    return m_layoutPicture;
+}
+
 void StageDisplayWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -429,16 +512,9 @@ void StageDisplayWindow::paintEvent(QPaintEvent*)
     }
 
     if (!m_mediaDrawn) {
-        StageLayout shown = m_layout;
-        if (countdownOnStage()) {
-            // The countdown card takes the timer's place over the whole window.
-            shown.objects.removeIf([](const StageElement& element) {
-                return element.source == StageObjectSource::Timer;
-            });
-        }
-        paintStageLayout(
-            painter, whole, shown, [this](StageObjectSource source) { return textForSource(source); },
-            [this](StageObjectSource source) { return pixmapForSource(source); });
+        const QImage& picture = layoutPicture(true);
+        if (!picture.isNull())
+            painter.drawImage(QPointF(0, 0), picture);
     }
 
     paintQuickMessage(painter, whole, stageMessage());

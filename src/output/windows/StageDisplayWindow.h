@@ -4,6 +4,7 @@
 #include "model/screens/StageLayout.h"
 #include "model/screens/StageObjectSource.h"
 #include "model/service/Slide.h"
+#include "render/stage/StageLayoutPainting.h"
 
 #include <QHash>
 #include <QImage>
@@ -67,6 +68,9 @@ private:
     bool countdownOnStage() const;
     std::optional<Slide> nextSlide() const;
     QPixmap currentSlidePixmap();
+    StageLayoutSnapshot layoutSnapshot();
+    void prepareLayoutPicture();
+    const QImage& layoutPicture(bool mayWait);
     QImage readCoveringImage(const QString& path) const;
 
     KelvaneEngine* m_engine = nullptr;
@@ -80,6 +84,12 @@ private:
     quint64 m_programGeneration = 0;
     bool m_programPending = false; // drawn ahead, not handed over yet
     QImage m_programFrame; // the mirrored program, until the live slide or a theme changes
+    // The layout with its values as last drawn whole, and the key of what it shows; while
+    // the next one is drawn in a worker this one stays up.
+    QImage m_layoutPicture;
+    QByteArray m_layoutKey;
+    QByteArray m_wantedLayoutKey;
+    quint64 m_layoutSerial = 0;
     QHash<QString, QPixmap> m_slideMediaCache;
     QHash<QString, QPixmap> m_currentSlideCache;
     QTimer m_clockTimer;

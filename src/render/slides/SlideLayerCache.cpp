@@ -314,11 +314,8 @@ QByteArray slideLayerKey(const SlideLayerSpec& spec)
     return key.take();
 }
 
-QImage keptSlideLayer(const SlideLayerSpec& spec)
+QImage keptPicture(const QByteArray& key, const std::function<QImage()>& paint)
 {
-    if (!drawable(spec.size))
-        return {};
-    const QByteArray key = slideLayerKey(spec);
     Store& s = store();
     std::shared_ptr<Layer> layer;
     {
@@ -342,17 +339,21 @@ QImage keptSlideLayer(const SlideLayerSpec& spec)
         }
         layer->started = true;
     }
-    const QImage image = paintSlideLayer(spec);
+    const QImage image = paint();
     QMutexLocker lock(&s.mutex);
     s.finish(key, layer, image);
     return image;
 }
 
-QImage drawnSlideLayer(const SlideLayerSpec& spec)
+QImage keptSlideLayer(const SlideLayerSpec& spec)
 {
     if (!drawable(spec.size))
         return {};
-    const QByteArray key = slideLayerKey(spec);
+    return keptPicture(slideLayerKey(spec), [&spec] { return paintSlideLayer(spec); });
+}
+
+QImage drawnKeptPicture(const QByteArray& key)
+{
     Store& s = store();
     QMutexLocker lock(&s.mutex);
     const auto found = s.layers.constFind(key);
@@ -362,11 +363,16 @@ QImage drawnSlideLayer(const SlideLayerSpec& spec)
     return (*found)->image;
 }
 
-QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::function<void(const QImage&)> ready)
+QImage drawnSlideLayer(const SlideLayerSpec& spec)
 {
     if (!drawable(spec.size))
         return {};
-    QByteArray key = slideLayerKey(spec);
+    return drawnKeptPicture(slideLayerKey(spec));
+}
+
+QImage requestKeptPicture(QByteArray key, std::function<QImage()> paint, QObject* receiver,
+                          std::function<void(const QImage&)> ready)
+{
     Store& s = store();
     std::shared_ptr<Layer> layer;
     {
@@ -387,7 +393,7 @@ QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::fun
         ++s.underWay;
     }
     // The global pool: the application waits for it before it goes, fonts still there.
-    QThreadPool::globalInstance()->start([spec, key = std::move(key), layer] {
+    QThreadPool::globalInstance()->start([paint = std::move(paint), key = std::move(key), layer] {
         Store& s = store();
         bool mine = false;
         {
@@ -396,7 +402,7 @@ QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::fun
             layer->started = true;
         }
         if (mine) {
-            const QImage image = paintSlideLayer(spec);
+            const QImage image = paint();
             QMutexLocker lock(&s.mutex);
             s.finish(key, layer, image);
         }
@@ -405,6 +411,14 @@ QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::fun
         s.drawn.wakeAll();
     });
     return {};
+}
+
+QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::function<void(const QImage&)> ready)
+{
+    if (!drawable(spec.size))
+        return {};
+    return requestKeptPicture(slideLayerKey(spec), [spec] { return paintSlideLayer(spec); }, receiver,
+                              std::move(ready));
 }
 
 void prepareSlideLayer(const SlideLayerSpec& spec)

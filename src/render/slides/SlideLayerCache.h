@@ -61,6 +61,15 @@ void prepareSlideLayer(const SlideLayerSpec& spec);
 // output that must show its present slide).
 void finishPreparedSlideLayers();
 
+// The same store for any other picture drawn once per change, under a key of the
+// caller's that names everything its pixels depend on; the key must begin with a tag of
+// the caller's own, so it never meets a slide's. What the slide functions above do, for a
+// drawing given as a function that any thread may run.
+QImage keptPicture(const QByteArray& key, const std::function<QImage()>& paint);
+QImage drawnKeptPicture(const QByteArray& key);
+QImage requestKeptPicture(QByteArray key, std::function<QImage()> paint, QObject* receiver,
+                          std::function<void(const QImage&)> ready);
+
 struct KeptSlideLayerUsage {
     qint64 bytes = 0;
     qint64 limitBytes = 0;

@@ -5,7 +5,11 @@
 #include "render/slides/TextFitting.h"
 #include "render/widgets/Fonts.h"
 
+#include <QDataStream>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QJsonDocument>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -121,8 +125,11 @@ void paintMedia(QPainter& painter, const QRectF& frame, const StageElement& elem
         painter.drawImage(r, image);
 }
 
+// The picture a linked element shows in place of its text, if any.
+using StagePictureProvider = std::function<QImage(StageObjectSource)>;
+
 // True when a picture stood in for the text.
-bool paintSourcePicture(QPainter& painter, const QRectF& r, const QPixmap& picture)
+bool paintSourcePicture(QPainter& painter, const QRectF& r, const QImage& picture)
 {
     if (picture.isNull())
         return false;
@@ -130,15 +137,15 @@ bool paintSourcePicture(QPainter& painter, const QRectF& r, const QPixmap& pictu
     const QSizeF whole(std::round(fitted.width()), std::round(fitted.height()));
     const QRectF placed(r.center().x() - whole.width() / 2, r.center().y() - whole.height() / 2, whole.width(),
                         whole.height());
-    painter.drawPixmap(placed, picture, QRectF(picture.rect()));
+    painter.drawImage(placed, picture, QRectF(picture.rect()));
     return true;
 }
 
 void paintText(QPainter& painter, const QRectF& r, const QRectF& frame, double scale, const StageElement& element,
-               const StageTextProvider& textProvider, const StagePixmapProvider& pixmapProvider)
+               const StageTextProvider& textProvider, const StagePictureProvider& pictureProvider)
 {
     const bool linked = element.type == StageElementType::LinkedText && element.source.has_value();
-    if (linked && pixmapProvider && paintSourcePicture(painter, r, pixmapProvider(*element.source)))
+    if (linked && pictureProvider && paintSourcePicture(painter, r, pictureProvider(*element.source)))
         return;
 
     // An empty provider would throw out of a paint event; it reads as empty text instead.
@@ -162,10 +169,8 @@ void paintText(QPainter& painter, const QRectF& r, const QRectF& frame, double s
     painter.drawText(r, int(horizontalAlignment(element.align) | Qt::AlignVCenter) | Qt::TextWordWrap, text);
 }
 
-} // namespace
-
-void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout& layout,
-                      const StageTextProvider& text, const StagePixmapProvider& pixmap)
+void paintLayout(QPainter& painter, const QRectF& target, const StageLayout& layout, const StageTextProvider& text,
+                 const StagePictureProvider& picture)
 {
     painter.save();
     painter.fillRect(target, layout.backgroundColor);
@@ -194,7 +199,7 @@ void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout
         switch (element.type) {
         case StageElementType::Text:
         case StageElementType::LinkedText:
-            paintText(painter, r, frame, scale, element, text, pixmap);
+            paintText(painter, r, frame, scale, element, text, picture);
             break;
         case StageElementType::Shape:
             paintShape(painter, r, element);
@@ -209,6 +214,80 @@ void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout
     }
     painter.setOpacity(baseOpacity);
     painter.restore();
+}
+
+void writeFileStamp(QDataStream& key, const QString& path)
+{
+    const QFileInfo info(path);
+    key << path << info.exists() << (info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0)
+        << (info.exists() ? info.size() : -1);
+}
+
+} // namespace
+
+void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout& layout,
+                      const StageTextProvider& text, const StagePixmapProvider& pixmap)
+{
+    StagePictureProvider picture;
+    if (pixmap) {
+        picture = [&pixmap](StageObjectSource source) {
+            const QPixmap shown = pixmap(source);
+            return shown.isNull() ? QImage() : shown.toImage();
+        };
+    }
+    paintLayout(painter, target, layout, text, picture);
+}
+
+StageLayoutSnapshot takeStageLayoutSnapshot(const StageLayout& layout, const StageTextProvider& text,
+                                            const StagePixmapProvider& pixmap)
+{
+    StageLayoutSnapshot snapshot{layout, {}, {}, {}};
+    for (const StageElement& element : layout.objects) {
+        if (element.type != StageElementType::LinkedText || !element.source || snapshot.texts.contains(*element.source))
+            continue;
+        const StageObjectSource source = *element.source;
+        snapshot.texts.insert(source, text ? text(source) : QString());
+        if (pixmap) {
+            if (const QPixmap shown = pixmap(source); !shown.isNull()) {
+                snapshot.pictures.insert(source, shown.toImage());
+                snapshot.pictureKeys.insert(source, shown.cacheKey());
+            }
+        }
+    }
+    return snapshot;
+}
+
+void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayoutSnapshot& snapshot)
+{
+    paintLayout(
+        painter, target, snapshot.layout,
+        [&snapshot](StageObjectSource source) { return snapshot.texts.value(source); },
+        [&snapshot](StageObjectSource source) { return snapshot.pictures.value(source); });
+}
+
+QByteArray stageLayoutSnapshotKey(const StageLayoutSnapshot& snapshot, const QSize& pixelSize, qreal ratio)
+{
+    QByteArray bytes("stage-layout");
+    QDataStream key(&bytes, QIODevice::Append);
+    key.setVersion(QDataStream::Qt_6_4);
+    const StageLayout& layout = snapshot.layout;
+    key << pixelSize << ratio << layout.canvasWidth << layout.canvasHeight << quint64(layout.backgroundColor.rgba64())
+        << qint64(layout.objects.size());
+    for (const StageElement& e : layout.objects) {
+        key << int(e.type) << e.frame << e.text << e.source.has_value() << (e.source ? int(*e.source) : -1)
+            << e.fontSize << quint64(e.fontColor.rgba64()) << e.fontWeight << e.fontFamily << int(e.align)
+            << e.fill.has_value() << (e.fill ? quint64(e.fill->rgba64()) : quint64(0)) << e.src << e.opacity
+            << e.scaling.has_value();
+        if (e.scaling)
+            key << QJsonDocument(textFitToJson(*e.scaling)).toJson(QJsonDocument::Compact);
+        if (e.type == StageElementType::Image || e.type == StageElementType::Video)
+            writeFileStamp(key, e.src);
+        if (e.type == StageElementType::LinkedText && e.source) {
+            key << snapshot.texts.value(*e.source);
+            key << snapshot.pictureKeys.value(*e.source, 0);
+        }
+    }
+    return bytes;
 }
 
 QString sampleStageText(StageObjectSource source)

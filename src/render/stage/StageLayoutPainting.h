@@ -5,6 +5,9 @@
 #include "model/screens/StageObjectSource.h"
 #include "model/theme/TextFit.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -26,6 +29,27 @@ using StagePixmapProvider = std::function<QPixmap(StageObjectSource)>;
 // Leaves the painter's state as it found it.
 void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout& layout,
                       const StageTextProvider& text, const StagePixmapProvider& pixmap);
+
+// A layout with the values of its linked elements taken beforehand, so that it can be
+// drawn away from the values' owner: texts and pictures by source.
+struct StageLayoutSnapshot {
+    StageLayout layout;
+    QHash<StageObjectSource, QString> texts;
+    QHash<StageObjectSource, QImage> pictures;
+    // The pictures' own cache keys, which stay while their maker keeps them.
+    QHash<StageObjectSource, qint64> pictureKeys;
+};
+
+// The values of every linked element of `layout`, read now.
+StageLayoutSnapshot takeStageLayoutSnapshot(const StageLayout& layout, const StageTextProvider& text,
+                                            const StagePixmapProvider& pixmap);
+
+// The same drawing as above from the values taken. Any thread.
+void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayoutSnapshot& snapshot);
+
+// Everything the drawing's pixels depend on at `pixelSize` device pixels: the layout, the
+// values, and the stamps of the picture files its elements show.
+QByteArray stageLayoutSnapshotKey(const StageLayoutSnapshot& snapshot, const QSize& pixelSize, qreal ratio);
 
 // The editor's fixed stand-ins for live values; empty outside the enumeration.
 QString sampleStageText(StageObjectSource source);
