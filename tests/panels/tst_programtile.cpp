@@ -370,6 +370,7 @@ void ProgramTileTest::framesAndUnrelatedSignalsLeaveTheFade()
         const QImage before = f.preview();
         emit MediaDecoder::primary()->frameReady(redFrame(QSize(1920, 1080)), MediaFit::Fill);
         emit MediaDecoder::secondary()->frameReady(QImage(), MediaFit::Fill);
+        QCOMPARE(f.preview(), before);
         emit f.engine->themesChanged();
         emit f.engine->looksChanged();
         emit f.engine->activeLookChanged();

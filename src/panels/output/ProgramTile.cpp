@@ -68,6 +68,10 @@ ProgramTile::ProgramTile(KelvaneEngine* engine, QWidget* parent)
     m_canvas = new SlideCanvasWidget(this);
     m_canvas->setHighlighted(true);
     m_canvas->setMotionEnabled(true);
+    // A new slide's text is drawn in a worker, shared with the audience window drawing the
+    // same; until it is handed over the preview keeps its last picture, so the GUI thread
+    // never waits for it.
+    m_canvas->setDrawsAhead(true);
     m_canvas->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
         return engine && engine->clock ? engine->clock() : QDateTime::currentMSecsSinceEpoch();
     });
