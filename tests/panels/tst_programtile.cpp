@@ -208,6 +208,7 @@ private slots:
     void titleElidedInTheMiddle();
     void framesAndUnrelatedSignalsLeaveTheFade();
     void clearThenAllClearPaintsOnce();
+    void refreshWithoutChangePaintsNothing();
     void lowerThirdKeepsTheSettledSlide();
     void transportIconsAndDots();
     void transportDragSeeks();
@@ -418,6 +419,26 @@ void ProgramTileTest::clearThenAllClearPaintsOnce()
     QCOMPARE(counter.paints, 1);
     QCOMPARE(brightPixels(f.preview()), 0);
     QVERIFY(f.tile->emptyHint()->isVisible());
+}
+
+// Refreshes that change neither slide, theme nor overlay (the overlay repaints the canvas
+// under it) leave the canvas unpainted.
+void ProgramTileTest::refreshWithoutChangePaintsNothing()
+{
+    Fixture f;
+    f.goLive({cueOf(u"Welcome"_s, {textSlide(u"Welcome home"_s)})});
+    f.nowMs += 5000;
+    QTest::qWait(50); // the crossfade's last tick
+    settle();
+    PaintCounter counter;
+    f.tile->programCanvas()->installEventFilter(&counter);
+    emit f.engine->looksChanged();
+    emit f.engine->songCreditPlacementChanged();
+    emit f.engine->liveChanged();
+    f.tile->refreshProgram();
+    settle();
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
 }
 
 // The slide's text builds in over 500 ms; once it has settled a lower third going on air
