@@ -63,7 +63,7 @@ ProgramTile::ProgramTile(KelvaneEngine* engine, QWidget* parent)
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
 
-    buildHeader();
+    buildHeader(layout);
 
     m_canvas = new SlideCanvasWidget(this);
     m_canvas->setHighlighted(true);
@@ -129,7 +129,7 @@ ProgramTile::ProgramTile(KelvaneEngine* engine, QWidget* parent)
     layout->addWidget(m_title);
 }
 
-void ProgramTile::buildHeader()
+void ProgramTile::buildHeader(QVBoxLayout* tileLayout)
 {
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
@@ -142,7 +142,7 @@ void ProgramTile::buildHeader()
     header->addWidget(m_statusDot);
     m_statusCaption = makePanelCaption(tr("IDLE"), 9, 1.0, QColor(255, 255, 255, 77), false);
     header->addWidget(m_statusCaption);
-    static_cast<QVBoxLayout*>(layout())->addLayout(header);
+    tileLayout->addLayout(header);
 }
 
 SlideCanvasWidget* ProgramTile::programCanvas() const

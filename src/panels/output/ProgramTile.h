@@ -12,6 +12,7 @@
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace ryx {
 
@@ -60,7 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildHeader();
+    void buildHeader(QVBoxLayout* tileLayout);
     void syncProgramCrossfade();
     void schedulePass();
     void runPass();
