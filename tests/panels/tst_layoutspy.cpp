@@ -73,8 +73,9 @@ void LayoutSpyTest::oneRecordPerRefresh()
     QCOMPARE(records.size(), 3); // two records, each closed by an empty line
     QVERIFY(records.last().isEmpty());
     const SlideCanvasWidget* canvas = tile->programCanvas();
-    const QRegularExpression head(
-        uR"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d  board (\d+)x(\d+)  ratio (\d+\.\d{3})  tile h (\d+) hint (\d+)  panelW (\d+)  \[layout hintW \d+ hintH \d+ min \d+ items (\d+)\])"_s);
+    const QRegularExpression head(uR"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d  board (\d+)x(\d+)  ratio (\d+\.\d{3}))"
+                                  uR"(  tile h (\d+) hint (\d+)  panelW (\d+))"
+                                  uR"(  \[layout hintW \d+ hintH \d+ min \d+ items (\d+)\])"_s);
     for (int i = 0; i < 2; ++i) {
         const QString& record = records.at(i);
         QVERIFY2(!record.contains(u'\n'), qPrintable(record));

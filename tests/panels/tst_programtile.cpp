@@ -112,7 +112,8 @@ bool iconIs(const QToolButton* button, const QString& name, const QColor& colour
 {
     const QImage shown = button->icon().pixmap(QSize(13, 13), 2.0).toImage();
     const QImage wanted = tintedSvgPixmap(name, colour, 13).toImage();
-    return !wanted.isNull() && shown.convertToFormat(QImage::Format_ARGB32) == wanted.convertToFormat(QImage::Format_ARGB32);
+    return !wanted.isNull()
+           && shown.convertToFormat(QImage::Format_ARGB32) == wanted.convertToFormat(QImage::Format_ARGB32);
 }
 
 class PaintCounter : public QObject {
@@ -537,7 +538,8 @@ void ProgramTileTest::transportDragSeeks()
     while (slider->value() < 500 && x < slider->width()) {
         QTest::mouseMove(slider, QPoint(++x, handle.center().y()));
     }
-    QVERIFY2(slider->value() == 500, qPrintable(u"value %1 of a %2 px slider"_s.arg(slider->value()).arg(slider->width())));
+    QVERIFY2(slider->value() == 500,
+             qPrintable(u"value %1 of a %2 px slider"_s.arg(slider->value()).arg(slider->width())));
     QVERIFY(!seeks.isEmpty());
     QCOMPARE(seeks.last().at(0).toLongLong(), 45'000);
 
