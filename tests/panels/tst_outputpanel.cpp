@@ -260,6 +260,15 @@ private slots:
         QVERIFY(button(u"ALL"_s)->isChecked());
         QCOMPARE(m_engine->clearTarget, 0);
 
+        // A layer the saved configuration hides stays checked when clicked: the check
+        // mark shows what the outputs do, and only the output setup can bring it back.
+        if (textStaysChecked) {
+            QSignalSpy bus(OutputBus::instance(), &OutputBus::changed);
+            click(u"TXT"_s);
+            QVERIFY(button(u"TXT"_s)->isChecked());
+            QCOMPARE(bus.count(), 0);
+        }
+
         // The lower third L3 took down survives ALL CLR and comes back on its second click.
         QVERIFY(button(u"L3"_s)->isChecked());
         click(u"L3"_s);

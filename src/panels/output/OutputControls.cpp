@@ -143,14 +143,18 @@ QWidget* OutputControls::buildLayerRow()
 
     m_textButton = layerPill(tr("TXT"), tr("Hide the slide text on the target output(s). Click again to restore."),
                              true);
-    connect(m_textButton, &QToolButton::clicked, this,
-            [](bool checked) { setLayerClearedOnTargets(u"slide"_s, checked); });
+    connect(m_textButton, &QToolButton::clicked, this, [this](bool checked) {
+        setLayerClearedOnTargets(u"slide"_s, checked);
+        recheckLayers();
+    });
     layout->addWidget(m_textButton);
 
     m_mediaButton = layerPill(
         tr("MEDIA"), tr("Clear the media/video layer on the target output(s). Click again to restore."), true);
-    connect(m_mediaButton, &QToolButton::clicked, this,
-            [](bool checked) { setLayerClearedOnTargets(u"media"_s, checked); });
+    connect(m_mediaButton, &QToolButton::clicked, this, [this](bool checked) {
+        setLayerClearedOnTargets(u"media"_s, checked);
+        recheckLayers();
+    });
     layout->addWidget(m_mediaButton);
     recheckLayers();
 

@@ -82,8 +82,6 @@ OutputPanel::OutputPanel(KelvaneEngine* engine, QWidget* parent)
     refreshProgram();
 }
 
-OutputPanel::~OutputPanel() = default;
-
 QWidget* OutputPanel::buildOutputSection()
 {
     m_outputControls = new OutputControls(m_engine);

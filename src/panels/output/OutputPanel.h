@@ -25,7 +25,6 @@ class OutputPanel : public QWidget {
 public:
     // The engine is not owned and outlives the panel.
     explicit OutputPanel(KelvaneEngine* engine, QWidget* parent = nullptr);
-    ~OutputPanel() override;
 
     // Opens inspector page `index`; nothing while the panel has no inspector.
     void setInspectorTab(int index);
