@@ -51,8 +51,7 @@ OutputPanel::OutputPanel(KelvaneEngine* engine, QWidget* parent)
     column->addWidget(makePanelRule());
     column->addWidget(buildProgramTile());
     column->addWidget(makePanelRule());
-    // The inspector's tab strip and page stack go here.
-    column->addWidget(makePanelRule());
+    // The inspector's tab strip and page stack go here, with a rule after them.
     // The TRANSCRIPT section's place: it takes the rest of the column.
     auto* transcriptPlace = new QWidget;
     transcriptPlace->setObjectName(u"RightPanel"_s);
