@@ -1,0 +1,241 @@
+#include "panels/output/OutputPanel.h"
+
+#include "engine/KelvaneEngine.h"
+#include "output/OutputBus.h"
+#include "panels/PanelColors.h"
+#include "panels/PanelWidgets.h"
+#include "panels/output/OutputControls.h"
+#include "panels/output/ProgramTile.h"
+#include "render/widgets/TintedSvg.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+const char* const kRailSymbol = "railSym";
+constexpr int kRailIconSize = 16;
+
+QColor dimWhite()
+{
+    return {255, 255, 255, 115};
+}
+
+} // namespace
+
+OutputPanel::OutputPanel(KelvaneEngine* engine, QWidget* parent)
+    : QWidget(parent)
+    , m_engine(engine)
+{
+    setObjectName(u"RightPanel"_s);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_contentColumn = new QWidget;
+    m_contentColumn->setObjectName(u"RightPanel"_s);
+    auto* column = new QVBoxLayout(m_contentColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildOutputSection());
+    column->addWidget(makePanelRule());
+    column->addWidget(buildProgramTile());
+    column->addWidget(makePanelRule());
+    // The inspector's tab strip and page stack go here, with a rule after them.
+    // The TRANSCRIPT section's place: it takes the rest of the column.
+    auto* transcriptPlace = new QWidget;
+    transcriptPlace->setObjectName(u"RightPanel"_s);
+    column->addWidget(transcriptPlace, 1);
+
+    layout->addWidget(m_contentColumn, 1);
+    auto* hairline = new QFrame;
+    hairline->setFixedWidth(1);
+    hairline->setStyleSheet(u"background:%1;border:none;"_s.arg(kPanelRuleColor.name(QColor::HexRgb)));
+    layout->addWidget(hairline);
+    layout->addWidget(buildRail());
+
+    connect(m_engine, &KelvaneEngine::liveChanged, this, &OutputPanel::refreshProgram);
+    connect(m_engine, &KelvaneEngine::songCreditPlacementChanged, this, &OutputPanel::refreshProgram);
+    connect(m_engine, &KelvaneEngine::themeChanged, this, &OutputPanel::refreshProgram);
+    // Whatever screen changed, TXT and MEDIA re-read their targets before the preview does.
+    connect(OutputBus::instance(), &OutputBus::changed, this, [this] {
+        m_outputControls->recheckLayers();
+        refreshProgram();
+    });
+
+    m_secondTimer = new QTimer(this);
+    m_secondTimer->setInterval(1000);
+    connect(m_secondTimer, &QTimer::timeout, this, &OutputPanel::secondTick);
+    m_secondTimer->start();
+
+    refreshProgram();
+}
+
+QWidget* OutputPanel::buildOutputSection()
+{
+    m_outputControls = new OutputControls(m_engine);
+    connect(m_outputControls, &OutputControls::toggleAudienceOutput, this, &OutputPanel::toggleAudienceOutput);
+    connect(m_outputControls, &OutputControls::toggleStageOutput, this, &OutputPanel::toggleStageOutput);
+    return m_outputControls;
+}
+
+QWidget* OutputPanel::buildProgramTile()
+{
+    m_programTile = new ProgramTile(m_engine);
+    return m_programTile;
+}
+
+QWidget* OutputPanel::buildRail()
+{
+    auto* rail = new QWidget;
+    rail->setObjectName(u"RightPanel"_s);
+    rail->setFixedWidth(44);
+    rail->setStyleSheet(u"background:%1;"_s.arg(kPanelDeepestColor.name(QColor::HexRgb)));
+    auto* layout = new QVBoxLayout(rail);
+    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setSpacing(6);
+
+    // The icons of the inspector tabs TIMERS, MESSAGES, MACROS, LANES and ZONES.
+    const QStringList symbols = {u"timer"_s, u"bubble.left"_s, u"rectangle.stack.badge.play"_s,
+                                 u"slider.horizontal.3"_s, u"speaker.wave.3"_s};
+    for (int index = 0; index < symbols.size(); ++index) {
+        auto* button = new QToolButton;
+        button->setObjectName(u"RailBtn"_s);
+        button->setFixedSize(32, 32);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setProperty(kRailSymbol, symbols.at(index));
+        button->setIconSize(QSize(kRailIconSize, kRailIconSize));
+        m_railButtons.append(button);
+        connect(button, &QToolButton::clicked, this, [this, index] { railClicked(index); });
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch(1);
+
+    m_collapseButton = new QToolButton;
+    m_collapseButton->setFixedSize(32, 32);
+    m_collapseButton->setCursor(Qt::PointingHandCursor);
+    m_collapseButton->setIconSize(QSize(kRailIconSize, kRailIconSize));
+    m_collapseButton->setStyleSheet(u"QToolButton{border:none;background:transparent;}"_s);
+    showCollapseButtonFor(false);
+    connect(m_collapseButton, &QToolButton::clicked, this, &OutputPanel::toggleCollapsed);
+    layout->addWidget(m_collapseButton, 0, Qt::AlignHCenter);
+
+    restyleRail();
+    return rail;
+}
+
+void OutputPanel::railClicked(int index)
+{
+    const bool wasCollapsed = m_contentColumn->isHidden();
+    m_contentColumn->show();
+    if (!m_inspectorStack || m_inspectorStack->isHidden() || m_currentTab != index)
+        setInspectorTab(index);
+    restyleRail();
+    // Brought back by the rail: the collapse button offers to collapse again.
+    if (wasCollapsed)
+        showCollapseButtonFor(false);
+}
+
+void OutputPanel::toggleCollapsed()
+{
+    // The column's own flag, not isVisible(), so the toggle also works while the window is hidden.
+    const bool collapsing = !m_contentColumn->isHidden();
+    m_contentColumn->setHidden(collapsing);
+    restyleRail();
+    showCollapseButtonFor(collapsing);
+}
+
+void OutputPanel::showCollapseButtonFor(bool collapsed)
+{
+    m_collapseButton->setIcon(
+        tintedSvgIcon(collapsed ? u"sidebar.leading"_s : u"sidebar.right"_s, dimWhite(), kRailIconSize));
+    m_collapseButton->setToolTip(collapsed ? tr("Expand right panel") : tr("Collapse right panel"));
+}
+
+void OutputPanel::restyleRail()
+{
+    const bool inspectorShown = !m_contentColumn->isHidden() && m_inspectorStack && !m_inspectorStack->isHidden();
+    const QColor accentWash(kPanelAccentColor.red(), kPanelAccentColor.green(), kPanelAccentColor.blue(),
+                            qRound(0.12 * 255));
+    for (int index = 0; index < m_railButtons.size(); ++index) {
+        QToolButton* button = m_railButtons.at(index);
+        const QString symbol = button->property(kRailSymbol).toString();
+        if (inspectorShown && index == m_currentTab) {
+            button->setIcon(tintedSvgIcon(symbol, Qt::white, kRailIconSize));
+            button->setStyleSheet(
+                u"QToolButton{border:none;border-left:2px solid %1;background:%2;border-top-left-radius:0;"
+                "border-bottom-left-radius:0;border-top-right-radius:6px;border-bottom-right-radius:6px;}"_s.arg(
+                    kPanelAccentColor.name(QColor::HexRgb), accentWash.name(QColor::HexArgb)));
+        } else {
+            button->setIcon(tintedSvgIcon(symbol, dimWhite(), kRailIconSize));
+            button->setStyleSheet(u"QToolButton{border:none;background:transparent;border-radius:6px;}"_s);
+        }
+    }
+}
+
+void OutputPanel::setInspectorTab(int index)
+{
+    if (!m_inspectorStack)
+        return;
+    m_currentTab = index;
+    m_inspectorStack->setCurrentIndex(index);
+    m_inspectorStack->show();
+    if (m_inspectorTabGroup) {
+        for (QAbstractButton* button : m_inspectorTabGroup->buttons()) {
+            const bool wasBlocked = button->blockSignals(true);
+            button->setChecked(m_inspectorTabGroup->id(button) == index);
+            button->blockSignals(wasBlocked);
+        }
+    }
+    restyleRail();
+}
+
+void OutputPanel::applyStreamLayout()
+{
+    setInspectorTab(2);
+    if (!m_transcriptModeGroup)
+        return;
+    if (QAbstractButton* sermon = m_transcriptModeGroup->button(1))
+        sermon->click();
+}
+
+void OutputPanel::setAudienceOutputState(bool open)
+{
+    m_outputControls->setAudienceOutputState(open);
+}
+
+void OutputPanel::setStageOutputState(bool open)
+{
+    m_outputControls->setStageOutputState(open);
+}
+
+void OutputPanel::refreshProgram()
+{
+    m_programTile->refreshProgram();
+    m_outputControls->showLiveState();
+}
+
+void OutputPanel::secondTick()
+{
+    // Only the open TIMERS page counts down, and only while it can be seen.
+    if (m_currentTab != 0 || !m_inspectorStack || !m_inspectorStack->isVisible())
+        return;
+    refreshTimersSection();
+}
+
+void OutputPanel::refreshTimersSection()
+{
+    // The TIMERS page arrives with the inspector.
+}
+
+} // namespace ryx

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QButtonGroup;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+
+namespace ryx {
+
+class KelvaneEngine;
+class OutputControls;
+class ProgramTile;
+
+// The right-hand panel of the main window, the operator's desk for what is on air: a
+// content column (the OUTPUT controls, the PROGRAM tile, the inspector, the transcript)
+// beside a 44-pixel rail of inspector page buttons and a collapse button. It reads the
+// engine, and changes it only through its slots and methods, the settings, the run-time
+// layer overrides and the output bus. GUI thread only.
+class OutputPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // The engine is not owned and outlives the panel.
+    explicit OutputPanel(KelvaneEngine* engine, QWidget* parent = nullptr);
+
+    // Opens inspector page `index`; nothing while the panel has no inspector.
+    void setInspectorTab(int index);
+    // Marks the rail button of the open page, when the column and the inspector show.
+    void restyleRail();
+
+public slots:
+    // The "Stream" layout preset: the MACROS page, and the transcript's SERMON page.
+    void applyStreamLayout();
+    void setAudienceOutputState(bool open);
+    void setStageOutputState(bool open);
+
+signals:
+    void toggleAudienceOutput();
+    void toggleStageOutput();
+
+private:
+    QWidget* buildOutputSection();
+    QWidget* buildProgramTile();
+    QWidget* buildRail();
+    void railClicked(int index);
+    void toggleCollapsed();
+    // The collapse button's icon and tooltip for the column's state.
+    void showCollapseButtonFor(bool collapsed);
+    // Row one's pills and the PROGRAM tile brought up to date with the engine.
+    void refreshProgram();
+    void secondTick();
+    void refreshTimersSection();
+
+    KelvaneEngine* m_engine = nullptr;
+    OutputControls* m_outputControls = nullptr;
+    ProgramTile* m_programTile = nullptr;
+    QWidget* m_contentColumn = nullptr;
+    QButtonGroup* m_inspectorTabGroup = nullptr;
+    QButtonGroup* m_transcriptModeGroup = nullptr;
+    QStackedWidget* m_inspectorStack = nullptr;
+    int m_currentTab = -1;
+    QList<QToolButton*> m_railButtons;
+    QToolButton* m_collapseButton = nullptr;
+    QTimer* m_secondTimer = nullptr;
+};
+
+} // namespace ryx
