@@ -1,6 +1,7 @@
 // The output panel's frame and OUTPUT controls against a real engine: collapsing and the
 // rail, the clear target, the layer toggles with the run-time overrides and the output
 // bus, L3's memory, row one's pills and the output-window buttons.
+#include "common/PulseSinks.h"
 #include "PanelTestSupport.h"
 
 #include "engine/screens/ScreenLayerOverrides.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSettings>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -436,5 +438,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OutputPanelTest)
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, OutputPanelTest)
 #include "tst_outputpanel.moc"

@@ -2,6 +2,7 @@
 // title), driven by a real engine on a faked clock: what it previews for each live state
 // and hidden layer, that a burst of refreshes paints the canvas once and never replays
 // the slide, and the live-video transport under real clicks and slider drags.
+#include "common/PulseSinks.h"
 #include "PanelTestSupport.h"
 
 #include "engine/media/MediaDecoder.h"
@@ -601,5 +602,5 @@ void ProgramTileTest::minutesSeconds()
     QCOMPARE(formatMinutesSeconds(ms), text);
 }
 
-QTEST_MAIN(ProgramTileTest)
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, ProgramTileTest)
 #include "tst_programtile.moc"
