@@ -92,6 +92,8 @@ int main(int argc, char** argv)
 {
     QTemporaryDir home;
     ryx::bench::useHome(home);
+    // The page connects to the shared decoders, on the program's own media back-end.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     ryx::bench::nameApplication();
     ryx::registerBundledFonts();

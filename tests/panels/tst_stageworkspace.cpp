@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -59,6 +60,15 @@ int whitePixels(const QImage& image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             n += qRed(image.pixel(x, y)) > 220 && qGreen(image.pixel(x, y)) > 220 && qBlue(image.pixel(x, y)) > 220;
+    return n;
+}
+
+int activeTimers(const QObject& object)
+{
+    int n = 0;
+    const QList<QTimer*> timers = object.findChildren<QTimer*>();
+    for (const QTimer* timer : timers)
+        n += timer->isActive() ? 1 : 0;
     return n;
 }
 
@@ -348,6 +358,28 @@ private slots:
         QTRY_VERIFY(near(page.canvasPicture().pixel(centre), Qt::red));
         emit MediaDecoder::secondary()->frameReady(QImage(), MediaFit::Stretch);
         QTRY_VERIFY(!near(page.canvasPicture().pixel(centre), Qt::red));
+    }
+
+    // Signals that change neither the slide nor the theme restart no entrance animation.
+    void unrelatedChangesKeepTheEntrance()
+    {
+        Page page;
+        ThemeObject text;
+        text.buildStyle = BuildStyle::FadeIn;
+        text.buildDurationMs = 150;
+        page.engine->activeTheme.objects = {text};
+        paneltest::addCue(*page.engine, u"Welcome"_s, CueKind::Custom, 2);
+        page.engine->goLive(0, 0);
+        QCOMPARE(activeTimers(*page.canvas), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(activeTimers(*page.canvas), 0, 3000);
+
+        emit page.engine->themeChanged();
+        paneltest::addCue(*page.engine, u"Offering"_s);
+        QCOMPARE(page.nextText->text(), u"c0s1"_s);
+        QCOMPARE(activeTimers(*page.canvas), 0);
+
+        page.engine->goLive(0, 1);
+        QCOMPARE(activeTimers(*page.canvas), 1);
     }
 
     // A picture slide's tile shows the picture, through the shared thumbnail cache.

@@ -233,6 +233,7 @@ StageWorkspace::StageWorkspace(KelvaneEngine* engine, QWidget* parent)
     m_stack->setStackingMode(QStackedLayout::StackAll);
     m_canvas = new SlideCanvasWidget;
     m_canvas->setMotionEnabled(true);
+    m_canvas->setDrawsAhead(true);
     m_stack->addWidget(m_canvas);
 
     m_placeholder = new QWidget;
