@@ -13,7 +13,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +35,6 @@ namespace ryx {
 namespace {
 
 constexpr QSize kStripTile{140, 80};
-const QColor kAccent{200, 16, 46};
 
 bool sameSlide(const Slide& a, const Slide& b)
 {
@@ -92,14 +90,10 @@ QString stripBodyText(const Slide& slide)
     return firstTwoLines(slide);
 }
 
-QFont stripCaptionFont()
-{
-    return isRightToLeftLanguage() ? monoFont(9) : monoFontSpaced(9, 1.5);
-}
-
 qreal applicationPixelRatio()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return gui ? gui->devicePixelRatio() : 1.0;
 }
 
 QByteArray stripPixmapKey(const Slide& slide, int index, bool live, bool rightToLeft)
@@ -146,7 +140,8 @@ QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& 
             ? QString::number(index + 1)
             : (slide.kind == SlideKind::Scripture ? slide.reference : slide.sectionLabel).toUpper();
     const QColor tileColor = slideTileColor(slide);
-    const QFont captionFont = stripCaptionFont();
+    // Letter spacing is left out for right-to-left languages.
+    const QFont captionFont = monoFontSpaced(9, 1.5);
     const QFontMetricsF captionMetrics(captionFont);
 
     if (isMediaWithSource(slide)) {
@@ -166,14 +161,14 @@ QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& 
     } else {
         painter.fillRect(area, live ? QColor(15, 15, 15) : QColor(26, 26, 26));
         if (live) {
-            QColor wash = kAccent;
+            QColor wash = defaultAccentColor();
             wash.setAlpha(38);
             painter.fillRect(area, wash);
         }
         const QRectF inner = area.adjusted(8, 8, -8, -8);
         const double band = captionMetrics.height();
         painter.setFont(captionFont);
-        painter.setPen(live ? kAccent : tileColor);
+        painter.setPen(live ? defaultAccentColor() : tileColor);
         painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), band), Qt::AlignLeft | Qt::AlignVCenter,
                          captionMetrics.elidedText(caption, Qt::ElideRight, inner.width()));
         painter.setFont(uiFont(11));
@@ -186,7 +181,7 @@ QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& 
 
     painter.setClipping(false);
     const double penWidth = live ? 1.5 : 1.0;
-    painter.setPen(QPen(live ? kAccent : QColor(42, 42, 42), penWidth));
+    painter.setPen(QPen(live ? defaultAccentColor() : QColor(42, 42, 42), penWidth));
     painter.setBrush(Qt::NoBrush);
     const double inset = penWidth / 2;
     painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), 4, 4);
@@ -275,7 +270,7 @@ StageWorkspace::StageWorkspace(KelvaneEngine* engine, QWidget* parent)
     m_nextText->setTextFormat(Qt::PlainText);
     m_nextText->setFont(uiFont(12));
     m_nextText->setStyleSheet(u"color:rgba(255,255,255,0.85);"_s);
-    QColor nextCueColor = kAccent;
+    QColor nextCueColor = defaultAccentColor();
     nextCueColor.setAlpha(217);
     m_nextCue = makePanelCaption({}, 9, 1.5, nextCueColor, false);
     nextRow->addWidget(nextCaption);
