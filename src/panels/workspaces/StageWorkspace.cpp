@@ -13,6 +13,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFontMetrics>
@@ -117,6 +118,25 @@ QByteArray stripPixmapKey(const Slide& slide, int index, bool live, bool rightTo
     return hash.result();
 }
 
+// The centre of the slide's preview scaled to cover `device` pixels. Kept, since a slide
+// step redraws the tiles that go live and idle, and the scaling is most of their cost.
+QImage stripCover(const Slide& slide, const Theme& theme, QSize device)
+{
+    static QCache<QByteArray, QImage> covers(4096); // KiB: about 90 tiles of 140 x 80
+    QByteArray key = slideThumbnailKey(slide, theme);
+    key += QByteArray::number(device.width()) + 'x' + QByteArray::number(device.height());
+    if (const QImage* kept = covers.object(key))
+        return *kept;
+    const QImage preview = slideThumbnailImage(slide, theme);
+    if (preview.isNull())
+        return {};
+    const QImage scaled = preview.scaled(device, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage cover = scaled.copy(QRect(
+        QPoint((scaled.width() - device.width()) / 2, (scaled.height() - device.height()) / 2), device));
+    covers.insert(key, new QImage(cover), int(cover.sizeInBytes() / 1024 + 1));
+    return cover;
+}
+
 } // namespace
 
 // One tile of the strip, 140 x 80 logical pixels: pictures through the shared thumbnail
@@ -145,14 +165,9 @@ QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& 
     const QFontMetricsF captionMetrics(captionFont);
 
     if (isMediaWithSource(slide)) {
-        const QImage preview = slideThumbnailImage(slide, theme);
-        if (!preview.isNull()) {
-            const QSize device = pixmap.size();
-            const QImage cover = preview.scaled(device, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            const QRect part(QPoint((cover.width() - device.width()) / 2, (cover.height() - device.height()) / 2),
-                             device);
-            painter.drawImage(area, cover, part);
-        }
+        const QImage cover = stripCover(slide, theme, pixmap.size());
+        if (!cover.isNull())
+            painter.drawImage(area, cover);
         painter.setFont(captionFont);
         const QRectF badge(4, 4, captionMetrics.horizontalAdvance(caption) + 10, captionMetrics.height() + 4);
         painter.fillRect(badge, QColor(0, 0, 0, 140));
