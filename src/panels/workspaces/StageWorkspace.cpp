@@ -37,9 +37,10 @@ namespace {
 
 constexpr QSize kStripTile{140, 80};
 
+// Everything of the slide but its identity, which a blank slide gets anew each time.
 bool sameSlide(const Slide& a, const Slide& b)
 {
-    return a.id == b.id && a.kind == b.kind && a.lines == b.lines && a.sectionLabel == b.sectionLabel &&
+    return a.kind == b.kind && a.lines == b.lines && a.sectionLabel == b.sectionLabel &&
            a.reference == b.reference && a.translation == b.translation && a.verses == b.verses &&
            a.isLicensed == b.isLicensed && a.source == b.source && a.fit == b.fit && a.loops == b.loops &&
            a.muted == b.muted && a.disabled == b.disabled && a.playlistTrigger == b.playlistTrigger &&
