@@ -169,7 +169,7 @@ private slots:
         Page page;
         QList<QPair<QString, QStringList>> sections;
         for (int i = 0; i < 12; ++i)
-            sections.append({i == 2 ? u"Chorus"_s : u"Verse %1"_s.arg(i + 1), {u"Line of part %1"_s.arg(i + 1)}});
+            sections.append({i == 2 ? u"Chorus"_s : u"Verse %1"_s.arg(i + 1), {u"Line %1 of the song"_s.arg(i + 1)}});
         const Song song = paneltest::addSong(*page.engine, u"Grace & Peace"_s, {}, sections);
         paneltest::addSongCue(*page.engine, song);
         page.engine->goLive(0, 2);
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(page.strip->currentRow(), 2);
         QVERIFY(page.strip->item(2)->isSelected());
         QCOMPARE(page.strip->item(2)->toolTip(), plainToolTip(u"Chorus"_s));
-        QCOMPARE(page.nextText->text(), u"Line of part 4"_s);
+        QCOMPARE(page.nextText->text(), u"Line 4 of the song"_s);
 
         // Live colours: the accent over a darker fill, and the accent border.
         const QColor liveFill(15 + (200 - 15) * 38 / 255, 15 + (16 - 15) * 38 / 255, 15 + (46 - 15) * 38 / 255);
