@@ -1,0 +1,182 @@
+#include "render/canvas/SlideThumbWidget.h"
+
+#include "model/ColorText.h"
+#include "render/slides/SlideRenderer.h"
+#include "render/widgets/Fonts.h"
+#include "render/widgets/WidgetFactories.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFontMetrics>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+constexpr int kCacheCostLimitKiB = 49152;
+constexpr QSize kPreviewSize{640, 360};
+const QColor kLiveRed{200, 16, 46};
+
+QCache<QByteArray, QImage>& thumbnailCache()
+{
+    static QCache<QByteArray, QImage> cache(kCacheCostLimitKiB);
+    return cache;
+}
+
+void addField(QCryptographicHash& hash, const QString& text)
+{
+    hash.addData(text.toUtf8());
+    hash.addData(QByteArrayView("\x1f", 1));
+}
+
+} // namespace
+
+SlideThumbWidget::SlideThumbWidget(const Slide& slide, const Theme& theme, QWidget* parent)
+    : QWidget(parent), image(slideThumbnailImage(slide, theme))
+{
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+SlideThumbWidget::~SlideThumbWidget() = default;
+
+QSize SlideThumbWidget::sizeHint() const
+{
+    return {320, 180};
+}
+
+QSize SlideThumbWidget::minimumSizeHint() const
+{
+    return {96, 54};
+}
+
+int SlideThumbWidget::heightForWidth(int width) const
+{
+    return width * 9 / 16;
+}
+
+bool SlideThumbWidget::hasHeightForWidth() const
+{
+    return true;
+}
+
+void SlideThumbWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF area = rect();
+
+    QPainterPath shape;
+    shape.addRoundedRect(area, cornerRadius, cornerRadius);
+    if (!roundBottomCorners && cornerRadius > 0) {
+        QPainterPath lower;
+        lower.addRect(QRectF(area.left(), area.center().y(), area.width(), area.bottom() - area.center().y()));
+        shape = shape.united(lower);
+    }
+    painter.setClipPath(shape, Qt::ReplaceClip);
+    painter.fillRect(area, Qt::black);
+    if (!image.isNull()) {
+        const QSizeF fitted = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(), fitted);
+        target.moveCenter(area.center());
+        painter.drawImage(target, image);
+    }
+    painter.setClipping(false);
+    if (!live)
+        return;
+
+    if (liveOutline) {
+        painter.setPen(QPen(kLiveRed, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(area.adjusted(1.5, 1.5, -1.5, -1.5), cornerRadius, cornerRadius);
+    }
+
+    QFont font = monoFont(9);
+    font.setWeight(QFont::Bold);
+    const QString text = QCoreApplication::translate("ryx", "LIVE");
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text);
+    const QRectF badge(area.right() - 5 - (w + 10), area.top() + 5, w + 10, metrics.height() + 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kLiveRed);
+    painter.drawRoundedRect(badge, 3, 3);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
+
+QByteArray slideThumbnailKey(const Slide& slide, const Theme& theme)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addField(hash, QString::number(int(slide.kind)));
+    addField(hash, slide.lines.join(u'\n'));
+    addField(hash, slide.sectionLabel);
+    addField(hash, slide.reference);
+    addField(hash, slide.translation);
+    addField(hash, slide.verses.join(u'\n'));
+    addField(hash, slide.source);
+    addField(hash, QString::number(int(slide.fit)));
+    addField(hash, slide.creditLine);
+    // A song's text slide carries the licence line; the same lines outside a song do not.
+    addField(hash, slide.isSongSlide ? u"1"_s : u"0"_s);
+    hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
+    return hash.result();
+}
+
+QImage slideThumbnailImage(const Slide& slide, const Theme& theme)
+{
+    QCache<QByteArray, QImage>& cache = thumbnailCache();
+    const QByteArray key = slideThumbnailKey(slide, theme);
+    if (const QImage* kept = cache.object(key))
+        return *kept;
+
+    const QImage preview =
+        renderSlideFrame(slide, theme).scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage copy = preview;
+    cache.insert(key, new QImage(preview), int(preview.sizeInBytes() / 1024 + 1));
+    return copy;
+}
+
+QColor sectionLabelColor(const QString& label)
+{
+    struct Entry {
+        QLatin1StringView word;
+        QColor color;
+    };
+    static const Entry table[] = {
+        {"verse"_L1, QColor(102, 153, 255)},
+        {"chorus"_L1, QColor(102, 217, 128)},
+        {"bridge"_L1, QColor(255, 179, 77)},
+        {"interlude"_L1, QColor(191, 140, 255)},
+        {"instrumental"_L1, QColor(191, 140, 255)},
+        {"intro"_L1, QColor(217, 217, 102)},
+        {"outro"_L1, QColor(217, 217, 102)},
+    };
+    const QString lower = label.toLower();
+    for (const Entry& entry : table) {
+        if (lower.contains(entry.word))
+            return entry.color;
+    }
+    return defaultAccentColor();
+}
+
+QColor slideTileColor(const Slide& slide)
+{
+    if (!slide.labelColor.isEmpty()) {
+        const QColor own = parseHexColor(slide.labelColor);
+        if (own.isValid())
+            return own;
+    }
+    return sectionLabelColor(slide.kind == SlideKind::Scripture ? slide.reference : slide.sectionLabel);
+}
+
+} // namespace ryx
