@@ -409,18 +409,34 @@ private slots:
             QVERIFY(guard);
     }
 
+    void aLibraryChangeKeepsTheScrollPosition_data()
+    {
+        QTest::addColumn<bool>("editShownSong");
+        QTest::newRow("another song added") << false;
+        // The edit announces the running order and then the library: two rebuilds in a row.
+        QTest::newRow("the shown song edited while in the running order") << true;
+    }
+
     void aLibraryChangeKeepsTheScrollPosition()
     {
+        QFETCH(bool, editShownSong);
         Page page;
-        const Song longSong = paneltest::addSong(*page.engine, u"Long"_s, {}, numberedSections(30));
+        Song longSong = paneltest::addSong(*page.engine, u"Long"_s, {}, numberedSections(30));
         const Song other = paneltest::addSong(*page.engine, u"Other"_s, {}, numberedSections(30));
+        if (editShownSong)
+            paneltest::addSongCue(*page.engine, longSong);
         page.engine->setPreviewedSong(longSong.id);
         page.open({900, 420});
         QScrollBar* bar = page.scrollArea()->verticalScrollBar();
         QVERIFY(bar->maximum() > 300);
         bar->setValue(300);
 
-        paneltest::addSong(*page.engine, u"Unrelated"_s);
+        if (editShownSong) {
+            longSong.sections[0].lines = {u"An edited line"_s};
+            page.engine->upsertSong(longSong);
+        } else {
+            paneltest::addSong(*page.engine, u"Unrelated"_s);
+        }
         settle();
         QVERIFY(page.scrollArea()->verticalScrollBar() != bar);
         QCOMPARE(page.scrollArea()->verticalScrollBar()->value(), 300);

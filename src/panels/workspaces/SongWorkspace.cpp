@@ -123,9 +123,12 @@ SongWorkspace::~SongWorkspace() = default;
 
 void SongWorkspace::rebuild()
 {
-    const int keptScroll = scrollArea && shownSongId == engine->previewedSongId
-        ? scrollArea->verticalScrollBar()->value()
-        : 0;
+    // A second rebuild before the first has restored the position (a song edit announces
+    // the running order and the library in turn) keeps the position still to restore.
+    int keptScroll = 0;
+    if (scrollArea && shownSongId == engine->previewedSongId)
+        keptScroll = pendingScroll > 0 ? pendingScroll : scrollArea->verticalScrollBar()->value();
+    pendingScroll = 0;
     tiles.clear();
     scrollArea = nullptr;
     shownSongId = engine->previewedSongId;
@@ -159,8 +162,14 @@ void SongWorkspace::rebuild()
 
     if (keptScroll > 0) {
         QScrollArea* area = scrollArea;
+        pendingScroll = keptScroll;
         // The new grid has no scroll range until it is laid out, on the next pass.
-        QTimer::singleShot(0, area, [area, keptScroll] { area->verticalScrollBar()->setValue(keptScroll); });
+        QTimer::singleShot(0, area, [this, area, keptScroll] {
+            if (area != scrollArea)
+                return;
+            area->verticalScrollBar()->setValue(keptScroll);
+            pendingScroll = 0;
+        });
     }
 }
 

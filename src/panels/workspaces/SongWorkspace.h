@@ -56,6 +56,7 @@ private:
     QWidget* content = nullptr;
     QScrollArea* scrollArea = nullptr;
     QString shownSongId;
+    int pendingScroll = 0; // the position the next pass restores on the new grid
     QList<SongTile> tiles;
 };
 
