@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -444,6 +445,47 @@ private slots:
         page.engine->setPreviewedSong(other.id);
         settle();
         QCOMPARE(page.scrollArea()->verticalScrollBar()->value(), 0);
+    }
+
+    // Behind another page of the shown window the page does not rebuild (a theme change
+    // would render every thumbnail of a grid nobody sees); it catches up when shown.
+    void aHiddenPageRebuildsWhenShownAgain()
+    {
+        auto engine = paneltest::freshEngine();
+        Song song = paneltest::addSong(*engine, u"Grace"_s);
+        engine->setPreviewedSong(song.id);
+        QWidget window;
+        auto* pages = new QStackedWidget(&window);
+        auto* stage = new QWidget;
+        pages->addWidget(stage);
+        auto* workspace = new SongWorkspace(engine.get());
+        pages->addWidget(workspace);
+        pages->resize(960, 640);
+        window.resize(960, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QVERIFY(!workspace->isVisible());
+
+        RebuildCounter rebuilds(workspace);
+        song.sections[1].label = u"Bridge"_s;
+        engine->upsertSong(song);
+        Theme theme = engine->activeTheme;
+        theme.name = u"Evening"_s;
+        engine->upsertTheme(theme);
+        settle();
+        QCOMPARE(rebuilds.count, 0);
+
+        pages->setCurrentWidget(workspace);
+        settle();
+        QCOMPARE(rebuilds.count, 1);
+        const auto cards = workspace->findChildren<ClickCard*>(u"SongSlideTile"_s);
+        QStringList names;
+        for (ClickCard* card : cards) {
+            if (card->isVisibleTo(workspace))
+                names.append(captionLabels(card).at(1)->text());
+        }
+        QCOMPARE(names, (QStringList{u"VERSE 1"_s, u"BRIDGE"_s}));
     }
 
     void onlyALeftReleaseInsideTheTileActs_data()

@@ -107,13 +107,13 @@ SongWorkspace::SongWorkspace(KelvaneEngine* engine, QWidget* parent)
             settings.remove(kLastShownKey);
         else
             settings.setValue(kLastShownKey, this->engine->previewedSongId);
-        rebuild();
+        rebuildWhenShown();
     });
-    connect(engine, &KelvaneEngine::libraryChanged, this, [this] { rebuild(); });
+    connect(engine, &KelvaneEngine::libraryChanged, this, [this] { rebuildWhenShown(); });
     connect(engine, &KelvaneEngine::songCreditPlacementChanged, this,
-            [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
-    connect(engine, &KelvaneEngine::themeChanged, this, [this] { rebuild(); });
-    connect(engine, &KelvaneEngine::presentationChanged, this, [this] { rebuild(); });
+            [this] { QTimer::singleShot(0, this, [this] { rebuildWhenShown(); }); });
+    connect(engine, &KelvaneEngine::themeChanged, this, [this] { rebuildWhenShown(); });
+    connect(engine, &KelvaneEngine::presentationChanged, this, [this] { rebuildWhenShown(); });
     connect(engine, &KelvaneEngine::liveChanged, this, [this] { refreshLiveTiles(); });
 
     rebuild();
@@ -121,10 +121,30 @@ SongWorkspace::SongWorkspace(KelvaneEngine* engine, QWidget* parent)
 
 SongWorkspace::~SongWorkspace() = default;
 
+void SongWorkspace::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale)
+        rebuild();
+}
+
+void SongWorkspace::rebuildWhenShown()
+{
+    // Another page of a shown window: a theme change would render every thumbnail of a
+    // grid nobody sees, on the thread that draws the outputs. The page catches up when
+    // it is shown again.
+    if (!isVisible() && window()->isVisible()) {
+        stale = true;
+        return;
+    }
+    rebuild();
+}
+
 void SongWorkspace::rebuild()
 {
     // A second rebuild before the first has restored the position (a song edit announces
     // the running order and the library in turn) keeps the position still to restore.
+    stale = false;
     int keptScroll = 0;
     if (scrollArea && shownSongId == engine->previewedSongId)
         keptScroll = pendingScroll > 0 ? pendingScroll : scrollArea->verticalScrollBar()->value();
@@ -208,7 +228,7 @@ void SongWorkspace::buildHeader(QVBoxLayout* column, const Song& song, int slide
         labelsGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, numbersChoice] {
             QSettings().setValue(kTileLabelsKey, numbersChoice ? u"numbers"_s : u"sections"_s);
-            QTimer::singleShot(0, this, [this] { rebuild(); });
+            QTimer::singleShot(0, this, [this] { rebuildWhenShown(); });
         });
     }
     labels->setMenu(labelsMenu);

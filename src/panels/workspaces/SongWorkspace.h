@@ -26,12 +26,16 @@ bool songTileLabelsAreNumbers();
 // slide tiles. A click on a tile adds the song to the running order when it is missing and
 // puts that tile's slide on air. The whole content is rebuilt when the song, the library,
 // the running order, the theme, the credit placement or the label mode changes; a live
-// change only restyles the tiles whose highlight flips. The previewed song is remembered in
-// "song/lastShown".
+// change only restyles the tiles whose highlight flips. While another page of the window
+// is shown the rebuild waits until this one is shown again. The previewed song is
+// remembered in "song/lastShown".
 class SongWorkspace : public QWidget {
 public:
     explicit SongWorkspace(KelvaneEngine* engine, QWidget* parent = nullptr);
     ~SongWorkspace() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What the live highlight compares each tile with, read once per restyle.
@@ -43,6 +47,7 @@ private:
     };
 
     void rebuild();
+    void rebuildWhenShown();
     void buildHeader(QVBoxLayout* column, const Song& song, int slideCount);
     void buildGrid(QVBoxLayout* column, const Song& song, const QList<Slide>& slides);
     void buildPlaceholder(QVBoxLayout* column);
@@ -57,6 +62,7 @@ private:
     QScrollArea* scrollArea = nullptr;
     QString shownSongId;
     int pendingScroll = 0; // the position the next pass restores on the new grid
+    bool stale = false;    // a change came while the page was hidden
     QList<SongTile> tiles;
 };
 
