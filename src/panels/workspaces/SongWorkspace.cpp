@@ -320,7 +320,9 @@ void SongWorkspace::buildGrid(QVBoxLayout* column, const Song& song, const QList
         captionRow->addWidget(styledLabel(number, numberFont, captionText));
         QLabel* nameLabel = styledLabel(name.toUpper(), nameFont, captionText);
         nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        nameLabel->setVisible(!numbers);
+        // Only ever hidden here: showing a label that has no parent yet opens it as a window.
+        if (numbers)
+            nameLabel->hide();
         captionRow->addWidget(nameLabel, 1);
         if (numbers)
             captionRow->addStretch(1);
