@@ -97,15 +97,19 @@ struct Page {
         return shown;
     }
 
-    QScrollArea* scrollArea() const
+    // The child on screen; the content a rebuild replaced is hidden until it is deleted.
+    template <class T>
+    T* shown(const QString& name = {}) const
     {
-        const auto all = workspace->findChildren<QScrollArea*>();
-        for (QScrollArea* area : all) {
-            if (area->isVisibleTo(workspace.get()))
-                return area;
+        const auto all = workspace->findChildren<T*>(name);
+        for (T* child : all) {
+            if (child->isVisibleTo(workspace.get()))
+                return child;
         }
         return nullptr;
     }
+
+    QScrollArea* scrollArea() const { return shown<QScrollArea>(); }
 
     QToolButton* picker(const QByteArray& role) const
     {
@@ -350,6 +354,23 @@ private slots:
         QCOMPARE(page.engine->songCreditPlacement, SongCreditPlacement::EverySlide);
         QCOMPARE(rebuilds.count, 1);
         QCOMPARE(page.picker("songCreditPlacement")->text(), u"Every slide"_s);
+    }
+
+    void addToPlanAppendsTheSongOnce()
+    {
+        Page page;
+        const Song song = paneltest::addSong(*page.engine, u"Grace"_s);
+        page.engine->setPreviewedSong(song.id);
+        page.open();
+        for (int i = 0; i < 2; ++i) {
+            QToolButton* button = page.shown<QToolButton>(u"Primary"_s);
+            QVERIFY(button);
+            QCOMPARE(button->text(), u"Add to Plan"_s);
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+        }
+        QCOMPARE(paneltest::cueIds(*page.engine), QStringList{song.id});
+        QVERIFY(!page.engine->liveCue());
     }
 
     void clickingATileAddsTheSongAndTakesThatSlideLive()
