@@ -1,10 +1,12 @@
 // The presentation and theme readers over large generated documents, each as a multiple of
 // a plain wire walk of the same bytes, with the peak heap of a read as a multiple of the
-// input.
+// input. The walk does not enter RTF, so a presentation read is also shown against the RTF
+// text conversion of its documents alone.
 #include "common/HeapBytes.h"
 #include "common/PlainWireWalk.h"
 #include "import/PresentationWriter.h"
 #include "import/propresenter/Presentation.h"
+#include "import/propresenter/RtfText.h"
 #include "import/propresenter/ThemeReader.h"
 
 #include <benchmark/benchmark.h>
@@ -96,14 +98,37 @@ void measureAgainstWalk(benchmark::State& state, const QByteArray& input, Run ru
         state.counters["peak_heap_x_input"] = double(peak) / double(input.size());
 }
 
+// The RTF text conversion alone, over the documents of the presentation collected
+// beforehand: the part of a read the reader cannot avoid.
+double rtfLinesSeconds(const QList<QByteArray>& documents)
+{
+    const auto start = Clock::now();
+    qsizetype lines = 0;
+    for (const QByteArray& rtf : documents)
+        lines += rtfToLines(rtf).size();
+    benchmark::DoNotOptimize(lines);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void BM_ReadPresentation(benchmark::State& state)
 {
+    const QList<QByteArray> documents = collectRtf(largePresentation(), kRtfSearchDepth);
+    double textOnly = rtfLinesSeconds(documents);
+    double seconds = 0;
+    qint64 iterations = 0;
     measureAgainstWalk(state, largePresentation(), [&](const QByteArray& bytes) {
+        const auto start = Clock::now();
         const PresentationImport result = readPresentation(bytes, QString(), 2);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++iterations;
         if (!result.ok)
             state.SkipWithError("the presentation did not read");
         benchmark::DoNotOptimize(result.cue.slides.size());
     });
+    for (int i = 0; i < 2; ++i)
+        textOnly = std::min(textOnly, rtfLinesSeconds(documents));
+    state.counters["rtf_lines_ms"] = textOnly * 1e3;
+    state.counters["x_rtf_lines"] = seconds / double(iterations) / textOnly;
 }
 
 void BM_ReadTheme(benchmark::State& state)

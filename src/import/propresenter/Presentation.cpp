@@ -84,8 +84,11 @@ QStringList cueLines(QByteArrayView cue)
 
 bool hasLetterOrDigit(QStringView line)
 {
-    for (char32_t c : line.toUcs4()) {
-        if (QChar::isLetterOrNumber(c))
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        char32_t code = line[i].unicode();
+        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(line[i], line[++i]);
+        if (QChar::isLetterOrNumber(code))
             return true;
     }
     return false;
