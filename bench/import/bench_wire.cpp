@@ -4,6 +4,7 @@
 // peak heap of each as a multiple of the input; and the RTF text reader as a multiple of
 // copying the same bytes.
 #include "common/HeapBytes.h"
+#include "common/PlainWireWalk.h"
 #include "import/WireWriter.h"
 #include "import/propresenter/ProtobufWire.h"
 #include "import/propresenter/RtfText.h"
@@ -56,53 +57,6 @@ const QByteArray& largeMessage()
     return message;
 }
 
-// The reference: a wire walk of its own that reads keys and lengths and enters every
-// length-delimited payload, keeping nothing.
-bool readVarintPlain(const unsigned char*& p, const unsigned char* end, std::uint64_t& out)
-{
-    out = 0;
-    for (unsigned shift = 0; p < end && shift < 64; shift += 7) {
-        const unsigned char byte = *p++;
-        out |= std::uint64_t(byte & 0x7f) << shift;
-        if (!(byte & 0x80))
-            return true;
-    }
-    return false;
-}
-
-std::uint64_t plainWalk(const unsigned char* p, const unsigned char* end, int depth)
-{
-    std::uint64_t fields = 0;
-    while (p < end) {
-        std::uint64_t key = 0, value = 0;
-        if (!readVarintPlain(p, end, key))
-            return fields;
-        ++fields;
-        switch (key & 7) {
-        case 0: if (!readVarintPlain(p, end, value)) return fields; break;
-        case 1: p += 8; break;
-        case 5: p += 4; break;
-        case 2:
-            if (!readVarintPlain(p, end, value) || value > std::uint64_t(end - p))
-                return fields;
-            if (depth < 24)
-                fields += plainWalk(p, p + value, depth + 1);
-            p += value;
-            break;
-        default: return fields;
-        }
-    }
-    return fields;
-}
-
-double plainWalkSeconds(const QByteArray& message)
-{
-    const auto start = Clock::now();
-    const auto* data = reinterpret_cast<const unsigned char*>(message.constData());
-    benchmark::DoNotOptimize(plainWalk(data, data + message.size(), 0));
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // The reading pattern of the format readers: the owning parse of the top level, then
 // nested messages walked as views with the helpers on each payload.
 std::size_t descend(QByteArrayView buffer, int depth)
@@ -147,12 +101,12 @@ template <typename Run>
 void measureAgainstWalk(benchmark::State& state, Run run)
 {
     const QByteArray& message = largeMessage();
-    double reference = plainWalkSeconds(message);
+    double reference = ryx::bench::plainWireWalkSeconds(message);
     double seconds = 0;
     qint64 iterations = 0;
     std::size_t peak = 0;
     for (auto _ : state) {
-        reference = std::min(reference, plainWalkSeconds(message));
+        reference = std::min(reference, ryx::bench::plainWireWalkSeconds(message));
         const std::size_t base = ryx::bench::heapBytesInUse();
         ryx::bench::resetPeakHeapBytes();
         const auto start = Clock::now();
