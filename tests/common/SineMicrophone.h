@@ -65,6 +65,12 @@ public:
                 process->waitForFinished(5000);
             }
         }
+        // The source goes with its writer: left loaded, the next microphone of the same name
+        // is renamed by the server and an input opened by the name hangs on the dead one.
+        if (!m_module.isEmpty()) {
+            QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), m_module});
+            m_module.clear();
+        }
     }
 
     ~SineMicrophone() { stop(); }
