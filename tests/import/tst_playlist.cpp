@@ -352,6 +352,14 @@ void TestPlaylist::scansCraftedArchives_data()
     QTest::newRow("name past the end") << beta + localHeaderBytes({"long-name.pro", 0, 0, 0, {}}).first(36)
                                        << QStringList{u"b.pro"_s} << QByteArrayList{"beta"};
 
+    // Long runs, read from a file in more than one chunk, with a signature across a chunk.
+    const QByteArray filler(65499, 'f');
+    QTest::newRow("long deflated entry") << localHeaderBytes({"c.pro", 8, 0, 5, {}}) + filler + beta
+                                         << QStringList{u"b.pro"_s} << QByteArrayList{"beta"};
+    QTest::newRow("long described entry") << describedEntry("big.pro", QByteArray(200000, 'x')) + beta
+                                          << QStringList{u"big.pro"_s, u"b.pro"_s}
+                                          << QByteArrayList{QByteArray(200000, 'x'), "beta"};
+
     // A deck carried stored inside the archive brings its own headers and its own "data".
     const QByteArray outerData = PlaylistWriter(u"Outer"_s).item(playlistItem(u"Talk"_s, u"Talk.pro"_s)).document();
     const QByteArray innerData = PlaylistWriter(u"Inner"_s).item(playlistItem(u"Deck"_s, u"Slide.pro"_s)).document();

@@ -89,19 +89,27 @@ public:
     }
 
     // Chunk by chunk, each overlapping the last by three bytes so no signature is split.
+    // The last chunk is kept: the scan steps through it one header at a time.
     std::optional<std::uint64_t> find(std::uint64_t from, bool orCentral) const
     {
-        QByteArray chunk;
         while (from < m_size && m_size - from >= 4) {
-            const auto length = qsizetype(std::min<std::uint64_t>(kScanChunkBytes, m_size - from));
-            if (!read(from, length, chunk))
-                return std::nullopt;
-            const qsizetype at = findSignature(chunk, orCentral);
+            const bool cached = from >= m_chunkStart && from - m_chunkStart + 4 <= std::uint64_t(m_chunk.size());
+            if (!cached) {
+                const auto length = qsizetype(std::min<std::uint64_t>(kScanChunkBytes, m_size - from));
+                if (!read(from, length, m_chunk)) {
+                    m_chunk.clear();
+                    return std::nullopt;
+                }
+                m_chunkStart = from;
+            }
+            const auto offset = qsizetype(from - m_chunkStart);
+            const qsizetype at = findSignature(QByteArrayView(m_chunk).sliced(offset), orCentral);
             if (at >= 0)
                 return from + std::uint64_t(at);
-            if (std::uint64_t(length) == m_size - from)
+            const std::uint64_t chunkEnd = m_chunkStart + std::uint64_t(m_chunk.size());
+            if (chunkEnd == m_size)
                 return std::nullopt;
-            from += std::uint64_t(length) - 3;
+            from = chunkEnd - 3;
         }
         return std::nullopt;
     }
@@ -109,6 +117,8 @@ public:
 private:
     QIODevice& m_device;
     std::uint64_t m_size;
+    mutable std::uint64_t m_chunkStart = 0;
+    mutable QByteArray m_chunk;
 };
 
 // The eight-byte size of the first ZIP64 record that holds one inside the extra field.
