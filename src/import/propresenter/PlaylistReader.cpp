@@ -61,16 +61,51 @@ Views allBytes(QByteArrayView message, std::int32_t number)
     return views;
 }
 
-bool isHeaderItem(QByteArrayView item)
+// What one walk over an item tells: its name, whether it has a header and a presentation.
+struct ItemFields
 {
-    bool header = false, presentation = false;
-    const bool ok = walkMessage(item, [&](const WireFieldView& field) {
-        if (field.kind == WireKind::Bytes) {
-            header = header || field.number == 3;
-            presentation = presentation || field.number == 4;
-        }
+    bool parses = false;
+    QByteArrayView name; // the first non-empty one
+    bool header = false;
+    std::optional<QByteArrayView> presentation; // the first one
+};
+
+ItemFields readItem(QByteArrayView item)
+{
+    ItemFields fields;
+    fields.parses = walkMessage(item, [&](const WireFieldView& field) {
+        if (field.kind != WireKind::Bytes)
+            return;
+        if (field.number == 2 && fields.name.isEmpty())
+            fields.name = field.bytes;
+        else if (field.number == 3)
+            fields.header = true;
+        else if (field.number == 4 && !fields.presentation)
+            fields.presentation = field.bytes;
     });
-    return ok && header && !presentation;
+    return fields;
+}
+
+// The URL text and the library-relative path of a presentation message.
+void readReference(QByteArrayView presentation, QString& relativePath, QString& url)
+{
+    const auto address = firstBytes(presentation, 1);
+    if (!address)
+        return;
+    QByteArrayView text;
+    std::optional<QByteArrayView> local;
+    if (!walkMessage(*address, [&](const WireFieldView& field) {
+            if (field.kind != WireKind::Bytes)
+                return;
+            if (field.number == 1 && text.isEmpty())
+                text = field.bytes;
+            else if (field.number == 4 && !local)
+                local = field.bytes;
+        }))
+        return;
+    url = QString::fromUtf8(text);
+    if (local)
+        relativePath = stringField(*local, 2);
 }
 
 void walkPlaylist(QByteArrayView playlist, int depth, PlaylistImport& result)
@@ -91,15 +126,19 @@ void walkPlaylist(QByteArrayView playlist, int depth, PlaylistImport& result)
     QString header;
     for (QByteArrayView list : itemLists) {
         for (QByteArrayView item : allBytes(list, 1)) {
-            const QString name = stringField(item, 2);
-            if (isHeaderItem(item)) {
-                header = name;
+            const ItemFields fields = readItem(item);
+            if (!fields.parses)
+                continue; // neither a header nor a reference
+            if (fields.header && !fields.presentation) {
+                header = QString::fromUtf8(fields.name);
                 continue;
             }
             PlaylistEntry entry;
-            if (!itemDocumentReference(item, &entry.relativePath, &entry.url))
+            if (fields.presentation)
+                readReference(*fields.presentation, entry.relativePath, entry.url);
+            if (entry.relativePath.isEmpty() && entry.url.isEmpty())
                 continue;
-            entry.name = name;
+            entry.name = QString::fromUtf8(fields.name);
             entry.header = header;
             result.entries.append(std::move(entry));
         }
@@ -229,13 +268,8 @@ PlaylistImport readBare(QFile& file, const QFileInfo& info, const QString& playl
 bool itemDocumentReference(QByteArrayView item, QString* relativePath, QString* url)
 {
     QString relative, text;
-    if (const auto presentation = firstBytes(item, 4)) {
-        if (const auto address = firstBytes(*presentation, 1)) {
-            text = stringField(*address, 1);
-            if (const auto local = firstBytes(*address, 4))
-                relative = stringField(*local, 2);
-        }
-    }
+    if (const auto presentation = firstBytes(item, 4))
+        readReference(*presentation, relative, text);
     const bool any = !relative.isEmpty() || !text.isEmpty();
     if (relativePath)
         *relativePath = std::move(relative);
