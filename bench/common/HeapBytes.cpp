@@ -1,12 +1,19 @@
 #include "common/HeapBytes.h"
 
 #include <atomic>
+#include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// 1: wrap the C allocator; 2: AddressSanitizer owns it, count through its allocation
+// hooks; 0: not counted (ThreadSanitizer).
+#if defined(__SANITIZE_THREAD__)
 #define RYX_HEAP_COUNTER 0
+#elif defined(__SANITIZE_ADDRESS__)
+#define RYX_HEAP_COUNTER 2
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#if __has_feature(thread_sanitizer)
 #define RYX_HEAP_COUNTER 0
+#elif __has_feature(address_sanitizer)
+#define RYX_HEAP_COUNTER 2
 #endif
 #endif
 #ifndef RYX_HEAP_COUNTER
@@ -14,11 +21,42 @@
 #endif
 
 namespace {
-std::atomic<std::size_t> gInUse{0};
-std::atomic<std::size_t> gPeak{0};
+// Signed: under the hooks a block allocated before they were installed may be freed
+// later. Differences of the unsigned results stay right either way.
+std::atomic<long long> gInUse{0};
+std::atomic<long long> gPeak{0};
+
+void countAllocated(long long bytes)
+{
+    const long long now = gInUse.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    long long peak = gPeak.load(std::memory_order_relaxed);
+    while (now > peak && !gPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
 } // namespace
 
-#if RYX_HEAP_COUNTER
+#if RYX_HEAP_COUNTER == 2
+// The sanitizer runtime's allocator interface (GCC ships no header for it).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                              void (*free_hook)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+}
+
+namespace {
+void onMalloc(const volatile void*, std::size_t size)
+{
+    countAllocated((long long)size);
+}
+void onFree(const volatile void* p)
+{
+    gInUse.fetch_sub((long long)__sanitizer_get_allocated_size(p), std::memory_order_relaxed);
+}
+[[maybe_unused]] const int gHooks = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
+} // namespace
+#endif
+
+#if RYX_HEAP_COUNTER == 1
 #include <malloc.h>
 
 extern "C" {
@@ -33,20 +71,15 @@ namespace {
 
 void* counted(void* p)
 {
-    if (p) {
-        const std::size_t now = gInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed)
-                                + malloc_usable_size(p);
-        std::size_t peak = gPeak.load(std::memory_order_relaxed);
-        while (now > peak && !gPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-        }
-    }
+    if (p)
+        countAllocated((long long)malloc_usable_size(p));
     return p;
 }
 
 void uncount(void* p)
 {
     if (p)
-        gInUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+        gInUse.fetch_sub((long long)malloc_usable_size(p), std::memory_order_relaxed);
 }
 
 } // namespace
@@ -86,12 +119,12 @@ namespace ryx::bench {
 
 std::size_t heapBytesInUse()
 {
-    return gInUse.load();
+    return std::size_t(gInUse.load());
 }
 
 std::size_t peakHeapBytes()
 {
-    return gPeak.load();
+    return std::size_t(gPeak.load());
 }
 
 void resetPeakHeapBytes()
@@ -102,7 +135,7 @@ void resetPeakHeapBytes()
 bool heapByteCounterIsLive()
 {
 #if RYX_HEAP_COUNTER
-    const std::size_t before = gInUse.load();
+    const long long before = gInUse.load();
     void* volatile probe = malloc(4096);
     const bool live = gInUse.load() >= before + 4096;
     free(probe);

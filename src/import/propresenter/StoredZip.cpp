@@ -1,0 +1,233 @@
+#include "import/propresenter/StoredZip.h"
+
+#include "import/propresenter/DocumentFile.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <optional>
+
+namespace ryx::propresenter {
+
+namespace {
+
+constexpr std::uint64_t kLocalHeaderBytes = 30;
+constexpr std::uint32_t kUnknownSize = 0xffffffffu;
+constexpr std::uint16_t kZip64ExtraId = 0x0001;
+constexpr std::uint16_t kDataDescriptorFlag = 0x0008;
+constexpr qsizetype kScanChunkBytes = 64 * 1024;
+
+template <typename Word>
+Word littleEndian(const char* data)
+{
+    Word word = 0;
+    for (std::size_t i = 0; i < sizeof(Word); ++i)
+        word |= Word(static_cast<unsigned char>(data[i])) << (8 * i);
+    return word;
+}
+
+// "PK" followed by 03 04 (a local header) or, where a run of unknown length must also
+// end, 01 02 (the central directory).
+bool isSignatureAt(const char* p, bool orCentral)
+{
+    if (p[0] != 'P' || p[1] != 'K')
+        return false;
+    return (p[2] == '\3' && p[3] == '\4') || (orCentral && p[2] == '\1' && p[3] == '\2');
+}
+
+qsizetype findSignature(QByteArrayView chunk, bool orCentral)
+{
+    for (qsizetype i = chunk.indexOf('P'); i >= 0 && i + 4 <= chunk.size(); i = chunk.indexOf('P', i + 1)) {
+        if (isSignatureAt(chunk.data() + i, orCentral))
+            return i;
+    }
+    return -1;
+}
+
+class MemorySource
+{
+public:
+    explicit MemorySource(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    std::uint64_t size() const { return std::uint64_t(m_bytes.size()); }
+
+    bool read(std::uint64_t offset, qsizetype length, QByteArray& out) const
+    {
+        if (offset > size() || std::uint64_t(length) > size() - offset)
+            return false;
+        out = m_bytes.sliced(qsizetype(offset), length).toByteArray();
+        return true;
+    }
+
+    std::optional<std::uint64_t> find(std::uint64_t from, bool orCentral) const
+    {
+        if (from >= size())
+            return std::nullopt;
+        const qsizetype at = findSignature(m_bytes.sliced(qsizetype(from)), orCentral);
+        if (at < 0)
+            return std::nullopt;
+        return from + std::uint64_t(at);
+    }
+
+private:
+    QByteArrayView m_bytes;
+};
+
+class DeviceSource
+{
+public:
+    explicit DeviceSource(QIODevice& device) : m_device(device), m_size(std::uint64_t(std::max<qint64>(0, device.size()))) {}
+
+    std::uint64_t size() const { return m_size; }
+
+    bool read(std::uint64_t offset, qsizetype length, QByteArray& out) const
+    {
+        if (offset > m_size || std::uint64_t(length) > m_size - offset || !m_device.seek(qint64(offset)))
+            return false;
+        out = m_device.read(length);
+        return out.size() == length;
+    }
+
+    // Chunk by chunk, each overlapping the last by three bytes so no signature is split.
+    // The last chunk is kept: the scan steps through it one header at a time.
+    std::optional<std::uint64_t> find(std::uint64_t from, bool orCentral) const
+    {
+        while (from < m_size && m_size - from >= 4) {
+            const bool cached = from >= m_chunkStart && from - m_chunkStart + 4 <= std::uint64_t(m_chunk.size());
+            if (!cached) {
+                const auto length = qsizetype(std::min<std::uint64_t>(kScanChunkBytes, m_size - from));
+                if (!read(from, length, m_chunk)) {
+                    m_chunk.clear();
+                    return std::nullopt;
+                }
+                m_chunkStart = from;
+            }
+            const auto offset = qsizetype(from - m_chunkStart);
+            const qsizetype at = findSignature(QByteArrayView(m_chunk).sliced(offset), orCentral);
+            if (at >= 0)
+                return from + std::uint64_t(at);
+            const std::uint64_t chunkEnd = m_chunkStart + std::uint64_t(m_chunk.size());
+            if (chunkEnd == m_size)
+                return std::nullopt;
+            from = chunkEnd - 3;
+        }
+        return std::nullopt;
+    }
+
+private:
+    QIODevice& m_device;
+    std::uint64_t m_size;
+    mutable std::uint64_t m_chunkStart = 0;
+    mutable QByteArray m_chunk;
+};
+
+// The eight-byte size of the first ZIP64 record that holds one inside the extra field.
+std::optional<std::uint64_t> zip64Size(const QByteArray& extra)
+{
+    qsizetype p = 0;
+    while (p + 4 <= extra.size()) {
+        const auto id = littleEndian<std::uint16_t>(extra.constData() + p);
+        const auto length = littleEndian<std::uint16_t>(extra.constData() + p + 2);
+        if (id == kZip64ExtraId && p + 12 <= extra.size())
+            return littleEndian<std::uint64_t>(extra.constData() + p + 4);
+        p += 4 + qsizetype(length);
+    }
+    return std::nullopt;
+}
+
+// A stored entry written with a data descriptor has no size in its header; its run ends
+// with the descriptor, which is dropped when the size it records matches what precedes it.
+template <typename Source>
+std::uint64_t withoutDescriptor(const Source& source, std::uint64_t start, std::uint64_t run)
+{
+    struct Form { qsizetype bytes; bool signature; bool wide; };
+    static constexpr Form forms[] = {{24, true, true}, {16, true, false}, {20, false, true}, {12, false, false}};
+    for (const Form& form : forms) {
+        if (run < std::uint64_t(form.bytes))
+            continue;
+        QByteArray tail;
+        if (!source.read(start + run - std::uint64_t(form.bytes), form.bytes, tail))
+            continue;
+        if (form.signature != tail.startsWith("PK\7\10"))
+            continue;
+        const std::uint64_t body = run - std::uint64_t(form.bytes);
+        const std::uint64_t recorded = form.wide ? littleEndian<std::uint64_t>(tail.constData() + form.bytes - 8)
+                                                 : littleEndian<std::uint32_t>(tail.constData() + form.bytes - 4);
+        if (recorded == body)
+            return body;
+    }
+    return run;
+}
+
+template <typename Source, typename Keep>
+void scanLocalHeaders(const Source& source, Keep&& keep)
+{
+    const std::uint64_t total = source.size();
+    std::uint64_t from = 0;
+    QByteArray header;
+    QByteArray nameAndExtra;
+    while (const auto found = source.find(from, false)) {
+        const std::uint64_t a = *found;
+        if (total - a < kLocalHeaderBytes || !source.read(a, qsizetype(kLocalHeaderBytes), header))
+            return;
+        const auto flags = littleEndian<std::uint16_t>(header.constData() + 6);
+        const auto method = littleEndian<std::uint16_t>(header.constData() + 8);
+        const auto size32 = littleEndian<std::uint32_t>(header.constData() + 22);
+        const auto nameLength = littleEndian<std::uint16_t>(header.constData() + 26);
+        const auto extraLength = littleEndian<std::uint16_t>(header.constData() + 28);
+        const std::uint64_t start = a + kLocalHeaderBytes + nameLength + extraLength;
+        if (start > total || !source.read(a + kLocalHeaderBytes, qsizetype(nameLength) + extraLength, nameAndExtra))
+            return;
+
+        std::uint64_t size = size32;
+        if (size32 == kUnknownSize) {
+            const auto wide = zip64Size(nameAndExtra.sliced(nameLength));
+            size = wide && *wide != kUnknownSize ? *wide : 0;
+        }
+        std::uint64_t resume = a + 4;
+        if (method == 0) {
+            bool fits = true;
+            if (size == 0) {
+                const auto next = source.find(start, true);
+                const std::uint64_t end = next ? *next : total;
+                size = end - start;
+                if (flags & kDataDescriptorFlag)
+                    size = withoutDescriptor(source, start, size);
+                resume = std::max(end, start);
+            } else if (size <= total - start) { // start + size could wrap
+                resume = start + size;
+            } else {
+                fits = false;
+            }
+            if (fits)
+                keep(StoredEntrySpan{QString::fromUtf8(nameAndExtra.first(nameLength)), start, size});
+        }
+        from = resume;
+    }
+}
+
+} // namespace
+
+QList<ArchiveEntry> readStoredZipEntries(QByteArrayView bytes)
+{
+    QList<ArchiveEntry> entries;
+    scanLocalHeaders(MemorySource(bytes), [&](const StoredEntrySpan& span) {
+        if (span.size <= std::uint64_t(kMaxDocumentBytes))
+            entries.append(ArchiveEntry{span.name, bytes.sliced(qsizetype(span.start), qsizetype(span.size)).toByteArray()});
+    });
+    return entries;
+}
+
+QList<StoredEntrySpan> scanStoredZipEntries(QIODevice& device)
+{
+    QList<StoredEntrySpan> spans;
+    scanLocalHeaders(DeviceSource(device), [&](const StoredEntrySpan& span) { spans.append(span); });
+    return spans;
+}
+
+QString archiveLastComponent(const QString& name)
+{
+    return name.section(QLatin1Char('/'), -1);
+}
+
+} // namespace ryx::propresenter
