@@ -202,6 +202,39 @@ private slots:
 
     void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    void folding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("composed accent") << u"Café"_s << u"cafe"_s;
+        QTest::newRow("decomposed accent") << u"Cafe\u0301"_s << u"cafe"_s;
+        QTest::newRow("a mark alone") << u"\u0301"_s << QString();
+        QTest::newRow("sharp s") << u"Straße"_s << u"strasse"_s;
+        QTest::newRow("capital sharp s") << u"STRA\u1E9EE"_s << u"strasse"_s;
+        QTest::newRow("ligature") << u"\uFB01re"_s << u"fire"_s;
+        QTest::newRow("dotted capital I") << u"\u0130stanbul"_s << u"istanbul"_s;
+        QTest::newRow("angstrom sign") << u"\u212Bngstr\u00F6m"_s << u"angstrom"_s;
+        QTest::newRow("final sigma") << u"\u03A3\u03BF\u03C6\u03AF\u03B1\u03C2"_s << u"\u03C3\u03BF\u03C6\u03B9\u03B1\u03C3"_s;
+        QTest::newRow("lone surrogate kept") << u"a"_s + QChar(0xD800) + u"É"_s << u"a"_s + QChar(0xD800) + u"e"_s;
+    }
+    void folding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(foldForSearch(text), folded);
+    }
+
+    // A query that folds to nothing finds no lyric line, though the line holds it.
+    void markOnlyQueryHasNoHit()
+    {
+        Song song;
+        SongSection section;
+        section.lines = {u"Cafe\u0301 au lait"_s};
+        song.sections = {section};
+        QCOMPARE(findLyricHit(song, u"\u0301"_s), QString());
+        QCOMPARE(findLyricHit(song, u" CAFÉ "_s), u"Cafe\u0301 au lait"_s);
+    }
+
     void searchTypedIntoTheField_data()
     {
         QTest::addColumn<QString>("query");

@@ -3,6 +3,7 @@
 #include "model/service/Song.h"
 
 #include <QChar>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <iterator>
@@ -41,27 +42,40 @@ const char16_t* fullFold(char32_t c)
 
 QString foldForSearch(const QString& text)
 {
+    // ASCII has nothing to decompose or strip, and folds as it lower-cases.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toLower();
+
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString bare;
+    QVarLengthArray<char16_t, 256> bare;
     bare.reserve(decomposed.size());
+    const char16_t* units = reinterpret_cast<const char16_t*>(decomposed.constData());
     const qsizetype size = decomposed.size();
     for (qsizetype i = 0; i < size; ++i) {
-        char32_t c = decomposed.at(i).unicode();
+        char32_t c = units[i];
+        if (c < 0x80) {
+            bare.append(char16_t(c));
+            continue;
+        }
         qsizetype length = 1;
         // A lone surrogate stays as it is; only a whole pair names a character.
-        if (QChar::isHighSurrogate(c) && i + 1 < size && decomposed.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(char16_t(c), decomposed.at(i + 1).unicode());
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            c = QChar::surrogateToUcs4(char16_t(c), units[i + 1]);
             length = 2;
         }
-        if (QChar::category(c) != QChar::Mark_NonSpacing) {
-            if (const char16_t* folded = fullFold(c))
-                bare.append(QString::fromUtf16(folded));
-            else
-                bare.append(decomposed.constData() + i, length);
+        if (c < 0x300 || QChar::category(c) != QChar::Mark_NonSpacing) { // no marks below U+0300
+            if (const char16_t* folded = fullFold(c)) {
+                for (; *folded; ++folded)
+                    bare.append(*folded);
+            } else {
+                bare.append(units + i, length);
+            }
         }
         i += length - 1;
     }
-    return bare.toCaseFolded();
+    // Copied as code units: decoding would turn a lone surrogate into U+FFFD.
+    return QString(reinterpret_cast<const QChar*>(bare.constData()), bare.size()).toCaseFolded();
 }
 
 QString findLyricHit(const Song& song, const QString& query)

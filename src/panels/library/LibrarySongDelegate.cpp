@@ -140,9 +140,7 @@ QSize LibrarySongDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 {
     Q_UNUSED(option);
     const bool last = index.row() + 1 >= index.model()->rowCount(index.parent());
-    const int height = cardHeight(!index.data(LibrarySongModel::ArtistRole).toString().isEmpty(),
-                                  !index.data(LibrarySongModel::HitRole).toString().isEmpty());
-    return {0, height + (last ? 0 : kRowGap)};
+    return {0, index.data(LibrarySongModel::CardHeightRole).toInt() + (last ? 0 : kRowGap)};
 }
 
 bool LibrarySongDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

@@ -92,24 +92,23 @@ void LibrarySongList::rebuildLibrary()
     m_visibleIds = ids;
 
     const QString previewedId = m_engine ? m_engine->previewedSongId : QString();
+    const bool anySelected = !m_selection.ids.isEmpty();
     QList<LibrarySongRow> rows;
     rows.reserve(matches.size());
     int height = 0;
     for (const SongSearchCache::Match& match : matches) {
         const SongSearchCache::Entry& entry = entries.at(match.entry);
         LibrarySongRow row;
-        row.id = entry.id;
-        row.title = entry.title;
-        row.artist = entry.artist;
+        row.entry = match.entry;
         row.hit = match.hit;
         row.previewed = !previewedId.isEmpty() && entry.id == previewedId;
-        row.selected = m_selection.ids.contains(entry.id);
-        height += LibrarySongDelegate::cardHeight(!row.artist.isEmpty(), !row.hit.isEmpty());
+        row.selected = anySelected && m_selection.ids.contains(entry.id);
+        height += LibrarySongDelegate::cardHeight(!entry.artist.isEmpty(), !row.hit.isEmpty());
         rows.append(std::move(row));
     }
     if (!rows.isEmpty())
         height += LibrarySongDelegate::kRowGap * int(rows.size() - 1);
-    m_model->setRows(std::move(rows));
+    m_model->setRows(&m_cache, std::move(rows));
 
     const bool empty = matches.isEmpty();
     m_emptyLabel->setText(libraryQuery(m_query).isEmpty() ? tr("No songs in the library yet.") : tr("No matches."));
@@ -120,7 +119,7 @@ void LibrarySongList::rebuildLibrary()
 
 void LibrarySongList::clickRow(int row, Qt::KeyboardModifiers modifiers)
 {
-    const LibrarySongRow* shown = m_model->rowAt(row);
+    const SongSearchCache::Entry* shown = m_model->entryAt(row);
     if (!shown)
         return;
     const QString id = shown->id;
@@ -132,13 +131,13 @@ void LibrarySongList::clickRow(int row, Qt::KeyboardModifiers modifiers)
 
 void LibrarySongList::addRow(int row)
 {
-    if (const LibrarySongRow* shown = m_model->rowAt(row); shown && m_engine)
+    if (const SongSearchCache::Entry* shown = m_model->entryAt(row); shown && m_engine)
         m_engine->addSongCue(QString(shown->id));
 }
 
 void LibrarySongList::runRowMenu(int row, const QPoint& globalPos)
 {
-    const LibrarySongRow* shown = m_model->rowAt(row);
+    const SongSearchCache::Entry* shown = m_model->entryAt(row);
     if (!shown || !m_engine)
         return;
     // What the menu acts on is taken now: the list may be rebuilt while it is open.

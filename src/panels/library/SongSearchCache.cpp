@@ -4,7 +4,6 @@
 #include "panels/library/LibrarySearch.h"
 
 #include <algorithm>
-#include <numeric>
 #include <QSet>
 
 namespace ryx {
@@ -26,7 +25,7 @@ SongSearchCache::Entry SongSearchCache::makeEntry(const Song& song)
             // The separator only keeps lines apart for reading; a hit is checked against
             // its line's bounds, so no query can join two lines whatever it holds.
             entry.folded.append(u'\n');
-            entry.lines.append(line);
+            entry.lines.append(line.trimmed());
         }
     }
     entry.folded.squeeze();
@@ -66,8 +65,7 @@ bool SongSearchCache::sync(const QList<Song>& songs)
             old.erase(found);
     }
     m_entries = std::move(entries);
-    m_lastValid = false;
-    m_lastMatches.clear();
+    m_results.clear();
     return true;
 }
 
@@ -80,7 +78,7 @@ QString SongSearchCache::lyricHit(const Entry& entry, const QString& needle)
             return {};
         const auto line = std::upper_bound(entry.starts.cbegin(), entry.starts.cend(), at) - entry.starts.cbegin() - 1;
         if (at + needle.size() <= entry.ends.at(line))
-            return entry.lines.at(line).trimmed();
+            return entry.lines.at(line);
         // Any later start in this line runs past its end as well.
         if (line + 1 >= entry.starts.size())
             return {};
@@ -91,45 +89,49 @@ QString SongSearchCache::lyricHit(const Entry& entry, const QString& needle)
 QList<SongSearchCache::Match> SongSearchCache::search(const QString& text)
 {
     const QString query = libraryQuery(text);
-    const QString needle = foldForSearch(query.trimmed());
     QList<Match> matches;
     if (query.isEmpty()) {
         matches.reserve(m_entries.size());
         for (int i = 0; i < int(m_entries.size()); ++i)
             matches.append(Match{i, {}});
-        m_lastValid = false;
         return matches;
     }
-
-    // Whatever holds this query holds the last one too, so only the last matches can
-    // match; with an empty folded query there were no lyric matches to narrow from.
-    const bool narrow = m_lastValid && !m_lastNeedle.isEmpty() && query.contains(m_lastQuery)
-        && needle.contains(m_lastNeedle);
-    QList<int> candidates;
-    if (!narrow) {
-        candidates.resize(m_entries.size());
-        std::iota(candidates.begin(), candidates.end(), 0);
+    for (qsizetype i = 0; i < m_results.size(); ++i) {
+        if (m_results.at(i).query == query) {
+            m_results.move(i, 0);
+            return m_results.first().matches;
+        }
     }
-    const QList<int>& pool = narrow ? m_lastMatches : candidates;
 
-    QList<int> found;
-    for (const int i : pool) {
+    // Whatever holds this query holds an earlier one too, so only that one's matches can
+    // match; with an empty folded query there were no lyric matches to narrow from.
+    const QString needle = foldForSearch(query.trimmed());
+    const Result* narrower = nullptr;
+    for (const Result& result : std::as_const(m_results)) {
+        if (!result.needle.isEmpty() && query.contains(result.query) && needle.contains(result.needle)
+            && (!narrower || result.matches.size() < narrower->matches.size()))
+            narrower = &result;
+    }
+    const auto test = [&](int i) {
         const Entry& entry = m_entries.at(i);
         if (entry.titleLower.contains(query)) {
             matches.append(Match{i, {}});
-            found.append(i);
-            continue;
+            return;
         }
-        const QString hit = needle.isEmpty() ? QString() : lyricHit(entry, needle);
-        if (!hit.isEmpty() || entry.artistLower.contains(query)) {
-            matches.append(Match{i, hit});
-            found.append(i);
-        }
+        QString hit = needle.isEmpty() ? QString() : lyricHit(entry, needle);
+        if (!hit.isEmpty() || entry.artistLower.contains(query))
+            matches.append(Match{i, std::move(hit)});
+    };
+    if (narrower) {
+        for (const Match& earlier : narrower->matches)
+            test(earlier.entry);
+    } else {
+        for (int i = 0; i < int(m_entries.size()); ++i)
+            test(i);
     }
-    m_lastValid = true;
-    m_lastQuery = query;
-    m_lastNeedle = needle;
-    m_lastMatches = std::move(found);
+    if (m_results.size() >= kKeptResults)
+        m_results.removeLast();
+    m_results.prepend(Result{query, needle, matches});
     return matches;
 }
 

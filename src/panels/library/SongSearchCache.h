@@ -12,7 +12,8 @@ struct Song;
 // What the LIBRARY search compares, kept per song by id and revision so that a keystroke
 // folds nothing but the query: the lower-cased title and artist and the folded lyric
 // lines. A query that holds the last one (typed on from it) only looks again at the last
-// matches. Matches, order and hits are exactly those of searchSongs. GUI thread only.
+// matches, and the last few results are kept, so erasing back to one costs nothing.
+// Matches, order and hits are exactly those of searchSongs. GUI thread only.
 class SongSearchCache {
 public:
     struct Entry {
@@ -22,7 +23,7 @@ public:
         QString artist;
         QString titleLower;
         QString artistLower;
-        QStringList lines;       // as stored, sections in order
+        QStringList lines;       // trimmed, sections in order
         QString folded;          // the folded lines, one after the other
         QList<qsizetype> starts; // where each folded line begins in `folded`
         QList<qsizetype> ends;   // and where it ends
@@ -46,11 +47,15 @@ private:
     static QString lyricHit(const Entry& entry, const QString& needle);
 
     QList<Entry> m_entries;
-    // The last search, for narrowing; cleared by every change of the songs.
-    bool m_lastValid = false;
-    QString m_lastQuery;
-    QString m_lastNeedle;
-    QList<int> m_lastMatches;
+    struct Result {
+        QString query;
+        QString needle;
+        QList<Match> matches;
+    };
+    static constexpr qsizetype kKeptResults = 8;
+
+    // The last results, the latest first; emptied by every change of the songs.
+    QList<Result> m_results;
 };
 
 } // namespace ryx
