@@ -1,7 +1,8 @@
 // The LIBRARY search on 5,000 songs of 8 sections of 5 lines: a word typed letter by letter
 // and erased again, the list rebuilt and the window painted after every keystroke, as a
-// fraction of a 16.7 ms frame (mean and worst keystroke), beside the plain rule's search
-// alone on the same songs; and the cache fill for those songs, which adds to start-up.
+// fraction of a 16.7 ms frame (mean and worst keystroke), with the time the event loop then
+// spends laying out the remaining rows in batches and the plain rule's search alone on the
+// same songs; and the cache fill for those songs, which adds to start-up.
 #include "common/BenchMain.h"
 
 #include "engine/KelvaneEngine.h"
@@ -12,6 +13,7 @@
 #include "render/widgets/Fonts.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -100,7 +102,8 @@ void BM_SearchPerKeystroke(benchmark::State& state)
     const QStringList texts = keystrokes(word);
     ryx::SongSearchCache cache;
     cache.sync(engine.songs);
-    double totalNs = 0, worstNs = 0, plainNs = 0, cachedNs = 0, paintNs = 0;
+    double totalNs = 0, worstNs = 0, plainNs = 0, cachedNs = 0, paintNs = 0, tailNs = 0;
+    auto* view = list->findChild<QListView*>();
     qsizetype keys = 0;
     for (auto _ : state) {
         // Every round starts cold: one song edited empties the kept results.
@@ -117,6 +120,12 @@ void BM_SearchPerKeystroke(benchmark::State& state)
             totalNs += ns;
             worstNs = std::max(worstNs, ns);
             ++keys;
+            // The rest of the rows are laid out in batches by the event loop afterwards.
+            const auto tail = Clock::now();
+            const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, 0);
+            while (last.isValid() && !view->visualRect(last).isValid())
+                QCoreApplication::processEvents();
+            tailNs += std::chrono::duration<double, std::nano>(Clock::now() - tail).count();
         }
         for (const QString& text : texts) {
             const auto start = Clock::now();
@@ -135,6 +144,7 @@ void BM_SearchPerKeystroke(benchmark::State& state)
     state.counters["frame_fraction"] = totalNs / double(keys) / kFrameNs;
     state.counters["worst_frame_fraction"] = worstNs / kFrameNs;
     state.counters["paint_ms"] = paintNs / double(keys) / 1e6;
+    state.counters["batched_layout_ms"] = tailNs / double(keys) / 1e6;
     // The cache's search alone, without rows or paint.
     state.counters["cached_search_ms"] = cachedNs / double(keys) / 1e6;
     // The plain rule's search alone (no cache, no rows), per keystroke, over the cached one.

@@ -215,7 +215,8 @@ private slots:
         QTest::newRow("dotted capital I") << u"\u0130stanbul"_s << u"istanbul"_s;
         QTest::newRow("angstrom sign") << u"\u212Bngstr\u00F6m"_s << u"angstrom"_s;
         QTest::newRow("final sigma") << u"\u03A3\u03BF\u03C6\u03AF\u03B1\u03C2"_s << u"\u03C3\u03BF\u03C6\u03B9\u03B1\u03C3"_s;
-        QTest::newRow("lone surrogate kept") << u"a"_s + QChar(0xD800) + u"É"_s << u"a"_s + QChar(0xD800) + u"e"_s;
+        QTest::newRow("lone surrogate") << u"A"_s + QChar(0xD800) + u"É"_s << u"a\uFFFDe"_s;
+        QTest::newRow("surrogate pair") << u"\U00010400"_s << u"\U00010428"_s;
     }
     void folding()
     {

@@ -59,10 +59,14 @@ QString foldForSearch(const QString& text)
             continue;
         }
         qsizetype length = 1;
-        // A lone surrogate stays as it is; only a whole pair names a character.
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
             c = QChar::surrogateToUcs4(char16_t(c), units[i + 1]);
             length = 2;
+        } else if (QChar::isSurrogate(c)) {
+            // A lone surrogate names no character. Case folding would turn it into U+FFFD
+            // or not depending on what comes before it; here it always does.
+            bare.append(char16_t(QChar::ReplacementCharacter));
+            continue;
         }
         if (c < 0x300 || QChar::category(c) != QChar::Mark_NonSpacing) { // no marks below U+0300
             if (const char16_t* folded = fullFold(c)) {
@@ -74,7 +78,6 @@ QString foldForSearch(const QString& text)
         }
         i += length - 1;
     }
-    // Copied as code units: decoding would turn a lone surrogate into U+FFFD.
     return QString(reinterpret_cast<const QChar*>(bare.constData()), bare.size()).toCaseFolded();
 }
 

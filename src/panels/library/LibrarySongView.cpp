@@ -10,6 +10,10 @@ namespace ryx {
 LibrarySongView::LibrarySongView(QWidget* parent)
     : QListView(parent)
 {
+    // A library of thousands is laid out a batch at a time while the event loop runs, so
+    // a keystroke waits only for the first rows; the list's height is known beforehand.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(100);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
