@@ -113,7 +113,9 @@ void LibrarySongDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawPixmap(parts.icon.topLeft(),
                         tintedSvgPixmap(u"music.note"_s, previewed ? kAmber : kPanelAccentColor, kIconSize));
     const QPixmap add = tintedSvgPixmap(u"plus.circle.fill"_s, QColor(200, 16, 46, 217), kAddIconSize);
-    painter->drawPixmap(parts.add.center() - QPoint(kAddIconSize / 2 - 1, kAddIconSize / 2 - 1), add);
+    QRect addIcon(0, 0, kAddIconSize, kAddIconSize);
+    addIcon.moveCenter(parts.add.center());
+    painter->drawPixmap(addIcon.topLeft(), add);
 
     // Outside text is drawn as it stands: a painter never reads markup or "&".
     painter->setFont(titleFont());
