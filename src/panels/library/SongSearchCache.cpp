@@ -3,8 +3,10 @@
 #include "model/service/Song.h"
 #include "panels/library/LibrarySearch.h"
 
-#include <algorithm>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace ryx {
 
