@@ -85,9 +85,9 @@ ryx::Song makeSong(Bytes& bytes, int number)
     return song;
 }
 
-// The fold on its own: no non-spacing mark is left, a starter after the text folds on its
-// own (so a shortcut for plain text agrees with the full path), and the letters that fold
-// to several fold as those several.
+// The fold on its own: no non-spacing mark is left, a letter after the text folds on its
+// own (so the shortcuts for ASCII and Latin-1 agree with the general path), and the letters
+// that fold to several fold as those several.
 void checkFold(const QString& text)
 {
     const QString folded = ryx::foldForSearch(text);
@@ -98,6 +98,8 @@ void checkFold(const QString& text)
         check(QChar::category(c) != QChar::Mark_NonSpacing);
     }
     check(ryx::foldForSearch(text + QChar(0x00E9)) == folded + u'e');
+    // Beyond Latin-1 the text takes the general path, whatever it took before.
+    check(ryx::foldForSearch(text + QChar(0x0100)) == folded + u'a');
     QString spelled = text;
     spelled.replace(QChar(0x00DF), QStringLiteral("ss")).replace(QChar(0x1E9E), QStringLiteral("SS"));
     spelled.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0x0130), QStringLiteral("I"));

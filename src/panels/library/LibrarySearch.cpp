@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -38,15 +39,9 @@ const char16_t* fullFold(char32_t c)
     return found != end && found->from == c ? found->to : nullptr;
 }
 
-} // namespace
-
-QString foldForSearch(const QString& text)
+// The whole rule, for any text.
+QString foldAnyText(const QString& text)
 {
-    // ASCII has nothing to decompose or strip, and folds as it lower-cases.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
-        return text.toLower();
-
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QVarLengthArray<char16_t, 256> bare;
     bare.reserve(decomposed.size());
@@ -79,6 +74,68 @@ QString foldForSearch(const QString& text)
         i += length - 1;
     }
     return QString(reinterpret_cast<const QChar*>(bare.constData()), bare.size()).toCaseFolded();
+}
+
+// Latin-1 holds no marks, so each of its characters folds on its own, the same as the
+// whole rule folds it alone; none folds to more than two code units.
+struct Latin1Fold {
+    char16_t units[2] = {};
+    qsizetype length = 0;
+};
+
+const std::array<Latin1Fold, 256>& latin1Folds()
+{
+    static const std::array<Latin1Fold, 256> table = [] {
+        std::array<Latin1Fold, 256> folds;
+        for (int c = 0; c < 256; ++c) {
+            const QString folded = foldAnyText(QString(QChar(c)));
+            Q_ASSERT(folded.size() <= 2);
+            folds[c].length = std::min<qsizetype>(folded.size(), 2);
+            for (qsizetype i = 0; i < folds[c].length; ++i)
+                folds[c].units[i] = folded.at(i).unicode();
+        }
+        return folds;
+    }();
+    return table;
+}
+
+} // namespace
+
+void appendFoldedForSearch(QString& out, const QString& text)
+{
+    char16_t widest = 0;
+    for (const QChar c : text)
+        widest = std::max(widest, c.unicode());
+    if (widest > 0xFF) {
+        out.append(foldAnyText(text));
+        return;
+    }
+    // ASCII has nothing to decompose or strip and folds as it lower-cases; the rest of
+    // Latin-1 comes from the table. Written in place: the library's lines are folded in
+    // bulk when the cache fills.
+    const std::array<Latin1Fold, 256>& folds = latin1Folds();
+    const qsizetype at = out.size();
+    out.resize(at + 2 * text.size());
+    QChar* written = out.data() + at;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            *written++ = QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit);
+            continue;
+        }
+        const Latin1Fold& fold = folds[unit];
+        for (qsizetype i = 0; i < fold.length; ++i)
+            *written++ = QChar(fold.units[i]);
+    }
+    out.resize(written - out.constData());
+}
+
+QString foldForSearch(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    appendFoldedForSearch(folded, text);
+    return folded;
 }
 
 QString findLyricHit(const Song& song, const QString& query)

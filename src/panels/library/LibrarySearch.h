@@ -10,6 +10,8 @@ struct Song;
 // The text as the lyric search compares it: decomposed, without its non-spacing marks and
 // fully case-folded, so "Cafe" and "café" and "STRASSE" and "straße" meet.
 QString foldForSearch(const QString& text);
+// The same, appended to out.
+void appendFoldedForSearch(QString& out, const QString& text);
 
 // The first lyric line, sections in stored order and lines in order, whose folded text
 // holds the folded, trimmed query; returned trimmed. Empty when the folded query is empty

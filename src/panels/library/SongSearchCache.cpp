@@ -19,10 +19,20 @@ SongSearchCache::Entry SongSearchCache::makeEntry(const Song& song)
     entry.artist = song.artist;
     entry.titleLower = song.title.toLower();
     entry.artistLower = song.artist.toLower();
+    qsizetype lines = 0, units = 0;
+    for (const SongSection& section : song.sections) {
+        lines += section.lines.size();
+        for (const QString& line : section.lines)
+            units += line.size() + 1;
+    }
+    entry.starts.reserve(lines);
+    entry.ends.reserve(lines);
+    entry.lines.reserve(lines);
+    entry.folded.reserve(units);
     for (const SongSection& section : song.sections) {
         for (const QString& line : section.lines) {
             entry.starts.append(entry.folded.size());
-            entry.folded.append(foldForSearch(line));
+            appendFoldedForSearch(entry.folded, line);
             entry.ends.append(entry.folded.size());
             // The separator only keeps lines apart for reading; a hit is checked against
             // its line's bounds, so no query can join two lines whatever it holds.
