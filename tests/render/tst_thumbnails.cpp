@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using namespace ryx;
 
@@ -149,6 +151,23 @@ private slots:
         QCOMPARE(slideThumbnailKey(base, theme).size(), 20);
     }
 
+    // A tile of a slide not drawn yet asks a worker for its picture and shows it once it is
+    // handed over; a tile gone by then is skipped, and the picture stays in the cache.
+    void newPictureDrawnInAWorker()
+    {
+        const Slide slide = fixture::textSlide({QStringLiteral("Drawn in a worker")});
+        const Theme theme = solidTheme(QColor(10, 120, 40));
+        auto gone = std::make_unique<SlideThumbWidget>(slide, theme);
+        SlideThumbWidget tile(slide, theme);
+        QVERIFY(tile.image.isNull());
+        gone.reset();
+        finishSlideThumbnails();
+        QCOMPARE(tile.image.size(), QSize(640, 360));
+        QCOMPARE(tile.image.cacheKey(), slideThumbnailImage(slide, theme).cacheKey());
+        SlideThumbWidget again(slide, theme);
+        QCOMPARE(again.image.cacheKey(), tile.image.cacheKey());
+    }
+
     void sizes()
     {
         SlideThumbWidget tile(fixture::textSlide({QStringLiteral("Line")}), Theme());
@@ -159,6 +178,7 @@ private slots:
         QCOMPARE(tile.sizeHint(), QSize(320, 180));
         QCOMPARE(tile.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QVERIFY(tile.sizePolicy().hasHeightForWidth());
+        finishSlideThumbnails();
         QCOMPARE(tile.image.size(), QSize(640, 360));
         QCOMPARE(tile.cornerRadius, 4);
         QVERIFY(!tile.live && tile.liveOutline && tile.roundBottomCorners);
@@ -240,6 +260,7 @@ private slots:
         const QColor blue(30, 60, 200);
         const QColor red(200, 16, 46);
         SlideThumbWidget tile(fixture::textSlide({}), solidTheme(blue));
+        finishSlideThumbnails();
         tile.live = live;
         tile.liveOutline = outline;
         tile.resize(320, 180);

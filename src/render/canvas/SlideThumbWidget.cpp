@@ -9,9 +9,16 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFontMetrics>
+#include <QHash>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -35,11 +42,76 @@ void addField(QCryptographicHash& hash, const QString& text)
     hash.addData(QByteArrayView("\x1f", 1));
 }
 
+QImage renderThumbnail(const Slide& slide, const Theme& theme)
+{
+    return renderSlideFrame(slide, theme).scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void keepThumbnail(const QByteArray& key, const QImage& image)
+{
+    thumbnailCache().insert(key, new QImage(image), int(image.sizeInBytes() / 1024 + 1));
+}
+
+struct ThumbnailDelivery {
+    QPointer<QObject> receiver;
+    std::function<void(const QImage&)> ready;
+};
+
+// A thumbnail a worker renders. The map and the deliveries belong to the GUI thread; the
+// worker writes only the picture and its flag, under the mutex.
+struct ThumbnailDrawing {
+    QImage image;
+    bool done = false;
+    QList<ThumbnailDelivery> deliveries;
+};
+
+struct PendingThumbnails {
+    QHash<QByteArray, std::shared_ptr<ThumbnailDrawing>> byKey;
+    QMutex mutex;
+    QWaitCondition finished;
+    int underWay = 0;
+};
+
+PendingThumbnails& pendingThumbnails()
+{
+    static PendingThumbnails pending;
+    return pending;
+}
+
+// GUI thread: a finished drawing goes into the cache and to everyone who asked for it.
+void handOverThumbnail(const QByteArray& key)
+{
+    PendingThumbnails& pending = pendingThumbnails();
+    const auto found = pending.byKey.constFind(key);
+    if (found == pending.byKey.cend())
+        return;
+    const std::shared_ptr<ThumbnailDrawing> drawing = *found;
+    QImage image;
+    {
+        QMutexLocker lock(&pending.mutex);
+        if (!drawing->done)
+            return;
+        image = drawing->image;
+    }
+    pending.byKey.remove(key);
+    keepThumbnail(key, image);
+    for (const ThumbnailDelivery& delivery : std::as_const(drawing->deliveries)) {
+        if (delivery.receiver)
+            delivery.ready(image);
+    }
+}
+
 } // namespace
 
 SlideThumbWidget::SlideThumbWidget(const Slide& slide, const Theme& theme, QWidget* parent)
-    : QWidget(parent), image(slideThumbnailImage(slide, theme))
+    : QWidget(parent)
 {
+    image = requestSlideThumbnail(slide, theme, this, [this](const QImage& drawn) {
+        if (!image.isNull()) // the owner chose a picture meanwhile
+            return;
+        image = drawn;
+        update();
+    });
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -138,12 +210,56 @@ QImage slideThumbnailImage(const Slide& slide, const Theme& theme)
     const QByteArray key = slideThumbnailKey(slide, theme);
     if (const QImage* kept = cache.object(key))
         return *kept;
+    const QImage preview = renderThumbnail(slide, theme);
+    keepThumbnail(key, preview);
+    return preview;
+}
 
-    const QImage preview =
-        renderSlideFrame(slide, theme).scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QImage copy = preview;
-    cache.insert(key, new QImage(preview), int(preview.sizeInBytes() / 1024 + 1));
-    return copy;
+QImage requestSlideThumbnail(const Slide& slide, const Theme& theme, QObject* receiver,
+                             std::function<void(const QImage&)> ready)
+{
+    const QByteArray key = slideThumbnailKey(slide, theme);
+    if (const QImage* kept = thumbnailCache().object(key))
+        return *kept;
+    PendingThumbnails& pending = pendingThumbnails();
+    auto found = pending.byKey.find(key);
+    if (found == pending.byKey.end()) {
+        auto drawing = std::make_shared<ThumbnailDrawing>();
+        found = pending.byKey.insert(key, drawing);
+        {
+            QMutexLocker lock(&pending.mutex);
+            ++pending.underWay;
+        }
+        QThreadPool::globalInstance()->start([slide, theme, key, drawing] {
+            const QImage image = renderThumbnail(slide, theme);
+            PendingThumbnails& pending = pendingThumbnails();
+            {
+                QMutexLocker lock(&pending.mutex);
+                drawing->image = image;
+                drawing->done = true;
+                --pending.underWay;
+                pending.finished.wakeAll();
+            }
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, [key] { handOverThumbnail(key); }, Qt::QueuedConnection);
+        });
+    }
+    if (receiver && ready)
+        (*found)->deliveries.append({receiver, std::move(ready)});
+    return {};
+}
+
+void finishSlideThumbnails()
+{
+    PendingThumbnails& pending = pendingThumbnails();
+    {
+        QMutexLocker lock(&pending.mutex);
+        while (pending.underWay > 0)
+            pending.finished.wait(&pending.mutex);
+    }
+    const QList<QByteArray> keys = pending.byKey.keys();
+    for (const QByteArray& key : keys)
+        handOverThumbnail(key);
 }
 
 QColor sectionLabelColor(const QString& label)

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QWidget>
 
-// The small 16:9 picture of one slide that the slide grids show, rendered once when the
-// tile is built through a process-wide cache, so that rebuilding a grid renders only the
-// slides whose content or theme changed. The tile takes no mouse events: clicks, hovers
+#include <functional>
+
+// The small 16:9 picture of one slide that the slide grids show, rendered once through a
+// process-wide cache, so that rebuilding a grid renders only the slides whose content or
+// theme changed; a new one is rendered in a worker and shown once it is drawn. The tile takes no mouse events: clicks, hovers
 // and tool tips go to the card that holds it.
 namespace ryx {
 
@@ -39,6 +41,14 @@ protected:
 
 // The slide with the theme at most 640 x 360, from the cache or rendered into it.
 QImage slideThumbnailImage(const Slide& slide, const Theme& theme);
+// The same picture from the cache, or null while a worker renders it; `ready` then gets it
+// on the GUI thread, unless `receiver` is gone by then. A grid of new slides would
+// otherwise hold every output for a render per tile. GUI thread.
+QImage requestSlideThumbnail(const Slide& slide, const Theme& theme, QObject* receiver,
+                             std::function<void(const QImage&)> ready);
+// Waits for the thumbnails under way and hands them over now (tests, and pictures taken of
+// a grid that must show its slides).
+void finishSlideThumbnails();
 // What the picture depends on, hashed: the identity, enabled and licensed state, playback
 // flags and label colour of the slide are left out.
 QByteArray slideThumbnailKey(const Slide& slide, const Theme& theme);
