@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -267,6 +268,22 @@ struct SidebarFixture {
     }
 };
 
+// Nothing modal may come: a box that does come is closed and recorded.
+struct NoModalWatch {
+    QStringList seen;
+    QTimer timer;
+    NoModalWatch()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.append(box->text());
+                box->reject();
+            }
+        });
+        timer.start(5);
+    }
+};
+
 // Counts cue-plan rebuilds: each one puts a new "NEW SERVICE PLAN" header into the plan.
 class RebuildCounter : public QObject {
 public:
@@ -368,7 +385,7 @@ inline QString runContextMenu(QWidget* widget, const QStringList& path = {}, con
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
     poll.stop();
-    if (!done)
+    if (!done && !path.isEmpty())
         qWarning("the menu was not answered");
     return shown;
 }
@@ -399,7 +416,12 @@ inline std::shared_ptr<QString> answerMultiLineInput(const QString& text, bool c
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, lines.at(i));
+        }
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     poll->start(5);

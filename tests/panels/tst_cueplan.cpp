@@ -56,22 +56,6 @@ QString liveTitle(const KelvaneEngine& engine)
     return live ? live->title : u"-"_s;
 }
 
-// Nothing modal may come: a box that does come is closed and recorded.
-struct NoModalWatch {
-    QStringList seen;
-    QTimer timer;
-    NoModalWatch()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen.append(box->text());
-                box->reject();
-            }
-        });
-        timer.start(5);
-    }
-};
-
 } // namespace
 
 class TestCuePlan : public QObject {
@@ -424,7 +408,7 @@ void TestCuePlan::selectionBar()
     QToolButton* remove = f.planButton(u"Delete"_s);
     QVERIFY(remove);
     QCOMPARE(f.selectionBarText(), u"2 SELECTED"_s);
-    NoModalWatch watch;
+    paneltest::NoModalWatch watch;
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(watch.seen, QStringList{}); // no confirmation
     QCOMPARE(titles(*f.engine), (QStringList{u"A"_s, u"C"_s}));
@@ -463,7 +447,7 @@ void TestCuePlan::handlersRebuildOnce()
             trash = button;
     }
     QVERIFY(trash);
-    NoModalWatch watch;
+    paneltest::NoModalWatch watch;
     QTest::mouseClick(trash, Qt::LeftButton);
     QCOMPARE(watch.seen, QStringList{});
     QCOMPARE(titles(*f.engine), (QStringList{u"D"_s, u"B"_s, u"C"_s}));
@@ -535,7 +519,7 @@ void TestCuePlan::deleteKey()
     // Nothing selected, nothing current: nothing asked, nothing removed.
     router.setCurrentContext(DeleteRouter::ServiceList);
     {
-        NoModalWatch watch;
+        paneltest::NoModalWatch watch;
         QVERIFY(router.deleteInCurrent());
         QTest::qWait(20);
         QCOMPARE(watch.seen, QStringList{});
@@ -572,7 +556,7 @@ void TestCuePlan::deleteKey()
     }
     QCOMPARE(titles(*f.engine), QStringList{u"B"_s});
     {
-        NoModalWatch watch;
+        paneltest::NoModalWatch watch;
         QVERIFY(router.deleteInCurrent());
         QTest::qWait(20);
         QCOMPARE(watch.seen, QStringList{});
