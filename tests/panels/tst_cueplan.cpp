@@ -362,6 +362,12 @@ void TestCuePlan::clicks()
     QCOMPARE(f.plan().value(2), u"02 B LIVE"_s);
     QCOMPARE(DeleteRouter::instance().currentContext(), int(DeleteRouter::ServiceList));
     QCOMPARE(f.row(ids[u"B"_s])->property("rowState").toString(), u"live"_s);
+    SidebarFixture::settle();
+    // The live row carries the accent bar at its left edge; the others do not.
+    const QImage live = f.row(ids[u"B"_s])->grab().toImage();
+    const QImage idle = f.row(ids[u"A"_s])->grab().toImage();
+    QCOMPARE(live.pixelColor(2, live.height() / 2).name(), u"#c8102e"_s);
+    QVERIFY(idle.pixelColor(2, idle.height() / 2).name() != u"#c8102e"_s);
     QCOMPARE(selected(), QStringList{}); // a plain click leaves no selection
 
     QTest::mouseClick(f.row(ids[u"A"_s]), Qt::LeftButton, Qt::ControlModifier);
@@ -468,15 +474,28 @@ void TestCuePlan::handlersRebuildOnce()
 void TestCuePlan::addCueMenu()
 {
     SidebarFixture f;
-    auto* add = f.sidebar->findChild<QToolButton*>(u"AddCueRow2"_s);
-    QVERIFY(add && add->menu());
-    QCOMPARE(paneltest::describeMenu(add->menu()), u"New Cue…|New Lower Third…"_s);
+    // Opens "Add Cue" with a real click and chooses the path; returns what it showed.
+    auto choose = [&](const QStringList& path) {
+        SidebarFixture::settle();
+        QToolButton* add = f.planButton(u"AddCueRow2"_s);
+        if (!add)
+            return QStringList{};
+        paneltest::DialogDriver driver;
+        if (path.isEmpty())
+            driver.closeMenu();
+        else
+            driver.chooseMenu(path);
+        QTest::mouseClick(add, Qt::LeftButton);
+        driver.waitAnswered();
+        return driver.seen();
+    };
+    QCOMPARE(choose({}), QStringList{u"New Cue…|New Lower Third…"_s});
 
     QSignalSpy newLowerThird(f.sidebar.get(), &CuePlanSidebar::newLowerThirdRequested);
-    add->menu()->actions().at(2)->trigger();
+    choose({u"New Lower Third…"_s});
     QCOMPARE(newLowerThird.size(), 1);
 
-    add->menu()->actions().at(0)->trigger();
+    choose({u"New Cue…"_s});
     QCOMPARE(f.engine->runningOrder.size(), 1);
     const Cue made = f.engine->runningOrder.first();
     QCOMPARE(made.title, u"New Cue"_s);
@@ -486,22 +505,13 @@ void TestCuePlan::addCueMenu()
     QVERIFY(!QUuid::fromString(made.id).isNull());
     QVERIFY(!made.id.startsWith(u'{'));
 
-    // Through a real click on the button and the menu: one new cue per choice, each with
-    // an id of its own.
+    // One new cue per choice, each with an id of its own.
     paneltest::addLowerThird(*f.engine, QString());
     paneltest::addLowerThird(*f.engine, u"Tea & Coffee"_s);
-    add = f.planButton(u"AddCueRow2"_s);
-    QVERIFY(add);
-    QCOMPARE(paneltest::describeMenu(add->menu()),
-             u"New Cue…|New Lower Third…|Add Lower Third[(untitled)|Tea & Coffee]"_s);
     const qsizetype before = f.engine->runningOrder.size();
-    for (int round = 0; round < 2; ++round) {
-        paneltest::DialogDriver driver;
-        driver.chooseMenu({u"Add Lower Third"_s, u"Tea & Coffee"_s});
-        SidebarFixture::settle();
-        QTest::mouseClick(f.planButton(u"AddCueRow2"_s), Qt::LeftButton);
-        QVERIFY(driver.waitAnswered());
-    }
+    QCOMPARE(choose({u"Add Lower Third"_s, u"Tea & Coffee"_s}),
+             (QStringList{u"New Cue…|New Lower Third…|Add Lower Third"_s, u"(untitled)|Tea & Coffee"_s}));
+    choose({u"Add Lower Third"_s, u"Tea & Coffee"_s});
     QCOMPARE(f.engine->runningOrder.size(), before + 2);
     const Cue first = f.engine->runningOrder.at(before);
     const Cue second = f.engine->runningOrder.at(before + 1);

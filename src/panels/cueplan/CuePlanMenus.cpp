@@ -123,7 +123,9 @@ void CuePlanSidebar::showCueMenu(const QString& cueId, QWidget* row, const QPoin
     menu.addSeparator();
     connect(menu.addAction(tr("Delete Cue")), &QAction::triggered, this, [this, cueId] { deleteCueFromRow(cueId); });
 
-    // The row may be retired by a rebuild while the menu is open; it only places the menu.
+    // What the actions change rebuilds the plan once the menu has closed: a rebuild inside
+    // the menu's loop could delete the row whose context-menu event is still running.
+    CueRebuildBatch batch(*this);
     menu.exec(row->mapToGlobal(pos));
 }
 
@@ -146,6 +148,7 @@ void CuePlanSidebar::showPlanMenu(const QString& planId, const QString& planName
     });
     connect(menu.addAction(tr("Delete Plan")), &QAction::triggered, this,
             [this, planId] { engine->deleteServiceTemplate(planId); });
+    CueRebuildBatch batch(*this);
     menu.exec(header->mapToGlobal(pos));
 }
 

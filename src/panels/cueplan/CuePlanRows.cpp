@@ -77,13 +77,23 @@ QToolButton* makeFlatHeader(int minimumHeight)
 CuePlanSidebar::CueRebuildBatch::CueRebuildBatch(CuePlanSidebar& sidebar)
     : m_sidebar(sidebar)
 {
-    ++m_sidebar.m_batchDepth;
+    m_sidebar.holdCueRebuilds();
 }
 
 CuePlanSidebar::CueRebuildBatch::~CueRebuildBatch()
 {
-    if (--m_sidebar.m_batchDepth == 0 && m_sidebar.m_rebuildPending)
-        m_sidebar.rebuildCues();
+    m_sidebar.releaseCueRebuilds();
+}
+
+void CuePlanSidebar::holdCueRebuilds()
+{
+    ++m_batchDepth;
+}
+
+void CuePlanSidebar::releaseCueRebuilds()
+{
+    if (--m_batchDepth == 0 && m_rebuildPending)
+        rebuildCues();
 }
 
 void CuePlanSidebar::requestCueRebuild()
@@ -114,6 +124,8 @@ void CuePlanSidebar::rebuildCues()
     m_rebuildPending = false;
     if (cueList->styleSheet().isEmpty())
         cueList->setStyleSheet(cuePlanStyleSheet());
+    if (m_addCueButton)
+        cueList->layout()->removeWidget(m_addCueButton);
     clearLayout(cueList->layout());
     delete cueList->layout();
     auto* column = new QVBoxLayout(cueList);
@@ -165,7 +177,9 @@ void CuePlanSidebar::rebuildCues()
 
     serviceSelection.retainOnly(visibleCueIds);
 
-    column->addWidget(makeAddCueButton());
+    if (!m_addCueButton)
+        m_addCueButton = makeAddCueButton();
+    column->addWidget(m_addCueButton);
     column->addStretch(1);
     cueCount->setText(QString::number(engine->runningOrder.size()));
 }
@@ -295,6 +309,12 @@ CueRowWidget* CuePlanSidebar::makeCueRow(int index, const QString& planId)
 
     auto* row = new CueRowWidget(cueId, planId, live);
     row->setCueExistsCheck([this](const QString& id) { return cueExists(id); });
+    row->setDragHook([this](bool running) {
+        if (running)
+            holdCueRebuilds();
+        else
+            releaseCueRebuilds();
+    });
     row->setDropHandler([this](const QString& draggedId, const QString& targetId, const QString& targetPlan) {
         CueRebuildBatch batch(*this);
         engine->reorderCue(draggedId, targetPlan, targetId);
@@ -399,6 +419,16 @@ QToolButton* CuePlanSidebar::makeAddCueButton()
     button->setPopupMode(QToolButton::InstantPopup);
 
     auto* menu = new QMenu(button);
+    // Filled as it opens, from the lower thirds of that moment.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillAddCueMenu(menu); });
+    button->setMenu(menu);
+    return button;
+}
+
+void CuePlanSidebar::fillAddCueMenu(QMenu* menu)
+{
+    qDeleteAll(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    menu->clear();
     connect(menu->addAction(tr("New Cue…")), &QAction::triggered, this, [this] {
         Cue cue;
         cue.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -410,17 +440,15 @@ QToolButton* CuePlanSidebar::makeAddCueButton()
     menu->addSeparator();
     connect(menu->addAction(tintedSvgIcon(u"text.below.photo"_s, white(200), 13), tr("New Lower Third…")),
             &QAction::triggered, this, &CuePlanSidebar::newLowerThirdRequested);
-    if (!engine->lowerThirds.isEmpty()) {
-        QMenu* add = menu->addMenu(tr("Add Lower Third"));
-        for (const LowerThird& lowerThird : engine->lowerThirds) {
-            const QString label = lowerThird.title.isEmpty() ? tr("(untitled)") : mnemonicSafe(lowerThird.title);
-            // The cue is made when the action runs: each one added gets an id of its own.
-            connect(add->addAction(label), &QAction::triggered, this,
-                    [this, lowerThird] { engine->appendCue(lowerThirdCue(lowerThird)); });
-        }
+    if (engine->lowerThirds.isEmpty())
+        return;
+    QMenu* add = menu->addMenu(tr("Add Lower Third"));
+    for (const LowerThird& lowerThird : engine->lowerThirds) {
+        const QString label = lowerThird.title.isEmpty() ? tr("(untitled)") : mnemonicSafe(lowerThird.title);
+        // The cue is made when the action runs: each one added gets an id of its own.
+        connect(add->addAction(label), &QAction::triggered, this,
+                [this, lowerThird] { engine->appendCue(lowerThirdCue(lowerThird)); });
     }
-    button->setMenu(menu);
-    return button;
 }
 
 } // namespace ryx

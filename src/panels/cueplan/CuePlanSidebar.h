@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -78,11 +79,14 @@ private:
     void updateLibraryCount();
     void updateSongEditorState();
 
+    void holdCueRebuilds();
+    void releaseCueRebuilds();
     void requestCueRebuild();
     void rebuildCues();
     void addSection(const QString& title, const QString& planId, const QList<int>& indices, bool accent);
     CueRowWidget* makeCueRow(int index, const QString& planId);
     QToolButton* makeAddCueButton();
+    void fillAddCueMenu(QMenu* menu);
     QWidget* makeSelectionBar(qsizetype count);
     void onCueRowClicked(const QString& cueId);
     void deleteCueFromRow(const QString& cueId);
@@ -116,6 +120,8 @@ private:
     QLabel* m_libraryChevron = nullptr;
     QLabel* m_cueChevron = nullptr;
     QToolButton* m_newSongButton = nullptr;
+    // Kept across rebuilds: an action of its menu rebuilds the plan while the menu runs.
+    QToolButton* m_addCueButton = nullptr;
     CueEditorOpener m_cueEditorOpener;
     CueEditorOpener m_arrangementEditorOpener;
     SongEditorOpener m_songEditorOpener;

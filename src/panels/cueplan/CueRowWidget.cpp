@@ -43,7 +43,12 @@ void CueRowWidget::mouseMoveEvent(QMouseEvent* event)
     drag->setMimeData(makeCueDragData(m_cueId));
     // A drag is no click: the release that ends it must not take the cue live.
     setDown(false);
+    const std::function<void(bool)> hook = m_dragHook; // the row may be retired once it returns
+    if (hook)
+        hook(true);
     drag->exec(Qt::MoveAction);
+    if (hook)
+        hook(false);
 }
 
 void CueRowWidget::paintEvent(QPaintEvent* event)

@@ -28,6 +28,9 @@ public:
 
     void setDropHandler(DropHandler handler) { m_onDrop = std::move(handler); }
     void setCueExistsCheck(CueExistsCheck check) { m_exists = std::move(check); }
+    // Told true before the row's drag runs and false after. The drag loop delivers the
+    // drop, whose rebuild must not delete this row while its drag is still on the stack.
+    void setDragHook(std::function<void(bool running)> hook) { m_dragHook = std::move(hook); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,6 +49,7 @@ private:
     bool m_isLive = false;
     DropHandler m_onDrop;
     CueExistsCheck m_exists;
+    std::function<void(bool running)> m_dragHook;
     QPoint m_pressPos;
     bool m_dropHighlight = false;
 };
