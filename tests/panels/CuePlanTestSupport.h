@@ -28,6 +28,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <QWindow>
 
@@ -181,13 +183,8 @@ struct SidebarFixture {
                 continue;
             for (QWidget* inner : items(body)) {
                 if (auto* row = qobject_cast<ryx::CueRowWidget*>(inner)) {
-                    QStringList texts;
-                    for (const QLabel* label : row->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-                        if (!label->text().isEmpty())
-                            texts.append(label->text());
-                    }
-                    QString line = texts.mid(0, 2).join(u' ');
-                    if (texts.contains(QStringLiteral("LIVE")))
+                    QString line = row->look().position + u' ' + row->look().title;
+                    if (row->isLive())
                         line += QStringLiteral(" LIVE");
                     lines.append(line);
                 } else if (auto* hint = qobject_cast<QLabel*>(inner)) {
@@ -283,6 +280,15 @@ struct NoModalWatch {
         timer.start(5);
     }
 };
+
+// The tooltip a person resting the pointer at that point of the widget gets.
+inline QString toolTipAt(QWidget* widget, QPoint at)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 // Counts cue-plan rebuilds: each one puts a new "NEW SERVICE PLAN" header into the plan.
 class RebuildCounter : public QObject {

@@ -246,26 +246,24 @@ void TestCueMenus::notes()
 {
     MenuFixture f;
     const QString cueId = paneltest::addCue(*f.engine, u"<b>Welcome</b>"_s).id;
-    auto noteIcon = [&]() -> QLabel* {
+    auto noteTip = [&]() -> QString {
         SidebarFixture::settle();
-        for (QLabel* label : f.row(cueId)->findChildren<QLabel*>()) {
-            if (!label->toolTip().isEmpty())
-                return label;
-        }
-        return nullptr;
+        CueRowWidget* row = f.row(cueId);
+        if (row->noteRect().isEmpty())
+            return {};
+        return paneltest::toolTipAt(row, row->noteRect().center());
     };
 
     auto label = paneltest::answerMultiLineInput(u"   \n  "_s);
     f.menu(cueId, {u"Add Note…"_s});
     QCOMPARE(*label, u"Note for \"<b>Welcome</b>\""_s);
     QCOMPARE(f.engine->cueById(cueId)->operatorNote, QString());
-    QVERIFY(!noteIcon());
+    QCOMPARE(noteTip(), QString());
 
     paneltest::answerMultiLineInput(u"  Bring the <i>hymn</i> books  "_s);
     f.menu(cueId, {u"Add Note…"_s});
     QCOMPARE(f.engine->cueById(cueId)->operatorNote, u"Bring the <i>hymn</i> books"_s);
-    QVERIFY(noteIcon());
-    QCOMPARE(noteIcon()->toolTip(), plainToolTip(u"Bring the <i>hymn</i> books"_s));
+    QCOMPARE(noteTip(), plainToolTip(u"Bring the <i>hymn</i> books"_s));
 
     paneltest::answerMultiLineInput(u"ignored"_s, true);
     f.menu(cueId, {u"Edit Note…"_s});
@@ -274,7 +272,7 @@ void TestCueMenus::notes()
     paneltest::answerMultiLineInput(QString());
     f.menu(cueId, {u"Edit Note…"_s});
     QCOMPARE(f.engine->cueById(cueId)->operatorNote, QString());
-    QVERIFY(!noteIcon());
+    QCOMPARE(noteTip(), QString());
 
     f.engine->setCueOperatorNote(cueId, u"Again"_s);
     f.menu(cueId, {u"Clear Note"_s});

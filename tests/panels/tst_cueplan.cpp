@@ -4,6 +4,7 @@
 #include "CuePlanTestSupport.h"
 
 #include "app/common/DeleteRouter.h"
+#include "render/widgets/Fonts.h"
 
 #include <QDrag>
 #include <QImage>
@@ -351,7 +352,7 @@ void TestCuePlan::clicks()
     auto selected = [&] {
         QStringList result;
         for (CueRowWidget* row : f.rows()) {
-            if (row->findChildren<QLabel*>().size() && row->property("rowState") == u"highlighted"_s)
+            if (row->look().highlighted && !row->isLive())
                 result.append(f.engine->cueById(row->cueId())->title);
         }
         return result;
@@ -361,7 +362,7 @@ void TestCuePlan::clicks()
     QCOMPARE(liveTitle(*f.engine), u"B"_s);
     QCOMPARE(f.plan().value(2), u"02 B LIVE"_s);
     QCOMPARE(DeleteRouter::instance().currentContext(), int(DeleteRouter::ServiceList));
-    QCOMPARE(f.row(ids[u"B"_s])->property("rowState").toString(), u"live"_s);
+    QVERIFY(f.row(ids[u"B"_s])->isLive());
     SidebarFixture::settle();
     // The live row carries the accent bar at its left edge; the others do not.
     const QImage live = f.row(ids[u"B"_s])->grab().toImage();
@@ -402,7 +403,8 @@ void TestCuePlan::lowerThirdRowFiresItsLowerThird()
     QTest::mouseClick(f.row(cueId), Qt::LeftButton);
     QCOMPARE(f.engine->onAirLowerThirdId, speaker.id);
     QCOMPARE(liveTitle(*f.engine), u"-"_s);
-    QCOMPARE(f.row(cueId)->property("rowState").toString(), u"highlighted"_s);
+    QVERIFY(f.row(cueId)->look().highlighted);
+    QVERIFY(!f.row(cueId)->isLive());
 }
 
 void TestCuePlan::selectionBar()
@@ -447,14 +449,10 @@ void TestCuePlan::handlersRebuildOnce()
     QCOMPARE(titles(*f.engine), (QStringList{u"D"_s, u"A"_s, u"B"_s, u"C"_s}));
     QCOMPARE(rebuilds.count, 3);
 
-    QToolButton* trash = nullptr;
-    for (QToolButton* button : f.row(ids[u"A"_s])->findChildren<QToolButton*>()) {
-        if (button->toolTip() == u"Delete this cue"_s)
-            trash = button;
-    }
-    QVERIFY(trash);
+    CueRowWidget* rowA = f.row(ids[u"A"_s]);
+    QCOMPARE(paneltest::toolTipAt(rowA, rowA->deleteRect().center()), u"Delete this cue"_s);
     paneltest::NoModalWatch watch;
-    QTest::mouseClick(trash, Qt::LeftButton);
+    QTest::mouseClick(rowA, Qt::LeftButton, {}, rowA->deleteRect().center());
     QCOMPARE(watch.seen, QStringList{});
     QCOMPARE(titles(*f.engine), (QStringList{u"D"_s, u"B"_s, u"C"_s}));
     QCOMPARE(rebuilds.count, 4);
@@ -536,7 +534,17 @@ void TestCuePlan::deleteKey()
         QCOMPARE(f.engine->runningOrder.size(), 4);
     }
 
-    // After a plain click the current cue is the one asked about.
+    // After a plain click the current cue is the one asked about, unless the Library was
+    // clicked last: its handler then runs, and with no song selected it asks nothing.
+    QTest::mouseClick(f.row(ids[u"B"_s]), Qt::LeftButton);
+    router.setCurrentContext(DeleteRouter::LibraryList);
+    {
+        paneltest::NoModalWatch watch;
+        QVERIFY(router.deleteInCurrent());
+        QTest::qWait(20);
+        QCOMPARE(watch.seen, QStringList{});
+    }
+    SidebarFixture::settle();
     QTest::mouseClick(f.row(ids[u"B"_s]), Qt::LeftButton);
     {
         paneltest::DialogDriver driver;
@@ -587,11 +595,23 @@ void TestCuePlan::outsideTextShownLiterally()
                 QCOMPARE(label->textFormat(), Qt::PlainText);
         }
     }
-    // A person sees the markup as typed: the title's pixels are those of its text.
+    // The row paints its title as text: the tags take room of their own.
     SidebarFixture::settle();
-    QLabel* title = f.rows().value(0)->findChild<QLabel*>(u"CueRowTitle"_s);
-    QVERIFY(title && title->isVisible());
-    QVERIFY(title->sizeHint().width() > title->fontMetrics().horizontalAdvance(u"Bold"_s) * 2);
+    paneltest::addCue(*f.engine, u"Bold"_s);
+    SidebarFixture::settle();
+    const QImage markup = f.rows().value(0)->grab().toImage();
+    const QImage plain = f.rows().value(1)->grab().toImage();
+    // Rows 01 and 02 differ in their position and their title; past the position, the
+    // last column that differs is where the longer title ends.
+    int lastDiffering = 0;
+    for (int x = 60; x < qMin(markup.width(), plain.width()) - 60; ++x) {
+        for (int y = 0; y < qMin(markup.height(), plain.height()); ++y) {
+            if (markup.pixel(x, y) != plain.pixel(x, y))
+                lastDiffering = x;
+        }
+    }
+    const int boldWidth = QFontMetrics(uiFont(12)).horizontalAdvance(u"Bold"_s);
+    QVERIFY2(lastDiffering > 69 + boldWidth + 10, qPrintable(QString::number(lastDiffering)));
 }
 
 QTEST_MAIN(TestCuePlan)

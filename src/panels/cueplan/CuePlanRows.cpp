@@ -29,37 +29,11 @@ namespace ryx {
 
 namespace {
 
-const QColor kBlue(0, 122, 255);
 const QColor kAmber(245, 158, 11);
 
 QColor white(int alpha)
 {
     return QColor(255, 255, 255, alpha);
-}
-
-// One sheet for every row, header and button of the plan, told apart by object name and
-// property: a sheet per row would be parsed and polished once per row on every rebuild.
-const QString& cuePlanStyleSheet()
-{
-    static const QString sheet =
-        u"QToolButton#CueRow2{border:none;border-radius:4px;text-align:left;background:transparent;}"
-        "QToolButton#CueRow2:hover{background:rgba(255,255,255,0.05);}"
-        "QToolButton#CueRow2[rowState=\"highlighted\"]{background:rgba(0,122,255,0.22);}"
-        "QToolButton#CueRow2[rowState=\"highlighted\"]:hover{background:rgba(255,255,255,0.05);}"
-        "QToolButton#CueRow2[rowState=\"live\"]{background:rgba(200,16,46,0.32);}"
-        "QToolButton#CueRow2[rowState=\"live\"]:hover{background:rgba(200,16,46,0.32);}"
-        "QLabel#CueRowTitle{color:rgba(255,255,255,0.9);}"
-        "QLabel#CueRowTitle[live=\"true\"]{color:rgba(255,255,255,1.0);}"
-        "QToolButton#CueRowDelete{border:none;background:transparent;}"
-        "QToolButton#CueHeader[cueSection=\"true\"]{background:rgba(26,26,26,0.5);border:none;text-align:left;}"
-        "QToolButton#CueHeader[cueSection=\"true\"][accent=\"true\"]{border-left:2px solid rgba(200,16,46,0.6);}"
-        "QToolButton#CueHeader[newPlan=\"true\"]{background:transparent;border:none;text-align:left;}"
-        "QToolButton#CueHeader[newPlan=\"true\"]:hover{background:#141414;}"
-        "QToolButton#AddCueRow2{background:transparent;color:rgba(255,255,255,0.85);border:none;"
-        "padding:8px 12px;text-align:left;}"
-        "QToolButton#AddCueRow2:hover{background:#141414;}"
-        "QToolButton#AddCueRow2::menu-indicator{image:none;width:0;}"_s;
-    return sheet;
 }
 
 QToolButton* makeFlatHeader(int minimumHeight)
@@ -122,8 +96,6 @@ bool CuePlanSidebar::cueExists(const QString& cueId) const
 void CuePlanSidebar::rebuildCues()
 {
     m_rebuildPending = false;
-    if (cueList->styleSheet().isEmpty())
-        cueList->setStyleSheet(cuePlanStyleSheet());
     if (m_addCueButton)
         cueList->layout()->removeWidget(m_addCueButton);
     clearLayout(cueList->layout());
@@ -137,6 +109,8 @@ void CuePlanSidebar::rebuildCues()
 
     QToolButton* newPlan = makeFlatHeader(28);
     newPlan->setProperty("newPlan", true);
+    newPlan->setStyleSheet(u"QToolButton#CueHeader{background:transparent;border:none;text-align:left;}"
+                           "QToolButton#CueHeader:hover{background:#141414;}"_s);
     auto* newPlanRow = new QHBoxLayout(newPlan);
     newPlanRow->setContentsMargins(12, 5, 12, 5);
     newPlanRow->setSpacing(6);
@@ -239,7 +213,8 @@ void CuePlanSidebar::addSection(const QString& title, const QString& planId, con
 
     QToolButton* header = makeFlatHeader(30);
     header->setProperty("cueSection", true);
-    header->setProperty("accent", accent);
+    header->setStyleSheet(u"QToolButton#CueHeader{background:rgba(26,26,26,0.5);border:none;text-align:left;%1}"_s.arg(
+        accent ? u"border-left:2px solid rgba(200,16,46,0.6);"_s : QString()));
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 5, 12, 5);
@@ -304,10 +279,21 @@ CueRowWidget* CuePlanSidebar::makeCueRow(int index, const QString& planId)
     const Cue& cue = engine->runningOrder.at(index);
     const QString cueId = cue.id;
     const bool live = cueId == m_shownLiveCueId && !cueId.isEmpty();
-    const bool selected = serviceSelection.ids.contains(cueId);
-    const bool highlighted = selected || cueId == currentCueId;
 
     auto* row = new CueRowWidget(cueId, planId, live);
+    CueRowLook look;
+    look.position = u"%1"_s.arg(index + 1, 2, 10, QLatin1Char('0'));
+    look.kind = int(cue.kind);
+    look.title = cue.title;
+    look.note = cue.operatorNote;
+    look.slideCount = int(cue.slides.size());
+    look.selected = serviceSelection.ids.contains(cueId);
+    look.highlighted = look.selected || cueId == currentCueId;
+    row->setLook(look);
+    row->setObjectName(u"CueRow2"_s);
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->setContextMenuPolicy(Qt::CustomContextMenu);
+    row->setCursor(Qt::PointingHandCursor);
     row->setCueExistsCheck([this](const QString& id) { return cueExists(id); });
     row->setDragHook([this](bool running) {
         if (running)
@@ -319,51 +305,7 @@ CueRowWidget* CuePlanSidebar::makeCueRow(int index, const QString& planId)
         CueRebuildBatch batch(*this);
         engine->reorderCue(draggedId, targetPlan, targetId);
     });
-    row->setObjectName(u"CueRow2"_s);
-    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    row->setContextMenuPolicy(Qt::CustomContextMenu);
-    row->setCursor(Qt::PointingHandCursor);
-    row->setProperty("rowState", live ? u"live"_s : highlighted ? u"highlighted"_s : u"plain"_s);
-
-    auto* content = new QHBoxLayout(row);
-    content->setContentsMargins(live ? 10 : 8, 4, 8, 4);
-    content->setSpacing(6);
-    content->addWidget(selected ? makeIconLabel(u"checkmark"_s, kBlue, 12)
-                                : makeIconLabel(u"chevron.right"_s, white(64), 12));
-    QLabel* position = makePanelCaption(u"%1"_s.arg(index + 1, 2, 10, QLatin1Char('0')), 9, 0, white(89), false);
-    position->setFixedWidth(18);
-    position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    content->addWidget(position);
-    content->addWidget(makeIconLabel(cueKindIconName(int(cue.kind)), live ? kPanelAccentColor : white(140), 13));
-    auto* title = new QLabel;
-    title->setObjectName(u"CueRowTitle"_s);
-    title->setProperty("live", live);
-    title->setFont(uiFont(12));
-    setPlainLabelText(title, cue.title);
-    content->addWidget(title, 1);
-    if (!cue.operatorNote.isEmpty()) {
-        QLabel* note = makeIconLabel(u"note.text"_s, white(140), 11);
-        note->setToolTip(plainToolTip(cue.operatorNote));
-        content->addWidget(note);
-    }
-    content->addWidget(makePanelCaption(QString::number(cue.slides.size()), 9, 0, white(77), false));
-    if (live) {
-        QLabel* badge = makePanelCaption(tr("LIVE"), 9, 0, Qt::white, false);
-        QFont bold = badge->font();
-        bold.setWeight(QFont::Bold);
-        badge->setFont(bold);
-        badge->setStyleSheet(u"color:white;background:%1;border-radius:7px;padding:1px 4px;"_s.arg(
-            kPanelAccentColor.name()));
-        content->addWidget(badge);
-    }
-    auto* remove = new QToolButton;
-    remove->setObjectName(u"CueRowDelete"_s);
-    remove->setIcon(tintedSvgIcon(u"trash"_s, white(110), 12));
-    remove->setToolTip(tr("Delete this cue"));
-    remove->setCursor(Qt::PointingHandCursor);
-    connect(remove, &QToolButton::clicked, this, [this, cueId] { deleteCueFromRow(cueId); });
-    content->addWidget(remove);
-
+    row->setDeleteHandler([this, cueId] { deleteCueFromRow(cueId); });
     connect(row, &QToolButton::clicked, this, [this, cueId] { onCueRowClicked(cueId); });
     connect(row, &QToolButton::customContextMenuRequested, this,
             [this, cueId, row](const QPoint& pos) { showCueMenu(cueId, row, pos); });
@@ -417,6 +359,9 @@ QToolButton* CuePlanSidebar::makeAddCueButton()
     button->setFont(uiFont(11));
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(u"QToolButton#AddCueRow2{background:transparent;color:rgba(255,255,255,0.85);border:none;"
+                          "padding:8px 12px;text-align:left;}QToolButton#AddCueRow2:hover{background:#141414;}"
+                          "QToolButton#AddCueRow2::menu-indicator{image:none;width:0;}"_s);
 
     auto* menu = new QMenu(button);
     // Filled as it opens, from the lower thirds of that moment.
