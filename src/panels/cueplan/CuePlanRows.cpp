@@ -5,7 +5,6 @@
 #include "engine/KelvaneEngine.h"
 #include "engine/onair/LowerThirdCue.h"
 #include "model/service/TextSlide.h"
-#include "panels/CueKindIcon.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"

@@ -149,6 +149,8 @@ bool CueRowWidget::event(QEvent* event)
         }
         return true;
     }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update(); // the hover background
     return QToolButton::event(event);
 }
 
