@@ -370,14 +370,19 @@ void TestCueMenus::actionsFollowTheirCue()
     const QString c = paneltest::addCue(*f.engine, u"C"_s).id;
     paneltest::addCue(*f.engine, u"D"_s);
 
-    // A phone moves D to the top and removes A while C's menu is open.
+    // A phone moves D to the top and removes A while C's menu is open. The plan waits for
+    // the menu to close before it rebuilds: the row under the menu is not retired.
+    SidebarFixture::settle();
+    QPointer<CueRowWidget> underMenu = f.row(c);
     auto reshuffle = [&] {
         f.engine->moveCue(3, 0);
         f.engine->removeCue(a);
+        QVERIFY(underMenu && f.row(c) == underMenu.data());
     };
     f.menu(c, {u"Go Live"_s}, reshuffle);
     QCOMPARE(titles(*f.engine), (QStringList{u"D"_s, u"B"_s, u"C"_s}));
     QCOMPARE(liveTitle(*f.engine), u"C"_s);
+    QCOMPARE(f.plan(), (QStringList{u"# ALL CUES 3"_s, u"01 D"_s, u"02 B"_s, u"03 C LIVE"_s}));
 
     f.menu(b, {u"Move Up"_s}, [&] { f.engine->moveCue(0, 2); }); // [B, C, D] under the menu
     QCOMPARE(titles(*f.engine), (QStringList{u"B"_s, u"C"_s, u"D"_s}));
