@@ -126,10 +126,14 @@ QWidget* OutputPanel::buildInspectorTabs()
     m_inspectorTabGroup = new QButtonGroup(strip);
     m_inspectorTabGroup->setExclusive(false);
 
+    // In page order: a tab's index is its page's and its id in the group.
     const QList<QPair<QString, QString>> tabs = {
-        {tr("TIMERS"), u"timer"_s},   {tr("MESSAGES"), u"bubble.left"_s},
-        {tr("MACROS"), u"rectangle.stack.badge.play"_s}, {tr("LANES"), u"slider.horizontal.3"_s},
-        {tr("ZONES"), u"speaker.wave.3"_s}, {tr("CUE"), u"music.note.list"_s},
+        {tr("TIMERS"), u"timer"_s},
+        {tr("MESSAGES"), u"bubble.left"_s},
+        {tr("MACROS"), u"rectangle.stack.badge.play"_s},
+        {tr("LANES"), u"slider.horizontal.3"_s},
+        {tr("ZONES"), u"speaker.wave.3"_s},
+        {tr("CUE"), u"music.note.list"_s},
     };
     for (int index = 0; index < tabs.size(); ++index) {
         const auto& [label, icon] = tabs.at(index);
@@ -162,9 +166,9 @@ QWidget* OutputPanel::buildInspectorStack()
     m_macrosSection = new MacrosSection(m_engine);
     m_lanesSection = new LanesSection(m_engine);
     m_cueSection = new CueSection(m_engine);
-    for (QWidget* page : {static_cast<QWidget*>(m_timersSection), static_cast<QWidget*>(m_messagesSection),
-                          static_cast<QWidget*>(m_macrosSection), static_cast<QWidget*>(m_lanesSection),
-                          buildZonesSection(), static_cast<QWidget*>(m_cueSection)})
+    const QList<QWidget*> pages = {m_timersSection, m_messagesSection, m_macrosSection,
+                                   m_lanesSection, buildZonesSection(), m_cueSection};
+    for (QWidget* page : pages)
         m_inspectorStack->addWidget(wrapInScrollArea(page));
     return m_inspectorStack;
 }
