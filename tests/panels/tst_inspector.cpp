@@ -378,6 +378,31 @@ private slots:
         QVERIFY(shown<QSlider>(cuePage).isEmpty());
     }
 
+    void heldSliderIsLeftAlone()
+    {
+        songLive(true);
+        m_engine->setScrollSpeed(0.5);
+        showPanel();
+        QWidget* cuePage = openPage(kCuePage);
+        QSlider* slider = shown<QSlider>(cuePage).value(0);
+        QVERIFY(slider);
+        QTest::mousePress(slider, Qt::LeftButton, {}, handleCentre(slider, 5));
+        QTest::mouseMove(slider, handleCentre(slider, 8));
+        QCOMPARE(m_engine->scrollSpeed, 0.8);
+
+        // A speed set elsewhere mid-drag does not move the handle under the pointer ...
+        m_engine->setScrollSpeed(2.0);
+        QCOMPARE(slider->value(), 8);
+        QVERIFY(slider->isSliderDown());
+        // ... and shows once the slider is let go.
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, handleCentre(slider, 8));
+        settle();
+        QCOMPARE(shown<QSlider>(cuePage).value(0), slider);
+        QCOMPARE(slider->value(), 20);
+        QCOMPARE(m_engine->scrollSpeed, 2.0);
+        QVERIFY(shownTexts(cuePage).contains(u"2.0 l/s"_s));
+    }
+
     void lanesInTheCue_data()
     {
         QTest::addColumn<int>("live"); // 0 nothing live, 1 a cue without target lanes, 2 with the list below
