@@ -149,16 +149,18 @@ private slots:
         QCOMPARE(collapse->toolTip(), u"Expand right panel"_s);
         QCOMPARE(iconImage(collapse->icon()), symbolImage(u"sidebar.leading"_s, dim));
 
-        // Without an inspector no rail button is ever marked, but a click brings the
-        // column back and the collapse button offers to collapse again.
+        // A rail click brings the column back with that page open and marked, and the
+        // collapse button offers to collapse again.
         QTest::mouseClick(rail.at(1), Qt::LeftButton);
         QVERIFY(take->isVisible());
         QCOMPARE(collapse->toolTip(), u"Collapse right panel"_s);
         QCOMPARE(iconImage(collapse->icon()), symbolImage(u"sidebar.right"_s, dim));
-        for (QToolButton* railButton : rail) {
-            QVERIFY(!railButton->styleSheet().contains(u"border-left"_s));
+        for (int index = 0; index < rail.size(); ++index) {
+            QToolButton* railButton = rail.at(index);
+            const bool active = index == 1;
+            QCOMPARE(railButton->styleSheet().contains(u"border-left"_s), active);
             QCOMPARE(iconImage(railButton->icon()),
-                     symbolImage(railButton->property("railSym").toString(), dim));
+                     symbolImage(railButton->property("railSym").toString(), active ? QColor(Qt::white) : dim));
         }
 
         panel.setInspectorTab(0);

@@ -6,12 +6,22 @@
 #include "panels/PanelWidgets.h"
 #include "panels/output/OutputControls.h"
 #include "panels/output/ProgramTile.h"
+#include "panels/output/inspector/CueSection.h"
+#include "panels/output/inspector/InspectorPage.h"
+#include "panels/output/inspector/LanesSection.h"
+#include "panels/output/inspector/MacrosSection.h"
+#include "panels/output/inspector/MessagesSection.h"
+#include "panels/output/inspector/TimersSection.h"
+#include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -51,7 +61,9 @@ OutputPanel::OutputPanel(KelvaneEngine* engine, QWidget* parent)
     column->addWidget(makePanelRule());
     column->addWidget(buildProgramTile());
     column->addWidget(makePanelRule());
-    // The inspector's tab strip and page stack go here, with a rule after them.
+    column->addWidget(buildInspectorTabs());
+    column->addWidget(buildInspectorStack());
+    column->addWidget(makePanelRule());
     // The TRANSCRIPT section's place: it takes the rest of the column.
     auto* transcriptPlace = new QWidget;
     transcriptPlace->setObjectName(u"RightPanel"_s);
@@ -64,7 +76,15 @@ OutputPanel::OutputPanel(KelvaneEngine* engine, QWidget* parent)
     layout->addWidget(hairline);
     layout->addWidget(buildRail());
 
-    connect(m_engine, &KelvaneEngine::liveChanged, this, &OutputPanel::refreshProgram);
+    connect(m_engine, &KelvaneEngine::liveChanged, this, [this] {
+        refreshProgram();
+        refreshLanesSection();
+        refreshCueSection();
+    });
+    connect(m_engine, &KelvaneEngine::lanesChanged, this, &OutputPanel::refreshLanesSection);
+    connect(m_engine, &KelvaneEngine::sceneGroupsChanged, this, &OutputPanel::refreshMacrosSection);
+    connect(m_engine, &KelvaneEngine::timersChanged, this, &OutputPanel::refreshTimersSection);
+    connect(m_engine, &KelvaneEngine::quickScreenChanged, this, &OutputPanel::refreshMessagesSection);
     connect(m_engine, &KelvaneEngine::songCreditPlacementChanged, this, &OutputPanel::refreshProgram);
     connect(m_engine, &KelvaneEngine::themeChanged, this, &OutputPanel::refreshProgram);
     // Whatever screen changed, TXT and MEDIA re-read their targets before the preview does.
@@ -93,6 +113,101 @@ QWidget* OutputPanel::buildProgramTile()
 {
     m_programTile = new ProgramTile(m_engine);
     return m_programTile;
+}
+
+QWidget* OutputPanel::buildInspectorTabs()
+{
+    auto* strip = new QWidget;
+    strip->setObjectName(u"RightPanel"_s);
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // Not exclusive: a closed inspector has no checked tab.
+    m_inspectorTabGroup = new QButtonGroup(strip);
+    m_inspectorTabGroup->setExclusive(false);
+
+    // In page order: a tab's index is its page's and its id in the group.
+    const QList<QPair<QString, QString>> tabs = {
+        {tr("TIMERS"), u"timer"_s},
+        {tr("MESSAGES"), u"bubble.left"_s},
+        {tr("MACROS"), u"rectangle.stack.badge.play"_s},
+        {tr("LANES"), u"slider.horizontal.3"_s},
+        {tr("ZONES"), u"speaker.wave.3"_s},
+        {tr("CUE"), u"music.note.list"_s},
+    };
+    for (int index = 0; index < tabs.size(); ++index) {
+        const auto& [label, icon] = tabs.at(index);
+        auto* button = new QToolButton;
+        button->setObjectName(u"InspectorTab"_s);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(tintedSvgIcon(icon, QColor(255, 255, 255, 140), kRailIconSize));
+        button->setIconSize(QSize(kRailIconSize, kRailIconSize));
+        button->setText(label);
+        button->setFont(monoFontSpaced(8, 1.0));
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setMinimumWidth(int(QFontMetricsF(button->font()).horizontalAdvance(label) + 8.0) + 8);
+        m_inspectorTabGroup->addButton(button, index);
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, index] { toggleInspectorTab(index); });
+    }
+    return strip;
+}
+
+QWidget* OutputPanel::buildInspectorStack()
+{
+    m_inspectorStack = new QStackedWidget;
+    m_inspectorStack->setObjectName(u"RightPanel"_s);
+    m_inspectorStack->hide();
+    m_inspectorStack->setMinimumHeight(180);
+    m_timersSection = new TimersSection(m_engine);
+    m_messagesSection = new MessagesSection(m_engine);
+    m_macrosSection = new MacrosSection(m_engine);
+    m_lanesSection = new LanesSection(m_engine);
+    m_cueSection = new CueSection(m_engine);
+    const QList<QWidget*> pages = {m_timersSection, m_messagesSection, m_macrosSection,
+                                   m_lanesSection, buildZonesSection(), m_cueSection};
+    for (QWidget* page : pages)
+        m_inspectorStack->addWidget(wrapInScrollArea(page));
+    return m_inspectorStack;
+}
+
+QWidget* OutputPanel::buildZonesSection()
+{
+    // A fixed placeholder: it holds no data and is never rebuilt.
+    auto* page = new QWidget;
+    page->setObjectName(u"RightPanel"_s);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setSpacing(4);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    header->addWidget(makePanelCaption(tr("ZONES"), 11, 2, kPanelAccentColor, false));
+    header->addStretch(1);
+    header->addWidget(makePanelCaption(tr("0 zones"), 9, 1, dimWhite(), false));
+    layout->addLayout(header);
+    layout->addWidget(makePanelCaption(
+        tr("No zones yet. Open Venues (⌘⇧V), Initialize a room model, Add Zone, then Switch to this venue."), 11,
+        0, QColor(255, 255, 255, 140), true));
+    layout->addStretch(1);
+    return page;
+}
+
+void OutputPanel::toggleInspectorTab(int index)
+{
+    if (m_inspectorStack->isHidden() || index != m_currentTab) {
+        setInspectorTab(index);
+        return;
+    }
+    m_inspectorStack->hide();
+    m_currentTab = -1;
+    for (QAbstractButton* button : m_inspectorTabGroup->buttons()) {
+        const bool wasBlocked = button->blockSignals(true);
+        button->setChecked(false);
+        button->blockSignals(wasBlocked);
+    }
+    restyleRail();
 }
 
 QWidget* OutputPanel::buildRail()
@@ -235,7 +350,27 @@ void OutputPanel::secondTick()
 
 void OutputPanel::refreshTimersSection()
 {
-    // The TIMERS page arrives with the inspector.
+    m_timersSection->refresh();
+}
+
+void OutputPanel::refreshMessagesSection()
+{
+    m_messagesSection->refresh();
+}
+
+void OutputPanel::refreshMacrosSection()
+{
+    m_macrosSection->refresh();
+}
+
+void OutputPanel::refreshLanesSection()
+{
+    m_lanesSection->refresh();
+}
+
+void OutputPanel::refreshCueSection()
+{
+    m_cueSection->refresh();
 }
 
 } // namespace ryx

@@ -10,9 +10,14 @@ class QToolButton;
 
 namespace ryx {
 
+class CueSection;
 class KelvaneEngine;
+class LanesSection;
+class MacrosSection;
+class MessagesSection;
 class OutputControls;
 class ProgramTile;
+class TimersSection;
 
 // The right-hand panel of the main window, the operator's desk for what is on air: a
 // content column (the OUTPUT controls, the PROGRAM tile, the inspector, the transcript)
@@ -44,6 +49,11 @@ signals:
 private:
     QWidget* buildOutputSection();
     QWidget* buildProgramTile();
+    QWidget* buildInspectorTabs();
+    QWidget* buildInspectorStack();
+    QWidget* buildZonesSection();
+    // A tab's click: opens its page, or closes the inspector when that page is open.
+    void toggleInspectorTab(int index);
     QWidget* buildRail();
     void railClicked(int index);
     void toggleCollapsed();
@@ -53,6 +63,10 @@ private:
     void refreshProgram();
     void secondTick();
     void refreshTimersSection();
+    void refreshMessagesSection();
+    void refreshMacrosSection();
+    void refreshLanesSection();
+    void refreshCueSection();
 
     KelvaneEngine* m_engine = nullptr;
     OutputControls* m_outputControls = nullptr;
@@ -62,6 +76,11 @@ private:
     QButtonGroup* m_transcriptModeGroup = nullptr;
     QStackedWidget* m_inspectorStack = nullptr;
     int m_currentTab = -1;
+    TimersSection* m_timersSection = nullptr;
+    MessagesSection* m_messagesSection = nullptr;
+    MacrosSection* m_macrosSection = nullptr;
+    LanesSection* m_lanesSection = nullptr;
+    CueSection* m_cueSection = nullptr;
     QList<QToolButton*> m_railButtons;
     QToolButton* m_collapseButton = nullptr;
     QTimer* m_secondTimer = nullptr;

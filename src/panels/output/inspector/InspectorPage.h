@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+// What every inspector page shares: the frame it is laid out in and the scroll area the
+// stack shows it through. GUI thread only.
+namespace ryx {
+
+// Names the page "RightPanel", gives it a vertical layout with margins 16 and `spacing`,
+// and puts the section caption in the accent colour first. Returns the layout.
+QVBoxLayout* setUpInspectorPage(QWidget* page, const QString& caption, int spacing);
+// A frameless, transparent scroll area that resizes `page` to its width: pages scroll
+// vertically when they must, never horizontally.
+QScrollArea* wrapInScrollArea(QWidget* page);
+
+} // namespace ryx
