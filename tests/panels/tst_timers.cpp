@@ -5,7 +5,9 @@
 #include "PanelTestSupport.h"
 
 #include "panels/output/inspector/TimersSection.h"
+#include "panels/CueKindIcon.h"
 #include "render/slides/CountdownOverlay.h"
+#include "render/widgets/TintedSvg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -100,6 +103,19 @@ QString shown(QLabel* label)
     return label->isVisible() ? label->text() : u"-"_s;
 }
 
+// The kind icon a pixmap is, by its picture.
+QString iconName(const QPixmap& pixmap)
+{
+    const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int kind = 0; kind <= 10; ++kind) {
+        const QString name = cueKindIconName(kind);
+        if (tintedSvgPixmap(name, QColor(200, 16, 46), 12).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied) == shown)
+            return name;
+    }
+    return u"?"_s;
+}
+
 // The auto-advance list as a person reads it: one "title time" entry per row, or the hint.
 QStringList listRows(QWidget* page)
 {
@@ -110,14 +126,14 @@ QStringList listRows(QWidget* page)
         QLayoutItem* item = layout->itemAt(i);
         if (auto* label = qobject_cast<QLabel*>(item->widget())) {
             rows.append(label->text());
-        } else if (QLayout* row = item->layout()) {
+        } else if (QLayout* row = item->widget() ? item->widget()->layout() : item->layout()) {
             QStringList texts;
             for (int j = 0; j < row->count(); ++j) {
                 auto* label = qobject_cast<QLabel*>(row->itemAt(j)->widget());
                 if (label && !label->text().isEmpty())
                     texts.append(label->text());
                 else if (label && !label->pixmap().isNull())
-                    texts.append(u"[icon]"_s);
+                    texts.append(u"["_s + iconName(label->pixmap()) + u"]"_s);
             }
             rows.append(texts.join(u' '));
         }
@@ -372,25 +388,30 @@ private slots:
     void autoAdvanceList()
     {
         showPage();
-        QCOMPARE(listRows(m_page),
-                 QStringList{u"No cues with auto-advance set. Add one in the cue editor (per-cue \"Auto Advance\" "
-                             "seconds)."_s});
+        const QStringList hint{
+            u"No cues with auto-advance set. Add one in the cue editor (per-cue \"Auto Advance\" seconds)."_s};
+        QCOMPARE(listRows(m_page), hint);
 
-        const QList<QPair<QString, int>> cues{{u"Walk-in"_s, 75}, {u"Welcome"_s, 0},   {u"Announcements"_s, -5},
-                                              {u"Loop & <b>slides</b>"_s, 3600}, {u"Prayer"_s, 1}};
-        for (const auto& [title, seconds] : cues) {
-            Cue cue = paneltest::addCue(*m_engine, title, CueKind::Announcement);
+        const QList<std::tuple<QString, CueKind, int>> cues{
+            {u"Walk-in"_s, CueKind::Media, 75},
+            {u"Welcome"_s, CueKind::Announcement, 0},
+            {u"Announcements"_s, CueKind::Announcement, -5},
+            {u"Loop & <b>slides</b>"_s, CueKind::Presentation, 3600},
+            {u"Prayer"_s, CueKind::Prayer, 1}};
+        for (const auto& [title, kind, seconds] : cues) {
+            Cue cue = paneltest::addCue(*m_engine, title, kind);
             cue.autoAdvanceSeconds = seconds;
             m_engine->updateCue(cue);
         }
         // The running order changing alone does not refresh the page: the next tick does.
         m_page->refresh();
         settle();
-        const QStringList expected{u"AUTO-ADVANCE CUES"_s, u"[icon] Walk-in 1:15"_s,
-                                   u"[icon] Loop & <b>slides</b> 60:00"_s, u"[icon] Prayer 0:01"_s};
+        const QStringList expected{u"AUTO-ADVANCE CUES"_s, u"[play.rectangle] Walk-in 1:15"_s,
+                                   u"[rectangle.on.rectangle] Loop & <b>slides</b> 60:00"_s,
+                                   u"[hands.sparkles] Prayer 0:01"_s};
         QCOMPARE(listRows(m_page), expected);
 
-        // A tick with nothing changed keeps the rows; an edit shows at the next one.
+        // A tick with nothing changed keeps the rows; edits show at the next one.
         m_page->refresh();
         settle();
         QCOMPARE(listRows(m_page), expected);
@@ -400,10 +421,29 @@ private slots:
         Cue welcome = m_engine->runningOrder.at(1);
         welcome.autoAdvanceSeconds = 30;
         m_engine->updateCue(welcome);
+        Cue loop = m_engine->runningOrder.at(3);
+        loop.kind = CueKind::Timer;
+        m_engine->updateCue(loop);
         m_page->refresh();
         settle();
-        QCOMPARE(listRows(m_page), (QStringList{u"AUTO-ADVANCE CUES"_s, u"[icon] Walk-in 1:15"_s,
-                                                u"[icon] Welcome 0:30"_s, u"[icon] Loop & <b>slides</b> 60:00"_s}));
+        QCOMPARE(listRows(m_page), (QStringList{u"AUTO-ADVANCE CUES"_s, u"[play.rectangle] Walk-in 1:15"_s,
+                                                u"[megaphone] Welcome 0:30"_s,
+                                                u"[timer] Loop & <b>slides</b> 60:00"_s}));
+        // What a person sees: exactly those rows.
+        int shownRows = 0;
+        for (QLabel* title : named<QWidget>(m_page, u"AutoAdvanceList"_s)->findChildren<QLabel*>())
+            shownRows += title->isVisible() && title->text().contains(u':') ? 1 : 0;
+        QCOMPARE(shownRows, 3);
+
+        // None left: the hint again.
+        for (const Cue& cue : QList<Cue>(m_engine->runningOrder)) {
+            Cue off = cue;
+            off.autoAdvanceSeconds = 0;
+            m_engine->updateCue(off);
+        }
+        m_page->refresh();
+        settle();
+        QCOMPARE(listRows(m_page), hint);
     }
 
     void sizeSliderSavesAndLoads()

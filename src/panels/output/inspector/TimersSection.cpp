@@ -351,31 +351,66 @@ void TimersSection::refreshAutoAdvanceList()
         if (cue.autoAdvanceSeconds > 0)
             rows.append({int(cue.kind), cue.title, cue.autoAdvanceSeconds});
     }
-    // The tick runs every second; an unchanged list keeps its widgets.
+    // The tick runs every second: an unchanged list keeps its widgets, and a changed one
+    // keeps the rows it still has and only rewrites what differs.
     if (m_listBuilt && rows == m_shownRows)
         return;
+    const bool hintShown = m_listBuilt && m_shownRows.isEmpty();
+    if (!m_listBuilt || rows.isEmpty() || hintShown) {
+        clearLayout(m_autoList);
+        m_rowWidgets.clear();
+        m_shownRows.clear();
+        if (rows.isEmpty()) {
+            m_autoList->addWidget(makePanelCaption(
+                tr("No cues with auto-advance set. Add one in the cue editor (per-cue \"Auto Advance\" seconds)."),
+                11, 0, white(115), true));
+        } else {
+            m_autoList->addWidget(makePanelCaption(tr("AUTO-ADVANCE CUES"), 9, 1.5, white(128), false));
+        }
+    }
     m_listBuilt = true;
+
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const AutoAdvanceRow& row = rows.at(i);
+        if (i == m_rowWidgets.size()) {
+            m_rowWidgets.append(makeListRow(row));
+            m_autoList->addWidget(m_rowWidgets.last().row);
+            continue;
+        }
+        const AutoAdvanceRow& was = m_shownRows.at(i);
+        const ListRowWidgets& widgets = m_rowWidgets.at(i);
+        if (row.kind != was.kind)
+            widgets.icon->setPixmap(tintedSvgPixmap(cueKindIconName(row.kind), kPanelAccentColor, 12));
+        if (row.title != was.title)
+            widgets.title->setText(row.title);
+        if (row.seconds != was.seconds)
+            widgets.time->setText(formatTimerSeconds(row.seconds));
+    }
+    while (m_rowWidgets.size() > rows.size()) {
+        QWidget* gone = m_rowWidgets.takeLast().row;
+        m_autoList->removeWidget(gone);
+        gone->hide();
+        gone->deleteLater();
+    }
     m_shownRows = rows;
-    clearLayout(m_autoList);
-    if (rows.isEmpty()) {
-        m_autoList->addWidget(makePanelCaption(
-            tr("No cues with auto-advance set. Add one in the cue editor (per-cue \"Auto Advance\" seconds)."), 11, 0,
-            white(115), true));
-        return;
-    }
-    m_autoList->addWidget(makePanelCaption(tr("AUTO-ADVANCE CUES"), 9, 1.5, white(128), false));
-    for (const AutoAdvanceRow& row : std::as_const(rows)) {
-        auto* line = new QHBoxLayout;
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(6);
-        auto* icon = new QLabel;
-        icon->setFixedWidth(14);
-        icon->setPixmap(tintedSvgPixmap(cueKindIconName(row.kind), kPanelAccentColor, 12));
-        line->addWidget(icon);
-        line->addWidget(makePanelCaption(row.title, 11, 0, white(217), false), 1);
-        line->addWidget(makePanelCaption(formatTimerSeconds(row.seconds), 10, 0, white(140), false));
-        m_autoList->addLayout(line);
-    }
+}
+
+TimersSection::ListRowWidgets TimersSection::makeListRow(const AutoAdvanceRow& row)
+{
+    ListRowWidgets widgets;
+    widgets.row = new QWidget;
+    auto* line = new QHBoxLayout(widgets.row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    widgets.icon = new QLabel;
+    widgets.icon->setFixedWidth(14);
+    widgets.icon->setPixmap(tintedSvgPixmap(cueKindIconName(row.kind), kPanelAccentColor, 12));
+    line->addWidget(widgets.icon);
+    widgets.title = makePanelCaption(row.title, 11, 0, white(217), false);
+    line->addWidget(widgets.title, 1);
+    widgets.time = makePanelCaption(formatTimerSeconds(row.seconds), 10, 0, white(140), false);
+    line->addWidget(widgets.time);
+    return widgets;
 }
 
 } // namespace ryx

@@ -39,6 +39,14 @@ private:
         bool operator==(const AutoAdvanceRow&) const = default;
     };
 
+    // The widgets of one shown row, rewritten in place when its cue changes.
+    struct ListRowWidgets {
+        QWidget* row = nullptr;
+        QLabel* icon = nullptr;
+        QLabel* title = nullptr;
+        QLabel* time = nullptr;
+    };
+
     QWidget* buildRunningBlock();
     QWidget* buildStartBlock();
     // The TIMER DISPLAY toggle and its hidden body, straight into the page's column.
@@ -47,6 +55,7 @@ private:
     void refreshCountdown();
     void refreshAutoAdvance();
     void refreshAutoAdvanceList();
+    static ListRowWidgets makeListRow(const AutoAdvanceRow& row);
     // Sets the label's text colour, touching its style sheet only on a change.
     static void setTimeColor(QLabel* label, bool warning);
 
@@ -65,6 +74,7 @@ private:
     QLabel* m_autoCueTitle = nullptr;
     QVBoxLayout* m_autoList = nullptr;
     QList<AutoAdvanceRow> m_shownRows;
+    QList<ListRowWidgets> m_rowWidgets;
     bool m_listBuilt = false;
 };
 
