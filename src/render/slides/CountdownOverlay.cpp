@@ -80,12 +80,17 @@ void saveTimerStyle(const TimerStyle& style)
     settings.setValue("timer/timeUpColor"_L1, style.timeUpColor);
 }
 
-QString formatCountdown(double seconds)
+qint64 countdownWholeSeconds(double seconds)
 {
     // The small offset keeps a count that is whole up to rounding error from showing one
     // second more.
     const double clamped = seconds > 0 ? std::min(seconds, kMaxCountdownSeconds) : 0.0;
-    const qint64 s = std::max<qint64>(0, static_cast<qint64>(std::ceil(clamped - 1e-9)));
+    return std::max<qint64>(0, static_cast<qint64>(std::ceil(clamped - 1e-9)));
+}
+
+QString formatCountdown(double seconds)
+{
+    const qint64 s = countdownWholeSeconds(seconds);
     return QString::asprintf("%02lld:%02lld", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
 }
 

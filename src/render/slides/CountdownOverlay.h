@@ -30,6 +30,9 @@ struct TimerStyle {
 TimerStyle loadTimerStyle();
 void saveTimerStyle(const TimerStyle& style);
 
+// Whole seconds, rounded up, never below 0; every place that shows a countdown rounds
+// with it, so screens and the operator's page show the same figure.
+qint64 countdownWholeSeconds(double seconds);
 // Whole seconds, rounded up, as "MM:SS"; minutes are not wrapped into hours and negative
 // values show 00:00.
 QString formatCountdown(double seconds);
