@@ -102,7 +102,11 @@ class OutputPanelTest : public QObject {
         return *m_panel;
     }
 
-    QToolButton* button(const QString& text) const { return buttonWithText(m_panel.get(), text); }
+    // The OUTPUT rows' own buttons: the inspector's pages have route buttons of the same names.
+    QToolButton* button(const QString& text) const
+    {
+        return buttonWithText(m_panel->findChild<OutputControls*>(), text);
+    }
 
     void click(const QString& text) const { QTest::mouseClick(button(text), Qt::LeftButton); }
 
