@@ -4,6 +4,8 @@
 #include "CuePlanTestSupport.h"
 
 #include "app/common/DeleteRouter.h"
+#include "panels/library/LibrarySongModel.h"
+#include "panels/library/LibrarySongView.h"
 #include "render/widgets/Fonts.h"
 
 #include <QDrag>
@@ -579,6 +581,29 @@ void TestCuePlan::deleteKey()
         QTest::qWait(20);
         QCOMPARE(watch.seen, QStringList{});
     }
+    QCOMPARE(titles(*f.engine), QStringList{u"B"_s});
+
+    // A song row clicked last: Delete asks about the selected song, not the current cue.
+    const Song song = paneltest::addSong(*f.engine, u"Amazing Grace"_s);
+    SidebarFixture::settle();
+    auto* view = f.sidebar->findChild<LibrarySongView*>();
+    QVERIFY(view);
+    QModelIndex songRow;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.data(LibrarySongModel::IdRole).toString() == song.id)
+            songRow = index;
+    }
+    QVERIFY(songRow.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(songRow).center());
+    QCOMPARE(router.currentContext(), int(DeleteRouter::LibraryList));
+    {
+        paneltest::DialogDriver driver;
+        driver.clickButton(u"Cancel"_s);
+        QVERIFY(router.deleteInCurrent());
+        QVERIFY2(driver.seen().value(0).contains(u"Amazing Grace"_s), qPrintable(driver.seen().join(u'|')));
+    }
+    QVERIFY(f.engine->songById(song.id));
     QCOMPARE(titles(*f.engine), QStringList{u"B"_s});
 }
 
