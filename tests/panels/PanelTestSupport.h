@@ -15,6 +15,9 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <memory>
 
@@ -97,6 +100,23 @@ inline QStringList cueIds(const ryx::KelvaneEngine& engine)
     for (const ryx::Cue& cue : engine.runningOrder)
         ids.append(cue.id);
     return ids;
+}
+
+// A page of the output panel's inspector shown alone in a host as wide as the panel,
+// refreshed on the engine signal the panel connects to it.
+template <typename Page, typename Signal>
+Page* showInspectorPage(std::unique_ptr<QWidget>& host, ryx::KelvaneEngine* engine, Signal refreshOn, int height)
+{
+    host = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(host.get());
+    auto* page = new Page(engine, host.get());
+    layout->addWidget(page);
+    QObject::connect(engine, refreshOn, page, &Page::refresh);
+    host->resize(448, height);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host.get()))
+        qFatal("the host was not exposed");
+    return page;
 }
 
 } // namespace paneltest

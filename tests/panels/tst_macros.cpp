@@ -78,15 +78,7 @@ class MacrosTest : public QObject {
 
     MacrosSection& showPage()
     {
-        m_host = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(m_host.get());
-        m_page = new MacrosSection(m_engine.get(), m_host.get());
-        layout->addWidget(m_page);
-        connect(m_engine.get(), &KelvaneEngine::sceneGroupsChanged, m_page, &MacrosSection::refresh);
-        m_host->resize(448, 700);
-        m_host->show();
-        if (!QTest::qWaitForWindowExposed(m_host.get()))
-            qFatal("the host was not exposed");
+        m_page = paneltest::showInspectorPage<MacrosSection>(m_host, m_engine.get(), &KelvaneEngine::sceneGroupsChanged, 700);
         return *m_page;
     }
 

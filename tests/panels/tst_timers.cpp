@@ -152,15 +152,7 @@ class TimersTest : public QObject {
 
     TimersSection& showPage()
     {
-        m_host = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(m_host.get());
-        m_page = new TimersSection(m_engine.get(), m_host.get());
-        layout->addWidget(m_page);
-        connect(m_engine.get(), &KelvaneEngine::timersChanged, m_page, &TimersSection::refresh);
-        m_host->resize(448, 1000);
-        m_host->show();
-        if (!QTest::qWaitForWindowExposed(m_host.get()))
-            qFatal("the host was not exposed");
+        m_page = paneltest::showInspectorPage<TimersSection>(m_host, m_engine.get(), &KelvaneEngine::timersChanged, 1000);
         return *m_page;
     }
 
