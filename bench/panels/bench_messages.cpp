@@ -1,15 +1,17 @@
-// What a long quick screen costs the GUI thread: a pasted page of 10,000 characters
-// against a one-line notice in the same run. The paint of the message over a 1080p
-// output (the audience window's message layer and the stage display draw it at every
-// repaint, which a lower third moving underneath asks for each frame), and the MESSAGES
-// page putting the text on air and taking it down with a stage display and a message
-// layer open. "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is a tenth).
+// What a long quick screen costs: a pasted page of 10,000 characters against a one-line
+// notice in the same run. The message painted over a 1080p frame (what a feed's worker
+// does once per message, and every output did at every repaint), a message layer's
+// repaint with its picture kept, and the MESSAGES page putting the text on air and taking
+// it down with a 1080p stage display and message layer open. "of60Hz" is the share of a
+// 60 Hz frame (printed as a rate: 100m is a tenth); every output and the interface share
+// that frame.
 #include "common/BenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "output/overlays/OverlayCompositor.h"
 #include "output/windows/StageDisplayWindow.h"
 #include "panels/output/inspector/MessagesSection.h"
 #include "render/slides/CountdownOverlay.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/widgets/Fonts.h"
 
 #include <QApplication>
@@ -63,19 +65,23 @@ void BM_QuickMessagePaint(benchmark::State& state)
 }
 BENCHMARK(BM_QuickMessagePaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The audience window's message layer at 1080p, repainted as a frame underneath asks.
+// A message layer repainted as a frame underneath asks (a lower third moving, a
+// crossfade): the audience window's at 1080p (second argument 0), the PROGRAM preview's
+// (1). Its picture drawn ahead is waited for before the clock starts.
 void BM_MessageLayerRepaint(benchmark::State& state)
 {
     ryx::OverlayCompositor layer;
-    layer.resize(1920, 1080);
+    layer.resize(state.range(1) == 0 ? QSize(1920, 1080) : QSize(400, 225));
     layer.setMessage(message(state.range(0)));
     layer.show();
+    runEvents();
+    ryx::finishPreparedSlideLayers();
     runEvents();
     for (auto _ : state)
         layer.repaint();
     setOf60Hz(state);
 }
-BENCHMARK(BM_MessageLayerRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MessageLayerRepaint)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 // Typed, shown on every output, then cleared: the page's refresh (the live pill, then the
 // text among the recents), a 1080p stage display and a 1080p message layer following.

@@ -180,6 +180,17 @@ struct Host {
     MessagesSection* page = nullptr;
 };
 
+// White text in the middle of the frame: a few rows of the card's lines.
+bool textAcrossTheMiddle(const QImage& image)
+{
+    int white = 0;
+    for (int y = image.height() / 2 - 20; y < image.height() / 2 + 20; y += 4) {
+        for (int x = image.width() / 5; x < image.width() * 4 / 5; ++x)
+            white += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    }
+    return white > 20;
+}
+
 QStringList numbered(int from, int to)
 {
     QStringList texts;
@@ -468,6 +479,12 @@ private slots:
 
         StageDisplayWindow stage(host.engine.get());
         stage.resize(960, 540);
+        // At full size the card is drawn in a worker and shown once drawn.
+        StageDisplayWindow fullStage(host.engine.get());
+        fullStage.resize(1920, 1080);
+        fullStage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fullStage));
+        const QImage fullBefore = fullStage.grab().toImage();
         LiveOutputWindow audience(host.engine.get());
         audience.resize(960, 540);
         const QImage stageBefore = stage.grab().toImage();
@@ -491,11 +508,11 @@ private slots:
             const QColor corner = after.pixelColor(2, 2);
             const QColor was = before.pixelColor(2, 2);
             QVERIFY2(corner.lightness() <= was.lightness(), qPrintable(corner.name() + u' ' + was.name()));
-            int white = 0;
-            for (int x = 200; x < 760; ++x)
-                white += after.pixelColor(x, 270).lightness() > 200 || after.pixelColor(x, 280).lightness() > 200;
-            QVERIFY2(white > 10, qPrintable(QString::number(white)));
+            QVERIFY(!textAcrossTheMiddle(before));
+            QVERIFY(textAcrossTheMiddle(after));
         }
+        QVERIFY(!textAcrossTheMiddle(fullBefore));
+        QTRY_VERIFY(textAcrossTheMiddle(fullStage.grab().toImage()));
 
         host.click(u"CLEAR"_s);
         const QList<ElidedToolButton*> entries = host.recentEntries();

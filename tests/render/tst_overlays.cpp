@@ -312,9 +312,9 @@ private slots:
         QVERIFY(std::abs(withBlank.center().y() - 540) <= 1); // centred
     }
 
-    // Where the text is filled as outlines the card is drawn once and copied after; the
-    // copy looks like the painting, a word too long for the line cut at the card's edge
-    // and a message far taller than the frame included.
+    // The card is drawn once and copied after; the copy looks like the painting, a word
+    // too long for the line cut at the card's edge and a message far taller than the
+    // frame included, whether the text is filled as outlines or from cached glyphs.
     void keptQuickMessageLooksPainted_data()
     {
         QTest::addColumn<int>("height");
@@ -358,7 +358,7 @@ private slots:
             QPainter p(&kept);
             paintKeptQuickMessage(p, frame, message);
         }
-        QCOMPARE(keptSlideLayerUsage().layers - layersBefore, outlines ? 1 : 0);
+        QCOMPARE(keptSlideLayerUsage().layers - layersBefore, 1);
         int differing = 0;
         for (int y = 0; y < painted.height(); ++y) {
             for (int x = 0; x < painted.width(); ++x) {

@@ -54,14 +54,12 @@ qreal ratioOf(const QPainter& painter)
     return device ? device->devicePixelRatioF() : 1.0;
 }
 
-// The picture stands in where the text is filled as outlines and the frame lies on whole
-// device pixels, unscaled and unrotated, so copying it gives what painting would.
+// The picture stands in where the frame lies on whole device pixels, unscaled and
+// unrotated, so copying it gives what painting would.
 bool usesPicture(const QPainter& painter, const QRectF& frame, const QString& message, qreal ratio)
 {
     if (message.trimmed().isEmpty() || !frame.isValid() || !std::isfinite(frame.width()) ||
         !std::isfinite(frame.height()))
-        return false;
-    if (!quickMessageDrawnAsOutlines(frame.height(), ratio))
         return false;
     // The device's own pixel ratio is part of the painter's transform.
     const QTransform transform = painter.combinedTransform();
@@ -112,6 +110,15 @@ void QuickMessageCard::paint(QPainter& painter, const QRectF& frame, const QStri
     }
     const QSize pixels = devicePixels(frame, ratio);
     const QByteArray key = pictureKey(message, pixels, ratio);
+    if (!quickMessageDrawnAsOutlines(frame.height(), ratio)) {
+        // Cached glyphs draw in a few milliseconds; only the layout of a long text is
+        // worth keeping, and it is kept at once.
+        m_shown = keptQuickMessage(message, pixels, ratio);
+        m_wantedKey = key;
+        ++m_serial;
+        painter.drawImage(frame.topLeft(), m_shown);
+        return;
+    }
     QImage picture = drawnKeptPicture(key);
     if (picture.isNull() && key != m_wantedKey) {
         m_wantedKey = key;
