@@ -81,7 +81,12 @@ void BM_MessageLayerRepaint(benchmark::State& state)
         layer.repaint();
     setOf60Hz(state);
 }
-BENCHMARK(BM_MessageLayerRepaint)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MessageLayerRepaint)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Typed, shown on every output, then cleared: the page's refresh (the live pill, then the
 // text among the recents), a 1080p stage display and a 1080p message layer following.

@@ -302,8 +302,8 @@ void MessagesSection::addRecents(const QStringList& recents)
     auto* header = new QHBoxLayout;
     header->addWidget(makePanelCaption(tr("RECENT"), 9, 1.5, white(128), false));
     header->addStretch();
-    QToolButton* clearAll =
-        monoTextButton(tr("CLEAR ALL"), u"QToolButton{color:rgba(255,255,255,115);background:transparent;border:none;}"_s);
+    QToolButton* clearAll = monoTextButton(
+        tr("CLEAR ALL"), u"QToolButton{color:rgba(255,255,255,115);background:transparent;border:none;}"_s);
     connect(clearAll, &QToolButton::clicked, this, &MessagesSection::clearAllRecents);
     header->addWidget(clearAll);
     m_listLayout->addLayout(header);
