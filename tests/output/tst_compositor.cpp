@@ -7,7 +7,9 @@
 #include "output/overlays/TranslationCaption.h"
 #include "output/overlays/TranslationOverlaySettings.h"
 #include "render/widgets/Fonts.h"
+#include "render/slides/CountdownOverlay.h"
 #include "render/slides/ImageCache.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -319,6 +321,47 @@ private slots:
         QCOMPARE(counter.paints, 1);
         compositor.setMessage(QString());
         QTRY_COMPARE(counter.paints, 2);
+    }
+
+    // At an output's size the message is drawn in a worker, never in the paint: the paint
+    // that asks shows the message shown before (none at first), and the card comes with
+    // the repaint that follows its drawing. Smaller, it is painted at once.
+    void outputSizedMessageDrawnAhead()
+    {
+        clearKeptSlideLayers();
+        OverlayCompositor compositor;
+        compositor.resize(1920, 1080);
+        compositor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&compositor));
+        PaintCounter counter;
+        compositor.installEventFilter(&counter);
+        const auto painted = [](const QString& message) {
+            QImage image = transparentImage();
+            QPainter p(&image);
+            paintQuickMessage(p, QRectF(image.rect()), message);
+            return image;
+        };
+        const auto settled = [&] {
+            finishPreparedSlideLayers();
+            const int paints = counter.paints;
+            QTRY_VERIFY(counter.paints > paints); // the picture's arrival repaints
+        };
+
+        compositor.setMessage(u"Please move to the front"_s);
+        QCOMPARE(paintedBounds(rendered(compositor)), QRect());
+        settled();
+        const QImage first = rendered(compositor);
+        QCOMPARE(first, painted(u"Please move to the front"_s));
+
+        compositor.setMessage(u"Parking lot B is full"_s);
+        QCOMPARE(rendered(compositor), first);
+        settled();
+        QCOMPARE(rendered(compositor), painted(u"Parking lot B is full"_s));
+
+        compositor.setMessage(QString());
+        QCOMPARE(paintedBounds(rendered(compositor)), QRect());
+        compositor.setMessage(u"Doors open at six"_s);
+        QCOMPARE(paintedBounds(rendered(compositor, {960, 540})), QRect(0, 0, 960, 540));
     }
 
     void previewCycles_data()

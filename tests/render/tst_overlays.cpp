@@ -2,6 +2,8 @@
 #include "RenderFixtures.h"
 
 #include "render/slides/CountdownOverlay.h"
+#include "render/slides/QuickMessageCard.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/widgets/Fonts.h"
 
 #include <QFontMetricsF>
@@ -308,6 +310,65 @@ private slots:
                  qPrintable(u"%1 -> %2, row %3"_s.arg(twoLines.height()).arg(withBlank.height()).arg(row)));
         QCOMPARE(withBlank.width(), twoLines.width());
         QVERIFY(std::abs(withBlank.center().y() - 540) <= 1); // centred
+    }
+
+    // The card is drawn once and copied after; the copy looks like the painting, a word
+    // too long for the line cut at the card's edge and a message far taller than the
+    // frame included, whether the text is filled as outlines or from cached glyphs.
+    void keptQuickMessageLooksPainted_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("outlines");
+        QString page;
+        for (int i = 0; page.size() < 10'000; ++i)
+            page += u"Line %1 of the announcements. "_s.arg(i);
+        const QString lines = u"Please move to the front\n\nParking lot B is full"_s;
+        QTest::newRow("1080, lines") << 1080 << 1.0 << lines << true;
+        QTest::newRow("1080, a pasted page") << 1080 << 1.0 << page << true;
+        QTest::newRow("1080, one long word")
+            << 1080 << 1.0 << u"Supercalifragilistic_Supercalifragilistic_Supercalifragilistic"_s << true;
+        QTest::newRow("540 at twice the pixels") << 540 << 2.0 << lines << true;
+        QTest::newRow("540, glyphs cached") << 540 << 1.0 << page << false;
+    }
+    void keptQuickMessageLooksPainted()
+    {
+        QFETCH(int, height);
+        QFETCH(qreal, ratio);
+        QFETCH(QString, message);
+        QFETCH(bool, outlines);
+        QCOMPARE(quickMessageDrawnAsOutlines(height, ratio), outlines);
+        const auto hiDpi = [&] {
+            QImage image = backdrop(int(height * ratio));
+            image.setDevicePixelRatio(ratio);
+            return image;
+        };
+        QImage painted = hiDpi();
+        QImage kept = hiDpi();
+        const QRectF frame(0, 0, height * 16 / 9, height);
+        {
+            QPainter p(&painted);
+            paintQuickMessage(p, frame, message);
+        }
+        clearKeptSlideLayers();
+        const int layersBefore = keptSlideLayerUsage().layers;
+        for (int i = 0; i < 2; ++i) {
+            kept = hiDpi();
+            QPainter p(&kept);
+            paintKeptQuickMessage(p, frame, message);
+        }
+        QCOMPARE(keptSlideLayerUsage().layers - layersBefore, 1);
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb a = painted.pixel(x, y);
+                const QRgb b = kept.pixel(x, y);
+                differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))}) > 2;
+            }
+        }
+        QCOMPARE(differing, 0);
     }
 
     void goldens_data()

@@ -2,6 +2,7 @@
 
 #include "output/overlays/LogoOverlay.h"
 #include "render/scene/ScenePainter.h"
+#include "render/slides/QuickMessageCard.h"
 #include "render/slides/SlideRenderer.h"
 
 #include <QPainter>
@@ -115,7 +116,7 @@ QImage renderFeedSnapshot(const FeedSnapshot& snapshot, FeedRenderState& state)
     if (snapshot.drawScene && !snapshot.scene.isEmpty() && !sceneFinished(snapshot.scene, snapshot.nowMs))
         paintScene(painter, canvas, snapshot.scene, snapshot.nowMs);
     if (snapshot.messages)
-        paintQuickMessage(painter, canvas, snapshot.quickMessage);
+        paintKeptQuickMessage(painter, canvas, snapshot.quickMessage);
     paintLogoOverlay(painter, canvas);
     if (snapshot.countdown)
         paintCountdown(painter, canvas, *snapshot.countdown, snapshot.wallClock, snapshot.timerStyle);

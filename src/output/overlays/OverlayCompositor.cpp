@@ -183,7 +183,7 @@ void OverlayCompositor::paintEvent(QPaintEvent*)
     const qint64 nowMs = now();
     paintScene(painter, frame, effectiveScene(nowMs), nowMs);
     if (!m_message.isEmpty())
-        paintQuickMessage(painter, frame, m_message);
+        m_messageCard.paint(painter, frame, m_message, this);
     if (m_logo.enabled && !m_logo.imagePath.isEmpty())
         paintLogo(painter, m_logo, frame);
     if (m_countdown)

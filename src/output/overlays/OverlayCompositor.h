@@ -5,6 +5,7 @@
 #include "output/overlays/TranslationOverlaySettings.h"
 #include "render/scene/SceneComposition.h"
 #include "render/scene/ThemeLayout.h"
+#include "render/slides/QuickMessageCard.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +73,7 @@ private:
     LogoOverlaySettings m_logo;
     TranslationOverlaySettings m_translation;
     QString m_message;
+    QuickMessageCard m_messageCard;
     std::optional<CountdownTimer> m_countdown;
     QTimer m_countdownTimer;
     QPointer<QWidget> m_target;

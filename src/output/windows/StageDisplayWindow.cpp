@@ -517,7 +517,7 @@ void StageDisplayWindow::paintEvent(QPaintEvent*)
             painter.drawImage(QPointF(0, 0), picture);
     }
 
-    paintQuickMessage(painter, whole, stageMessage());
+    m_messageCard.paint(painter, whole, stageMessage(), this);
     if (countdownOnStage()) {
         paintCountdown(painter, whole, m_engine->countdown, QDateTime::fromMSecsSinceEpoch(m_engine->clock()),
                        loadTimerStyle());

@@ -4,6 +4,7 @@
 #include "model/screens/StageLayout.h"
 #include "model/screens/StageObjectSource.h"
 #include "model/service/Slide.h"
+#include "render/slides/QuickMessageCard.h"
 #include "render/stage/StageLayoutPainting.h"
 
 #include <QHash>
@@ -84,6 +85,7 @@ private:
     quint64 m_programGeneration = 0;
     bool m_programPending = false; // drawn ahead, not handed over yet
     QImage m_programFrame; // the mirrored program, until the live slide or a theme changes
+    QuickMessageCard m_messageCard;
     // The layout with its values as last drawn whole, and the key of what it shows; while
     // the next one is drawn in a worker this one stays up.
     QImage m_layoutPicture;

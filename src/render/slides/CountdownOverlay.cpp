@@ -6,9 +6,12 @@
 #include <QList>
 #include <QPainter>
 #include <QSettings>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +46,58 @@ struct Row {
     QColor color;
     double height = 0;
 };
+
+// Lays the text out as QPainter::drawText does with Qt::TextWordWrap in a box `limit`
+// wide: lines on whole pixels, the font's leading between them. Returns the size of the
+// box the text takes (its widest line, its height).
+QSizeF layOutWrapped(QTextLayout& layout, const QString& text, const QFont& font, double limit,
+                     const QPainter& painter)
+{
+    // Tabs and carriage returns show as spaces, as drawText shows them.
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c == u'\t' || c == u'\r')
+            c = u' ';
+    }
+    layout.setText(shown);
+    layout.setFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(painter.layoutDirection());
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const double leading = QFontMetricsF(font).leading();
+    double height = -leading;
+    double width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(limit);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {width, height};
+}
+
+// Draws the lines of a layout made by layOutWrapped, each centred in a box `width` wide
+// whose top left is `origin`; lines wholly outside `visible` are left out.
+void drawWrapped(QPainter& painter, const QTextLayout& layout, const QPointF& origin, double width,
+                 const QRectF& visible)
+{
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const double top = origin.y() + line.y();
+        // Glyphs reach a little past their line box; a line's height of slack covers it.
+        const double slack = line.height();
+        if (top + line.height() + slack < visible.top())
+            continue;
+        if (top - slack > visible.bottom())
+            break;
+        line.draw(&painter, QPointF(origin.x() + (width - line.horizontalAdvance()) / 2, origin.y()));
+    }
+}
 
 } // namespace
 
@@ -173,17 +228,27 @@ void paintQuickMessage(QPainter& painter, const QRectF& frame, const QString& me
     const QFontMetricsF textMetrics(textFont);
     const QString badge = u"QUICK"_s;
     const double limit = std::max(1.0, frame.width() - 120 * k);
-    constexpr int kLineFlags = Qt::TextWordWrap | Qt::AlignHCenter;
 
+    // Each message line is laid out once, wrapped at the limit, and only its visual lines
+    // that reach into the frame are drawn: a pasted page runs far past the frame, and
+    // shaping and filling all of it twice per paint took several frames.
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    layouts.reserve(size_t(lines.size()));
     double widest = badgeMetrics.horizontalAdvance(badge);
     const double badgeHeight = badgeMetrics.height();
     double height = badgeHeight;
-    QList<double> lineHeights;
-    lineHeights.reserve(lines.size());
+    QList<QSizeF> boxes;
+    boxes.reserve(lines.size());
     for (const QString& line : lines) {
-        const QRectF box = line.isEmpty() ? QRectF(0, 0, 0, textMetrics.height())
-                                          : textMetrics.boundingRect(QRectF(0, 0, limit, 1000000), kLineFlags, line);
-        lineHeights.append(box.height());
+        if (line.isEmpty()) {
+            layouts.push_back(nullptr);
+            boxes.append(QSizeF(0, textMetrics.height()));
+            height += 16 * k + textMetrics.height();
+            continue;
+        }
+        const QSizeF box = layOutWrapped(*layouts.emplace_back(std::make_unique<QTextLayout>()), line, textFont,
+                                         limit, painter);
+        boxes.append(box);
         height += 16 * k + box.height();
         widest = std::max(widest, std::min(limit, box.width()));
     }
@@ -193,6 +258,9 @@ void paintQuickMessage(QPainter& painter, const QRectF& frame, const QString& me
     QRectF card(0, 0, cardWidth, cardHeight);
     card.moveCenter(frame.center());
     painter.fillRect(card, QColor(0, 0, 0, 166));
+    // A card taller than the frame stays within it.
+    if (!frame.contains(card))
+        painter.setClipRect(frame, Qt::IntersectClip);
 
     painter.setFont(badgeFont);
     painter.setPen(kBadgeRed);
@@ -206,9 +274,19 @@ void paintQuickMessage(QPainter& painter, const QRectF& frame, const QString& me
     double y = card.top() + 40 * k + badgeHeight;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         y += 16 * k;
-        if (!lines.at(i).isEmpty())
-            painter.drawText(QRectF(x, y, lineWidth, lineHeights.at(i)), kLineFlags | Qt::AlignTop, lines.at(i));
-        y += lineHeights.at(i);
+        const QSizeF& box = boxes.at(i);
+        if (const QTextLayout* layout = layouts.at(size_t(i)).get()) {
+            // A word wider than the line is cut at the line's box.
+            const bool overflows = box.width() > lineWidth;
+            if (overflows) {
+                painter.save();
+                painter.setClipRect(QRectF(x, y, lineWidth, box.height()), Qt::IntersectClip);
+            }
+            drawWrapped(painter, *layout, QPointF(x, y), lineWidth, frame);
+            if (overflows)
+                painter.restore();
+        }
+        y += box.height();
     }
     painter.restore();
 }
