@@ -114,7 +114,6 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
         update();
     });
     if (m_engine) {
-        const auto repaint = [this] { update(); };
         connect(m_engine, &KelvaneEngine::liveChanged, this, [this] {
             dropProgramFrame();
             syncLiveVideo();
