@@ -7,6 +7,7 @@
 #include "panels/PlainText.h"
 #include "panels/workspaces/StageWorkspace.h"
 #include "render/canvas/SlideCanvasWidget.h"
+#include "render/canvas/SlideThumbWidget.h"
 #include "render/widgets/Fonts.h"
 
 #include <QApplication>
@@ -382,7 +383,8 @@ private slots:
         QCOMPARE(activeTimers(*page.canvas), 1);
     }
 
-    // A picture slide's tile shows the picture, through the shared thumbnail cache.
+    // A picture slide's tile shows the picture, through the shared thumbnail cache: drawn
+    // in a worker the first time, the tile meanwhile showing without it.
     void pictureTile()
     {
         QTemporaryDir dir;
@@ -393,7 +395,9 @@ private slots:
         picture.source = path;
         page.engine->appendCue(cueOf(u"Pictures"_s, {picture, kindSlide(SlideKind::Text, {u"After"_s})}));
         page.engine->goLive(0, 1);
-        QVERIFY(near(page.tilePixel(0, {100, 60}), QColor(220, 30, 30), 12));
+        QVERIFY(near(page.tilePixel(0, {100, 60}), QColor(26, 26, 26), 4));
+        finishSlideThumbnails();
+        QTRY_VERIFY(near(page.tilePixel(0, {100, 60}), QColor(220, 30, 30), 12));
         QVERIFY(near(page.tilePixel(1, {120, 66}), QColor(15 + 185 * 38 / 255, 15, 15 + 31 * 38 / 255), 4));
     }
 };

@@ -140,9 +140,20 @@ QImage stripCover(const Slide& slide, const Theme& theme, QSize device)
 
 } // namespace
 
+namespace {
+QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& theme, bool withCover);
+} // namespace
+
 // One tile of the strip, 140 x 80 logical pixels: pictures through the shared thumbnail
 // cache, everything else painted directly.
 QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& theme)
+{
+    return paintStripPixmap(slide, index, live, theme, true);
+}
+
+namespace {
+
+QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& theme, bool withCover)
 {
     const qreal ratio = applicationPixelRatio();
     const QRectF area(QPointF(0, 0), QSizeF(kStripTile));
@@ -166,9 +177,11 @@ QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& 
     const QFontMetricsF captionMetrics(captionFont);
 
     if (isMediaWithSource(slide)) {
-        const QImage cover = stripCover(slide, theme, pixmap.size());
+        const QImage cover = withCover ? stripCover(slide, theme, pixmap.size()) : QImage();
         if (!cover.isNull())
             painter.drawImage(area, cover);
+        else
+            painter.fillRect(area, QColor(26, 26, 26));
         painter.setFont(captionFont);
         const QRectF badge(4, 4, captionMetrics.horizontalAdvance(caption) + 10, captionMetrics.height() + 4);
         painter.fillRect(badge, QColor(0, 0, 0, 140));
@@ -203,6 +216,8 @@ QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& 
     painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), 4, 4);
     return pixmap;
 }
+
+} // namespace
 
 StageWorkspace::StageWorkspace(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent), m_engine(engine)
@@ -451,9 +466,18 @@ void StageWorkspace::rebuildSlideStrip()
         const Slide& slide = slides.at(i);
         const QByteArray key = stripPixmapKey(slide, i, i == live, rightToLeft);
         QPixmap pixmap = m_stripPixmaps.value(key);
-        if (pixmap.isNull())
-            pixmap = slideStripPixmap(slide, i, i == live, theme);
-        drawn.insert(key, pixmap);
+        if (pixmap.isNull()) {
+            // A picture not in the thumbnail cache yet is rendered in a worker: the tile
+            // shows without it and the strip is drawn again once it is there.
+            const bool coverReady = !isMediaWithSource(slide)
+                                    || !requestSlideThumbnail(slide, theme, this, [this](const QImage&) { scheduleStripRebuild(); })
+                                            .isNull();
+            pixmap = paintStripPixmap(slide, i, i == live, theme, coverReady);
+            if (coverReady)
+                drawn.insert(key, pixmap);
+        } else {
+            drawn.insert(key, pixmap);
+        }
 
         QIcon icon;
         icon.addPixmap(pixmap, QIcon::Normal);
@@ -464,6 +488,20 @@ void StageWorkspace::rebuildSlideStrip()
     }
     m_stripPixmaps = std::move(drawn);
     m_slideStrip->setCurrentRow(live);
+}
+
+void StageWorkspace::scheduleStripRebuild()
+{
+    if (m_stripRebuildPending)
+        return;
+    m_stripRebuildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_stripRebuildPending = false;
+            rebuildSlideStrip();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace ryx

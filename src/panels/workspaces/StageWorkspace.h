@@ -39,6 +39,8 @@ private:
     void rebuildSlideStrip();
     void applyLiveVideoFrame(const QImage& frame, MediaFit fit);
     void clearLiveVideoFrame();
+    // Once per event-loop pass however many pictures arrive.
+    void scheduleStripRebuild();
 
     KelvaneEngine* m_engine = nullptr;
     SlideCanvasWidget* m_canvas = nullptr;
@@ -63,6 +65,7 @@ private:
     QHash<QByteArray, QPixmap> m_stripPixmaps;
     QJsonObject m_stripTheme;
     qreal m_stripRatio = 0;
+    bool m_stripRebuildPending = false;
 };
 
 } // namespace ryx
