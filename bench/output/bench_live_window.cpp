@@ -2,7 +2,7 @@
 // lower third halfway through its entrance: canvas, the three overlay layers and the
 // output grade, rendered as the display would be. "of60Hz" is the share of a 60 Hz frame
 // (printed as a rate: 100m is a tenth).
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "output/ScreenScene.h"
 #include "output/windows/LiveOutputWindow.h"
@@ -70,12 +70,5 @@ BENCHMARK(BM_LiveWindowRepaintEnteringLowerThird)->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    // The program's media back end: the window makes the live-video player.
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    ryx::registerBundledFonts();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -3,9 +3,9 @@
 // taking one change; each frame of a 500 ms crossfade; each frame of a lower third
 // entering over a slide; a repaint over a 4K JPEG background; a lyric that shrinks to the
 // floor. "of60HzFrame" is the share of one 16.7 ms frame, of the GUI thread's time.
-#include "common/BenchMain.h"
 #include "common/BenchPictures.h"
 #include "common/HeapBytes.h"
+#include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "output/OutputSettings.h"
 #include "output/ScreenScene.h"
@@ -344,12 +344,5 @@ BENCHMARK(BM_KeptLayersOver2000Slides)->Iterations(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    // The program's media back end: the windows make the live-video player.
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    ryx::registerBundledFonts();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -5,7 +5,7 @@
 // it down with a 1080p stage display and message layer open. "of60Hz" is the share of a
 // 60 Hz frame (printed as a rate: 100m is a tenth); every output and the interface share
 // that frame.
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "output/overlays/OverlayCompositor.h"
 #include "output/windows/StageDisplayWindow.h"
@@ -128,11 +128,5 @@ BENCHMARK(BM_PageShowsAndClears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg"); // the stage display connects the live-video decoders
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    ryx::registerBundledFonts();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

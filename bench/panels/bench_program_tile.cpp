@@ -2,7 +2,7 @@
 // narrowest): a live change's refresh with the paint that follows, and a 1080p live-video
 // frame with its paint. "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is
 // a tenth); every output and the interface share that frame.
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/ProgramTile.h"
 #include "render/canvas/SlideCanvasWidget.h"
@@ -153,11 +153,5 @@ BENCHMARK(BM_CanvasPaintsVideoFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg"); // the tile connects the live-video decoders
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    ryx::registerBundledFonts();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -3,7 +3,7 @@
 // the rebuilt strip of 40 tiles) and the repaint it causes, posted events drained inside
 // the measured step. The pictures were seen once before, as on a Sunday after the first
 // pass through the cue.
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/workspaces/StageWorkspace.h"
 #include "render/widgets/Fonts.h"
@@ -90,12 +90,5 @@ BENCHMARK(BM_StageNextThroughPictures)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    // The page connects to the shared decoders, on the program's own media back-end.
-    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    ryx::registerBundledFonts();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }
