@@ -14,5 +14,10 @@ inline constexpr QColor kPanelRuleColor{42, 42, 42};
 inline constexpr QColor kPanelCardColor{26, 26, 26};
 // The workspace background and the Stage workspace's top strip.
 inline constexpr QColor kPanelDeepestColor{8, 8, 8};
+// Attention and levels: the previewed song, a selection, a muted lane, a timer running
+// out, the volume dots.
+inline constexpr QColor kPanelAmberColor{245, 158, 11};
+// On air and open: a live lane or message, an open output.
+inline constexpr QColor kPanelLiveGreenColor{34, 197, 94};
 
 } // namespace ryx

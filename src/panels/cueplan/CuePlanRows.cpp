@@ -28,8 +28,6 @@ namespace ryx {
 
 namespace {
 
-const QColor kAmber(245, 158, 11);
-
 QColor white(int alpha)
 {
     return QColor(255, 255, 255, alpha);
@@ -164,7 +162,7 @@ QWidget* CuePlanSidebar::makeSelectionBar(qsizetype count)
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 5, 12, 5);
     row->setSpacing(6);
-    row->addWidget(makePanelCaption(tr("%1 SELECTED").arg(count), 9, 1, kAmber, false));
+    row->addWidget(makePanelCaption(tr("%1 SELECTED").arg(count), 9, 1, kPanelAmberColor, false));
     row->addStretch(1);
     auto* remove = new QToolButton;
     remove->setText(tr("Delete"));

@@ -24,7 +24,6 @@ constexpr int kAddIconSize = 14;
 constexpr int kAddButtonSize = 20;
 constexpr int kSpacing = 6;
 constexpr int kLineSpacing = 1;
-constexpr QColor kAmber{245, 158, 11};
 
 QFont titleFont() { return uiFont(12); }
 QFont artistFont() { return monoFont(9); }
@@ -111,7 +110,7 @@ void LibrarySongDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawRoundedRect(QRectF(parts.card).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 
     painter->drawPixmap(parts.icon.topLeft(),
-                        tintedSvgPixmap(u"music.note"_s, previewed ? kAmber : kPanelAccentColor, kIconSize));
+                        tintedSvgPixmap(u"music.note"_s, previewed ? kPanelAmberColor : kPanelAccentColor, kIconSize));
     const QPixmap add = tintedSvgPixmap(u"plus.circle.fill"_s, QColor(200, 16, 46, 217), kAddIconSize);
     QRect addIcon(0, 0, kAddIconSize, kAddIconSize);
     addIcon.moveCenter(parts.add.center());

@@ -26,8 +26,6 @@ namespace ryx {
 
 namespace {
 
-constexpr QColor kStageGreen{34, 197, 94};
-
 QColor white(int alpha)
 {
     return {255, 255, 255, alpha};
@@ -262,7 +260,7 @@ void OutputControls::styleOutputButton(QToolButton* button, const QString& label
 {
     if (!button)
         return;
-    const QColor state = label == u"AUD"_s ? kPanelAccentColor : kStageGreen;
+    const QColor state = label == u"AUD"_s ? kPanelAccentColor : kPanelLiveGreenColor;
     const QColor dot = on ? state : white(51);
 
     const qreal ratio = button->devicePixelRatioF();

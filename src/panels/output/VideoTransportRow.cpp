@@ -21,7 +21,6 @@ namespace {
 constexpr int kIconSize = 13;
 constexpr int kLevelDots = 5;
 const QColor kIconColor(255, 255, 255, 200);
-const QColor kAmber(245, 158, 11);
 const QString kTimeStyle = u"color: rgba(255,255,255,200);"_s;
 
 QFont timeFont()
@@ -165,7 +164,7 @@ void VideoTransportRow::refresh()
         auto* dot = qobject_cast<QLabel*>(child);
         if (!dot)
             continue;
-        const QString colour = index < lit ? kAmber.name(QColor::HexRgb) : u"rgba(255,255,255,0.18)"_s;
+        const QString colour = index < lit ? kPanelAmberColor.name(QColor::HexRgb) : u"rgba(255,255,255,0.18)"_s;
         const QString style = u"color:%1;background:transparent;"_s.arg(colour);
         if (dot->styleSheet() != style)
             dot->setStyleSheet(style);

@@ -17,9 +17,6 @@ namespace ryx {
 
 namespace {
 
-constexpr QColor kAmber{245, 158, 11};
-constexpr QColor kLiveGreen{34, 197, 94};
-
 QColor whiteAt(int alpha)
 {
     return {255, 255, 255, alpha};
@@ -92,13 +89,13 @@ void LanesSection::refresh()
         rowLayout->setSpacing(8);
 
         auto* dot = new QLabel(u"●"_s);
-        const QColor dotColor = active ? kLiveGreen : whiteAt(inCue ? 102 : 38);
+        const QColor dotColor = active ? kPanelLiveGreenColor : whiteAt(inCue ? 102 : 38);
         dot->setStyleSheet(u"color:%1;font-size:8px;"_s.arg(dotColor.name(QColor::HexArgb)));
         rowLayout->addWidget(dot);
         rowLayout->addWidget(makePanelCaption(label, 12, 0, whiteAt(inCue ? 242 : 115), false));
         rowLayout->addStretch(1);
 
-        QToolButton* mute = makeFlagButton(u"M"_s, kAmber, state.mute);
+        QToolButton* mute = makeFlagButton(u"M"_s, kPanelAmberColor, state.mute);
         connect(mute, &QToolButton::clicked, m_engine, [engine = m_engine, lane] { engine->toggleLaneMute(lane); });
         rowLayout->addWidget(mute);
         QToolButton* solo = makeFlagButton(u"S"_s, kPanelAccentColor, state.solo);

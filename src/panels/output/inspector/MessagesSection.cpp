@@ -28,8 +28,6 @@ constexpr auto kRecentsKey = "quickScreens/recents"_L1;
 constexpr qsizetype kKeptRecents = 10;
 constexpr qsizetype kShownRecents = 5;
 constexpr qsizetype kPresetNamePrefill = 30;
-constexpr QColor kAmber{245, 158, 11};
-constexpr QColor kLiveGreen{34, 197, 94};
 
 QColor white(int alpha)
 {
@@ -130,7 +128,7 @@ QWidget* MessagesSection::buildHeaderRow()
     layout->addStretch();
     m_clearButton = monoTextButton(
         tr("CLEAR"), u"QToolButton{color:white;background:%1;border:none;border-radius:9px;padding:2px 6px;}"_s.arg(
-                         kAmber.name(QColor::HexRgb)));
+                         kPanelAmberColor.name(QColor::HexRgb)));
     connect(m_clearButton, &QToolButton::clicked, m_engine, &KelvaneEngine::clearQuickScreen);
     layout->addWidget(m_clearButton);
     return row;
@@ -253,7 +251,7 @@ void MessagesSection::addLivePill()
     layout->setContentsMargins(8, 5, 8, 5);
     layout->setSpacing(6);
     auto* dot = new QLabel(u"●"_s);
-    dot->setStyleSheet(u"color:%1;font-size:8px;"_s.arg(kLiveGreen.name(QColor::HexRgb)));
+    dot->setStyleSheet(u"color:%1;font-size:8px;"_s.arg(kPanelLiveGreenColor.name(QColor::HexRgb)));
     layout->addWidget(dot);
     layout->addWidget(makePanelCaption(tr("Quick Screen is live"), 11, 0, white(217), false));
     layout->addStretch();

@@ -30,7 +30,6 @@ namespace ryx {
 
 namespace {
 
-constexpr QColor kAmber{245, 158, 11};
 const char* const kWarningProperty = "timerWarning";
 
 QColor white(int alpha)
@@ -305,7 +304,7 @@ void TimersSection::setTimeColor(QLabel* label, bool warning)
         return;
     label->setProperty(kWarningProperty, warning);
     label->setStyleSheet(u"color:%1;background:transparent;"_s.arg(
-        (warning ? kAmber : QColor(Qt::white)).name(QColor::HexArgb)));
+        (warning ? kPanelAmberColor : QColor(Qt::white)).name(QColor::HexArgb)));
 }
 
 void TimersSection::refreshCountdown()
