@@ -96,10 +96,10 @@ void LanesSection::refresh()
         rowLayout->addStretch(1);
 
         QToolButton* mute = makeFlagButton(u"M"_s, kPanelAmberColor, state.mute);
-        connect(mute, &QToolButton::clicked, m_engine, [engine = m_engine, lane] { engine->toggleLaneMute(lane); });
+        connect(mute, &QToolButton::clicked, m_engine, [engine = m_engine, lane = lane] { engine->toggleLaneMute(lane); });
         rowLayout->addWidget(mute);
         QToolButton* solo = makeFlagButton(u"S"_s, kPanelAccentColor, state.solo);
-        connect(solo, &QToolButton::clicked, m_engine, [engine = m_engine, lane] { engine->toggleLaneSolo(lane); });
+        connect(solo, &QToolButton::clicked, m_engine, [engine = m_engine, lane = lane] { engine->toggleLaneSolo(lane); });
         rowLayout->addWidget(solo);
 
         content->addWidget(row);
