@@ -1,9 +1,10 @@
 // What the PROGRAM tile costs the GUI thread in a visible 448 px host (the panel's
-// narrowest): a live change's refresh with the paint that follows, and a 1080p live-video
-// frame with its paint. "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is
+// narrowest): a live change's refresh with the paint that follows (also in the whole
+// output panel), and a 1080p live-video frame with its paint. "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is
 // a tenth); every output and the interface share that frame.
 #include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
+#include "panels/output/OutputPanel.h"
 #include "panels/output/ProgramTile.h"
 #include "render/canvas/SlideCanvasWidget.h"
 #include "render/widgets/Fonts.h"
@@ -89,6 +90,33 @@ void BM_ProgramTileLiveChange(benchmark::State& state)
     setOf60Hz(state);
 }
 BENCHMARK(BM_ProgramTileLiveChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same change with the whole output panel shown at its narrowest: the OUTPUT rows,
+// the tile and the open CUE page all follow it.
+void BM_OutputPanelLiveChange(benchmark::State& state)
+{
+    qint64 now = 1'000'000;
+    ryx::KelvaneEngine engine;
+    engine.clock = [&now] { return now; };
+    engine.runningOrder = {textCue(2)};
+    engine.goLiveAt(0, 0);
+    ryx::OutputPanel panel(&engine);
+    panel.resize(kHostWidth, 900);
+    panel.show();
+    if (state.range(0) >= 0)
+        panel.setInspectorTab(int(state.range(0)));
+    runEvents();
+
+    int slide = 0;
+    for (auto _ : state) {
+        now += 1000;
+        slide = 1 - slide;
+        engine.goLiveAt(0, slide);
+        runEvents();
+    }
+    setOf60Hz(state);
+}
+BENCHMARK(BM_OutputPanelLiveChange)->Arg(-1)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 QImage videoFrame(QRgb colour)
 {

@@ -484,6 +484,20 @@ private slots:
         QVERIFY(!m_engine->laneState(Lane::Utility).mute);
         settle();
         QVERIFY(laneRow(lanesPage, u"Utility"_s).mute->styleSheet().contains(u"background:transparent"_s));
+
+        // A live change that leaves every lane as it was keeps the rows; one that changes
+        // what they show builds them again.
+        const QPointer<QToolButton> kept = laneRow(lanesPage, u"Utility"_s).mute;
+        emit m_engine->liveChanged();
+        settle();
+        QVERIFY(kept);
+        QCOMPARE(laneRow(lanesPage, u"Utility"_s).mute, kept.data());
+        m_engine->runningOrder[0].targetLanes = QList<Lane>{Lane::StreamGraphic};
+        emit m_engine->liveChanged();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        QVERIFY(!kept);
+        QVERIFY(laneRow(lanesPage, u"Stream Graphic"_s).label->styleSheet().contains(u"#f2ffffff"_s));
     }
 };
 

@@ -194,7 +194,10 @@ void OutputControls::showLiveState()
     const QString text = m_engine->blank ? tr("SHOW") : tr("BLACK");
     m_blackPill->setText(text);
     m_blackPill->setFixedSize(pillSize(m_blackPill->font(), text, 8, 5));
-    m_liveIndicator->setStyleSheet(u"color:%1;"_s.arg(live ? u"white"_s : u"rgba(255,255,255,0.45)"_s));
+    // A style sheet set again polishes the label anew, at every live change.
+    const QString style = u"color:%1;"_s.arg(live ? u"white"_s : u"rgba(255,255,255,0.45)"_s);
+    if (m_liveIndicator->styleSheet() != style)
+        m_liveIndicator->setStyleSheet(style);
 }
 
 void OutputControls::recheckLayers()

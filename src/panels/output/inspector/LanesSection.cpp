@@ -69,14 +69,26 @@ LanesSection::LanesSection(KelvaneEngine* engine, QWidget* parent)
 
 void LanesSection::refresh()
 {
-    QLayout* content = m_content->layout();
-    clearLayout(content);
     const Cue* cue = m_engine->liveCue();
     const QList<QPair<Lane, QString>> lanes = {
         {Lane::AudienceVisual, tr("Audience Visual")}, {Lane::StageConfidence, tr("Stage Confidence")},
         {Lane::StreamGraphic, tr("Stream Graphic")},   {Lane::Utility, tr("Utility")},
         {Lane::AudioTranslation, tr("Audio / Translation")},
     };
+    // Every slide step announces a live change; the rows are built again only when what
+    // they show changed (five rows of widgets cost more than the rest of the panel's refresh).
+    QList<int> shown;
+    for (const auto& entry : lanes) {
+        const LaneState state = m_engine->laneState(entry.first);
+        shown << int(state.mute) << int(state.solo) << int(inLiveCue(cue, entry.first))
+              << int(m_engine->isLaneActive(entry.first));
+    }
+    if (m_shownRows && shown == *m_shownRows)
+        return;
+    m_shownRows = shown;
+
+    QLayout* content = m_content->layout();
+    clearLayout(content);
     for (const auto& [lane, label] : lanes) {
         const LaneState state = m_engine->laneState(lane);
         const bool inCue = inLiveCue(cue, lane);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+#include <optional>
 
 namespace ryx {
 
@@ -15,12 +18,14 @@ class LanesSection : public QWidget {
 public:
     explicit LanesSection(KelvaneEngine* engine, QWidget* parent = nullptr);
 
-    // Rebuilds the five rows from the engine.
+    // Brings the five rows up to date with the engine, rebuilding them when they change.
     void refresh();
 
 private:
     KelvaneEngine* m_engine = nullptr;
     QWidget* m_content = nullptr;
+    // The flags the rows show: mute, solo, in the live cue and on air, per lane.
+    std::optional<QList<int>> m_shownRows;
 };
 
 } // namespace ryx
