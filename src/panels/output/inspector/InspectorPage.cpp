@@ -11,12 +11,18 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-QVBoxLayout* setUpInspectorPage(QWidget* page, const QString& caption, int spacing)
+QVBoxLayout* setUpInspectorPageFrame(QWidget* page, int spacing)
 {
     page->setObjectName(u"RightPanel"_s);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(spacing);
+    return layout;
+}
+
+QVBoxLayout* setUpInspectorPage(QWidget* page, const QString& caption, int spacing)
+{
+    QVBoxLayout* layout = setUpInspectorPageFrame(page, spacing);
     layout->addWidget(makePanelCaption(caption, 11, 2, kPanelAccentColor, false));
     return layout;
 }

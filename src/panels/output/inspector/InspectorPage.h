@@ -10,8 +10,10 @@ class QWidget;
 // stack shows it through. GUI thread only.
 namespace ryx {
 
-// Names the page "RightPanel", gives it a vertical layout with margins 16 and `spacing`,
-// and puts the section caption in the accent colour first. Returns the layout.
+// Names the page "RightPanel" and gives it a vertical layout with margins 16 and
+// `spacing`, for pages whose first row is a header of their own. Returns the layout.
+QVBoxLayout* setUpInspectorPageFrame(QWidget* page, int spacing);
+// The same with the section caption in the accent colour first.
 QVBoxLayout* setUpInspectorPage(QWidget* page, const QString& caption, int spacing);
 // A frameless, transparent scroll area that resizes `page` to its width: pages scroll
 // vertically when they must, never horizontally.

@@ -4,6 +4,7 @@
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
+#include "panels/output/inspector/InspectorPage.h"
 #include "panels/output/inspector/SceneGroupColor.h"
 #include "render/widgets/TintedSvg.h"
 
@@ -22,10 +23,7 @@ MacrosSection::MacrosSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    setObjectName(u"RightPanel"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(8);
+    QVBoxLayout* layout = setUpInspectorPageFrame(this, 8);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "panels/output/inspector/ElidedToolButton.h"
+#include "panels/output/inspector/InspectorPage.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 
@@ -101,10 +102,7 @@ MessagesSection::MessagesSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    setObjectName(u"RightPanel"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(8);
+    QVBoxLayout* layout = setUpInspectorPageFrame(this, 8);
     layout->addWidget(buildHeaderRow());
     layout->addWidget(buildRouteRow());
     layout->addWidget(buildComposeRow());

@@ -4,6 +4,7 @@
 #include "panels/CueKindIcon.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
+#include "panels/output/inspector/InspectorPage.h"
 #include "panels/output/inspector/TimerControls.h"
 #include "render/slides/CountdownOverlay.h"
 #include "render/widgets/Fonts.h"
@@ -79,11 +80,7 @@ TimersSection::TimersSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    setObjectName(u"RightPanel"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(8);
-    layout->addWidget(makePanelCaption(tr("TIMERS"), 11, 2, kPanelAccentColor, false));
+    QVBoxLayout* layout = setUpInspectorPage(this, tr("TIMERS"), 8);
     layout->addWidget(buildRunningBlock());
     layout->addWidget(buildStartBlock());
     layout->addWidget(makePanelRule());
