@@ -9,7 +9,7 @@
 #include "engine/KelvaneEngine.h"
 #include "output/overlays/OverlayCompositor.h"
 #include "output/windows/StageDisplayWindow.h"
-#include "panels/output/inspector/MessagesSection.h"
+#include "panels/output/pages/MessagesSection.h"
 #include "render/slides/CountdownOverlay.h"
 #include "render/slides/SlideLayerCache.h"
 #include "render/widgets/Fonts.h"

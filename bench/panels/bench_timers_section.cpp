@@ -5,7 +5,7 @@
 // tenth); every output and the interface share that frame.
 #include "common/BenchMain.h"
 #include "engine/KelvaneEngine.h"
-#include "panels/output/inspector/TimersSection.h"
+#include "panels/output/pages/TimersSection.h"
 #include "render/widgets/Fonts.h"
 
 #include <QApplication>

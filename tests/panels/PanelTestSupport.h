@@ -102,10 +102,10 @@ inline QStringList cueIds(const ryx::KelvaneEngine& engine)
     return ids;
 }
 
-// A page of the output panel's inspector shown alone in a host as wide as the panel,
+// A page of the output panel's page stack shown alone in a host as wide as the panel,
 // refreshed on the engine signal the panel connects to it.
 template <typename Page, typename Signal>
-Page* showInspectorPage(std::unique_ptr<QWidget>& host, ryx::KelvaneEngine* engine, Signal refreshOn, int height)
+Page* showPanelPage(std::unique_ptr<QWidget>& host, ryx::KelvaneEngine* engine, Signal refreshOn, int height)
 {
     host = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host.get());

@@ -3,7 +3,7 @@
 // tooltip and colour, capturing under a typed name and replaying a group.
 #include "PanelTestSupport.h"
 
-#include "panels/output/inspector/MacrosSection.h"
+#include "panels/output/pages/MacrosSection.h"
 
 #include <QApplication>
 #include <QHash>
@@ -78,7 +78,7 @@ class MacrosTest : public QObject {
 
     MacrosSection& showPage()
     {
-        m_page = paneltest::showInspectorPage<MacrosSection>(m_host, m_engine.get(), &KelvaneEngine::sceneGroupsChanged, 700);
+        m_page = paneltest::showPanelPage<MacrosSection>(m_host, m_engine.get(), &KelvaneEngine::sceneGroupsChanged, 700);
         return *m_page;
     }
 

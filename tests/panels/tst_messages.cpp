@@ -7,8 +7,8 @@
 
 #include "output/windows/LiveOutputWindow.h"
 #include "output/windows/StageDisplayWindow.h"
-#include "panels/output/inspector/ElidedToolButton.h"
-#include "panels/output/inspector/MessagesSection.h"
+#include "panels/output/pages/ElidedToolButton.h"
+#include "panels/output/pages/MessagesSection.h"
 #include "render/slides/SlideLayerCache.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// The page as the inspector holds it: a 448 px column, refreshed by the engine's signal.
+// The page as the page stack holds it: a 448 px column, refreshed by the engine's signal.
 struct Host {
     Host()
         : engine(paneltest::freshEngine())

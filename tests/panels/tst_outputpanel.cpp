@@ -102,7 +102,7 @@ class OutputPanelTest : public QObject {
         return *m_panel;
     }
 
-    // The OUTPUT rows' own buttons: the inspector's pages have route buttons of the same names.
+    // The OUTPUT rows' own buttons: the pages have route buttons of the same names.
     QToolButton* button(const QString& text) const
     {
         return buttonWithText(m_panel->findChild<OutputControls*>(), text);

@@ -4,7 +4,7 @@
 // list, and the countdown card's look kept in the settings.
 #include "PanelTestSupport.h"
 
-#include "panels/output/inspector/TimersSection.h"
+#include "panels/output/pages/TimersSection.h"
 #include "panels/CueKindIcon.h"
 #include "render/slides/CountdownOverlay.h"
 #include "render/widgets/TintedSvg.h"
@@ -152,7 +152,7 @@ class TimersTest : public QObject {
 
     TimersSection& showPage()
     {
-        m_page = paneltest::showInspectorPage<TimersSection>(m_host, m_engine.get(), &KelvaneEngine::timersChanged, 1000);
+        m_page = paneltest::showPanelPage<TimersSection>(m_host, m_engine.get(), &KelvaneEngine::timersChanged, 1000);
         return *m_page;
     }
 

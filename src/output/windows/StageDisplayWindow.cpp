@@ -367,9 +367,9 @@ const QImage& StageDisplayWindow::programFrame()
         return m_programFrame;
     // Drawn in a worker, shared with the audience outputs where they show the same
     // picture; the last one stays up meanwhile.
-    const SlideLayerSpec spec{m_engine->liveSlide(), m_engine->activeTheme, QSize(1920, 1080), true, QColor(Qt::black)};
+    const SlideLayerParams params{m_engine->liveSlide(), m_engine->activeTheme, QSize(1920, 1080), true, QColor(Qt::black)};
     const quint64 generation = m_programGeneration;
-    m_programFrame = requestSlideLayer(spec, this, [this, generation](const QImage& image) {
+    m_programFrame = requestSlideLayer(params, this, [this, generation](const QImage& image) {
         if (generation != m_programGeneration)
             return;
         m_programFrame = image;
@@ -380,7 +380,7 @@ const QImage& StageDisplayWindow::programFrame()
         return m_programFrame;
     if (!m_heldProgramFrame.isNull())
         return m_heldProgramFrame;
-    m_programFrame = renderSlideFrame(spec.slide, spec.theme); // nothing shown yet to hold
+    m_programFrame = renderSlideFrame(params.slide, params.theme); // nothing shown yet to hold
     return m_programFrame;
 }
 

@@ -6,12 +6,12 @@
 #include "panels/PanelWidgets.h"
 #include "panels/output/OutputControls.h"
 #include "panels/output/ProgramTile.h"
-#include "panels/output/inspector/CueSection.h"
-#include "panels/output/inspector/InspectorPage.h"
-#include "panels/output/inspector/LanesSection.h"
-#include "panels/output/inspector/MacrosSection.h"
-#include "panels/output/inspector/MessagesSection.h"
-#include "panels/output/inspector/TimersSection.h"
+#include "panels/output/pages/CueSection.h"
+#include "panels/output/pages/PageFrame.h"
+#include "panels/output/pages/LanesSection.h"
+#include "panels/output/pages/MacrosSection.h"
+#include "panels/output/pages/MessagesSection.h"
+#include "panels/output/pages/TimersSection.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 
@@ -122,9 +122,9 @@ QWidget* OutputPanel::buildInspectorTabs()
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // Not exclusive: a closed inspector has no checked tab.
-    m_inspectorTabGroup = new QButtonGroup(strip);
-    m_inspectorTabGroup->setExclusive(false);
+    // Not exclusive: a closed page stack has no checked tab.
+    m_pageTabGroup = new QButtonGroup(strip);
+    m_pageTabGroup->setExclusive(false);
 
     // In page order: a tab's index is its page's and its id in the group.
     const QList<QPair<QString, QString>> tabs = {
@@ -148,19 +148,19 @@ QWidget* OutputPanel::buildInspectorTabs()
         button->setCursor(Qt::PointingHandCursor);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setMinimumWidth(int(QFontMetricsF(button->font()).horizontalAdvance(label) + 8.0) + 8);
-        m_inspectorTabGroup->addButton(button, index);
+        m_pageTabGroup->addButton(button, index);
         layout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, index] { toggleInspectorTab(index); });
+        connect(button, &QToolButton::clicked, this, [this, index] { togglePageTab(index); });
     }
     return strip;
 }
 
 QWidget* OutputPanel::buildInspectorStack()
 {
-    m_inspectorStack = new QStackedWidget;
-    m_inspectorStack->setObjectName(u"RightPanel"_s);
-    m_inspectorStack->hide();
-    m_inspectorStack->setMinimumHeight(180);
+    m_pageStack = new QStackedWidget;
+    m_pageStack->setObjectName(u"RightPanel"_s);
+    m_pageStack->hide();
+    m_pageStack->setMinimumHeight(180);
     m_timersSection = new TimersSection(m_engine);
     m_messagesSection = new MessagesSection(m_engine);
     m_macrosSection = new MacrosSection(m_engine);
@@ -169,8 +169,8 @@ QWidget* OutputPanel::buildInspectorStack()
     const QList<QWidget*> pages = {m_timersSection, m_messagesSection, m_macrosSection,
                                    m_lanesSection, buildZonesSection(), m_cueSection};
     for (QWidget* page : pages)
-        m_inspectorStack->addWidget(wrapInScrollArea(page));
-    return m_inspectorStack;
+        m_pageStack->addWidget(wrapInScrollArea(page));
+    return m_pageStack;
 }
 
 QWidget* OutputPanel::buildZonesSection()
@@ -194,15 +194,15 @@ QWidget* OutputPanel::buildZonesSection()
     return page;
 }
 
-void OutputPanel::toggleInspectorTab(int index)
+void OutputPanel::togglePageTab(int index)
 {
-    if (m_inspectorStack->isHidden() || index != m_currentTab) {
+    if (m_pageStack->isHidden() || index != m_currentTab) {
         setInspectorTab(index);
         return;
     }
-    m_inspectorStack->hide();
+    m_pageStack->hide();
     m_currentTab = -1;
-    for (QAbstractButton* button : m_inspectorTabGroup->buttons()) {
+    for (QAbstractButton* button : m_pageTabGroup->buttons()) {
         const bool wasBlocked = button->blockSignals(true);
         button->setChecked(false);
         button->blockSignals(wasBlocked);
@@ -220,7 +220,7 @@ QWidget* OutputPanel::buildRail()
     layout->setContentsMargins(0, 12, 0, 12);
     layout->setSpacing(6);
 
-    // The icons of the inspector tabs TIMERS, MESSAGES, MACROS, LANES and ZONES.
+    // The icons of the page tabs TIMERS, MESSAGES, MACROS, LANES and ZONES.
     const QStringList symbols = {u"timer"_s, u"bubble.left"_s, u"rectangle.stack.badge.play"_s,
                                  u"slider.horizontal.3"_s, u"speaker.wave.3"_s};
     for (int index = 0; index < symbols.size(); ++index) {
@@ -253,7 +253,7 @@ void OutputPanel::railClicked(int index)
 {
     const bool wasCollapsed = m_contentColumn->isHidden();
     m_contentColumn->show();
-    if (!m_inspectorStack || m_inspectorStack->isHidden() || m_currentTab != index)
+    if (!m_pageStack || m_pageStack->isHidden() || m_currentTab != index)
         setInspectorTab(index);
     restyleRail();
     // Brought back by the rail: the collapse button offers to collapse again.
@@ -279,13 +279,13 @@ void OutputPanel::showCollapseButtonFor(bool collapsed)
 
 void OutputPanel::restyleRail()
 {
-    const bool inspectorShown = !m_contentColumn->isHidden() && m_inspectorStack && !m_inspectorStack->isHidden();
+    const bool pagesShown = !m_contentColumn->isHidden() && m_pageStack && !m_pageStack->isHidden();
     const QColor accentWash(kPanelAccentColor.red(), kPanelAccentColor.green(), kPanelAccentColor.blue(),
                             qRound(0.12 * 255));
     for (int index = 0; index < m_railButtons.size(); ++index) {
         QToolButton* button = m_railButtons.at(index);
         const QString symbol = button->property(kRailSymbol).toString();
-        if (inspectorShown && index == m_currentTab) {
+        if (pagesShown && index == m_currentTab) {
             button->setIcon(tintedSvgIcon(symbol, Qt::white, kRailIconSize));
             button->setStyleSheet(
                 u"QToolButton{border:none;border-left:2px solid %1;background:%2;border-top-left-radius:0;"
@@ -300,15 +300,15 @@ void OutputPanel::restyleRail()
 
 void OutputPanel::setInspectorTab(int index)
 {
-    if (!m_inspectorStack)
+    if (!m_pageStack)
         return;
     m_currentTab = index;
-    m_inspectorStack->setCurrentIndex(index);
-    m_inspectorStack->show();
-    if (m_inspectorTabGroup) {
-        for (QAbstractButton* button : m_inspectorTabGroup->buttons()) {
+    m_pageStack->setCurrentIndex(index);
+    m_pageStack->show();
+    if (m_pageTabGroup) {
+        for (QAbstractButton* button : m_pageTabGroup->buttons()) {
             const bool wasBlocked = button->blockSignals(true);
-            button->setChecked(m_inspectorTabGroup->id(button) == index);
+            button->setChecked(m_pageTabGroup->id(button) == index);
             button->blockSignals(wasBlocked);
         }
     }
@@ -343,7 +343,7 @@ void OutputPanel::refreshProgram()
 void OutputPanel::secondTick()
 {
     // Only the open TIMERS page counts down, and only while it can be seen.
-    if (m_currentTab != 0 || !m_inspectorStack || !m_inspectorStack->isVisible())
+    if (m_currentTab != 0 || !m_pageStack || !m_pageStack->isVisible())
         return;
     refreshTimersSection();
 }

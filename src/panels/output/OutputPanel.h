@@ -20,8 +20,8 @@ class ProgramTile;
 class TimersSection;
 
 // The right-hand panel of the main window, the operator's desk for what is on air: a
-// content column (the OUTPUT controls, the PROGRAM tile, the inspector, the transcript)
-// beside a 44-pixel rail of inspector page buttons and a collapse button. It reads the
+// content column (the OUTPUT controls, the PROGRAM tile, the page stack, the transcript)
+// beside a 44-pixel rail of panel page buttons and a collapse button. It reads the
 // engine, and changes it only through its slots and methods, the settings, the run-time
 // layer overrides and the output bus. GUI thread only.
 class OutputPanel : public QWidget {
@@ -31,9 +31,9 @@ public:
     // The engine is not owned and outlives the panel.
     explicit OutputPanel(KelvaneEngine* engine, QWidget* parent = nullptr);
 
-    // Opens inspector page `index`; nothing while the panel has no inspector.
+    // Opens panel page `index`; nothing while the panel has no page stack.
     void setInspectorTab(int index);
-    // Marks the rail button of the open page, when the column and the inspector show.
+    // Marks the rail button of the open page, when the column and the page stack show.
     void restyleRail();
 
 public slots:
@@ -52,8 +52,8 @@ private:
     QWidget* buildInspectorTabs();
     QWidget* buildInspectorStack();
     QWidget* buildZonesSection();
-    // A tab's click: opens its page, or closes the inspector when that page is open.
-    void toggleInspectorTab(int index);
+    // A tab's click: opens its page, or closes the page stack when that page is open.
+    void togglePageTab(int index);
     QWidget* buildRail();
     void railClicked(int index);
     void toggleCollapsed();
@@ -72,9 +72,9 @@ private:
     OutputControls* m_outputControls = nullptr;
     ProgramTile* m_programTile = nullptr;
     QWidget* m_contentColumn = nullptr;
-    QButtonGroup* m_inspectorTabGroup = nullptr;
+    QButtonGroup* m_pageTabGroup = nullptr;
     QButtonGroup* m_transcriptModeGroup = nullptr;
-    QStackedWidget* m_inspectorStack = nullptr;
+    QStackedWidget* m_pageStack = nullptr;
     int m_currentTab = -1;
     TimersSection* m_timersSection = nullptr;
     MessagesSection* m_messagesSection = nullptr;

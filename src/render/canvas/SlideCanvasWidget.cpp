@@ -262,21 +262,21 @@ void SlideCanvasWidget::dropTextLayers()
     ++m_layerGeneration;
 }
 
-SlideLayerSpec SlideCanvasWidget::settledSpec(QSize renderSize) const
+SlideLayerParams SlideCanvasWidget::settledParams(QSize renderSize) const
 {
     return {m_slide, m_theme, renderSize, true, QColor(Qt::transparent)};
 }
 
-SlideLayerSpec SlideCanvasWidget::textLayerSpec() const
+SlideLayerParams SlideCanvasWidget::textLayerParams() const
 {
     return {m_slide, m_theme, kCanvas, false, QColor(Qt::transparent)};
 }
 
-bool SlideCanvasWidget::requestLayer(const SlideLayerSpec& spec, QImage& slot)
+bool SlideCanvasWidget::requestLayer(const SlideLayerParams& params, QImage& slot)
 {
     const quint64 generation = m_layerGeneration;
     QImage* const target = &slot;
-    const QImage drawn = requestSlideLayer(spec, this, [this, generation, target](const QImage& image) {
+    const QImage drawn = requestSlideLayer(params, this, [this, generation, target](const QImage& image) {
         if (generation != m_layerGeneration)
             return; // a later slide is wanted now
         *target = image;
@@ -289,29 +289,29 @@ bool SlideCanvasWidget::requestLayer(const SlideLayerSpec& spec, QImage& slot)
     return true;
 }
 
-const QImage& SlideCanvasWidget::keptLayer(const SlideLayerSpec& spec, QImage& slot, const QImage& held)
+const QImage& SlideCanvasWidget::keptLayer(const SlideLayerParams& params, QImage& slot, const QImage& held)
 {
-    if (!slot.isNull() && slot.size() == spec.size)
+    if (!slot.isNull() && slot.size() == params.size)
         return slot;
     if (!m_drawsAhead) {
         // Shared with every other output and preview showing this slide at this size.
-        slot = keptSlideLayer(spec);
+        slot = keptSlideLayer(params);
         return slot;
     }
-    if (requestLayer(spec, slot))
+    if (requestLayer(params, slot))
         return slot;
     // The last whole picture, until the worker hands over the new one; not after the
     // slide's own builds have played, which showed the new slide already.
     const bool builds = m_motionEnabled && buildsEndMs(m_theme, m_slide);
     if (!held.isNull() && !builds)
         return held;
-    slot = keptSlideLayer(spec); // nothing shown yet to hold
+    slot = keptSlideLayer(params); // nothing shown yet to hold
     return slot;
 }
 
 const QImage& SlideCanvasWidget::settledSlideFrame(QSize renderSize)
 {
-    return keptLayer(settledSpec(renderSize), m_settledFrameCache, m_heldSettledFrame);
+    return keptLayer(settledParams(renderSize), m_settledFrameCache, m_heldSettledFrame);
 }
 
 bool SlideCanvasWidget::layersPending() const
@@ -327,12 +327,12 @@ void SlideCanvasWidget::prepareLayers()
     // plays them frame by frame meanwhile and rests on the layer drawn ahead.
     if (m_drawsAhead) {
         if (overBackdrop())
-            requestLayer(textLayerSpec(), m_textLayerCache);
+            requestLayer(textLayerParams(), m_textLayerCache);
         else
-            requestLayer(settledSpec(renderSize()), m_settledFrameCache);
+            requestLayer(settledParams(renderSize()), m_settledFrameCache);
         return;
     }
-    prepareSlideLayer(overBackdrop() ? textLayerSpec() : settledSpec(renderSize()));
+    prepareSlideLayer(overBackdrop() ? textLayerParams() : settledParams(renderSize()));
 }
 
 void SlideCanvasWidget::composeFrame(QPainter& painter, const QRectF& rect, qreal deviceScale)
@@ -368,7 +368,7 @@ void SlideCanvasWidget::composeFrame(QPainter& painter, const QRectF& rect, qrea
         painter.drawImage(rect, renderSlideOverlay(m_slide, m_theme, m_motionClock.elapsed()));
         return;
     }
-    painter.drawImage(rect, keptLayer(textLayerSpec(), m_textLayerCache, m_heldTextLayer));
+    painter.drawImage(rect, keptLayer(textLayerParams(), m_textLayerCache, m_heldTextLayer));
 }
 
 double SlideCanvasWidget::outgoingOpacity() const
@@ -389,7 +389,7 @@ bool SlideCanvasWidget::paintOpaqueFrame(QPainter& painter)
     if (target != rect() || overBackdrop() || m_highlighted || motionRunning() || outgoingOpacity() > 0)
         return false;
     const QSize size = renderSize();
-    if (size != deviceSize(target) || !slideLayerIsOpaque(settledSpec(size)))
+    if (size != deviceSize(target) || !slideLayerIsOpaque(settledParams(size)))
         return false;
     const QImage& frame = settledSlideFrame(size);
     if (&frame != &m_settledFrameCache || frame.size() != size)

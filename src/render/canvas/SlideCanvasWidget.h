@@ -71,12 +71,12 @@ private:
     // The current picture into rect; deviceScale is the target's device pixels per unit.
     void composeFrame(QPainter& painter, const QRectF& rect, qreal deviceScale);
     const QImage& settledSlideFrame(QSize renderSize);
-    SlideLayerSpec settledSpec(QSize renderSize) const;
-    SlideLayerSpec textLayerSpec() const;
+    SlideLayerParams settledParams(QSize renderSize) const;
+    SlideLayerParams textLayerParams() const;
     // The kept layer into `slot`; drawing ahead, `held` while it is drawn elsewhere.
-    const QImage& keptLayer(const SlideLayerSpec& spec, QImage& slot, const QImage& held);
+    const QImage& keptLayer(const SlideLayerParams& params, QImage& slot, const QImage& held);
     // Asks the worker for the layer, handed into `slot`; true when it was drawn already.
-    bool requestLayer(const SlideLayerSpec& spec, QImage& slot);
+    bool requestLayer(const SlideLayerParams& params, QImage& slot);
     bool motionRunning() const;
     void startMotion();
     void motionTick();

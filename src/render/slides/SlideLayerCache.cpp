@@ -74,8 +74,8 @@ private:
     QDataStream stream_;
 };
 
-// A colour as its spec and components: QColor's stream form rounds nothing, but two
-// specs of one colour draw alike, so the value is what counts.
+// A colour as its model and components: QColor's stream form rounds nothing, but two
+// colour models of one colour draw alike, so the value is what counts.
 QRgba64 colorValue(const QColor& color)
 {
     return color.isValid() ? color.rgba64() : QRgba64::fromRgba64(0, 0, 0, 0);
@@ -169,21 +169,21 @@ bool opaque(const QColor& color)
 
 // True when the background laid down first covers every pixel opaquely, so the fill
 // under it never shows and one picture serves every fill.
-bool backgroundCovers(const SlideLayerSpec& spec)
+bool backgroundCovers(const SlideLayerParams& params)
 {
-    if (!spec.background || spec.slide.kind == SlideKind::Image || spec.slide.kind == SlideKind::Video)
+    if (!params.background || params.slide.kind == SlideKind::Image || params.slide.kind == SlideKind::Video)
         return false;
     // The canvas must map onto the whole picture exactly, or its edge pixels blend.
-    const double sx = spec.size.width() / double(kCanvas.width());
-    const double sy = spec.size.height() / double(kCanvas.height());
-    if (kCanvas.width() * sx != spec.size.width() || kCanvas.height() * sy != spec.size.height())
+    const double sx = params.size.width() / double(kCanvas.width());
+    const double sy = params.size.height() / double(kCanvas.height());
+    if (kCanvas.width() * sx != params.size.width() || kCanvas.height() * sy != params.size.height())
         return false;
-    switch (spec.theme.backgroundMode) {
+    switch (params.theme.backgroundMode) {
     case BackgroundMode::Solid:
     case BackgroundMode::Image:
-        return opaque(spec.theme.background);
+        return opaque(params.theme.background);
     case BackgroundMode::Gradient:
-        return opaque(spec.theme.background) && opaque(spec.theme.gradientEnd);
+        return opaque(params.theme.background) && opaque(params.theme.gradientEnd);
     default:
         return false;
     }
@@ -274,40 +274,40 @@ Store& store()
 
 } // namespace
 
-bool slideLayerIsOpaque(const SlideLayerSpec& spec)
+bool slideLayerIsOpaque(const SlideLayerParams& params)
 {
-    return drawable(spec.size) && backgroundCovers(spec);
+    return drawable(params.size) && backgroundCovers(params);
 }
 
-QImage paintSlideLayer(const SlideLayerSpec& spec)
+QImage paintSlideLayer(const SlideLayerParams& params)
 {
-    if (!drawable(spec.size))
+    if (!drawable(params.size))
         return {};
-    QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(spec.fill);
+    QImage image(params.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(params.fill);
     QPainter painter(&image);
-    if (spec.size != kCanvas)
-        painter.scale(spec.size.width() / double(kCanvas.width()), spec.size.height() / double(kCanvas.height()));
-    paintSlide(painter, spec.slide, spec.theme, spec.background, -1);
+    if (params.size != kCanvas)
+        painter.scale(params.size.width() / double(kCanvas.width()), params.size.height() / double(kCanvas.height()));
+    paintSlide(painter, params.slide, params.theme, params.background, -1);
     return image;
 }
 
-QByteArray slideLayerKey(const SlideLayerSpec& spec)
+QByteArray slideLayerKey(const SlideLayerParams& params)
 {
     KeyWriter key;
-    key << spec.size << spec.background;
-    const QColor fill = backgroundCovers(spec) ? QColor(Qt::transparent) : spec.fill;
+    key << params.size << params.background;
+    const QColor fill = backgroundCovers(params) ? QColor(Qt::transparent) : params.fill;
     writeColor(key, fill);
-    writeSlide(key, spec.slide);
-    writeTheme(key, spec.theme);
+    writeSlide(key, params.slide);
+    writeTheme(key, params.theme);
     // What the painting reads beside the slide and theme.
     key << QSettings().value("prefs/ccli"_L1).toString().trimmed() << isRightToLeftLanguage();
-    writeFileStamp(key, spec.slide.source);
-    if (spec.background)
-        writeFileStamp(key, spec.theme.backgroundImagePath);
-    for (const ThemeObject& object : spec.theme.objects)
+    writeFileStamp(key, params.slide.source);
+    if (params.background)
+        writeFileStamp(key, params.theme.backgroundImagePath);
+    for (const ThemeObject& object : params.theme.objects)
         writeFileStamp(key, object.imagePath);
-    for (const ContentTemplate& layout : spec.theme.slides) {
+    for (const ContentTemplate& layout : params.theme.slides) {
         for (const ThemeObject& object : layout.objects)
             writeFileStamp(key, object.imagePath);
     }
@@ -345,11 +345,11 @@ QImage keptPicture(const QByteArray& key, const std::function<QImage()>& paint)
     return image;
 }
 
-QImage keptSlideLayer(const SlideLayerSpec& spec)
+QImage keptSlideLayer(const SlideLayerParams& params)
 {
-    if (!drawable(spec.size))
+    if (!drawable(params.size))
         return {};
-    return keptPicture(slideLayerKey(spec), [&spec] { return paintSlideLayer(spec); });
+    return keptPicture(slideLayerKey(params), [&params] { return paintSlideLayer(params); });
 }
 
 QImage drawnKeptPicture(const QByteArray& key)
@@ -363,11 +363,11 @@ QImage drawnKeptPicture(const QByteArray& key)
     return (*found)->image;
 }
 
-QImage drawnSlideLayer(const SlideLayerSpec& spec)
+QImage drawnSlideLayer(const SlideLayerParams& params)
 {
-    if (!drawable(spec.size))
+    if (!drawable(params.size))
         return {};
-    return drawnKeptPicture(slideLayerKey(spec));
+    return drawnKeptPicture(slideLayerKey(params));
 }
 
 QImage requestKeptPicture(QByteArray key, std::function<QImage()> paint, QObject* receiver,
@@ -413,17 +413,17 @@ QImage requestKeptPicture(QByteArray key, std::function<QImage()> paint, QObject
     return {};
 }
 
-QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::function<void(const QImage&)> ready)
+QImage requestSlideLayer(const SlideLayerParams& params, QObject* receiver, std::function<void(const QImage&)> ready)
 {
-    if (!drawable(spec.size))
+    if (!drawable(params.size))
         return {};
-    return requestKeptPicture(slideLayerKey(spec), [spec] { return paintSlideLayer(spec); }, receiver,
+    return requestKeptPicture(slideLayerKey(params), [params] { return paintSlideLayer(params); }, receiver,
                               std::move(ready));
 }
 
-void prepareSlideLayer(const SlideLayerSpec& spec)
+void prepareSlideLayer(const SlideLayerParams& params)
 {
-    requestSlideLayer(spec, nullptr, {});
+    requestSlideLayer(params, nullptr, {});
 }
 
 void finishPreparedSlideLayers()

@@ -22,7 +22,7 @@ namespace ryx {
 // A slide at rest painted over `fill` into `size` device pixels, the logical canvas
 // scaled to cover it; without `background` only what a theme background or an image
 // slide would not cover (the text layer).
-struct SlideLayerSpec {
+struct SlideLayerParams {
     Slide slide;
     Theme theme;
     QSize size{1920, 1080};
@@ -32,31 +32,31 @@ struct SlideLayerSpec {
 
 // True when every pixel of the picture is opaque whatever the fill: a background that
 // covers the canvas, mapped onto the whole picture.
-bool slideLayerIsOpaque(const SlideLayerSpec& spec);
+bool slideLayerIsOpaque(const SlideLayerParams& params);
 
 // The picture, drawn now, never kept: what a kept layer must equal.
-QImage paintSlideLayer(const SlideLayerSpec& spec);
+QImage paintSlideLayer(const SlideLayerParams& params);
 
 // Everything that changes the picture's pixels: the slide and theme fields, the size,
 // the fill where the background does not cover it, the credit licence, the writing
 // direction and the stamps of the picture files drawn.
-QByteArray slideLayerKey(const SlideLayerSpec& spec);
+QByteArray slideLayerKey(const SlideLayerParams& params);
 
 // The kept picture, drawn on a miss; waits for a drawing of the same key already under
 // way in another thread, so a picture is never drawn twice at once nor shown half drawn.
-QImage keptSlideLayer(const SlideLayerSpec& spec);
+QImage keptSlideLayer(const SlideLayerParams& params);
 
 // The kept picture, or null when it is not drawn yet; never draws.
-QImage drawnSlideLayer(const SlideLayerSpec& spec);
+QImage drawnSlideLayer(const SlideLayerParams& params);
 
 // The kept picture; otherwise null, and the picture is drawn in a worker (unless it is
 // under way already) and handed to `ready` once drawn, unless the receiver (an object of
 // the GUI thread) is gone by then. An output asks when its slide changes and keeps
 // showing its last whole picture until the new one arrives, so the GUI thread neither
 // draws the text nor waits for it.
-QImage requestSlideLayer(const SlideLayerSpec& spec, QObject* receiver, std::function<void(const QImage&)> ready);
+QImage requestSlideLayer(const SlideLayerParams& params, QObject* receiver, std::function<void(const QImage&)> ready);
 // Starts drawing the picture in a worker unless it is kept or under way.
-void prepareSlideLayer(const SlideLayerSpec& spec);
+void prepareSlideLayer(const SlideLayerParams& params);
 // Waits until every picture asked for ahead is drawn (tests, and a picture taken of an
 // output that must show its present slide).
 void finishPreparedSlideLayers();

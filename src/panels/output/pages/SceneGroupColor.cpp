@@ -1,4 +1,4 @@
-#include "panels/output/inspector/SceneGroupColor.h"
+#include "panels/output/pages/SceneGroupColor.h"
 
 #include <QHash>
 

@@ -12,7 +12,7 @@ namespace ryx {
 class KelvaneEngine;
 struct Cue;
 
-// The CUE inspector page: the live cue's title and, for a song, how its lyrics are
+// The CUE panel page: the live cue's title and, for a song, how its lyrics are
 // presented (slide cuts or scrolling) and the engine's one scroll speed. The controls stay
 // while the live cue and its mode stay, so the speed slider can be dragged although every
 // step it takes comes back as a live change. GUI thread only.

@@ -12,7 +12,7 @@ namespace ryx {
 
 class KelvaneEngine;
 
-// The inspector's MESSAGES page: puts a typed, preset or recent text on air as a quick
+// The page stack's MESSAGES page: puts a typed, preset or recent text on air as a quick
 // screen for every output, the stage display or the audience outputs, and takes it down.
 // Presets ("quickScreens/presets", each "name<TAB>text") and recent texts
 // ("quickScreens/recents", newest first, ten kept) live in the settings store and are

@@ -8,7 +8,7 @@ namespace ryx {
 
 class KelvaneEngine;
 
-// The MACROS inspector page: one button per scene group in the engine, each replaying its
+// The MACROS panel page: one button per scene group in the engine, each replaying its
 // group, and "Save current state", which captures the live state under a name the
 // operator types. The groups live in the engine; the page keeps nothing. Refreshed on
 // sceneGroupsChanged. GUI thread only.

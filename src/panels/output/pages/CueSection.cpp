@@ -1,8 +1,8 @@
-#include "panels/output/inspector/CueSection.h"
+#include "panels/output/pages/CueSection.h"
 
 #include "engine/KelvaneEngine.h"
 #include "panels/PanelWidgets.h"
-#include "panels/output/inspector/InspectorPage.h"
+#include "panels/output/pages/PageFrame.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -58,7 +58,7 @@ CueSection::CueSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    QVBoxLayout* layout = setUpInspectorPage(this, tr("CUE"), 12);
+    QVBoxLayout* layout = setUpCaptionedPage(this, tr("CUE"), 12);
     m_content = new QWidget;
     auto* content = new QVBoxLayout(m_content);
     content->setContentsMargins(0, 0, 0, 0);

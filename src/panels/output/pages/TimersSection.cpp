@@ -1,11 +1,11 @@
-#include "panels/output/inspector/TimersSection.h"
+#include "panels/output/pages/TimersSection.h"
 
 #include "engine/KelvaneEngine.h"
 #include "panels/CueKindIcon.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
-#include "panels/output/inspector/InspectorPage.h"
-#include "panels/output/inspector/TimerControls.h"
+#include "panels/output/pages/PageFrame.h"
+#include "panels/output/pages/TimerControls.h"
 #include "render/slides/CountdownOverlay.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
@@ -80,7 +80,7 @@ TimersSection::TimersSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    QVBoxLayout* layout = setUpInspectorPage(this, tr("TIMERS"), 8);
+    QVBoxLayout* layout = setUpCaptionedPage(this, tr("TIMERS"), 8);
     layout->addWidget(buildRunningBlock());
     layout->addWidget(buildStartBlock());
     layout->addWidget(makePanelRule());

@@ -1,4 +1,4 @@
-#include "panels/output/inspector/InspectorPage.h"
+#include "panels/output/pages/PageFrame.h"
 
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-QVBoxLayout* setUpInspectorPageFrame(QWidget* page, int spacing)
+QVBoxLayout* setUpPageFrame(QWidget* page, int spacing)
 {
     page->setObjectName(u"RightPanel"_s);
     auto* layout = new QVBoxLayout(page);
@@ -20,9 +20,9 @@ QVBoxLayout* setUpInspectorPageFrame(QWidget* page, int spacing)
     return layout;
 }
 
-QVBoxLayout* setUpInspectorPage(QWidget* page, const QString& caption, int spacing)
+QVBoxLayout* setUpCaptionedPage(QWidget* page, const QString& caption, int spacing)
 {
-    QVBoxLayout* layout = setUpInspectorPageFrame(page, spacing);
+    QVBoxLayout* layout = setUpPageFrame(page, spacing);
     layout->addWidget(makePanelCaption(caption, 11, 2, kPanelAccentColor, false));
     return layout;
 }

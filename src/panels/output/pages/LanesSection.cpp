@@ -1,9 +1,9 @@
-#include "panels/output/inspector/LanesSection.h"
+#include "panels/output/pages/LanesSection.h"
 
 #include "engine/KelvaneEngine.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
-#include "panels/output/inspector/InspectorPage.h"
+#include "panels/output/pages/PageFrame.h"
 #include "render/widgets/Fonts.h"
 
 #include <QHBoxLayout>
@@ -57,7 +57,7 @@ LanesSection::LanesSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    QVBoxLayout* layout = setUpInspectorPage(this, tr("LANES"), 8);
+    QVBoxLayout* layout = setUpCaptionedPage(this, tr("LANES"), 8);
     m_content = new QWidget;
     auto* content = new QVBoxLayout(m_content);
     content->setContentsMargins(0, 0, 0, 0);

@@ -5,7 +5,7 @@
 
 class QAbstractButton;
 
-// Small pieces of the TIMERS page that other inspector pages may share: the route names,
+// Small pieces of the TIMERS page that other panel pages may share: the route names,
 // the disclosure chevron of a collapsible block and the colour swatch button.
 namespace ryx {
 

@@ -1,11 +1,11 @@
-#include "panels/output/inspector/MacrosSection.h"
+#include "panels/output/pages/MacrosSection.h"
 
 #include "engine/KelvaneEngine.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
-#include "panels/output/inspector/InspectorPage.h"
-#include "panels/output/inspector/SceneGroupColor.h"
+#include "panels/output/pages/PageFrame.h"
+#include "panels/output/pages/SceneGroupColor.h"
 #include "render/widgets/TintedSvg.h"
 
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ MacrosSection::MacrosSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    QVBoxLayout* layout = setUpInspectorPageFrame(this, 8);
+    QVBoxLayout* layout = setUpPageFrame(this, 8);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);

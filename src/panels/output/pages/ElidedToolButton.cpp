@@ -1,4 +1,4 @@
-#include "panels/output/inspector/ElidedToolButton.h"
+#include "panels/output/pages/ElidedToolButton.h"
 
 #include "panels/PlainText.h"
 

@@ -1,11 +1,11 @@
-#include "panels/output/inspector/MessagesSection.h"
+#include "panels/output/pages/MessagesSection.h"
 
 #include "engine/KelvaneEngine.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
-#include "panels/output/inspector/ElidedToolButton.h"
-#include "panels/output/inspector/InspectorPage.h"
+#include "panels/output/pages/ElidedToolButton.h"
+#include "panels/output/pages/PageFrame.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 
@@ -102,7 +102,7 @@ MessagesSection::MessagesSection(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    QVBoxLayout* layout = setUpInspectorPageFrame(this, 8);
+    QVBoxLayout* layout = setUpPageFrame(this, 8);
     layout->addWidget(buildHeaderRow());
     layout->addWidget(buildRouteRow());
     layout->addWidget(buildComposeRow());

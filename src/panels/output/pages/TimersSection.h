@@ -14,7 +14,7 @@ namespace ryx {
 
 class KelvaneEngine;
 
-// The TIMERS inspector page: starts and stops the speaker countdown (its route kept in the
+// The TIMERS panel page: starts and stops the speaker countdown (its route kept in the
 // countdown's style), shows its remaining time, edits the countdown card's look kept in
 // the settings, and shows the live cue's auto-advance and every cue that advances by
 // itself. Refreshed on timersChanged and by the panel's one-second tick while it shows.

@@ -9,7 +9,7 @@ namespace ryx {
 
 class KelvaneEngine;
 
-// The LANES inspector page: the five output lanes, each with whether it is on air, whether
+// The LANES panel page: the five output lanes, each with whether it is on air, whether
 // the live cue targets it, and its mute (M) and solo (S) toggles. The engine owns the
 // flags and decides what is on air; the page shows them and calls its toggles. GUI thread only.
 class LanesSection : public QWidget {

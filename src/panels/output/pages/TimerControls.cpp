@@ -1,4 +1,4 @@
-#include "panels/output/inspector/TimerControls.h"
+#include "panels/output/pages/TimerControls.h"
 
 #include "panels/PanelColors.h"
 #include "render/widgets/TintedSvg.h"

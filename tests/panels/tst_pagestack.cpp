@@ -1,4 +1,4 @@
-// The output panel's inspector against a real engine: the tab strip, the page stack and
+// The output panel's pages against a real engine: the tab strip, the page stack and
 // the rail together, the CUE page's lyric presentation with a real drag of the speed
 // slider, and the LANES page's rows and toggles.
 #include "PanelTestSupport.h"
@@ -110,7 +110,7 @@ QPoint handleCentre(QSlider* slider, int value)
 
 } // namespace
 
-class InspectorTest : public QObject {
+class PageStackTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<KelvaneEngine> m_engine;
@@ -130,7 +130,7 @@ class InspectorTest : public QObject {
     {
         const QList<QToolButton*> found = m_panel->findChildren<QToolButton*>(u"InspectorTab"_s);
         if (found.size() != kTabLabels.size())
-            qFatal("%d inspector tabs", int(found.size()));
+            qFatal("%d page tabs", int(found.size()));
         return found;
     }
 
@@ -174,7 +174,7 @@ private slots:
         for (int index = 0; index < kTabLabels.size(); ++index)
             QCOMPARE(tabs().at(index)->text(), kTabLabels.at(index));
 
-        // Each step, then the page that is open afterwards (-1: the inspector is closed).
+        // Each step, then the page that is open afterwards (-1: the page stack is closed).
         enum Kind { Tab, Rail, Stream };
         struct Step {
             Kind kind;
@@ -501,5 +501,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InspectorTest)
-#include "tst_inspector.moc"
+QTEST_MAIN(PageStackTest)
+#include "tst_pagestack.moc"
