@@ -156,18 +156,27 @@ bool streamEnds(const QString& path, double* videoEnd, double* audioEnd)
     return *videoEnd > 0 && *audioEnd > 0;
 }
 
+// Both benchmarks stream to a real RTMP server with the sine microphone.
+bool startServerAndMicrophone(benchmark::State& state, ryx::test::RtmpServer& server,
+                              ryx::test::SineMicrophone& microphone)
+{
+    if (!server.start()) {
+        state.SkipWithError("nginx with the RTMP module did not start");
+        return false;
+    }
+    if (!microphone.start()) {
+        state.SkipWithError("the sine microphone did not start");
+        return false;
+    }
+    return true;
+}
+
 void BM_LongRun(benchmark::State& state)
 {
     ryx::test::RtmpServer server;
-    if (!server.start()) {
-        state.SkipWithError("nginx with the RTMP module did not start");
-        return;
-    }
     ryx::test::SineMicrophone microphone;
-    if (!microphone.start()) {
-        state.SkipWithError("the sine microphone did not start");
+    if (!startServerAndMicrophone(state, server, microphone))
         return;
-    }
     for (auto _ : state) {
         ryx::KelvaneEngine engine;
         fillEngine(engine);
@@ -218,15 +227,9 @@ void BM_LongRun(benchmark::State& state)
 void BM_ServerOutage(benchmark::State& state)
 {
     ryx::test::RtmpServer server;
-    if (!server.start()) {
-        state.SkipWithError("nginx with the RTMP module did not start");
-        return;
-    }
     ryx::test::SineMicrophone microphone;
-    if (!microphone.start()) {
-        state.SkipWithError("the sine microphone did not start");
+    if (!startServerAndMicrophone(state, server, microphone))
         return;
-    }
     for (auto _ : state) {
         ryx::KelvaneEngine engine;
         fillEngine(engine);

@@ -1,18 +1,11 @@
 // Feeds arbitrary bytes to the appcast reader and checks what it accepts: only usable
 // versions, only web links for release notes, and an order among them that is consistent.
 #include "app/update/Appcast.h"
+#include "common/FuzzCheck.h"
 
 #include <cstdlib>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using ryx::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,18 +1,11 @@
 // Feeds arbitrary bytes to the hand-off request parser as one connection's buffer and
 // checks that whatever it accepts is exactly what the sender would have written.
 #include "app/HandoffRequest.h"
+#include "common/FuzzCheck.h"
 
 #include <cstdlib>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using ryx::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,6 +2,7 @@
 // must give the same bytes after one trip; the exchange form must give the same theme
 // after one trip (numbers up to rounding); no number may become infinite (a division by
 // zero or an overflow); building the default layouts twice must add nothing.
+#include "common/FuzzCheck.h"
 #include "documents/ThemeExchange.h"
 #include "documents/ThemeObjectExchange.h"
 #include "model/theme/DefaultContentTemplates.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using ryx::fuzz::check;
+
 namespace {
 
 QByteArray compact(const QJsonObject& object)
@@ -24,12 +27,6 @@ QByteArray compact(const QJsonObject& object)
 QJsonObject reparse(const QJsonObject& object)
 {
     return QJsonDocument::fromJson(compact(object)).object();
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 bool allFinite(const QJsonValue& value)

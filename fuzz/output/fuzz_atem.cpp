@@ -3,11 +3,14 @@
 // acknowledgements follow from them: the session id is taken once, from the first
 // datagram of header length with a non-zero one, and only a flagged datagram of header
 // length is acknowledged, with its own packet id.
+#include "common/FuzzCheck.h"
 #include "output/atem/AtemPackets.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+using ryx::fuzz::check;
 
 namespace {
 
@@ -16,12 +19,6 @@ constexpr size_t kMaxDatagram = 2048;
 quint16 word(const uint8_t* at)
 {
     return quint16((at[0] << 8) | at[1]);
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // marks alone, lone surrogates, "ß", long lines) and runs a sequence of edits of the query
 // and of the songs on it. After each step the cached search, narrowed from the last one
 // when it can, must list exactly the songs and hits the plain rule gives.
+#include "common/FuzzCheck.h"
 #include "model/service/Song.h"
 #include "panels/library/LibrarySearch.h"
 #include "panels/library/SongSearchCache.h"
@@ -13,13 +14,9 @@
 #include <initializer_list>
 #include <cstdlib>
 
-namespace {
+using ryx::fuzz::check;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 // Characters chosen to meet each other under lower-casing, decomposition and folding, as
 // UTF-16 code units, so that lone surrogates can be written.

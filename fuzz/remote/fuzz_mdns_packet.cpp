@@ -1,6 +1,7 @@
 // Feeds a run of datagrams to the mDNS parser and to the responder's datagram step, with
 // a clock that moves between them, and checks that what parses keeps the DNS limits and
 // that no two packets go out less than a second apart.
+#include "common/FuzzCheck.h"
 #include "remote/MdnsMessage.h"
 #include "remote/MdnsResponder.h"
 
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using ryx::fuzz::check;
+
 namespace {
 
 constexpr size_t kMaxDatagram = 1500;
@@ -20,12 +23,6 @@ QCoreApplication* app = nullptr;
 QUdpSocket* receiver = nullptr;
 ryx::MdnsResponder* responder = nullptr;
 qint64 lastSent = -1;
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 quint16 word(const uint8_t* at)
 {

@@ -1,6 +1,7 @@
 // Random bytes as the stored list of approved phones: loading never crashes, keeps only
 // device ids, at most the store's limit of them, and saving then loading again gives the
 // same list.
+#include "common/FuzzCheck.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteDeviceKey.h"
 
@@ -10,16 +11,12 @@
 
 #include <cstdlib>
 
+using ryx::fuzz::check;
+
 namespace {
 
 QCoreApplication* app = nullptr;
 QTemporaryDir* home = nullptr;
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 

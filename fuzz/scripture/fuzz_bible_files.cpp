@@ -2,6 +2,7 @@
 // files, and checks what the service relies on: every verse filed under a canonical book
 // with chapter and verse from 1, chapter lengths covering their verses, tables no larger
 // than the input, catalogue ids usable as ids, and cache names that stay plain names.
+#include "common/FuzzCheck.h"
 #include "scripture/bible/BibleFiles.h"
 #include "scripture/references/BibleBooks.h"
 
@@ -12,13 +13,9 @@
 
 using namespace ryx;
 
-namespace {
+using ryx::fuzz::check;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 void checkTranslation(const QByteArray& bytes)
 {

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the cross-reference reader, then looks up every source key it
 // kept and a few verses the input names, checking that every linked verse names a
 // canonical book with chapter and verse from 1, and never more links than were listed.
+#include "common/FuzzCheck.h"
 #include "scripture/bible/CrossReferenceStore.h"
 #include "scripture/references/BibleBooks.h"
 
@@ -9,13 +10,9 @@
 
 using namespace ryx;
 
-namespace {
+using ryx::fuzz::check;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 void checkLinks(const CrossReferenceTable& table, const QString& book, int chapter, int verse)
 {

@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the reference finder and its parsers and checks what every
 // result promises: a canonical book, a chapter the book has, no repeats, and an end verse
 // only after a verse.
+#include "common/FuzzCheck.h"
 #include "scripture/references/BookAliases.h"
 #include "scripture/references/NumberWords.h"
 #include "scripture/references/ScriptureReferenceFinder.h"
@@ -12,15 +13,7 @@
 
 using namespace ryx;
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using ryx::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
