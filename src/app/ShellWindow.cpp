@@ -1,15 +1,193 @@
 #include "app/ShellWindow.h"
 
+#include "app/shell/ShellDivider.h"
+#include "detection/DetectionController.h"
+#include "engine/KelvaneEngine.h"
+#include "engine/media/MediaDecoder.h"
+#include "engine/runningorder/ServiceScheduler.h"
+#include "output/OutputManager.h"
+#include "output/atem/AtemDirector.h"
+#include "output/ndi/NdiSender.h"
+#include "output/ndi/OverlayNdiOutput.h"
+#include "output/ndi/ScreenNdiOutputs.h"
+#include "output/overlays/OverlayBus.h"
+#include "output/stream/StreamController.h"
+#include "output/windows/LiveOutputWindow.h"
+#include "output/OutputBus.h"
+#include "panels/cueplan/CuePlanSidebar.h"
+#include "panels/output/OutputPanel.h"
+#include "speech/voice/OperatorVoiceController.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
 
+namespace {
+// The version the launch prompts are keyed to.
+const QString kShellVersion = u"2.5.1"_s;
+} // namespace
+
 ShellWindow::ShellWindow(QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(u"Kelvane"_s);
+    setWindowTitle(tr("Kelvane"));
     resize(1440, 900);
     setMinimumSize(1100, 680);
+
+    m_engine = new KelvaneEngine(this);
+    // Speech-model housekeeping comes with the speech models.
+    new ServiceScheduler(m_engine, this);
+    m_detection = new DetectionController(m_engine, this);
+    m_voice = new OperatorVoiceController(m_engine, m_detection, &m_bible, this, this);
+
+    m_stream = new StreamController(m_engine, this);
+    // Its failures and reconnects reach the status line with the service reactions.
+    connect(m_stream, &StreamController::statusChanged, this, &ShellWindow::refreshStreamButton);
+
+    // The per-screen NDI outputs carry the program picture; this sender is never started.
+    m_programNdi = new NdiSender(this);
+    m_programFeedTimer = new QTimer(this);
+    m_programFeedTimer->setInterval(33);
+    connect(m_programFeedTimer, &QTimer::timeout, this, &ShellWindow::runProgramNdiFeed);
+    connect(m_programNdi, &NdiSender::statusChanged, this, [this](NdiSender::Status status) {
+        if (status == NdiSender::Status::Live) {
+            m_programFeedTimer->start();
+        } else {
+            m_programFeedTimer->stop();
+            m_programBasePicture = QImage();
+        }
+    });
+    for (auto signal : {&KelvaneEngine::liveChanged, &KelvaneEngine::presentationChanged, &KelvaneEngine::themeChanged,
+                        &KelvaneEngine::themesChanged, &KelvaneEngine::lowerThirdStateChanged})
+        connect(m_engine, signal, this, &ShellWindow::pushProgramNdiFrame);
+    connect(OverlayBus::instance(), &OverlayBus::changed, this, &ShellWindow::pushProgramNdiFrame);
+    for (MediaDecoder* decoder : {MediaDecoder::primary(), MediaDecoder::secondary()})
+        connect(decoder, &MediaDecoder::frameReady, this, &ShellWindow::pushProgramNdiFrame);
+
+    connect(m_engine, &KelvaneEngine::songCreditPlacementChanged, OverlayBus::instance(), &OverlayBus::changed);
+    connect(m_engine, &KelvaneEngine::layerOverridesChanged, OutputBus::instance(), &OutputBus::changed);
+    retireProgramNdi();
+    QTimer::singleShot(0, this, &ShellWindow::syncOutputToggles);
+
+    OverlayNdiOutput::instance()->attachEngine(m_engine);
+    m_screenNdi = new ScreenNdiOutputs(m_engine, this);
+
+    auto* root = new QWidget;
+    root->setObjectName(u"Root"_s);
+    auto* rootLayout = new QVBoxLayout(root);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    rootLayout->setSpacing(0);
+    rootLayout->addWidget(buildTopStatusBar());
+    rootLayout->addWidget(makeShellDivider());
+    rootLayout->addWidget(buildWorkspaceTabs());
+    m_scenesStrip = buildScenesStrip();
+    rootLayout->addWidget(m_scenesStrip);
+    rootLayout->addWidget(makeShellDivider());
+    // The library safety and display hot-plug banners, the remote approval banner, and the
+    // song, microphone and detection suggestion banners take their places here.
+
+    MediaDecoder::primary()->attachEngine(m_engine);
+    MediaDecoder::secondary()->attachEngine(m_engine);
+
+    m_outputManager = new OutputManager(this);
+    // The audience and stage followers subscribe first, with the service reactions.
+    subscribeDisplayChanges();
+
+    m_mainSplitter = new QSplitter(Qt::Horizontal);
+    m_mainSplitter->setHandleWidth(1);
+    m_mainSplitter->setChildrenCollapsible(false);
+    auto* leftColumn = new QWidget;
+    auto* leftLayout = new QVBoxLayout(leftColumn);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    m_innerSplitter = new QSplitter(Qt::Horizontal);
+    m_innerSplitter->setHandleWidth(1);
+    m_innerSplitter->setChildrenCollapsible(false);
+    m_sidebar = new CuePlanSidebar(m_engine);
+    m_sidebar->setMinimumWidth(200);
+    m_sidebar->setMaximumWidth(420);
+    m_innerSplitter->addWidget(m_sidebar);
+    m_innerSplitter->addWidget(buildCenterStage());
+    m_innerSplitter->setStretchFactor(0, 0);
+    m_innerSplitter->setStretchFactor(1, 1);
+    leftLayout->addWidget(m_innerSplitter, 1);
+    // The media tray and the divider above it join the column with the authoring workspaces.
+
+    m_outputPanel = new OutputPanel(m_engine);
+    connect(m_outputPanel, &OutputPanel::toggleAudienceOutput, this, &ShellWindow::toggleAudienceOutput);
+    connect(m_outputPanel, &OutputPanel::toggleStageOutput, this, &ShellWindow::toggleStageOutput);
+    m_outputPanel->setMinimumWidth(448);
+    m_outputPanel->setMaximumWidth(720);
+    m_mainSplitter->addWidget(leftColumn);
+    m_mainSplitter->addWidget(m_outputPanel);
+    m_mainSplitter->setStretchFactor(0, 1);
+    m_mainSplitter->setStretchFactor(1, 0);
+    rootLayout->addWidget(m_mainSplitter, 1);
+    setCentralWidget(root);
+
+    // The menu bar, the inbox watcher and the phone remote come with their own issues.
+
+    restorePanelWidths();
+    // The layout preset is applied here once the presets exist.
+
+    connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setStartButtonListening);
+    connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setLivePillActive);
+    connect(m_detection, &DetectionController::confidenceChanged, this, [this](double confidence) {
+        updateMatcherPill(m_detection->isListening() && !m_detection->micLost, confidence);
+    });
+    connect(m_detection, &DetectionController::modelPreparing, this, [this](bool preparing) {
+        if (m_modelNotice)
+            m_modelNotice->setVisible(preparing);
+    });
+
+    m_atem = new AtemDirector(m_engine, this);
+
+    if (QSettings().value(u"prefs/autoStartDetection"_s, false).toBool()) {
+        QTimer::singleShot(1500, this, [this] {
+            if (!m_detection->isListening())
+                m_detection->start();
+        });
+    }
+}
+
+ShellWindow::~ShellWindow() = default;
+
+LaunchLiveness ShellWindow::launchLiveness() const
+{
+    LaunchLiveness liveness;
+    liveness.onAir = m_engine->serviceState != 0;
+    liveness.listening = m_detection && m_detection->isListening();
+    liveness.outputLive = m_audienceWindow && m_audienceWindow->isVisible() && m_engine->liveCueIndex >= 0
+        && !m_engine->liveState().blanked;
+    return liveness;
+}
+
+void ShellWindow::handleLaunchPrompt(LaunchPrompt prompt)
+{
+    // Stored before any dialog opens.
+    QSettings settings;
+    switch (prompt) {
+    case LaunchPrompt::Tour:
+        settings.setValue(u"app/seenOnboarding"_s, true);
+        settings.setValue(u"app/whatsNewShownFor"_s, kShellVersion);
+        break; // the tour dialog opens here once it exists
+    case LaunchPrompt::WhatsNew:
+        settings.setValue(u"app/whatsNewShownFor"_s, kShellVersion);
+        break; // the what's-new dialog opens here once it exists
+    case LaunchPrompt::PrivacyChoice:
+        break; // the consent dialog opens here, while consent is undecided, once it exists
+    }
 }
 
 void ShellWindow::openFiles(const QStringList& paths)
@@ -20,6 +198,21 @@ void ShellWindow::openFiles(const QStringList& paths)
     show();
     raise();
     activateWindow();
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The sign-in prompt repositions itself here once it exists.
+}
+
+void ShellWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_programNdi)
+        m_programNdi->shutdown();
+    if (m_detection && m_detection->isListening())
+        m_detection->stop(u"app shutdown"_s);
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace ryx

@@ -1,21 +1,164 @@
 #pragma once
 
+#include "scripture/bible/BibleService.h"
+
+#include <QImage>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
+
+#include <memory>
+
+class QButtonGroup;
+class QLabel;
+class QSplitter;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
 
 namespace ryx {
 
-// The program's main window.
+class CuePlanSidebar;
+class DetectionController;
+class KelvaneEngine;
+class LiveOutputWindow;
+class NdiSender;
+class OperatorVoiceController;
+class OutputManager;
+class OutputPanel;
+class ScreenNdiOutputs;
+class StageDisplayWindow;
+class StreamController;
+class AtemDirector;
+
+// What the launch prompts wait for: a quiet moment with none of these set.
+struct LaunchLiveness {
+    bool onAir = false;
+    bool listening = false;
+    bool outputLive = false;
+};
+
+enum class LaunchPrompt { Tour = 0, WhatsNew = 1, PrivacyChoice = 2 };
+
+// The program's one main window: it owns the engine and every long-lived service of the
+// run, lays out the bars, panels and workspaces, and switches the output windows. Each
+// concern's operations live in their own source file under shell/.
 class ShellWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit ShellWindow(QWidget* parent = nullptr);
+    ~ShellWindow() override;
 
     // Paths from the command line or a later launch; an empty list only brings the window
     // to the front.
     void openFiles(const QStringList& paths);
+
+    KelvaneEngine* engine() const { return m_engine; }
+    DetectionController* detectionController() const { return m_detection; }
+    StreamController* streamController() const { return m_stream; }
+    NdiSender* programNdiSender() const { return m_programNdi; }
+    OutputManager* outputManager() const { return m_outputManager; }
+    OutputPanel* outputPanel() const { return m_outputPanel; }
+    LiveOutputWindow* audienceWindow() const { return m_audienceWindow; }
+    StageDisplayWindow* stageWindow() const { return m_stageWindow; }
+    const QList<LiveOutputWindow*>& audienceMirrors() const { return m_audienceMirrors; }
+    const QList<StageDisplayWindow*>& stageMirrors() const { return m_stageMirrors; }
+    QImage programBasePicture() const { return m_programBasePicture; }
+    QString detectionScopeName() const { return m_detectionScopeName; }
+
+    LaunchLiveness launchLiveness() const;
+    void handleLaunchPrompt(LaunchPrompt prompt);
+
+    // Workspace row, scenes strip and centre stage.
+    QWidget* buildWorkspaceTabs();
+    QWidget* buildScenesStrip();
+    QStackedWidget* buildCenterStage();
+    void rebuildSceneChips();
+    void setStartButtonListening(bool on);
+    void setLivePillActive(bool on);
+
+    // Output windows.
+    void toggleAudienceOutput();
+    void toggleStageOutput();
+    void syncOutputWindows();
+    void syncOutputToggles();
+    void onScreensConfigured();
+    void retireProgramNdi();
+    void refreshStreamButton();
+    void openStreamPanel();
+
+    // Switches and reports.
+    void restorePanelWidths();
+    void restoreSplitterSizes(int sidebarWidth, int rightPanelWidth);
+    void saveSplitterSizes();
+    void updateMatcherPill(bool visible, double confidence);
+    void triggerMenuAction(const QString& title);
+    void pushProgramNdiFrame();
+    void runProgramNdiFeed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onStartToggled(bool checked);
+    void subscribeDisplayChanges();
+    QWidget* buildTopStatusBar();
+    QWidget* buildMatcherPill();
+
+    // Created in the constructor, in this order.
+    BibleService m_bible;
+    KelvaneEngine* m_engine = nullptr;
+    LiveOutputWindow* m_audienceWindow = nullptr;
+    StageDisplayWindow* m_stageWindow = nullptr;
+    QList<LiveOutputWindow*> m_audienceMirrors;
+    QList<StageDisplayWindow*> m_stageMirrors;
+    OutputManager* m_outputManager = nullptr;
+    AtemDirector* m_atem = nullptr;
+    QString m_lastLiveCueId;
+    DetectionController* m_detection = nullptr;
+    QString m_detectionMode = QStringLiteral("auto");
+    ScreenNdiOutputs* m_screenNdi = nullptr;
+    NdiSender* m_programNdi = nullptr;
+    StreamController* m_stream = nullptr;
+    QSplitter* m_mainSplitter = nullptr;
+    QSplitter* m_innerSplitter = nullptr;
+    CuePlanSidebar* m_sidebar = nullptr;
+    OutputPanel* m_outputPanel = nullptr;
+    QWidget* m_scenesStrip = nullptr;
+    OperatorVoiceController* m_voice = nullptr;
+
+    // Workspace row.
+    QToolButton* m_startButton = nullptr;
+    QButtonGroup* m_tabGroup = nullptr;
+    QToolButton* m_editorsPill = nullptr;
+    QToolButton* m_streamButton = nullptr;
+    QToolButton* m_layoutPill = nullptr;
+    QWidget* m_livePillBox = nullptr;
+    QLabel* m_livePillDot = nullptr;
+    QLabel* m_livePillText = nullptr;
+    QLabel* m_modelNotice = nullptr;
+    QWidget* m_sceneChips = nullptr;
+    QStackedWidget* m_centerStage = nullptr;
+    QString m_detectionScopeName = QStringLiteral("auto");
+    QWidget* m_matcherPill = nullptr;
+    QLabel* m_matcherIcon = nullptr;
+    QLabel* m_matcherText = nullptr;
+
+    // Which windows the phone switched off while they were open, to reopen them when it
+    // switches them on again.
+    struct ReopenMemory {
+        bool audience = false;
+        bool stage = false;
+    };
+    ReopenMemory m_reopen;
+
+    QImage m_programBasePicture;
+    QTimer* m_programFeedTimer = nullptr;
 };
 
 } // namespace ryx

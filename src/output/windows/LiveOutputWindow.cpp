@@ -317,6 +317,7 @@ void LiveOutputWindow::applyAudioRoute()
 
 void LiveOutputWindow::setWallSlice(const WallSlice& slice)
 {
+    m_wallSlice = slice;
     m_gradeEffect->setWallSlice(slice.isValid() ? std::optional(slice) : std::nullopt);
 }
 

@@ -36,6 +36,7 @@ public:
     // On `screen`, or on the display the settings choose when it is null.
     void showOnDisplay(QScreen* screen);
     void setWallSlice(const WallSlice& slice);
+    WallSlice wallSlice() const { return m_wallSlice; } // as last handed, valid or not
     bool isPlaced() const { return m_placed; }
 
     QString outputId() const { return m_outputId; }
@@ -82,6 +83,7 @@ private:
     int m_lastChangeSerial = 0;
     bool m_showingLiveVideo = false;
     bool m_placed = false;
+    WallSlice m_wallSlice;
     bool m_holdsKeepAwake = false;
 };
 

@@ -49,6 +49,14 @@ QLabel* makeMonoLabel(const QString& text, int pixelSize, double letterSpacing, 
     return styledLabel(text, monoFontSpaced(pixelSize, letterSpacing), color);
 }
 
+QLabel* makeSpacedLabel(const QString& text, int pixelSize, double letterSpacing, const QColor& color)
+{
+    auto* label = new QLabel(text);
+    label->setFont(monoFontSpaced(pixelSize, letterSpacing));
+    label->setStyleSheet(u"color:%1;background:transparent;"_s.arg(color.name(QColor::HexRgb)));
+    return label;
+}
+
 QFrame* makeDivider(bool horizontal)
 {
     auto* divider = new QFrame;

@@ -1,0 +1,110 @@
+// Building the main window over a library of 2,000 songs and a 150-cue running order, as a
+// ratio to building the engine alone on the same library in the same run: what the window
+// adds to start-up before its first paint.
+#include "common/WidgetBenchMain.h"
+
+#include "app/ShellWindow.h"
+#include "engine/KelvaneEngine.h"
+#include "model/service/Cue.h"
+#include "model/service/Song.h"
+#include "model/store/Store.h"
+
+#include <QSqlDatabase>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+ryx::Song benchSong(int index)
+{
+    ryx::Song song;
+    song.title = u"Song %1"_s.arg(index);
+    song.artist = u"Artist %1"_s.arg(index % 97);
+    for (int s = 0; s < 4; ++s) {
+        ryx::SongSection section;
+        section.label = s == 0 ? u"Chorus"_s : u"Verse %1"_s.arg(s);
+        for (int l = 0; l < 4; ++l)
+            section.lines.append(u"Line %1 of section %2 in song %3"_s.arg(l).arg(s).arg(index));
+        song.sections.append(section);
+    }
+    return song;
+}
+
+QList<ryx::Cue> benchService()
+{
+    QList<ryx::Cue> cues;
+    for (int c = 0; c < 150; ++c) {
+        ryx::Cue cue;
+        cue.title = u"Cue %1"_s.arg(c);
+        cue.kind = ryx::CueKind::Song;
+        for (int s = 0; s < 8; ++s) {
+            ryx::Slide slide;
+            slide.sectionLabel = u"Verse %1"_s.arg(s % 4 + 1);
+            slide.lines = {u"Amazing grace, how sweet the sound"_s, u"That saved a wretch like me"_s};
+            cue.slides.append(slide);
+        }
+        cues.append(cue);
+    }
+    return cues;
+}
+
+bool fillLibrary()
+{
+    const QString path = ryx::Store::defaultDatabasePath();
+    ryx::Store store(path, ryx::StoreSafety(path, 1, 0, 524288000));
+    if (!store.open())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
+    db.transaction();
+    for (int i = 0; i < 2000; ++i)
+        store.saveSong(benchSong(i));
+    db.commit();
+    store.saveRunningOrder(benchService());
+    return true;
+}
+
+void BM_WindowOverEngine(benchmark::State& state)
+{
+    if (!fillLibrary()) {
+        state.SkipWithError("the library did not open");
+        return;
+    }
+    Clock::duration engineTime{};
+    Clock::duration windowTime{};
+    qint64 rounds = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            ryx::KelvaneEngine engine;
+            benchmark::DoNotOptimize(engine.songs.size());
+            engineTime += Clock::now() - start;
+        }
+        start = Clock::now();
+        {
+            ryx::ShellWindow window;
+            benchmark::DoNotOptimize(window.engine());
+            windowTime += Clock::now() - start;
+        }
+        QCoreApplication::processEvents();
+        ++rounds;
+    }
+    using Ms = std::chrono::duration<double, std::milli>;
+    state.counters["engine_ms"] = Ms(engineTime).count() / double(rounds);
+    state.counters["window_ms"] = Ms(windowTime).count() / double(rounds);
+    state.counters["ratio_to_engine"] = Ms(windowTime).count() / Ms(engineTime).count();
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowOverEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv)
+{
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
+}

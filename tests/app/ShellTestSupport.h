@@ -1,0 +1,68 @@
+#pragma once
+
+// Shared by the main-window tests: a window over a fresh library in the test's home, and
+// the widgets a person would look for in it.
+#include "app/ShellWindow.h"
+#include "render/widgets/Fonts.h"
+
+#include "../engine/EngineTestSupport.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace shelltest {
+
+inline void prepareApplication()
+{
+    enginetest::useApplicationNames();
+    ryx::registerBundledFonts();
+}
+
+// A window built after `before` has set up the settings; shown and past its first turn.
+template<typename Before>
+std::unique_ptr<ryx::ShellWindow> openWindow(Before before)
+{
+    enginetest::resetLibrary();
+    before();
+    auto window = std::make_unique<ryx::ShellWindow>();
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+inline std::unique_ptr<ryx::ShellWindow> openWindow()
+{
+    return openWindow([] {});
+}
+
+// The first tool button under `parent` with this object name and text.
+inline QToolButton* buttonNamed(QWidget* parent, const QString& objectName, const QString& text)
+{
+    const QList<QToolButton*> buttons = parent->findChildren<QToolButton*>(objectName);
+    for (QToolButton* button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+inline QToolButton* outputToggle(ryx::ShellWindow& window, const QString& label)
+{
+    const QList<QToolButton*> buttons = window.findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
+        if (button->text().startsWith(label + QLatin1Char(' ')))
+            return button;
+    }
+    return nullptr;
+}
+
+inline QString statusText(ryx::ShellWindow& window)
+{
+    return window.statusBar()->currentMessage();
+}
+
+} // namespace shelltest

@@ -1,0 +1,266 @@
+// The main window as built: its rows in order, splitter limits, the workspace row, the
+// scenes strip, and what start-up and closing do.
+#include "ShellTestSupport.h"
+
+#include "detection/DetectionController.h"
+#include "engine/KelvaneEngine.h"
+#include "output/ndi/NdiSender.h"
+#include "panels/output/OutputPanel.h"
+#include "panels/workspaces/SongWorkspace.h"
+#include "panels/workspaces/StageWorkspace.h"
+
+#include "../common/PulseSinks.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using ryx::ShellWindow;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { shelltest::prepareApplication(); }
+
+    void rowsAndLimits();
+    void retiredProgramFeedSetting();
+    void togglesSyncedOnFirstTurn();
+    void closingStopsDetection();
+    void launchPromptsAndLiveness();
+    void tabsShowTheirPages();
+    void startButtonAndScope();
+    void editorsEntryWithoutCommand();
+    void sceneChips();
+    void segmentFonts_data();
+    void segmentFonts();
+};
+
+void MainWindowTest::rowsAndLimits()
+{
+    auto window = shelltest::openWindow();
+    QCOMPARE(window->windowTitle(), u"Kelvane"_s);
+    QCOMPARE(window->size(), QSize(1440, 900));
+    QCOMPARE(window->minimumSize(), QSize(1100, 680));
+
+    QWidget* root = window->centralWidget();
+    QCOMPARE(root->objectName(), u"Root"_s);
+    QStringList rows;
+    for (int i = 0; i < root->layout()->count(); ++i)
+        rows << root->layout()->itemAt(i)->widget()->objectName();
+    rows.removeLast();
+    QCOMPARE(rows, (QStringList{u"TopStatusBar"_s, u"Divider"_s, u"WorkspaceTabs"_s, u"ScenesStrip"_s, u"Divider"_s}));
+    auto* mainSplitter = qobject_cast<QSplitter*>(root->layout()->itemAt(root->layout()->count() - 1)->widget());
+    QVERIFY(mainSplitter);
+    QCOMPARE(mainSplitter->handleWidth(), 1);
+    QVERIFY(!mainSplitter->childrenCollapsible());
+
+    QWidget* panel = window->outputPanel();
+    QCOMPARE(mainSplitter->widget(1), panel);
+    QCOMPARE(panel->minimumWidth(), 448);
+    QCOMPARE(panel->maximumWidth(), 720);
+    auto* inner = mainSplitter->widget(0)->findChild<QSplitter*>();
+    QVERIFY(inner);
+    QCOMPARE(inner->widget(0)->minimumWidth(), 200);
+    QCOMPARE(inner->widget(0)->maximumWidth(), 420);
+    QCOMPARE(inner->widget(1)->objectName(), u"CenterStage"_s);
+
+    auto* divider = root->findChild<QWidget*>(u"Divider"_s);
+    QCOMPARE(divider->height(), 1);
+    QCOMPARE(divider->styleSheet(), u"background:#2a2a2a;border:none;"_s);
+    // Default panel widths once the layout has settled.
+    QTRY_COMPARE(inner->sizes().constFirst(), 260);
+    QTRY_COMPARE(mainSplitter->sizes().constLast(), 448);
+}
+
+void MainWindowTest::retiredProgramFeedSetting()
+{
+    auto window = shelltest::openWindow([] { QSettings().setValue(u"stream/ndiEnabled"_s, true); });
+    QVERIFY(!QSettings().contains(u"stream/ndiEnabled"_s));
+    QVERIFY(window->programNdiSender()->status() != ryx::NdiSender::Status::Live);
+}
+
+void MainWindowTest::togglesSyncedOnFirstTurn()
+{
+    enginetest::resetLibrary();
+    ShellWindow window;
+    QToolButton* audience = shelltest::outputToggle(window, u"AUD"_s);
+    QVERIFY(audience);
+    window.outputPanel()->setAudienceOutputState(true);
+    QCOMPARE(audience->text(), u"AUD ON"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(audience->text(), u"AUD OFF"_s);
+}
+
+void MainWindowTest::closingStopsDetection()
+{
+    auto window = shelltest::openWindow();
+    ryx::DetectionController* detection = window->detectionController();
+    detection->listening = true;
+    emit detection->listeningChanged(true);
+    QSignalSpy stopped(detection, &ryx::DetectionController::listeningChanged);
+    QVERIFY(window->close());
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(stopped.at(0).at(0).toBool(), false);
+    QVERIFY(!detection->isListening());
+    // The start button heard it too.
+    QCOMPARE(shelltest::buttonNamed(window.get(), u"StartBtn"_s, u"START"_s) != nullptr, true);
+}
+
+void MainWindowTest::launchPromptsAndLiveness()
+{
+    auto window = shelltest::openWindow();
+    window->handleLaunchPrompt(ryx::LaunchPrompt::Tour);
+    QCOMPARE(QSettings().value(u"app/seenOnboarding"_s).toBool(), true);
+    QCOMPARE(QSettings().value(u"app/whatsNewShownFor"_s).toString(), u"2.5.1"_s);
+    QSettings().setValue(u"app/whatsNewShownFor"_s, u"2.4.0"_s);
+    window->handleLaunchPrompt(ryx::LaunchPrompt::WhatsNew);
+    QCOMPARE(QSettings().value(u"app/whatsNewShownFor"_s).toString(), u"2.5.1"_s);
+
+    QVERIFY(!window->launchLiveness().onAir);
+    QVERIFY(!window->launchLiveness().outputLive);
+    window->detectionController()->listening = true;
+    QVERIFY(window->launchLiveness().listening);
+    window->detectionController()->listening = false;
+    window->engine()->serviceState = 1;
+    QVERIFY(window->launchLiveness().onAir);
+}
+
+void MainWindowTest::tabsShowTheirPages()
+{
+    auto window = shelltest::openWindow();
+    auto* stage = window->findChild<QStackedWidget*>(u"CenterStage"_s);
+    QCOMPARE(stage->count(), 6);
+    QVERIFY(qobject_cast<ryx::StageWorkspace*>(stage->currentWidget()));
+    const QStringList captions{u"STAGE"_s, u"SONG"_s, u"EDIT"_s, u"BIBLE"_s, u"LOOKS"_s, u"CUE PLAN"_s};
+    QToolButton* first = shelltest::buttonNamed(window.get(), u"WorkspaceTab"_s, captions.first());
+    QVERIFY(first->isChecked());
+    for (int id = int(captions.size()) - 1; id >= 0; --id) {
+        QToolButton* tab = shelltest::buttonNamed(window.get(), u"WorkspaceTab"_s, captions.at(id));
+        QVERIFY2(tab, qPrintable(captions.at(id)));
+        QTest::mouseClick(tab, Qt::LeftButton);
+        QVERIFY(tab->isChecked());
+        QCOMPARE(stage->currentIndex(), id);
+        QVERIFY(stage->currentWidget()->isVisible());
+    }
+    QVERIFY(dynamic_cast<ryx::SongWorkspace*>(stage->widget(1)));
+}
+
+void MainWindowTest::startButtonAndScope()
+{
+    auto window = shelltest::openWindow();
+    ryx::DetectionController* detection = window->detectionController();
+    QToolButton* start = shelltest::buttonNamed(window.get(), u"StartBtn"_s, u"START"_s);
+    QVERIFY(start);
+    auto* livePill = window->findChild<QWidget*>(u"LivePillBox"_s);
+    QCOMPARE(livePill->styleSheet(), u"#LivePillBox{border:1px solid #2a2a2a;border-radius:4px;}"_s);
+
+    // Listening that starts elsewhere turns the button to STOP without a second start.
+    QSignalSpy toggled(start, &QToolButton::toggled);
+    detection->listening = true;
+    emit detection->listeningChanged(true);
+    QVERIFY(start->isChecked());
+    QCOMPARE(start->text(), u"STOP"_s);
+    QCOMPARE(toggled.count(), 0);
+    QCOMPARE(livePill->styleSheet(), u"#LivePillBox{border:1px solid #8022c55e;border-radius:4px;}"_s);
+
+    // The operator's STOP stops it with the button's reason.
+    QSignalSpy listening(detection, &ryx::DetectionController::listeningChanged);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(listening.count(), 1);
+    QCOMPARE(start->text(), u"START"_s);
+    QCOMPARE(livePill->styleSheet(), u"#LivePillBox{border:1px solid #2a2a2a;border-radius:4px;}"_s);
+
+    QTest::mouseClick(shelltest::buttonNamed(window.get(), u"SegBtn"_s, u"BIBLE"_s), Qt::LeftButton);
+    QCOMPARE(detection->focus, 2);
+    QCOMPARE(window->detectionScopeName(), u"bible"_s);
+    QTest::mouseClick(shelltest::buttonNamed(window.get(), u"SegBtn"_s, u"SONG"_s), Qt::LeftButton);
+    QCOMPARE(detection->focus, 1);
+    QTest::mouseClick(shelltest::buttonNamed(window.get(), u"SegBtn"_s, u"AUTO"_s), Qt::LeftButton);
+    QCOMPARE(detection->focus, 0);
+    QCOMPARE(window->detectionScopeName(), u"auto"_s);
+}
+
+void MainWindowTest::editorsEntryWithoutCommand()
+{
+    auto window = shelltest::openWindow();
+    const QList<QToolButton*> pills = window->findChildren<QToolButton*>(u"MenuPill"_s);
+    QToolButton* editors = nullptr;
+    for (QToolButton* pill : pills) {
+        auto* caption = pill->findChild<QLabel*>(u"MenuPillText"_s);
+        if (caption && caption->text() == u"EDITORS"_s)
+            editors = pill;
+    }
+    QVERIFY(editors);
+    QCOMPARE(editors->width(), editors->layout()->sizeHint().width());
+    QStringList entries;
+    for (QAction* action : editors->menu()->actions())
+        entries << (action->isSeparator() ? u"-"_s : action->text());
+    QCOMPARE(entries, (QStringList{u"Theme Editor"_s, u"Stage Layout"_s, u"Logo / Watermark"_s, u"Lower Thirds"_s, u"-"_s,
+                                   u"Translation Overlay"_s, u"Reading Plans"_s, u"Reference Scanner"_s,
+                                   u"Stock Media"_s}));
+    editors->menu()->actions().constFirst()->trigger();
+    QCOMPARE(shelltest::statusText(*window), u"Themes is not available in this build."_s);
+}
+
+void MainWindowTest::sceneChips()
+{
+    auto window = shelltest::openWindow();
+    ryx::KelvaneEngine* engine = window->engine();
+    auto* strip = window->findChild<QWidget*>(u"ScenesStrip"_s);
+    QCOMPARE(strip->findChildren<QToolButton*>(u"SceneChip"_s).size(), 0);
+    QToolButton* add = strip->findChild<QToolButton*>(u"SceneAdd"_s);
+    QVERIFY(add);
+    QCOMPARE(add->text(), u"ADD"_s);
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(engine->sceneGroups.size(), 1);
+    QCOMPARE(engine->sceneGroups.constFirst().name, u"Scene 1"_s);
+    QTRY_COMPARE(strip->findChildren<QToolButton*>(u"SceneChip"_s).size(), 1);
+    QToolButton* chip = strip->findChild<QToolButton*>(u"SceneChip"_s);
+    QCOMPARE(chip->text(), u"Scene 1"_s);
+    const int actions = int(engine->sceneGroups.constFirst().actions.size());
+    QCOMPARE(chip->toolTip(),
+             u"%1 action%2 — click to trigger"_s.arg(actions).arg(actions == 1 ? QString() : u"s"_s));
+
+    // A group of exactly one action reads without the plural.
+    engine->sceneGroups.first().actions.resize(1);
+    emit engine->sceneGroupsChanged();
+    QTRY_COMPARE(strip->findChild<QToolButton*>(u"SceneChip"_s)->toolTip(), u"1 action — click to trigger"_s);
+    QTRY_COMPARE(strip->findChildren<QToolButton*>(u"SceneAdd"_s).size(), 1);
+}
+
+void MainWindowTest::segmentFonts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("spacing");
+    QTest::newRow("English") << u"en"_s << u"Geist Mono"_s << 1.5;
+    QTest::newRow("Arabic") << u"ar"_s << u"Geist"_s << 0.0;
+}
+
+void MainWindowTest::segmentFonts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, family);
+    QFETCH(double, spacing);
+    auto window = shelltest::openWindow([&] { QSettings().setValue(u"prefs/language"_s, language); });
+    for (const QString& name : {u"SegBtn"_s, u"WorkspaceTab"_s}) {
+        const QList<QToolButton*> buttons = window->findChildren<QToolButton*>(name);
+        QVERIFY(!buttons.isEmpty());
+        for (QToolButton* button : buttons) {
+            QCOMPARE(button->font().family(), family);
+            QCOMPARE(button->font().pixelSize(), 10);
+            QCOMPARE(button->font().letterSpacing(), spacing);
+        }
+    }
+}
+
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, MainWindowTest)
+#include "tst_mainwindow.moc"
