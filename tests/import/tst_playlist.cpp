@@ -420,6 +420,8 @@ void TestPlaylist::neverLooksOutsideTheLibrary_data()
     QTest::newRow("dot-dot as a URL name") << QString() << u"file:///Users/me/Library/%2E%2E"_s << QString();
     QTest::newRow("dot as the last component") << u"Songs/."_s << QString() << QString();
     QTest::newRow("through a linked folder") << u"Linked/secret.pro"_s << QString() << QString();
+    QTest::newRow("linked file in the root") << u"Gone/linked.pro"_s << QString() << QString();
+    QTest::newRow("linked file next to the playlist") << u"Gone/beside.pro"_s << QString() << QString();
     QTest::newRow("star") << u"*.pro"_s << QString() << QString();
     QTest::newRow("brackets") << u"Songs/[ab].pro"_s << QString() << QString();
     QTest::newRow("question mark") << QString() << u"file:///x/%3F.pro"_s << QString();
@@ -445,6 +447,8 @@ void TestPlaylist::neverLooksOutsideTheLibrary()
                                        root + u"/Songs/b.pro"_s, escape + u"/Lib/..pro"_s})
             QVERIFY(writeFile(planted, "planted"));
         QVERIFY(QFile::link(escape + u"/secret"_s, root + u"/Linked"_s));
+        QVERIFY(QFile::link(escape + u"/outside.pro"_s, root + u"/linked.pro"_s));
+        QVERIFY(QFile::link(escape + u"/outside.pro"_s, folder + u"/beside.pro"_s));
     }
     const QString expected = found.isEmpty() ? QString() : QFileInfo(root + u'/' + found).canonicalFilePath();
     QCOMPARE(resolveDocumentPath(entryFor(relativePath, url), root, folder), expected);

@@ -242,7 +242,7 @@ private slots:
         QTest::newRow("NaN counts as 0") << colourMessage(nan, 1.0f, 0.0f).bytes() << u"#00FF00"_s;
         QTest::newRow("infinity counts as 0") << colourMessage(inf, -inf, 1.0f).bytes() << u"#0000FF"_s;
         QTest::newRow("all NaN") << colourMessage(nan, nan, nan).bytes() << QString();
-        QTest::newRow("halves round away from zero")
+        QTest::newRow("a half rounds up, not down")
             << colourMessage(0.5f, 0.5f, 0.5f).bytes() << u"#808080"_s;
         QTest::newRow("below a half rounds down") << colourMessage(0.49f / 255.0f, 0.0f, 1.0f).bytes()
                                                   << u"#0000FF"_s;

@@ -173,6 +173,16 @@ private slots:
         QCOMPARE(stringField(message, 2), QString());
         QCOMPARE(repeatedBytes(message, 1), (QList<QByteArray>{QByteArray(), "A", "B"}));
         QVERIFY(repeatedBytes(message, 2).isEmpty());
+        // The views see the same payloads, inside the message itself.
+        const auto firstView = firstBytesView(message, 1);
+        QVERIFY(firstView.has_value());
+        QVERIFY(firstView->isEmpty());
+        QVERIFY(!firstBytesView(message, 2).has_value());
+        const BytesViews views = repeatedBytesViews(message, 1);
+        QCOMPARE(views.size(), 3);
+        QCOMPARE(views.at(1).toByteArray(), QByteArray("A"));
+        QCOMPARE(views.at(2).toByteArray(), QByteArray("B"));
+        QCOMPARE(views.at(2).data(), message.constData() + message.size() - 3);
 
         QCOMPARE(stringField({}, 1), QString());
         QCOMPARE(stringField(WireWriter().bytesField(1, "\xc3\xa9t\xff").bytes(), 1), u"ét\ufffd"_s);
@@ -181,6 +191,8 @@ private slots:
         const QByteArray broken = message + hex("0a05");
         QCOMPARE(stringField(broken, 1), QString());
         QVERIFY(repeatedBytes(broken, 1).isEmpty());
+        QVERIFY(!firstBytesView(broken, 1).has_value());
+        QVERIFY(repeatedBytesViews(broken, 1).isEmpty());
     }
 
     void randomRoundTrips()

@@ -17,11 +17,14 @@ constexpr Qt::CaseSensitivity kPathCase =
     Qt::CaseSensitive;
 #endif
 
+// A linked file is passed over, as the walk below the root does: it could lead anywhere.
 QString existingFile(const QString& folder, const QString& name)
 {
     if (folder.isEmpty())
         return {};
     const QString candidate = QDir(folder).absoluteFilePath(name);
+    if (QFileInfo(candidate).isSymLink())
+        return {};
     return isRegularDocumentFile(candidate) ? candidate : QString();
 }
 

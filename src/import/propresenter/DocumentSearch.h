@@ -10,8 +10,8 @@
 // Finds the document a playlist item names on disk: under the library root by its
 // relative path, next to the playlist, directly in the library root, or anywhere below
 // it by file name. Nothing outside those places is ever returned: a relative path counts
-// only when its canonical form lies under the root, and the name looked for must be one
-// plain file-name component.
+// only when its canonical form lies under the root, a linked file found by name is passed
+// over, and the name looked for must be one plain file-name component.
 namespace ryx::propresenter {
 
 class DocumentSearch

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QVarLengthArray>
 
 #include <optional>
 
@@ -35,30 +34,6 @@ PlaylistImport failed(const QString& error)
     PlaylistImport result;
     result.error = error;
     return result;
-}
-
-// The first Bytes field of that number; nothing when the buffer does not parse.
-std::optional<QByteArrayView> firstBytes(QByteArrayView message, std::int32_t number)
-{
-    std::optional<QByteArrayView> found;
-    const bool ok = walkMessage(message, [&](const WireFieldView& field) {
-        if (!found && field.number == number && field.kind == WireKind::Bytes)
-            found = field.bytes;
-    });
-    return ok ? found : std::nullopt;
-}
-
-// The payloads of the Bytes fields of that number; none when the buffer does not parse.
-using Views = QVarLengthArray<QByteArrayView, 16>;
-Views allBytes(QByteArrayView message, std::int32_t number)
-{
-    Views views;
-    if (!walkMessage(message, [&](const WireFieldView& field) {
-            if (field.number == number && field.kind == WireKind::Bytes)
-                views.append(field.bytes);
-        }))
-        views.clear();
-    return views;
 }
 
 // What one walk over an item tells: its name, whether it has a header and a presentation.
@@ -89,7 +64,7 @@ ItemFields readItem(QByteArrayView item)
 // The URL text and the library-relative path of a presentation message.
 void readReference(QByteArrayView presentation, QString& relativePath, QString& url)
 {
-    const auto address = firstBytes(presentation, 1);
+    const auto address = firstBytesView(presentation, 1);
     if (!address)
         return;
     QByteArrayView text;
@@ -112,7 +87,7 @@ void walkPlaylist(QByteArrayView playlist, int depth, PlaylistImport& result)
 {
     if (depth > kPlaylistDepth)
         return;
-    Views itemLists, childLists;
+    BytesViews itemLists, childLists;
     if (!walkMessage(playlist, [&](const WireFieldView& field) {
             if (field.kind != WireKind::Bytes)
                 return;
@@ -125,7 +100,7 @@ void walkPlaylist(QByteArrayView playlist, int depth, PlaylistImport& result)
 
     QString header;
     for (QByteArrayView list : itemLists) {
-        for (QByteArrayView item : allBytes(list, 1)) {
+        for (QByteArrayView item : repeatedBytesViews(list, 1)) {
             const ItemFields fields = readItem(item);
             if (!fields.parses)
                 continue; // neither a header nor a reference
@@ -144,7 +119,7 @@ void walkPlaylist(QByteArrayView playlist, int depth, PlaylistImport& result)
         }
     }
     for (QByteArrayView list : childLists) {
-        for (QByteArrayView child : allBytes(list, 1)) {
+        for (QByteArrayView child : repeatedBytesViews(list, 1)) {
             if (result.name.isEmpty())
                 result.name = stringField(child, 2);
             walkPlaylist(child, depth + 1, result);
@@ -268,7 +243,7 @@ PlaylistImport readBare(QFile& file, const QFileInfo& info, const QString& playl
 bool itemDocumentReference(QByteArrayView item, QString* relativePath, QString* url)
 {
     QString relative, text;
-    if (const auto presentation = firstBytes(item, 4))
+    if (const auto presentation = firstBytesView(item, 4))
         readReference(*presentation, relative, text);
     const bool any = !relative.isEmpty() || !text.isEmpty();
     if (relativePath)

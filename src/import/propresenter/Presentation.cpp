@@ -32,20 +32,6 @@ QString notAPresentation()
     return QCoreApplication::translate("SongFileImport", "Not a ProPresenter 7 document — the file isn't in RV's protobuf format.");
 }
 
-// The first Bytes field 1 of a message; empty when the message does not parse.
-QByteArrayView firstIdentifierMessage(QByteArrayView message)
-{
-    QByteArrayView found;
-    bool have = false;
-    const bool ok = walkMessage(message, [&](const WireFieldView& field) {
-        if (!have && field.number == 1 && field.kind == WireKind::Bytes) {
-            found = field.bytes;
-            have = true;
-        }
-    });
-    return ok ? found : QByteArrayView();
-}
-
 LabeledList readGroup(QByteArrayView payload)
 {
     LabeledList group;
@@ -186,7 +172,7 @@ PresentationImport readPresentation(QByteArrayView bytes, const QString& fallbac
         } else if (field.number == kGroupField) {
             groups.append(readGroup(field.bytes));
         } else if (field.number == kCueField) {
-            const QString id = stringField(firstIdentifierMessage(field.bytes), 1);
+            const QString id = stringField(firstBytesView(field.bytes, 1).value_or(QByteArrayView()), 1);
             if (id.isEmpty())
                 continue;
             // A repeated identifier replaces the text but keeps its first place.

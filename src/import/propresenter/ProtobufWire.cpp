@@ -119,18 +119,33 @@ QString stringField(QByteArrayView message, std::int32_t number)
 
 QList<QByteArray> repeatedBytes(QByteArrayView message, std::int32_t number)
 {
-    QList<QByteArrayView> views;
-    const bool ok = walkMessage(message, [&](const WireFieldView& field) {
-        if (field.number == number && field.kind == WireKind::Bytes)
-            views.append(field.bytes);
-    });
+    const BytesViews views = repeatedBytesViews(message, number);
     QList<QByteArray> payloads;
-    if (!ok)
-        return payloads;
     payloads.reserve(views.size());
     for (QByteArrayView view : views)
         payloads.append(view.toByteArray());
     return payloads;
+}
+
+std::optional<QByteArrayView> firstBytesView(QByteArrayView message, std::int32_t number)
+{
+    std::optional<QByteArrayView> found;
+    const bool ok = walkMessage(message, [&](const WireFieldView& field) {
+        if (!found && field.number == number && field.kind == WireKind::Bytes)
+            found = field.bytes;
+    });
+    return ok ? found : std::nullopt;
+}
+
+BytesViews repeatedBytesViews(QByteArrayView message, std::int32_t number)
+{
+    BytesViews views;
+    if (!walkMessage(message, [&](const WireFieldView& field) {
+            if (field.number == number && field.kind == WireKind::Bytes)
+                views.append(field.bytes);
+        }))
+        views.clear();
+    return views;
 }
 
 } // namespace ryx::propresenter

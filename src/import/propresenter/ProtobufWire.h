@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <optional>
@@ -76,6 +77,12 @@ QString stringField(QByteArrayView message, std::int32_t number);
 // The payloads of all Bytes fields with that number, in order; empty when the buffer does
 // not parse.
 QList<QByteArray> repeatedBytes(QByteArrayView message, std::int32_t number);
+
+// The same two without copies: the payloads are views into message and live as long as
+// its bytes. The first is present even when empty, and absent when message does not parse.
+std::optional<QByteArrayView> firstBytesView(QByteArrayView message, std::int32_t number);
+using BytesViews = QVarLengthArray<QByteArrayView, 16>;
+BytesViews repeatedBytesViews(QByteArrayView message, std::int32_t number);
 
 template <typename Visit>
 bool walkMessage(QByteArrayView buffer, Visit&& visit)

@@ -1,5 +1,6 @@
 #include "import/propresenter/StoredZip.h"
 
+#include "documents/zip/ZipBytes.h"
 #include "import/propresenter/DocumentFile.h"
 
 #include <QIODevice>
@@ -16,15 +17,6 @@ constexpr std::uint32_t kUnknownSize = 0xffffffffu;
 constexpr std::uint16_t kZip64ExtraId = 0x0001;
 constexpr std::uint16_t kDataDescriptorFlag = 0x0008;
 constexpr qsizetype kScanChunkBytes = 64 * 1024;
-
-template <typename Word>
-Word littleEndian(const char* data)
-{
-    Word word = 0;
-    for (std::size_t i = 0; i < sizeof(Word); ++i)
-        word |= Word(static_cast<unsigned char>(data[i])) << (8 * i);
-    return word;
-}
 
 // "PK" followed by 03 04 (a local header) or, where a run of unknown length must also
 // end, 01 02 (the central directory).
@@ -124,13 +116,14 @@ private:
 // The eight-byte size of the first ZIP64 record that holds one inside the extra field.
 std::optional<std::uint64_t> zip64Size(const QByteArray& extra)
 {
-    qsizetype p = 0;
-    while (p + 4 <= extra.size()) {
-        const auto id = littleEndian<std::uint16_t>(extra.constData() + p);
-        const auto length = littleEndian<std::uint16_t>(extra.constData() + p + 2);
-        if (id == kZip64ExtraId && p + 12 <= extra.size())
-            return littleEndian<std::uint64_t>(extra.constData() + p + 4);
-        p += 4 + qsizetype(length);
+    const ZipBytes fields(extra);
+    std::uint64_t p = 0;
+    while (p + 4 <= fields.size()) {
+        const std::uint16_t id = fields.u16(p);
+        const std::uint16_t length = fields.u16(p + 2);
+        if (id == kZip64ExtraId && p + 12 <= fields.size())
+            return fields.u64(p + 4);
+        p += 4 + length;
     }
     return std::nullopt;
 }
@@ -151,8 +144,9 @@ std::uint64_t withoutDescriptor(const Source& source, std::uint64_t start, std::
         if (form.signature != tail.startsWith("PK\7\10"))
             continue;
         const std::uint64_t body = run - std::uint64_t(form.bytes);
-        const std::uint64_t recorded = form.wide ? littleEndian<std::uint64_t>(tail.constData() + form.bytes - 8)
-                                                 : littleEndian<std::uint32_t>(tail.constData() + form.bytes - 4);
+        const ZipBytes fields(tail);
+        const auto end = quint64(form.bytes);
+        const std::uint64_t recorded = form.wide ? fields.u64(end - 8) : fields.u32(end - 4);
         if (recorded == body)
             return body;
     }
@@ -170,11 +164,12 @@ void scanLocalHeaders(const Source& source, Keep&& keep)
         const std::uint64_t a = *found;
         if (total - a < kLocalHeaderBytes || !source.read(a, qsizetype(kLocalHeaderBytes), header))
             return;
-        const auto flags = littleEndian<std::uint16_t>(header.constData() + 6);
-        const auto method = littleEndian<std::uint16_t>(header.constData() + 8);
-        const auto size32 = littleEndian<std::uint32_t>(header.constData() + 22);
-        const auto nameLength = littleEndian<std::uint16_t>(header.constData() + 26);
-        const auto extraLength = littleEndian<std::uint16_t>(header.constData() + 28);
+        const ZipBytes fields(header);
+        const std::uint16_t flags = fields.u16(6);
+        const std::uint16_t method = fields.u16(8);
+        const std::uint32_t size32 = fields.u32(22);
+        const std::uint16_t nameLength = fields.u16(26);
+        const std::uint16_t extraLength = fields.u16(28);
         const std::uint64_t start = a + kLocalHeaderBytes + nameLength + extraLength;
         if (start > total || !source.read(a + kLocalHeaderBytes, qsizetype(nameLength) + extraLength, nameAndExtra))
             return;
