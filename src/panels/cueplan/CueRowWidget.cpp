@@ -106,7 +106,7 @@ CueRowWidget::Parts CueRowWidget::parts() const
     p.remove = QRect(right - kDeleteWidth, top, kDeleteWidth, h);
     right = p.remove.left() - kSpacing;
     if (m_isLive) {
-        const int badgeWidth = QFontMetrics(badgeFont()).horizontalAdvance(u"LIVE"_s) + 8;
+        const int badgeWidth = QFontMetrics(badgeFont()).horizontalAdvance(tr("LIVE")) + 8;
         p.badge = QRect(right - badgeWidth, top + (h - 14) / 2, badgeWidth, 14);
         right = p.badge.left() - kSpacing;
     }
@@ -246,7 +246,7 @@ void CueRowWidget::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(QRectF(p.badge), 7, 7);
         painter.setFont(badgeFont());
         painter.setPen(Qt::white);
-        painter.drawText(p.badge, Qt::AlignCenter, u"LIVE"_s);
+        painter.drawText(p.badge, Qt::AlignCenter, tr("LIVE"));
     }
     drawIcon(painter, p.remove, u"trash"_s, white(110), 12);
 
