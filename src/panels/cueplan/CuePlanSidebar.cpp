@@ -45,7 +45,6 @@ CuePlanSidebar::CuePlanSidebar(KelvaneEngine* engine, QWidget* parent)
     QObject* owner = this;
     DeleteRouter::instance().registerContext(DeleteRouter::LibraryList, owner, [this] { songList->deleteSelectedSongs(); });
     DeleteRouter::instance().registerContext(DeleteRouter::ServiceList, owner, [this] { deleteSelectedCues(); });
-    songList->rebuildLibrary();
     updateLibraryCount();
     rebuildCues();
 }
