@@ -90,7 +90,9 @@ void LanesSection::refresh()
         const bool active = m_engine->isLaneActive(lane);
 
         auto* row = new QWidget;
-        row->setStyleSheet(u"background:rgba(26,26,26,0.6);border-radius:4px;"_s);
+        // By its name: a rule without a selector would paint the box again under each label.
+        row->setObjectName(u"LaneRow"_s);
+        row->setStyleSheet(u"#LaneRow{background:rgba(26,26,26,0.6);border-radius:4px;}"_s);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(8, 5, 8, 5);
         rowLayout->setSpacing(8);
