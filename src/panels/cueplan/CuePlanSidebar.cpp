@@ -19,18 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-namespace {
-
-QFrame* makeSidebarRule()
-{
-    auto* rule = new QFrame;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(u"background:%1;"_s.arg(kPanelRuleColor.name()));
-    return rule;
-}
-
-} // namespace
-
 CuePlanSidebar::CuePlanSidebar(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , engine(engine)
@@ -135,7 +123,7 @@ void CuePlanSidebar::buildLayout()
     searchBoxLayout->addWidget(searchEdit, 1);
     searchRowLayout->addWidget(searchBox);
     bodyColumn->addWidget(searchRow);
-    bodyColumn->addWidget(makeSidebarRule());
+    bodyColumn->addWidget(makePanelRule());
 
     auto* songScroll = new QScrollArea;
     songScroll->setWidgetResizable(true);
@@ -146,7 +134,7 @@ void CuePlanSidebar::buildLayout()
     songScroll->setWidget(songList);
     bodyColumn->addWidget(songScroll);
     column->addWidget(libraryBody);
-    column->addWidget(makeSidebarRule());
+    column->addWidget(makePanelRule());
 
     QToolButton* cueHeader = makeHeaderButton(u"list.bullet.rectangle"_s, tr("CUE"), 10, panelWhite(140), &m_cueChevron,
                                               &cueCount);
