@@ -20,4 +20,10 @@ inline constexpr QColor kPanelAmberColor{245, 158, 11};
 // On air and open: a live lane or message, an open output.
 inline constexpr QColor kPanelLiveGreenColor{34, 197, 94};
 
+// White at `alpha` (0-255): the panels' texts, icons and idle marks.
+inline QColor panelWhite(int alpha)
+{
+    return {255, 255, 255, alpha};
+}
+
 } // namespace ryx

@@ -412,7 +412,11 @@ private slots:
         f.show();
         DeleteRouter::instance().setCurrentContext(DeleteRouter::ServiceList);
 
+        // A click that previews its song rebuilds the list once, though the preview
+        // announces a change of its own.
+        QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
         f.click(ids[1]);
+        QCOMPARE(resets.count(), 1);
         QCOMPARE(DeleteRouter::instance().currentContext(), int(DeleteRouter::LibraryList));
         QCOMPARE(f.engine->previewedSongId, ids[1]);
         QCOMPARE(f.list->librarySelection().ids, QSet<QString>{ids[1]});
@@ -543,10 +547,12 @@ private slots:
         paneltest::DialogDriver driver;
         driver.chooseMenu({u"Remove 3 songs from Library"_s});
         driver.clickButton(u"Yes"_s);
+        QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
         f.openMenu(ids[2]);
         QVERIFY(driver.waitAnswered());
         QCOMPARE(driver.seen().last(), u"Remove 3 songs from the library? Cues already in the plan keep their words."_s);
         QCOMPARE(f.shown(), QStringList{u"B"_s});
+        QCOMPARE(resets.count(), 1); // once for the three songs gone
         QVERIFY(f.list->librarySelection().ids.isEmpty());
         QCOMPARE(paneltest::cueIds(*f.engine), QStringList{ids[0]});
 
@@ -583,11 +589,13 @@ private slots:
         }
         QCOMPARE(f.engine->songs.size(), 4);
 
+        QSignalSpy resets(f.model(), &QAbstractItemModel::modelReset);
         ShowWatcher watcher;
         watcher.onBox = [&](QMessageBox*) {
             Song edited = *f.engine->songById(ids[1]);
             edited.artist = u"Edited meanwhile"_s;
             f.engine->upsertSong(edited);
+            resets.clear();
         };
         paneltest::DialogDriver driver;
         driver.clickButton(u"Delete"_s);
@@ -595,6 +603,7 @@ private slots:
         QVERIFY(driver.waitAnswered());
         QCOMPARE(driver.seen(), QStringList{u"Delete 3 items from the Library?\nA\nB\nC"_s});
         QCOMPARE(f.shown(), (QStringList{u"B"_s, u"D"_s}));
+        QCOMPARE(resets.count(), 1); // once for the two songs gone
         QVERIFY(f.list->librarySelection().ids.isEmpty());
         QVERIFY(!f.indexOf(ids[1]).data(LibrarySongModel::SelectedRole).toBool());
     }

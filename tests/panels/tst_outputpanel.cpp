@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -167,9 +168,15 @@ private slots:
                      symbolImage(railButton->property("railSym").toString(), active ? QColor(Qt::white) : dim));
         }
 
+        // The Stream layout opens the MACROS page and marks its rail button.
         panel.setInspectorTab(0);
         panel.applyStreamLayout();
         QVERIFY(take->isVisible());
+        auto* pages = panel.findChild<QStackedWidget*>();
+        QVERIFY(pages && pages->isVisible());
+        QCOMPARE(pages->currentIndex(), 2);
+        for (int index = 0; index < rail.size(); ++index)
+            QCOMPARE(rail.at(index)->styleSheet().contains(u"border-left"_s), index == 2);
 
         QTest::mouseClick(collapse, Qt::LeftButton);
         QTest::mouseClick(collapse, Qt::LeftButton);

@@ -443,6 +443,22 @@ private slots:
         }
     }
 
+    // Each row's translucent box is painted once, under the dot and the label as beside them.
+    void laneRowBoxPaintedOnce()
+    {
+        showPanel();
+        QWidget* lanesPage = openPage(kLanesPage);
+        const LaneRow row = laneRow(lanesPage, u"Utility"_s);
+        QWidget* box = row.dot->parentWidget();
+        const QImage picture = lanesPage->grab().toImage();
+        const QPoint margin = box->mapTo(lanesPage, QPoint(4, box->height() / 2));
+        const QPoint overDot = row.dot->mapTo(lanesPage, QPoint(row.dot->width() / 2, 1));
+        const QPoint overLabel = row.label->mapTo(lanesPage, QPoint(row.label->width() - 1, 1));
+        const QColor background = picture.pixelColor(margin);
+        QCOMPARE(picture.pixelColor(overDot), background);
+        QCOMPARE(picture.pixelColor(overLabel), background);
+    }
+
     void muteAndSolo()
     {
         paneltest::addCue(*m_engine, u"Welcome"_s, CueKind::Announcement, 1);

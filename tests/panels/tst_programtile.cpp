@@ -186,6 +186,20 @@ struct Fixture {
         return image;
     }
     QToolButton* mute() const { return tile->videoTransport()->muteButton(); }
+    // Every slide's text fades in over 500 ms (the canvas times builds in real time).
+    void textFadesIn()
+    {
+        editThemes([](Theme& theme) {
+            theme.buildContentTemplates();
+            for (ContentTemplate& layout : theme.slides) {
+                for (ThemeObject& object : layout.objects) {
+                    object.buildStyle = BuildStyle::FadeIn;
+                    object.buildDurationMs = 500;
+                    object.buildDelayMs = 0;
+                }
+            }
+        });
+    }
 
     qint64 nowMs = 1'000'000;
     std::unique_ptr<KelvaneEngine> engine;
@@ -212,6 +226,7 @@ private slots:
     void clearThenAllClearPaintsOnce();
     void refreshWithoutChangePaintsNothing();
     void lowerThirdKeepsTheSettledSlide();
+    void sameLookingSlideReplaysTheEntrance();
     void transportIconsAndDots();
     void transportDragSeeks();
     void transportWithoutDuration();
@@ -448,16 +463,7 @@ void ProgramTileTest::refreshWithoutChangePaintsNothing()
 void ProgramTileTest::lowerThirdKeepsTheSettledSlide()
 {
     Fixture f;
-    f.editThemes([](Theme& theme) {
-        theme.buildContentTemplates();
-        for (ContentTemplate& layout : theme.slides) {
-            for (ThemeObject& object : layout.objects) {
-                object.buildStyle = BuildStyle::FadeIn;
-                object.buildDurationMs = 500;
-                object.buildDelayMs = 0;
-            }
-        }
-    });
+    f.textFadesIn();
     f.goLive({cueOf(u"Welcome"_s, {textSlide(u"Welcome home"_s)})});
     const QImage entering = f.canvasOnly();
     QTest::qWait(800);
@@ -468,6 +474,25 @@ void ProgramTileTest::lowerThirdKeepsTheSettledSlide()
     const LowerThird lowerThird = paneltest::addLowerThird(*f.engine, u"Anna Berg"_s);
     f.engine->fireLowerThird(lowerThird.id);
     QCOMPARE(f.canvasOnly(), settled);
+}
+
+// The chorus again: a live change to a slide that looks like the one on air replays its
+// entrance in the preview, as on the audience screen.
+void ProgramTileTest::sameLookingSlideReplaysTheEntrance()
+{
+    Fixture f;
+    f.textFadesIn();
+    f.goLive({cueOf(u"Refrain"_s, {textSlide(u"Sing it again"_s), textSlide(u"Sing it again"_s)})});
+    QTest::qWait(800);
+    f.nowMs += 5000;
+    const QImage settled = f.canvasOnly();
+    QVERIFY(brightPixels(settled) > 20);
+
+    f.engine->goLiveAt(0, 1);
+    f.nowMs += 5000; // the crossfade is over; the text has only begun to fade in
+    QVERIFY(brightPixels(f.canvasOnly()) < brightPixels(settled));
+    QTest::qWait(800);
+    QCOMPARE(brightPixels(f.canvasOnly()), brightPixels(settled));
 }
 
 void ProgramTileTest::transportIconsAndDots()

@@ -28,11 +28,6 @@ namespace ryx {
 
 namespace {
 
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
 QToolButton* makeFlatHeader(int minimumHeight)
 {
     auto* header = new QToolButton;
@@ -112,7 +107,7 @@ void CuePlanSidebar::rebuildCues()
     newPlanRow->setContentsMargins(12, 5, 12, 5);
     newPlanRow->setSpacing(6);
     newPlanRow->addWidget(makeIconLabel(u"plus.rectangle.on.rectangle"_s, kPanelAccentColor, 12));
-    newPlanRow->addWidget(makePanelCaption(tr("NEW SERVICE PLAN"), 9, 1.5, white(178), false));
+    newPlanRow->addWidget(makePanelCaption(tr("NEW SERVICE PLAN"), 9, 1.5, panelWhite(178), false));
     newPlanRow->addStretch(1);
     connect(newPlan, &QToolButton::clicked, this, &CuePlanSidebar::newServicePlan);
     column->addWidget(newPlan);
@@ -216,13 +211,13 @@ void CuePlanSidebar::addSection(const QString& title, const QString& planId, con
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 5, 12, 5);
     headerRow->setSpacing(6);
-    QLabel* chevron = makeIconLabel(collapsed ? u"chevron.right"_s : u"chevron.down"_s, white(140), 12);
+    QLabel* chevron = makeIconLabel(collapsed ? u"chevron.right"_s : u"chevron.down"_s, panelWhite(140), 12);
     headerRow->addWidget(chevron);
     if (!planId.isEmpty())
         headerRow->addWidget(makeIconLabel(u"list.bullet.rectangle"_s, kPanelAccentColor, 12));
-    headerRow->addWidget(makePanelCaption(title.toUpper(), 10, 1.5, white(217), false));
+    headerRow->addWidget(makePanelCaption(title.toUpper(), 10, 1.5, panelWhite(217), false));
     headerRow->addStretch(1);
-    headerRow->addWidget(makePanelCaption(QString::number(indices.size()), 9, 0, white(102), false));
+    headerRow->addWidget(makePanelCaption(QString::number(indices.size()), 9, 0, panelWhite(102), false));
     column->addWidget(header);
 
     auto* body = new SectionDropWidget(planId);
@@ -246,7 +241,7 @@ void CuePlanSidebar::addSection(const QString& title, const QString& planId, con
         bodyColumn->addWidget(makeCueRow(index, planId));
     }
     if (!planId.isEmpty() && indices.isEmpty()) {
-        QLabel* hint = makePanelCaption(tr("  (drag cues here to add to this plan)"), 9, 0, white(89), false);
+        QLabel* hint = makePanelCaption(tr("  (drag cues here to add to this plan)"), 9, 0, panelWhite(89), false);
         hint->setContentsMargins(0, 8, 0, 8);
         bodyColumn->addWidget(hint);
     }
@@ -263,7 +258,7 @@ void CuePlanSidebar::addSection(const QString& title, const QString& planId, con
             nowCollapsed = true;
         }
         body->setVisible(!nowCollapsed);
-        chevron->setPixmap(tintedSvgPixmap(nowCollapsed ? u"chevron.right"_s : u"chevron.down"_s, white(140), 12));
+        chevron->setPixmap(tintedSvgPixmap(nowCollapsed ? u"chevron.right"_s : u"chevron.down"_s, panelWhite(140), 12));
     });
     if (!planId.isEmpty()) {
         connect(header, &QToolButton::customContextMenuRequested, this,
@@ -380,7 +375,7 @@ void CuePlanSidebar::fillAddCueMenu(QMenu* menu)
         engine->appendCue(cue);
     });
     menu->addSeparator();
-    connect(menu->addAction(tintedSvgIcon(u"text.below.photo"_s, white(200), 13), tr("New Lower Third…")),
+    connect(menu->addAction(tintedSvgIcon(u"text.below.photo"_s, panelWhite(200), 13), tr("New Lower Third…")),
             &QAction::triggered, this, &CuePlanSidebar::newLowerThirdRequested);
     if (engine->lowerThirds.isEmpty())
         return;

@@ -19,23 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-namespace {
-
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
-QFrame* makeSidebarRule()
-{
-    auto* rule = new QFrame;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(u"background:%1;"_s.arg(kPanelRuleColor.name()));
-    return rule;
-}
-
-} // namespace
-
 CuePlanSidebar::CuePlanSidebar(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent)
     , engine(engine)
@@ -45,7 +28,6 @@ CuePlanSidebar::CuePlanSidebar(KelvaneEngine* engine, QWidget* parent)
     QObject* owner = this;
     DeleteRouter::instance().registerContext(DeleteRouter::LibraryList, owner, [this] { songList->deleteSelectedSongs(); });
     DeleteRouter::instance().registerContext(DeleteRouter::ServiceList, owner, [this] { deleteSelectedCues(); });
-    songList->rebuildLibrary();
     updateLibraryCount();
     rebuildCues();
 }
@@ -76,12 +58,12 @@ QToolButton* CuePlanSidebar::makeHeaderButton(const QString& iconName, const QSt
     header->setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(header);
     row->setSpacing(6);
-    *chevron = makeIconLabel(u"chevron.down"_s, white(140), 12);
+    *chevron = makeIconLabel(u"chevron.down"_s, panelWhite(140), 12);
     row->addWidget(*chevron);
     row->addWidget(makeIconLabel(iconName, kPanelAccentColor, 12));
     row->addWidget(makePanelCaption(caption, captionPixelSize, 2, captionColor, false));
     row->addStretch(1);
-    *count = makePanelCaption(QString(), 10, 0, white(102), false);
+    *count = makePanelCaption(QString(), 10, 0, panelWhite(102), false);
     row->addWidget(*count);
     return header;
 }
@@ -93,7 +75,7 @@ void CuePlanSidebar::buildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    QToolButton* libraryHeader = makeHeaderButton(u"books.vertical"_s, tr("LIBRARY"), 11, white(153),
+    QToolButton* libraryHeader = makeHeaderButton(u"books.vertical"_s, tr("LIBRARY"), 11, panelWhite(153),
                                                   &m_libraryChevron, &libraryCount);
     libraryHeader->setMinimumHeight(34);
     libraryHeader->setStyleSheet(u"QToolButton#CueHeader{background:transparent;border:none;text-align:left;}"_s);
@@ -132,7 +114,7 @@ void CuePlanSidebar::buildLayout()
     auto* searchBoxLayout = new QHBoxLayout(searchBox);
     searchBoxLayout->setContentsMargins(8, 4, 8, 4);
     searchBoxLayout->setSpacing(6);
-    searchBoxLayout->addWidget(makeIconLabel(u"magnifyingglass"_s, white(102), 12));
+    searchBoxLayout->addWidget(makeIconLabel(u"magnifyingglass"_s, panelWhite(102), 12));
     searchEdit = new QLineEdit;
     searchEdit->setPlaceholderText(tr("Search title or lyrics..."));
     searchEdit->setFont(uiFont(11));
@@ -141,7 +123,7 @@ void CuePlanSidebar::buildLayout()
     searchBoxLayout->addWidget(searchEdit, 1);
     searchRowLayout->addWidget(searchBox);
     bodyColumn->addWidget(searchRow);
-    bodyColumn->addWidget(makeSidebarRule());
+    bodyColumn->addWidget(makePanelRule());
 
     auto* songScroll = new QScrollArea;
     songScroll->setWidgetResizable(true);
@@ -152,9 +134,9 @@ void CuePlanSidebar::buildLayout()
     songScroll->setWidget(songList);
     bodyColumn->addWidget(songScroll);
     column->addWidget(libraryBody);
-    column->addWidget(makeSidebarRule());
+    column->addWidget(makePanelRule());
 
-    QToolButton* cueHeader = makeHeaderButton(u"list.bullet.rectangle"_s, tr("CUE"), 10, white(140), &m_cueChevron,
+    QToolButton* cueHeader = makeHeaderButton(u"list.bullet.rectangle"_s, tr("CUE"), 10, panelWhite(140), &m_cueChevron,
                                               &cueCount);
     cueHeader->setProperty("ryxRole", u"cueCollapseToggle"_s);
     cueHeader->setMinimumHeight(32);
@@ -202,14 +184,15 @@ void CuePlanSidebar::toggleLibrary()
     libraryCollapsed = !libraryCollapsed;
     libraryBody->setVisible(!libraryCollapsed);
     m_libraryChevron->setPixmap(
-        tintedSvgPixmap(libraryCollapsed ? u"chevron.right"_s : u"chevron.down"_s, white(140), 12));
+        tintedSvgPixmap(libraryCollapsed ? u"chevron.right"_s : u"chevron.down"_s, panelWhite(140), 12));
 }
 
 void CuePlanSidebar::toggleCues()
 {
     cuesCollapsed = !cuesCollapsed;
     cueScroll->setVisible(!cuesCollapsed);
-    m_cueChevron->setPixmap(tintedSvgPixmap(cuesCollapsed ? u"chevron.right"_s : u"chevron.down"_s, white(140), 12));
+    m_cueChevron->setPixmap(
+        tintedSvgPixmap(cuesCollapsed ? u"chevron.right"_s : u"chevron.down"_s, panelWhite(140), 12));
 }
 
 void CuePlanSidebar::updateLibraryCount()

@@ -27,11 +27,6 @@ constexpr int kRightMargin = 8;
 constexpr int kDeleteWidth = 20;
 const QColor kBlue(0, 122, 255);
 
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
 QFont titleFont()
 {
     return uiFont(12);
@@ -106,7 +101,7 @@ CueRowWidget::Parts CueRowWidget::parts() const
     p.remove = QRect(right - kDeleteWidth, top, kDeleteWidth, h);
     right = p.remove.left() - kSpacing;
     if (m_isLive) {
-        const int badgeWidth = QFontMetrics(badgeFont()).horizontalAdvance(u"LIVE"_s) + 8;
+        const int badgeWidth = QFontMetrics(badgeFont()).horizontalAdvance(tr("LIVE")) + 8;
         p.badge = QRect(right - badgeWidth, top + (h - 14) / 2, badgeWidth, 14);
         right = p.badge.left() - kSpacing;
     }
@@ -212,7 +207,7 @@ void CueRowWidget::paintEvent(QPaintEvent*)
     if (m_isLive)
         background = QColor(200, 16, 46, 82);
     else if (underMouse())
-        background = white(13);
+        background = panelWhite(13);
     else if (m_look.highlighted)
         background = QColor(0, 122, 255, 56);
     if (background.alpha() > 0) {
@@ -225,20 +220,20 @@ void CueRowWidget::paintEvent(QPaintEvent*)
     if (m_look.selected)
         drawIcon(painter, p.marker, u"checkmark"_s, kBlue, 12);
     else
-        drawIcon(painter, p.marker, u"chevron.right"_s, white(64), 12);
+        drawIcon(painter, p.marker, u"chevron.right"_s, panelWhite(64), 12);
     painter.setFont(captionFont());
-    painter.setPen(white(89));
+    painter.setPen(panelWhite(89));
     painter.drawText(p.position, Qt::AlignRight | Qt::AlignVCenter, m_look.position);
-    drawIcon(painter, p.kind, cueKindIconName(m_look.kind), m_isLive ? kPanelAccentColor : white(140), 13);
+    drawIcon(painter, p.kind, cueKindIconName(m_look.kind), m_isLive ? kPanelAccentColor : panelWhite(140), 13);
 
     painter.setFont(titleFont());
-    painter.setPen(white(m_isLive ? 255 : 230));
+    painter.setPen(panelWhite(m_isLive ? 255 : 230));
     const QString title = QFontMetrics(titleFont()).elidedText(m_look.title, Qt::ElideRight, p.title.width());
     painter.drawText(p.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
     if (!p.note.isEmpty())
-        drawIcon(painter, p.note, u"note.text"_s, white(140), 11);
+        drawIcon(painter, p.note, u"note.text"_s, panelWhite(140), 11);
     painter.setFont(captionFont());
-    painter.setPen(white(77));
+    painter.setPen(panelWhite(77));
     painter.drawText(p.count, Qt::AlignRight | Qt::AlignVCenter, QString::number(m_look.slideCount));
     if (m_isLive) {
         painter.setPen(Qt::NoPen);
@@ -246,9 +241,9 @@ void CueRowWidget::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(QRectF(p.badge), 7, 7);
         painter.setFont(badgeFont());
         painter.setPen(Qt::white);
-        painter.drawText(p.badge, Qt::AlignCenter, u"LIVE"_s);
+        painter.drawText(p.badge, Qt::AlignCenter, tr("LIVE"));
     }
-    drawIcon(painter, p.remove, u"trash"_s, white(110), 12);
+    drawIcon(painter, p.remove, u"trash"_s, panelWhite(110), 12);
 
     if (m_isLive) {
         QPainterPath rounded;

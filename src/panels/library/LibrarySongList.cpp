@@ -76,8 +76,30 @@ QStringList LibrarySongList::visibleSongIds() const
     return m_visibleIds;
 }
 
+LibrarySongList::RebuildHold::RebuildHold(LibrarySongList& list)
+    : m_list(list)
+{
+    ++m_list.m_holdDepth;
+}
+
+LibrarySongList::RebuildHold::~RebuildHold()
+{
+    if (--m_list.m_holdDepth == 0 && m_list.m_rebuildPending)
+        m_list.buildRows();
+}
+
 void LibrarySongList::rebuildLibrary()
 {
+    if (m_holdDepth > 0) {
+        m_rebuildPending = true;
+        return;
+    }
+    buildRows();
+}
+
+void LibrarySongList::buildRows()
+{
+    m_rebuildPending = false;
     if (m_engine)
         m_cache.sync(m_engine->songs);
     const QList<SongSearchCache::Match> matches = m_cache.search(m_query);
@@ -124,6 +146,7 @@ void LibrarySongList::clickRow(int row, Qt::KeyboardModifiers modifiers)
         return;
     const QString id = shown->id;
     DeleteRouter::instance().setCurrentContext(DeleteRouter::LibraryList);
+    const RebuildHold hold(*this); // previewing the song announces a change that rebuilds
     if (m_selection.click(id, m_visibleIds, modifiers) == 1 && m_selection.ids.size() == 1 && m_engine)
         m_engine->setPreviewedSong(id);
     rebuildLibrary();
@@ -189,6 +212,7 @@ void LibrarySongList::removeSongs(const QString& songId, const QString& title, i
     box.setTextFormat(Qt::PlainText); // the title is shown as typed
     if (box.exec() != QMessageBox::Yes)
         return;
+    const RebuildHold hold(*this); // each song gone announces a change that rebuilds
     for (const QString& id : ids) {
         // Looked up now: a song gone while the box was open is skipped, and one changed
         // meanwhile is removed as it stands.
@@ -196,7 +220,6 @@ void LibrarySongList::removeSongs(const QString& songId, const QString& title, i
             m_engine->deleteSong(id, song->rev);
     }
     m_selection = {};
-    // The engine rebuilt the list as each song went, before the selection was emptied.
     rebuildLibrary();
 }
 
@@ -219,6 +242,7 @@ void LibrarySongList::deleteSelectedSongs()
     if (!confirmDelete(this, titles, tr("the Library")))
         return;
     // With the revisions seen when asked: a song edited while the box was open stays.
+    const RebuildHold hold(*this);
     for (const Target& target : std::as_const(targets))
         m_engine->deleteSong(target.id, target.rev);
     m_selection = {};

@@ -45,6 +45,20 @@ signals:
     void learnTimingRequested(const QString& songId);
 
 private:
+    // Holds every rebuild asked for while it lives and runs one at its end, so an action
+    // whose engine calls announce changes and which then rebuilds itself rebuilds once.
+    class RebuildHold {
+    public:
+        explicit RebuildHold(LibrarySongList& list);
+        ~RebuildHold();
+        RebuildHold(const RebuildHold&) = delete;
+        RebuildHold& operator=(const RebuildHold&) = delete;
+
+    private:
+        LibrarySongList& m_list;
+    };
+
+    void buildRows();
     void clickRow(int row, Qt::KeyboardModifiers modifiers);
     void addRow(int row);
     void runRowMenu(int row, const QPoint& globalPos);
@@ -59,6 +73,8 @@ private:
     LibrarySongModel* m_model;
     LibrarySongView* m_view;
     QLabel* m_emptyLabel;
+    int m_holdDepth = 0;
+    bool m_rebuildPending = false;
 };
 
 } // namespace ryx

@@ -26,11 +26,6 @@ namespace ryx {
 
 namespace {
 
-QColor white(int alpha)
-{
-    return {255, 255, 255, alpha};
-}
-
 QHBoxLayout* controlRow(QWidget* row, int vertical)
 {
     auto* layout = new QHBoxLayout(row);
@@ -77,7 +72,7 @@ QWidget* OutputControls::buildActionRow()
 {
     QWidget* row = rowWidget();
     QHBoxLayout* layout = controlRow(row, 6);
-    layout->addWidget(makePanelCaption(tr("OUTPUT"), 10, 2.0, white(140), false));
+    layout->addWidget(makePanelCaption(tr("OUTPUT"), 10, 2.0, panelWhite(140), false));
     layout->addStretch(1);
 
     QToolButton* clear = ctlPill(tr("CLEAR"), 10, 1.5, 8, 5);
@@ -94,7 +89,7 @@ QWidget* OutputControls::buildActionRow()
     connect(m_blackPill, &QToolButton::clicked, m_engine, &KelvaneEngine::toggleBlank);
     layout->addWidget(m_blackPill);
 
-    m_liveIndicator = makePanelCaption(tr("LIVE"), 10, 1.5, white(115), false);
+    m_liveIndicator = makePanelCaption(tr("LIVE"), 10, 1.5, panelWhite(115), false);
     m_liveIndicator->setObjectName(u"LiveIndPill"_s);
     m_liveIndicator->setAlignment(Qt::AlignCenter);
     m_liveIndicator->setFixedSize(pillSize(m_liveIndicator->font(), m_liveIndicator->text(), 10, 5));
@@ -112,7 +107,7 @@ QWidget* OutputControls::buildTargetRow()
 {
     QWidget* row = rowWidget();
     QHBoxLayout* layout = controlRow(row, 5);
-    layout->addWidget(makePanelCaption(tr("CLEAR TARGETS"), 9, 1.5, white(128), false));
+    layout->addWidget(makePanelCaption(tr("CLEAR TARGETS"), 9, 1.5, panelWhite(128), false));
     layout->addStretch(1);
 
     m_targetGroup = new QButtonGroup(row);
@@ -136,7 +131,7 @@ QWidget* OutputControls::buildLayerRow()
 {
     QWidget* row = rowWidget();
     QHBoxLayout* layout = controlRow(row, 5);
-    layout->addWidget(makePanelCaption(tr("LAYERS"), 9, 1.5, white(128), false));
+    layout->addWidget(makePanelCaption(tr("LAYERS"), 9, 1.5, panelWhite(128), false));
     layout->addStretch(1);
 
     m_textButton = layerPill(tr("TXT"), tr("Hide the slide text on the target output(s). Click again to restore."),
@@ -172,7 +167,7 @@ QWidget* OutputControls::buildOutputsRow()
 {
     QWidget* row = rowWidget();
     QHBoxLayout* layout = controlRow(row, 5);
-    layout->addWidget(makePanelCaption(tr("OUTPUTS"), 9, 1.5, white(128), false));
+    layout->addWidget(makePanelCaption(tr("OUTPUTS"), 9, 1.5, panelWhite(128), false));
     layout->addStretch(1);
 
     m_audienceButton = new QToolButton;
@@ -264,7 +259,7 @@ void OutputControls::styleOutputButton(QToolButton* button, const QString& label
     if (!button)
         return;
     const QColor state = label == u"AUD"_s ? kPanelAccentColor : kPanelLiveGreenColor;
-    const QColor dot = on ? state : white(51);
+    const QColor dot = on ? state : panelWhite(51);
 
     const qreal ratio = button->devicePixelRatioF();
     QPixmap pixmap(QSize(qCeil(10 * ratio), qCeil(6 * ratio)));
@@ -284,7 +279,7 @@ void OutputControls::styleOutputButton(QToolButton* button, const QString& label
     button->setFont(monoFontSpaced(9, 1.0));
     button->setStyleSheet(
         u"QToolButton{color:%1;background:transparent;border:1px solid %2;border-radius:3px;padding:2px 8px;}"_s.arg(
-            white(on ? 230 : 128).name(QColor::HexArgb),
+            panelWhite(on ? 230 : 128).name(QColor::HexArgb),
             on ? QColor(state.red(), state.green(), state.blue(), 153).name(QColor::HexArgb)
                : kPanelRuleColor.name(QColor::HexRgb)));
 

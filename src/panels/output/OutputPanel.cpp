@@ -36,11 +36,6 @@ namespace {
 const char* const kRailSymbol = "railSym";
 constexpr int kRailIconSize = 16;
 
-QColor dimWhite()
-{
-    return {255, 255, 255, 115};
-}
-
 } // namespace
 
 OutputPanel::OutputPanel(KelvaneEngine* engine, QWidget* parent)
@@ -185,7 +180,7 @@ QWidget* OutputPanel::buildZonesSection()
     header->setSpacing(8);
     header->addWidget(makePanelCaption(tr("ZONES"), 11, 2, kPanelAccentColor, false));
     header->addStretch(1);
-    header->addWidget(makePanelCaption(tr("0 zones"), 9, 1, dimWhite(), false));
+    header->addWidget(makePanelCaption(tr("0 zones"), 9, 1, panelWhite(115), false));
     layout->addLayout(header);
     layout->addWidget(makePanelCaption(
         tr("No zones yet. Open Venues (⌘⇧V), Initialize a room model, Add Zone, then Switch to this venue."), 11,
@@ -273,7 +268,7 @@ void OutputPanel::toggleCollapsed()
 void OutputPanel::showCollapseButtonFor(bool collapsed)
 {
     m_collapseButton->setIcon(
-        tintedSvgIcon(collapsed ? u"sidebar.leading"_s : u"sidebar.right"_s, dimWhite(), kRailIconSize));
+        tintedSvgIcon(collapsed ? u"sidebar.leading"_s : u"sidebar.right"_s, panelWhite(115), kRailIconSize));
     m_collapseButton->setToolTip(collapsed ? tr("Expand right panel") : tr("Collapse right panel"));
 }
 
@@ -292,7 +287,7 @@ void OutputPanel::restyleRail()
                 "border-bottom-left-radius:0;border-top-right-radius:6px;border-bottom-right-radius:6px;}"_s.arg(
                     kPanelAccentColor.name(QColor::HexRgb), accentWash.name(QColor::HexArgb)));
         } else {
-            button->setIcon(tintedSvgIcon(symbol, dimWhite(), kRailIconSize));
+            button->setIcon(tintedSvgIcon(symbol, panelWhite(115), kRailIconSize));
             button->setStyleSheet(u"QToolButton{border:none;background:transparent;border-radius:6px;}"_s);
         }
     }

@@ -269,9 +269,14 @@ void ProgramTile::updateCanvas()
 
 void ProgramTile::giveSlide(const Slide& slide)
 {
-    if (m_shownSlide && sameSlide(*m_shownSlide, slide))
+    // A new live change replays the entrance even of a slide that looks the same (a chorus
+    // again), as the audience window does; a change of background media alone does not.
+    const LiveChange& change = m_engine->latestLiveChange;
+    const bool newChange = change.serial != m_shownSlideChange && change.kind != LiveChange::BackgroundChanged;
+    if (m_shownSlide && sameSlide(*m_shownSlide, slide) && !newChange)
         return;
     m_shownSlide = slide;
+    m_shownSlideChange = change.serial;
     m_canvas->setSlide(slide);
 }
 

@@ -30,7 +30,8 @@ class VideoTransportRow;
 // Labels follow every refresh at once; the canvas and overlay work of all refreshes in one
 // event-loop pass runs once, in a queued pass, so a burst of engine signals paints the
 // preview once. The canvas is given a slide or theme only when it differs from the one it
-// shows, so a refresh never replays the slide's entrance. GUI thread only.
+// shows, and the slide again on a new live change, so a refresh never replays the slide's
+// entrance and a move of the live slide always does. GUI thread only.
 class ProgramTile : public QWidget {
     Q_OBJECT
 
@@ -93,6 +94,7 @@ private:
     // What the canvas was given last, so that a refresh hands over only what changed.
     Slide m_emptySlide;
     std::optional<Slide> m_shownSlide;
+    int m_shownSlideChange = -1; // the live change's serial when the slide was given
     std::optional<QJsonObject> m_shownTheme;
     qint64 m_backgroundKey = 0; // cacheKey of the live video frame shown, 0 for none
     MediaFit m_backgroundFit = MediaFit::Fill;

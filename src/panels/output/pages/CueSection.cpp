@@ -1,6 +1,7 @@
 #include "panels/output/pages/CueSection.h"
 
 #include "engine/KelvaneEngine.h"
+#include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/output/pages/PageFrame.h"
 
@@ -25,14 +26,9 @@ constexpr int kModeSlideCuts = 0;
 constexpr int kModeScrolling = 1;
 constexpr int kCaptionWidth = 80;
 
-QColor whiteAt(int alpha)
-{
-    return {255, 255, 255, alpha};
-}
-
 QLabel* rowCaption(const QString& text)
 {
-    QLabel* caption = makePanelCaption(text, 9, 1, whiteAt(115), false);
+    QLabel* caption = makePanelCaption(text, 9, 1, panelWhite(115), false);
     caption->setFixedWidth(kCaptionWidth);
     return caption;
 }
@@ -102,12 +98,12 @@ void CueSection::rebuild(const Cue* cue)
     m_shape = shapeOf(cue);
 
     if (cue) {
-        m_title = makePanelCaption(cue->title, 11, 0, whiteAt(166), false);
+        m_title = makePanelCaption(cue->title, 11, 0, panelWhite(166), false);
         content->addWidget(m_title);
     }
     if (!m_shape.song) {
         content->addWidget(
-            makePanelCaption(tr("Select a song cue to edit lyric presentation."), 11, 0, whiteAt(140), true));
+            makePanelCaption(tr("Select a song cue to edit lyric presentation."), 11, 0, panelWhite(140), true));
         return;
     }
     addModeRow(*cue);
@@ -154,7 +150,7 @@ void CueSection::addSpeedRows()
     m_speedSlider->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_speedSlider, 1);
 
-    m_speedLabel = makePanelCaption(QString(), 10, 0, whiteAt(153), false);
+    m_speedLabel = makePanelCaption(QString(), 10, 0, panelWhite(153), false);
     m_speedLabel->setFixedWidth(60);
     m_speedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_speedLabel);
@@ -167,7 +163,7 @@ void CueSection::addSpeedRows()
     connect(slider, &QSlider::sliderReleased, this, &CueSection::refresh);
 
     content->addWidget(makePanelCaption(tr("Lines per second. 0 leaves it on auto (matcher-driven)."), 10, 0,
-                                        whiteAt(115), true));
+                                        panelWhite(115), true));
 }
 
 void CueSection::showValues(const Cue* cue)

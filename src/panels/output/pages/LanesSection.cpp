@@ -17,11 +17,6 @@ namespace ryx {
 
 namespace {
 
-QColor whiteAt(int alpha)
-{
-    return {255, 255, 255, alpha};
-}
-
 QColor withAlpha(QColor color, int alpha)
 {
     color.setAlpha(alpha);
@@ -46,7 +41,7 @@ QToolButton* makeFlagButton(const QString& text, const QColor& color, bool on)
     button->setFixedSize(22, 18);
     button->setFont(monoFontSpaced(10, 1));
     button->setStyleSheet(u"QToolButton{color:%1;background:%2;border:1px solid %3;border-radius:4px;}"_s.arg(
-        on ? u"white"_s : whiteAt(140).name(QColor::HexArgb), on ? color.name(QColor::HexRgb) : u"transparent"_s,
+        on ? u"white"_s : panelWhite(140).name(QColor::HexArgb), on ? color.name(QColor::HexRgb) : u"transparent"_s,
         withAlpha(color, 140).name(QColor::HexArgb)));
     return button;
 }
@@ -95,16 +90,18 @@ void LanesSection::refresh()
         const bool active = m_engine->isLaneActive(lane);
 
         auto* row = new QWidget;
-        row->setStyleSheet(u"background:rgba(26,26,26,0.6);border-radius:4px;"_s);
+        // By its name: a rule without a selector would paint the box again under each label.
+        row->setObjectName(u"LaneRow"_s);
+        row->setStyleSheet(u"#LaneRow{background:rgba(26,26,26,0.6);border-radius:4px;}"_s);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(8, 5, 8, 5);
         rowLayout->setSpacing(8);
 
         auto* dot = new QLabel(u"●"_s);
-        const QColor dotColor = active ? kPanelLiveGreenColor : whiteAt(inCue ? 102 : 38);
+        const QColor dotColor = active ? kPanelLiveGreenColor : panelWhite(inCue ? 102 : 38);
         dot->setStyleSheet(u"color:%1;font-size:8px;"_s.arg(dotColor.name(QColor::HexArgb)));
         rowLayout->addWidget(dot);
-        rowLayout->addWidget(makePanelCaption(label, 12, 0, whiteAt(inCue ? 242 : 115), false));
+        rowLayout->addWidget(makePanelCaption(label, 12, 0, panelWhite(inCue ? 242 : 115), false));
         rowLayout->addStretch(1);
 
         QToolButton* mute = makeFlagButton(u"M"_s, kPanelAmberColor, state.mute);

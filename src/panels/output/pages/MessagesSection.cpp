@@ -30,11 +30,6 @@ constexpr qsizetype kKeptRecents = 10;
 constexpr qsizetype kShownRecents = 5;
 constexpr qsizetype kPresetNamePrefill = 30;
 
-QColor white(int alpha)
-{
-    return {255, 255, 255, alpha};
-}
-
 QString accentButtonStyle()
 {
     return u"QPushButton{background:%1;color:white;border:none;border-radius:6px;padding:4px 12px;}"_s.arg(
@@ -138,7 +133,7 @@ QWidget* MessagesSection::buildRouteRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(makePanelCaption(tr("ROUTE"), 9, 1.5, white(128), false));
+    layout->addWidget(makePanelCaption(tr("ROUTE"), 9, 1.5, panelWhite(128), false));
 
     const QString style = u"QToolButton{color:rgba(255,255,255,140);background:transparent;border:1px solid %1;"
                           "border-radius:3px;padding:2px 8px;} QToolButton:checked{color:white;background:%2;"
@@ -185,7 +180,7 @@ QWidget* MessagesSection::buildComposeRow()
     show->setStyleSheet(accentButtonStyle());
     layout->addWidget(show);
 
-    QToolButton* bookmark = iconButton(u"bookmark"_s, white(178), 13);
+    QToolButton* bookmark = iconButton(u"bookmark"_s, panelWhite(178), 13);
     bookmark->setToolTip(tr("Save current message as a preset"));
     layout->addWidget(bookmark);
 
@@ -251,14 +246,14 @@ void MessagesSection::addLivePill()
     auto* dot = new QLabel(u"●"_s);
     dot->setStyleSheet(u"color:%1;font-size:8px;"_s.arg(kPanelLiveGreenColor.name(QColor::HexRgb)));
     layout->addWidget(dot);
-    layout->addWidget(makePanelCaption(tr("Quick Screen is live"), 11, 0, white(217), false));
+    layout->addWidget(makePanelCaption(tr("Quick Screen is live"), 11, 0, panelWhite(217), false));
     layout->addStretch();
     m_listLayout->addWidget(pill);
 }
 
 void MessagesSection::addPresets(const QStringList& presets)
 {
-    m_listLayout->addWidget(makePanelCaption(tr("PRESETS"), 9, 1.5, white(128), false));
+    m_listLayout->addWidget(makePanelCaption(tr("PRESETS"), 9, 1.5, panelWhite(128), false));
     auto* chipRow = new QWidget;
     auto* rowLayout = new QHBoxLayout(chipRow);
     rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -283,7 +278,7 @@ void MessagesSection::addPresets(const QStringList& presets)
         connect(name, &QToolButton::clicked, this, [this, text = preset.text] { showStoredQuickScreen(text); });
         chipLayout->addWidget(name);
 
-        QToolButton* remove = iconButton(u"xmark"_s, white(110), 10);
+        QToolButton* remove = iconButton(u"xmark"_s, panelWhite(110), 10);
         remove->setToolTip(tr("Delete preset"));
         connect(remove, &QToolButton::clicked, this, [this, entry] { deleteQuickScreenPreset(entry); });
         chipLayout->addWidget(remove);
@@ -296,7 +291,7 @@ void MessagesSection::addPresets(const QStringList& presets)
 void MessagesSection::addRecents(const QStringList& recents)
 {
     auto* header = new QHBoxLayout;
-    header->addWidget(makePanelCaption(tr("RECENT"), 9, 1.5, white(128), false));
+    header->addWidget(makePanelCaption(tr("RECENT"), 9, 1.5, panelWhite(128), false));
     header->addStretch();
     QToolButton* clearAll = monoTextButton(
         tr("CLEAR ALL"), u"QToolButton{color:rgba(255,255,255,115);background:transparent;border:none;}"_s);
@@ -317,7 +312,7 @@ void MessagesSection::addRecents(const QStringList& recents)
         connect(entry, &QToolButton::clicked, this, [this, text] { showStoredQuickScreen(text); });
         row->addWidget(entry, 1);
 
-        QToolButton* remove = iconButton(u"xmark"_s, white(102), 11);
+        QToolButton* remove = iconButton(u"xmark"_s, panelWhite(102), 11);
         connect(remove, &QToolButton::clicked, this, [this, text] { deleteQuickScreenRecent(text); });
         row->addWidget(remove);
         m_listLayout->addLayout(row);

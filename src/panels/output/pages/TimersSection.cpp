@@ -33,11 +33,6 @@ namespace {
 
 const char* const kWarningProperty = "timerWarning";
 
-QColor white(int alpha)
-{
-    return {255, 255, 255, alpha};
-}
-
 QVBoxLayout* blockLayout(QWidget* block, int spacing)
 {
     auto* layout = new QVBoxLayout(block);
@@ -87,11 +82,11 @@ TimersSection::TimersSection(KelvaneEngine* engine, QWidget* parent)
     buildDisplayBlock(layout);
     layout->addWidget(makePanelRule());
 
-    m_autoHeader = makePanelCaption({}, 9, 1.5, white(140), false);
+    m_autoHeader = makePanelCaption({}, 9, 1.5, panelWhite(140), false);
     m_autoHeader->setObjectName(u"AutoAdvanceHeader"_s);
     m_autoTime = makePanelCaption({}, 24, 0, Qt::white, false);
     m_autoTime->setObjectName(u"AutoAdvanceTime"_s);
-    m_autoCueTitle = makePanelCaption({}, 11, 0, white(140), false);
+    m_autoCueTitle = makePanelCaption({}, 11, 0, panelWhite(140), false);
     m_autoCueTitle->setObjectName(u"AutoAdvanceCue"_s);
     layout->addWidget(m_autoHeader);
     layout->addWidget(m_autoTime);
@@ -114,7 +109,7 @@ QWidget* TimersSection::buildRunningBlock()
 
     QHBoxLayout* header = rowLayout(layout);
     header->setSpacing(0);
-    header->addWidget(makePanelCaption(tr("SPEAKER TIMER"), 9, 1.5, white(140), false));
+    header->addWidget(makePanelCaption(tr("SPEAKER TIMER"), 9, 1.5, panelWhite(140), false));
     header->addStretch();
     m_routeLabel = makePanelCaption({}, 9, 1.5, kPanelAccentColor, false);
     m_routeLabel->setObjectName(u"TimerRoute"_s);
@@ -123,7 +118,7 @@ QWidget* TimersSection::buildRunningBlock()
     m_timeLabel = makePanelCaption({}, 24, 0, Qt::white, false);
     m_timeLabel->setObjectName(u"TimerTime"_s);
     layout->addWidget(m_timeLabel);
-    m_labelLine = makePanelCaption({}, 11, 0, white(140), false);
+    m_labelLine = makePanelCaption({}, 11, 0, panelWhite(140), false);
     m_labelLine->setObjectName(u"TimerLabelLine"_s);
     layout->addWidget(m_labelLine);
 
@@ -142,10 +137,10 @@ QWidget* TimersSection::buildStartBlock()
     m_startBlock = new QWidget;
     m_startBlock->setObjectName(u"TimerStart"_s);
     QVBoxLayout* layout = blockLayout(m_startBlock, 6);
-    layout->addWidget(makePanelCaption(tr("START SPEAKER TIMER"), 9, 1.5, white(140), false));
+    layout->addWidget(makePanelCaption(tr("START SPEAKER TIMER"), 9, 1.5, panelWhite(140), false));
 
     QHBoxLayout* duration = rowLayout(layout);
-    duration->addWidget(makePanelCaption(tr("DURATION"), 9, 1, white(128), false));
+    duration->addWidget(makePanelCaption(tr("DURATION"), 9, 1, panelWhite(128), false));
     m_minutes = new QSpinBox;
     m_minutes->setObjectName(u"TimerMinutes"_s);
     m_minutes->setRange(0, 90);
@@ -162,7 +157,7 @@ QWidget* TimersSection::buildStartBlock()
     duration->addStretch();
 
     QHBoxLayout* route = rowLayout(layout);
-    route->addWidget(makePanelCaption(tr("ROUTE"), 9, 1, white(128), false));
+    route->addWidget(makePanelCaption(tr("ROUTE"), 9, 1, panelWhite(128), false));
     m_routeGroup = new QButtonGroup(m_startBlock);
     m_routeGroup->setExclusive(true);
     const QString routeStyle =
@@ -224,7 +219,7 @@ void TimersSection::buildDisplayBlock(QVBoxLayout* layout)
     const TimerStyle style = loadTimerStyle();
 
     QHBoxLayout* size = rowLayout(bodyLayout);
-    size->addWidget(makePanelCaption(tr("SIZE"), 9, 1, white(128), false));
+    size->addWidget(makePanelCaption(tr("SIZE"), 9, 1, panelWhite(128), false));
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setObjectName(u"TimerSize"_s);
     slider->setRange(6, 30);
@@ -243,7 +238,7 @@ void TimersSection::buildDisplayBlock(QVBoxLayout* layout)
     });
 
     QHBoxLayout* timeUp = rowLayout(bodyLayout);
-    timeUp->addWidget(makePanelCaption(tr("TIME-UP"), 9, 1, white(128), false));
+    timeUp->addWidget(makePanelCaption(tr("TIME-UP"), 9, 1, panelWhite(128), false));
     auto* message = new QLineEdit(style.timeUpMessage);
     message->setObjectName(u"TimeUpMessage"_s);
     message->setPlaceholderText(tr("TIME UP"));
@@ -359,9 +354,9 @@ void TimersSection::refreshAutoAdvanceList()
         if (rows.isEmpty()) {
             m_autoList->addWidget(makePanelCaption(
                 tr("No cues with auto-advance set. Add one in the cue editor (per-cue \"Auto Advance\" seconds)."),
-                11, 0, white(115), true));
+                11, 0, panelWhite(115), true));
         } else {
-            m_autoList->addWidget(makePanelCaption(tr("AUTO-ADVANCE CUES"), 9, 1.5, white(128), false));
+            m_autoList->addWidget(makePanelCaption(tr("AUTO-ADVANCE CUES"), 9, 1.5, panelWhite(128), false));
         }
     }
     m_listBuilt = true;
@@ -402,9 +397,9 @@ TimersSection::ListRowWidgets TimersSection::makeListRow(const AutoAdvanceRow& r
     widgets.icon->setFixedWidth(14);
     widgets.icon->setPixmap(tintedSvgPixmap(cueKindIconName(row.kind), kPanelAccentColor, 12));
     line->addWidget(widgets.icon);
-    widgets.title = makePanelCaption(row.title, 11, 0, white(217), false);
+    widgets.title = makePanelCaption(row.title, 11, 0, panelWhite(217), false);
     line->addWidget(widgets.title, 1);
-    widgets.time = makePanelCaption(formatTimerSeconds(row.seconds), 10, 0, white(140), false);
+    widgets.time = makePanelCaption(formatTimerSeconds(row.seconds), 10, 0, panelWhite(140), false);
     line->addWidget(widgets.time);
     return widgets;
 }
