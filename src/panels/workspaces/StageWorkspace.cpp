@@ -37,16 +37,6 @@ namespace {
 
 constexpr QSize kStripTile{140, 80};
 
-// Everything of the slide but its identity, which a blank slide gets anew each time.
-bool sameSlide(const Slide& a, const Slide& b)
-{
-    return a.kind == b.kind && a.lines == b.lines && a.sectionLabel == b.sectionLabel &&
-           a.reference == b.reference && a.translation == b.translation && a.verses == b.verses &&
-           a.isLicensed == b.isLicensed && a.source == b.source && a.fit == b.fit && a.loops == b.loops &&
-           a.muted == b.muted && a.disabled == b.disabled && a.playlistTrigger == b.playlistTrigger &&
-           a.creditLine == b.creditLine && a.isSongSlide == b.isSongSlide && a.labelColor == b.labelColor;
-}
-
 bool isMediaWithSource(const Slide& slide)
 {
     return (slide.kind == SlideKind::Image || slide.kind == SlideKind::Video) && !slide.source.isEmpty();
@@ -389,7 +379,7 @@ void StageWorkspace::refreshCanvas()
         m_shownTheme = std::move(themeJson);
     }
     const Slide slide = m_engine->liveSlide();
-    if (!m_shownSlide || !sameSlide(*m_shownSlide, slide)) {
+    if (!m_shownSlide || !drawsAlike(*m_shownSlide, slide)) {
         m_canvas->setSlide(slide);
         m_shownSlide = slide;
     }
