@@ -128,21 +128,8 @@ QImage stripCover(const Slide& slide, const Theme& theme, QSize device)
     return cover;
 }
 
-} // namespace
-
-namespace {
-QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& theme, bool withCover);
-} // namespace
-
 // One tile of the strip, 140 x 80 logical pixels: pictures through the shared thumbnail
-// cache, everything else painted directly.
-QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& theme)
-{
-    return paintStripPixmap(slide, index, live, theme, true);
-}
-
-namespace {
-
+// cache (left out while `withCover` is false), everything else painted directly.
 QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& theme, bool withCover)
 {
     const qreal ratio = applicationPixelRatio();
