@@ -5,6 +5,7 @@
 #include "model/service/Cue.h"
 #include "model/theme/Theme.h"
 #include "panels/CueKindIcon.h"
+#include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/canvas/SlideCanvasWidget.h"
@@ -158,14 +159,14 @@ QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& 
         if (!cover.isNull())
             painter.drawImage(area, cover);
         else
-            painter.fillRect(area, QColor(26, 26, 26));
+            painter.fillRect(area, kPanelCardColor);
         painter.setFont(captionFont);
         const QRectF badge(4, 4, captionMetrics.horizontalAdvance(caption) + 10, captionMetrics.height() + 4);
         painter.fillRect(badge, QColor(0, 0, 0, 140));
         painter.setPen(Qt::white);
         painter.drawText(badge, Qt::AlignCenter, caption);
     } else {
-        painter.fillRect(area, live ? QColor(15, 15, 15) : QColor(26, 26, 26));
+        painter.fillRect(area, live ? QColor(15, 15, 15) : kPanelCardColor);
         if (live) {
             QColor wash = defaultAccentColor();
             wash.setAlpha(38);
@@ -187,7 +188,7 @@ QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& 
 
     painter.setClipping(false);
     const double penWidth = live ? 1.5 : 1.0;
-    painter.setPen(QPen(live ? defaultAccentColor() : QColor(42, 42, 42), penWidth));
+    painter.setPen(QPen(live ? defaultAccentColor() : kPanelRuleColor, penWidth));
     painter.setBrush(Qt::NoBrush);
     const double inset = penWidth / 2;
     painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), 4, 4);
@@ -206,7 +207,7 @@ StageWorkspace::StageWorkspace(KelvaneEngine* engine, QWidget* parent)
 
     auto* topStrip = new QWidget;
     topStrip->setFixedHeight(3);
-    topStrip->setStyleSheet(u"background:%1;"_s.arg(QColor(8, 8, 8).name(QColor::HexRgb)));
+    topStrip->setStyleSheet(u"background:%1;"_s.arg(kPanelDeepestColor.name(QColor::HexRgb)));
     column->addWidget(topStrip);
 
     auto* header = new QWidget;
@@ -402,7 +403,7 @@ void StageWorkspace::refreshTexts()
         return;
     }
 
-    m_kindIcon->setPixmap(tintedSvgPixmap(cueKindIconName(int(cue->kind)), QColor(u"#c8102e"_s), 14));
+    m_kindIcon->setPixmap(tintedSvgPixmap(cueKindIconName(int(cue->kind)), kPanelAccentColor, 14));
     setPlainLabelText(m_cueTitle, cue->title.toUpper());
     const QString section = m_engine->liveSlide().sectionLabel;
     setPlainLabelText(m_sectionCaption, section.isEmpty() ? QString() : u"\u00B7  "_s + section.toUpper());
