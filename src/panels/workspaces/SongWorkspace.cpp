@@ -116,7 +116,9 @@ SongWorkspace::SongWorkspace(KelvaneEngine* engine, QWidget* parent)
     connect(engine, &KelvaneEngine::presentationChanged, this, [this] { rebuildWhenShown(); });
     connect(engine, &KelvaneEngine::liveChanged, this, [this] { refreshLiveTiles(); });
 
-    rebuild();
+    // A page starts hidden: the first show builds the grid, so that a window opening on
+    // another page renders none of its thumbnails.
+    stale = true;
 }
 
 SongWorkspace::~SongWorkspace() = default;
