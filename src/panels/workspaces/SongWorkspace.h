@@ -14,7 +14,6 @@ class QVBoxLayout;
 namespace ryx {
 
 class KelvaneEngine;
-struct Cue;
 struct Song;
 struct Theme;
 
@@ -41,7 +40,7 @@ private:
     // What the live highlight compares each tile with, read once per restyle.
     struct LiveView {
         bool onAir = false; // the shown song's cue is live and not blanked
-        const Cue* cue = nullptr; // the shown song's cue in the running order
+        QList<Slide> arranged; // the play order of the shown song's cue, when on air
         int liveSlideIndex = 0;
         Slide liveSlide;
     };
