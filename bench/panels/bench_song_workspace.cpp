@@ -1,19 +1,19 @@
 // One rebuild of the Song page for a 20-slide song, as the operator waits for it: the new
 // header and tile grid, the deferred deletion of the old content, the layout and the
-// first paint of the page at 1280x720. "cold" changes the theme before every rebuild, so
-// each thumbnail misses the shared cache and renders its slide; "warm" rebuilds on a
-// library change, where every thumbnail comes from the cache. "of60Hz" is the share of a
-// 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
-#include "common/BenchMain.h"
+// paint of the page at 1280x720 once every tile shows its picture. "cold" changes the
+// theme before every rebuild, so each thumbnail misses the shared cache and renders its
+// slide in a worker, waited for and handed to its tile inside the measure; "warm"
+// rebuilds on a library change, where every thumbnail comes from the cache. "of60Hz" is
+// the share of a 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
+#include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Song.h"
 #include "panels/workspaces/SongWorkspace.h"
-#include "render/widgets/Fonts.h"
+#include "render/canvas/SlideThumbWidget.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +48,8 @@ void BM_SongPageRebuild(benchmark::State& state)
     page.show();
     QImage target(page.size(), QImage::Format_ARGB32_Premultiplied);
     QCoreApplication::sendPostedEvents();
+    ryx::finishSlideThumbnails();
+    QCoreApplication::sendPostedEvents();
     page.render(&target);
     int generation = 0;
     for (auto _ : state) {
@@ -60,6 +62,10 @@ void BM_SongPageRebuild(benchmark::State& state)
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The pictures the workers render reach their tiles before the paint; the hand-overs
+        // they queued are released with them, so no backlog grows between iterations.
+        ryx::finishSlideThumbnails();
+        QCoreApplication::sendPostedEvents();
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
@@ -73,10 +79,5 @@ BENCHMARK(BM_SongPageRebuild)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    ryx::registerBundledFonts();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/workspaces/StageWorkspace.h"
+#include "render/canvas/SlideThumbWidget.h"
 #include "render/widgets/Fonts.h"
 
 #include <QApplication>
@@ -66,9 +67,11 @@ void BM_StageNextThroughPictures(benchmark::State& state)
     engine.goLive(0, 0);
     for (int i = 1; i < kPictures; ++i) {
         engine.next();
+        ryx::finishSlideThumbnails();
         drain();
     }
     engine.goLive(0, 0);
+    ryx::finishSlideThumbnails();
     drain();
 
     for (auto _ : state) {

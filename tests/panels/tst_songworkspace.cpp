@@ -468,8 +468,9 @@ private slots:
         QCOMPARE(page.scrollArea()->verticalScrollBar()->value(), 0);
     }
 
-    // Behind another page of the shown window the page does not rebuild (a theme change
-    // would render every thumbnail of a grid nobody sees); it catches up when shown.
+    // Behind another page of the shown window the page neither builds its grid at the start
+    // nor rebuilds it (a theme change would render every thumbnail of a grid nobody sees);
+    // it catches up when shown.
     void aHiddenPageRebuildsWhenShownAgain()
     {
         auto engine = paneltest::freshEngine();
@@ -487,6 +488,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         settle();
         QVERIFY(!workspace->isVisible());
+        QVERIFY(workspace->findChildren<ClickCard*>(u"SongSlideTile"_s).isEmpty());
 
         RebuildCounter rebuilds(workspace);
         song.sections[1].label = u"Bridge"_s;

@@ -28,6 +28,15 @@ Slide::Slide()
 {
 }
 
+bool drawsAlike(const Slide& a, const Slide& b)
+{
+    return a.kind == b.kind && a.lines == b.lines && a.sectionLabel == b.sectionLabel && a.reference == b.reference
+           && a.translation == b.translation && a.verses == b.verses && a.isLicensed == b.isLicensed
+           && a.source == b.source && a.fit == b.fit && a.loops == b.loops && a.muted == b.muted
+           && a.disabled == b.disabled && a.playlistTrigger == b.playlistTrigger && a.creditLine == b.creditLine
+           && a.isSongSlide == b.isSongSlide && a.labelColor == b.labelColor;
+}
+
 Slide slideFromJson(const QJsonObject& object)
 {
     Slide slide;

@@ -40,6 +40,10 @@ struct Slide {
     Slide();
 };
 
+// Whether the two slides draw alike: every field but the id, which the engine hands a blank
+// slide anew at every call. A slide drawn alike needs no new entrance.
+bool drawsAlike(const Slide& a, const Slide& b);
+
 Slide slideFromJson(const QJsonObject& object);
 QJsonObject slideToJson(const Slide& slide);
 // The text of slideToJson, written straight to `writer`.

@@ -34,17 +34,6 @@ namespace {
 const QString kAudience = u"audience"_s;
 const QString kDimDot = u"rgba(255,255,255,0.2)"_s;
 
-// Everything of a slide that the canvas draws. Not the id: the engine hands out a blank
-// slide with a new one at every call, and a slide drawn alike needs no new entrance.
-bool sameSlide(const Slide& a, const Slide& b)
-{
-    return a.kind == b.kind && a.lines == b.lines && a.sectionLabel == b.sectionLabel
-           && a.reference == b.reference && a.translation == b.translation && a.verses == b.verses
-           && a.isLicensed == b.isLicensed && a.source == b.source && a.fit == b.fit && a.loops == b.loops
-           && a.muted == b.muted && a.disabled == b.disabled && a.playlistTrigger == b.playlistTrigger
-           && a.creditLine == b.creditLine && a.isSongSlide == b.isSongSlide && a.labelColor == b.labelColor;
-}
-
 void setStyleIfChanged(QWidget* widget, const QString& style)
 {
     if (widget->styleSheet() != style)
@@ -273,7 +262,7 @@ void ProgramTile::giveSlide(const Slide& slide)
     // again), as the audience window does; a change of background media alone does not.
     const LiveChange& change = m_engine->latestLiveChange;
     const bool newChange = change.serial != m_shownSlideChange && change.kind != LiveChange::BackgroundChanged;
-    if (m_shownSlide && sameSlide(*m_shownSlide, slide) && !newChange)
+    if (m_shownSlide && drawsAlike(*m_shownSlide, slide) && !newChange)
         return;
     m_shownSlide = slide;
     m_shownSlideChange = change.serial;

@@ -9,7 +9,12 @@ int songTileSlideIndex(const Cue* cue, int tileIndex, const QStringList& lines, 
 {
     if (!cue)
         return tileIndex;
-    const QList<Slide> slides = arrangedSlides(*cue);
+    return songTileSlideIndex(arrangedSlides(*cue), tileIndex, lines, sectionLabel);
+}
+
+int songTileSlideIndex(const QList<Slide>& slides, int tileIndex, const QStringList& lines,
+                       const QString& sectionLabel)
+{
     const auto shows = [&](const Slide& slide) { return slide.sectionLabel == sectionLabel && slide.lines == lines; };
     if (tileIndex >= 0 && tileIndex < slides.size() && shows(slides.at(tileIndex)))
         return tileIndex;

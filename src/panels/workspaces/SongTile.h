@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/service/Slide.h"
+
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +35,8 @@ struct SongTile {
 // slides in another order, so the tile's index alone would put another section on air.
 // Without a cue (the song is not in the running order) the tile's index.
 int songTileSlideIndex(const Cue* cue, int tileIndex, const QStringList& lines, const QString& sectionLabel);
+// The same among `arranged`, the cue's arranged slides, read once for a pass over many tiles.
+int songTileSlideIndex(const QList<Slide>& arranged, int tileIndex, const QStringList& lines,
+                       const QString& sectionLabel);
 
 } // namespace ryx

@@ -1,6 +1,7 @@
 #include "panels/workspaces/SongWorkspace.h"
 
 #include "engine/KelvaneEngine.h"
+#include "engine/navigation/ArrangedSlides.h"
 #include "model/service/SongSlides.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
@@ -116,7 +117,9 @@ SongWorkspace::SongWorkspace(KelvaneEngine* engine, QWidget* parent)
     connect(engine, &KelvaneEngine::presentationChanged, this, [this] { rebuildWhenShown(); });
     connect(engine, &KelvaneEngine::liveChanged, this, [this] { refreshLiveTiles(); });
 
-    rebuild();
+    // A page starts hidden: the first show builds the grid, so that a window opening on
+    // another page renders none of its thumbnails.
+    stale = true;
 }
 
 SongWorkspace::~SongWorkspace() = default;
@@ -380,7 +383,7 @@ SongWorkspace::LiveView SongWorkspace::liveView() const
     if (engine->blank || !live || live->id != shownSongId)
         return view;
     view.onAir = true;
-    view.cue = live;
+    view.arranged = arrangedSlides(*live);
     view.liveSlideIndex = engine->liveSlideIndex;
     view.liveSlide = engine->liveSlide();
     return view;
@@ -388,9 +391,10 @@ SongWorkspace::LiveView SongWorkspace::liveView() const
 
 bool SongWorkspace::isTileLive(const SongTile& tile, const LiveView& view) const
 {
-    return view.onAir
-        && songTileSlideIndex(view.cue, tile.index, tile.lines, tile.sectionLabel) == view.liveSlideIndex
-        && view.liveSlide.lines == tile.lines && view.liveSlide.sectionLabel == tile.sectionLabel;
+    // The texts first: most tiles differ from the live slide there, and finding the tile's
+    // place in the play order walks the slides.
+    return view.onAir && view.liveSlide.sectionLabel == tile.sectionLabel && view.liveSlide.lines == tile.lines
+        && songTileSlideIndex(view.arranged, tile.index, tile.lines, tile.sectionLabel) == view.liveSlideIndex;
 }
 
 void SongWorkspace::applyTileStyle(const SongTile& tile, bool live)

@@ -14,7 +14,6 @@ class QVBoxLayout;
 namespace ryx {
 
 class KelvaneEngine;
-struct Cue;
 struct Song;
 struct Theme;
 
@@ -26,9 +25,9 @@ bool songTileLabelsAreNumbers();
 // slide tiles. A click on a tile adds the song to the running order when it is missing and
 // puts that tile's slide on air. The whole content is rebuilt when the song, the library,
 // the running order, the theme, the credit placement or the label mode changes; a live
-// change only restyles the tiles whose highlight flips. While another page of the window
-// is shown the rebuild waits until this one is shown again. The previewed song is
-// remembered in "song/lastShown".
+// change only restyles the tiles whose highlight flips. The first build waits for the first
+// show, and while another page of the window is shown a rebuild waits until this one is
+// shown again. The previewed song is remembered in "song/lastShown".
 class SongWorkspace : public QWidget {
 public:
     explicit SongWorkspace(KelvaneEngine* engine, QWidget* parent = nullptr);
@@ -41,7 +40,7 @@ private:
     // What the live highlight compares each tile with, read once per restyle.
     struct LiveView {
         bool onAir = false; // the shown song's cue is live and not blanked
-        const Cue* cue = nullptr; // the shown song's cue in the running order
+        QList<Slide> arranged; // the play order of the shown song's cue, when on air
         int liveSlideIndex = 0;
         Slide liveSlide;
     };
@@ -62,7 +61,7 @@ private:
     QScrollArea* scrollArea = nullptr;
     QString shownSongId;
     int pendingScroll = 0; // the position the next pass restores on the new grid
-    bool stale = false;    // a change came while the page was hidden
+    bool stale = false;    // never built yet, or a change came while the page was hidden
     QList<SongTile> tiles;
 };
 

@@ -5,6 +5,7 @@
 #include "model/service/Cue.h"
 #include "model/theme/Theme.h"
 #include "panels/CueKindIcon.h"
+#include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/canvas/SlideCanvasWidget.h"
@@ -36,16 +37,6 @@ namespace ryx {
 namespace {
 
 constexpr QSize kStripTile{140, 80};
-
-// Everything of the slide but its identity, which a blank slide gets anew each time.
-bool sameSlide(const Slide& a, const Slide& b)
-{
-    return a.kind == b.kind && a.lines == b.lines && a.sectionLabel == b.sectionLabel &&
-           a.reference == b.reference && a.translation == b.translation && a.verses == b.verses &&
-           a.isLicensed == b.isLicensed && a.source == b.source && a.fit == b.fit && a.loops == b.loops &&
-           a.muted == b.muted && a.disabled == b.disabled && a.playlistTrigger == b.playlistTrigger &&
-           a.creditLine == b.creditLine && a.isSongSlide == b.isSongSlide && a.labelColor == b.labelColor;
-}
 
 bool isMediaWithSource(const Slide& slide)
 {
@@ -138,21 +129,8 @@ QImage stripCover(const Slide& slide, const Theme& theme, QSize device)
     return cover;
 }
 
-} // namespace
-
-namespace {
-QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& theme, bool withCover);
-} // namespace
-
 // One tile of the strip, 140 x 80 logical pixels: pictures through the shared thumbnail
-// cache, everything else painted directly.
-QPixmap slideStripPixmap(const Slide& slide, int index, bool live, const Theme& theme)
-{
-    return paintStripPixmap(slide, index, live, theme, true);
-}
-
-namespace {
-
+// cache (left out while `withCover` is false), everything else painted directly.
 QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& theme, bool withCover)
 {
     const qreal ratio = applicationPixelRatio();
@@ -181,14 +159,14 @@ QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& 
         if (!cover.isNull())
             painter.drawImage(area, cover);
         else
-            painter.fillRect(area, QColor(26, 26, 26));
+            painter.fillRect(area, kPanelCardColor);
         painter.setFont(captionFont);
         const QRectF badge(4, 4, captionMetrics.horizontalAdvance(caption) + 10, captionMetrics.height() + 4);
         painter.fillRect(badge, QColor(0, 0, 0, 140));
         painter.setPen(Qt::white);
         painter.drawText(badge, Qt::AlignCenter, caption);
     } else {
-        painter.fillRect(area, live ? QColor(15, 15, 15) : QColor(26, 26, 26));
+        painter.fillRect(area, live ? QColor(15, 15, 15) : kPanelCardColor);
         if (live) {
             QColor wash = defaultAccentColor();
             wash.setAlpha(38);
@@ -210,7 +188,7 @@ QPixmap paintStripPixmap(const Slide& slide, int index, bool live, const Theme& 
 
     painter.setClipping(false);
     const double penWidth = live ? 1.5 : 1.0;
-    painter.setPen(QPen(live ? defaultAccentColor() : QColor(42, 42, 42), penWidth));
+    painter.setPen(QPen(live ? defaultAccentColor() : kPanelRuleColor, penWidth));
     painter.setBrush(Qt::NoBrush);
     const double inset = penWidth / 2;
     painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), 4, 4);
@@ -229,7 +207,7 @@ StageWorkspace::StageWorkspace(KelvaneEngine* engine, QWidget* parent)
 
     auto* topStrip = new QWidget;
     topStrip->setFixedHeight(3);
-    topStrip->setStyleSheet(u"background:%1;"_s.arg(QColor(8, 8, 8).name(QColor::HexRgb)));
+    topStrip->setStyleSheet(u"background:%1;"_s.arg(kPanelDeepestColor.name(QColor::HexRgb)));
     column->addWidget(topStrip);
 
     auto* header = new QWidget;
@@ -389,7 +367,7 @@ void StageWorkspace::refreshCanvas()
         m_shownTheme = std::move(themeJson);
     }
     const Slide slide = m_engine->liveSlide();
-    if (!m_shownSlide || !sameSlide(*m_shownSlide, slide)) {
+    if (!m_shownSlide || !drawsAlike(*m_shownSlide, slide)) {
         m_canvas->setSlide(slide);
         m_shownSlide = slide;
     }
@@ -425,7 +403,7 @@ void StageWorkspace::refreshTexts()
         return;
     }
 
-    m_kindIcon->setPixmap(tintedSvgPixmap(cueKindIconName(int(cue->kind)), QColor(u"#c8102e"_s), 14));
+    m_kindIcon->setPixmap(tintedSvgPixmap(cueKindIconName(int(cue->kind)), kPanelAccentColor, 14));
     setPlainLabelText(m_cueTitle, cue->title.toUpper());
     const QString section = m_engine->liveSlide().sectionLabel;
     setPlainLabelText(m_sectionCaption, section.isEmpty() ? QString() : u"\u00B7  "_s + section.toUpper());
