@@ -1,12 +1,11 @@
 // Building the main window over a library of 2,000 songs and a 150-cue running order, as a
 // ratio to building the engine alone on the same library in the same run: what the window
 // adds to start-up before its first paint.
+#include "common/LibraryFixture.h"
 #include "common/WidgetBenchMain.h"
 
 #include "app/ShellWindow.h"
 #include "engine/KelvaneEngine.h"
-#include "model/service/Cue.h"
-#include "model/service/Song.h"
 #include "model/store/Store.h"
 
 #include <QSqlDatabase>
@@ -21,39 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-ryx::Song benchSong(int index)
-{
-    ryx::Song song;
-    song.title = u"Song %1"_s.arg(index);
-    song.artist = u"Artist %1"_s.arg(index % 97);
-    for (int s = 0; s < 4; ++s) {
-        ryx::SongSection section;
-        section.label = s == 0 ? u"Chorus"_s : u"Verse %1"_s.arg(s);
-        for (int l = 0; l < 4; ++l)
-            section.lines.append(u"Line %1 of section %2 in song %3"_s.arg(l).arg(s).arg(index));
-        song.sections.append(section);
-    }
-    return song;
-}
-
-QList<ryx::Cue> benchService()
-{
-    QList<ryx::Cue> cues;
-    for (int c = 0; c < 150; ++c) {
-        ryx::Cue cue;
-        cue.title = u"Cue %1"_s.arg(c);
-        cue.kind = ryx::CueKind::Song;
-        for (int s = 0; s < 8; ++s) {
-            ryx::Slide slide;
-            slide.sectionLabel = u"Verse %1"_s.arg(s % 4 + 1);
-            slide.lines = {u"Amazing grace, how sweet the sound"_s, u"That saved a wretch like me"_s};
-            cue.slides.append(slide);
-        }
-        cues.append(cue);
-    }
-    return cues;
-}
-
 bool fillLibrary()
 {
     const QString path = ryx::Store::defaultDatabasePath();
@@ -63,9 +29,9 @@ bool fillLibrary()
     QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
     db.transaction();
     for (int i = 0; i < 2000; ++i)
-        store.saveSong(benchSong(i));
+        store.saveSong(ryx::bench::songOfSize(i, 4));
     db.commit();
-    store.saveRunningOrder(benchService());
+    store.saveRunningOrder(ryx::bench::longService(8));
     return true;
 }
 

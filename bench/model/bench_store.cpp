@@ -2,6 +2,7 @@
 // is above one bound statement writing the same bytes), opening and loading a large song
 // library with its integrity check, and one backup of a 50 MB library.
 #include "common/BenchMain.h"
+#include "common/LibraryFixture.h"
 #include "model/service/Cue.h"
 #include "model/service/Song.h"
 #include "model/store/Store.h"
@@ -24,39 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QList<ryx::Cue> longService()
-{
-    QList<ryx::Cue> cues;
-    for (int c = 0; c < 150; ++c) {
-        ryx::Cue cue;
-        cue.title = u"Cue %1"_s.arg(c);
-        cue.kind = ryx::CueKind::Song;
-        for (int s = 0; s < 25; ++s) {
-            ryx::Slide slide;
-            slide.sectionLabel = u"Verse %1"_s.arg(s % 4 + 1);
-            slide.lines = {u"Amazing grace, how sweet the sound"_s, u"That saved a wretch like me"_s,
-                           u"I once was lost, but now am found"_s, u"Was blind, but now I see"_s};
-            cue.slides.append(slide);
-        }
-        cues.append(cue);
-    }
-    return cues;
-}
-
-ryx::Song songOfSize(int index, int linesPerSection)
-{
-    ryx::Song song;
-    song.title = u"Song %1"_s.arg(index);
-    song.artist = u"Artist %1"_s.arg(index % 97);
-    for (int s = 0; s < 4; ++s) {
-        ryx::SongSection section;
-        section.label = s == 0 ? u"Chorus"_s : u"Verse %1"_s.arg(s);
-        for (int l = 0; l < linesPerSection; ++l)
-            section.lines.append(u"Line %1 of section %2 in song %3, sung with all our hearts"_s.arg(l).arg(s).arg(index));
-        song.sections.append(section);
-    }
-    return song;
-}
+using ryx::bench::longService;
+using ryx::bench::songOfSize;
 
 ryx::StoreSafety benchSafety(const QString& path)
 {
@@ -83,7 +53,7 @@ void BM_SaveRunningOrder(benchmark::State& state)
         state.SkipWithError("store did not open");
         return;
     }
-    const QList<ryx::Cue> cues = longService();
+    const QList<ryx::Cue> cues = longService(25);
     Clock::duration saving{};
     qint64 iterations = 0;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "output/ndi/NdiSender.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamPanelDialog.h"
+#include "output/windows/ConnectedDisplays.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/windows/StageDisplayWindow.h"
 #include "panels/output/OutputPanel.h"
@@ -23,16 +24,6 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 namespace {
-
-QScreen* connectedDisplayNamed(const QString& name)
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 template<typename Window>
 void closeMirrors(QList<Window*>& mirrors)

@@ -8,6 +8,7 @@
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "output/ScreenScene.h"
+#include "output/windows/ConnectedDisplays.h"
 #include "output/grade/OutputGradeEffect.h"
 #include "output/overlays/OverlayBus.h"
 #include "output/overlays/OverlayCompositor.h"
@@ -44,16 +45,6 @@ QString screenCarrying(const KelvaneEngine& engine, const QString& outputId)
         }
     }
     return {};
-}
-
-QScreen* displayNamed(const QString& name)
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
 }
 
 // With no saved choice: the first display that is not the primary one.
@@ -330,7 +321,7 @@ void LiveOutputWindow::showOnDisplay(QScreen* screen)
         QString name;
         if (assigned.isEmpty()) {
             name = unassignedDisplayName();
-        } else if (displayNamed(assigned)) {
+        } else if (connectedDisplayNamed(assigned)) {
             name = assigned;
         } else {
             m_holdsKeepAwake = false;
@@ -338,7 +329,7 @@ void LiveOutputWindow::showOnDisplay(QScreen* screen)
             emit assignedDisplayMissing(assigned);
             return;
         }
-        display = displayNamed(name);
+        display = connectedDisplayNamed(name);
     }
     if (display) {
         setGeometry(display->geometry());
