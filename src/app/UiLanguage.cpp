@@ -1,5 +1,7 @@
 #include "app/UiLanguage.h"
 
+#include "render/widgets/Fonts.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -78,6 +80,7 @@ QString savedUiLanguage()
 void setUiLanguage(const QString& code)
 {
     QSettings().setValue(kLanguageKey, code);
+    forgetInterfaceLanguage();
 }
 
 QString resolveUiLanguage(const QString& saved)
@@ -102,6 +105,7 @@ void installUiLanguage(const QString& code)
 
 void installUiLanguage(const QString& code, const QString& translationsFolder)
 {
+    forgetInterfaceLanguage();
     uninstall(programTranslator());
     uninstall(qtTranslator());
     if (code != u"en") {

@@ -201,11 +201,6 @@ void JsonWriter::integer(qint64 number)
     put(digits.constData(), digits.size());
 }
 
-void JsonWriter::number(double number)
-{
-    value(QJsonValue(number));
-}
-
 void JsonWriter::stringList(const QStringList& list)
 {
     beginArray();

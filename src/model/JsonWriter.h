@@ -38,9 +38,6 @@ public:
     void string(const QString& text);
     void boolean(bool on);
     void integer(qint64 number);
-    // As a QJsonValue holds it: a whole number that a double keeps exactly is written
-    // as an integer.
-    void number(double number);
     void stringList(const QStringList& list);
     // Any value, objects and arrays included.
     void value(const QJsonValue& value);

@@ -8,24 +8,24 @@ namespace ryx {
 
 QString cueKindIconName(int kind)
 {
-    static constexpr std::array<QStringView, 11> names = {
-        u"music.note",             // song
-        u"book.closed",            // scripture
-        u"play.rectangle",         // media
-        u"megaphone",              // announcement
-        u"text.justify",           // sermon
-        u"rectangle",              // custom
-        u"rectangle.on.rectangle", // presentation
-        u"text.below.photo",       // lower third
-        u"hands.sparkles",         // prayer
-        u"dollarsign.circle",      // offering
-        u"timer",                  // timer
+    static const std::array<QString, 11> names = {
+        u"music.note"_s,             // song
+        u"book.closed"_s,            // scripture
+        u"play.rectangle"_s,         // media
+        u"megaphone"_s,              // announcement
+        u"text.justify"_s,           // sermon
+        u"rectangle"_s,              // custom
+        u"rectangle.on.rectangle"_s, // presentation
+        u"text.below.photo"_s,       // lower third
+        u"hands.sparkles"_s,         // prayer
+        u"dollarsign.circle"_s,      // offering
+        u"timer"_s,                  // timer
     };
     // Unsigned, so a negative kind falls outside the table with the too-large ones.
     const auto index = static_cast<unsigned>(kind);
     if (index >= names.size())
         return u"rectangle"_s;
-    return names[index].toString();
+    return names[index];
 }
 
 } // namespace ryx

@@ -111,7 +111,11 @@ class TestDialogs : public QObject {
 private slots:
     void initTestCase() { QCOMPARE(registerBundledFonts(), 4); }
 
-    void init() { QSettings().setValue(u"prefs/language"_s, u"en"_s); }
+    void init()
+    {
+        QSettings().setValue(u"prefs/language"_s, u"en"_s);
+        forgetInterfaceLanguage();
+    }
 
     void confirmsDeletion_data()
     {
@@ -248,6 +252,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(double, spacing);
         QSettings().setValue(u"prefs/language"_s, language);
+        forgetInterfaceLanguage();
         std::unique_ptr<QWidget> section(makeShortcutSection(u"Output"_s, {{u"B"_s, u"Toggle blank"_s}}));
         QLabel* caption = labelAt(section->layout(), 0);
         QVERIFY(caption);

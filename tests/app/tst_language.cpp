@@ -1,4 +1,5 @@
 #include "app/UiLanguage.h"
+#include "render/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -65,6 +66,20 @@ private slots:
         QCOMPARE(ryx::savedUiLanguage(), QString());
         ryx::setUiLanguage(u"de"_s);
         QCOMPARE(ryx::savedUiLanguage(), u"de"_s);
+        ryx::setUiLanguage(QString());
+    }
+
+    // The fonts keep the direction they read; a saved language is seen at once.
+    void fontsFollowTheSavedLanguage()
+    {
+        ryx::setUiLanguage(u"en"_s);
+        QVERIFY(!ryx::isRightToLeftLanguage());
+        QCOMPARE(ryx::monoFont(12).family(), u"Geist Mono"_s);
+        ryx::setUiLanguage(u"ar"_s);
+        QVERIFY(ryx::isRightToLeftLanguage());
+        QCOMPARE(ryx::monoFont(12).family(), u"Geist"_s);
+        ryx::setUiLanguage(u"de"_s);
+        QVERIFY(!ryx::isRightToLeftLanguage());
         ryx::setUiLanguage(QString());
     }
 

@@ -97,6 +97,7 @@ private slots:
         QCoreApplication::setApplicationName(u"Kelvane"_s);
         registerBundledFonts();
         QSettings().setValue(u"prefs/language"_s, u"en"_s);
+        forgetInterfaceLanguage();
         m_logoPath = m_dir.filePath(u"logo.png"_s);
         QImage logo(400, 200, QImage::Format_ARGB32);
         logo.fill(Qt::red);

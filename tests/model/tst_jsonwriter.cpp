@@ -164,9 +164,9 @@ private slots:
         writer.beginArray();
         writer.beginObject();
         writer.key("a"_L1);
-        writer.number(-0.0);
+        writer.value(QJsonValue(-0.0));
         writer.key("b"_L1);
-        writer.number(1e16);
+        writer.value(QJsonValue(1e16));
         writer.key("c"_L1);
         writer.stringList({units({0xd800}), u"x"_s});
         writer.key("d"_L1);

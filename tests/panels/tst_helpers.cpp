@@ -7,6 +7,7 @@
 #include "panels/CueKindIcon.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
+#include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 
 #include <QAction>
@@ -100,11 +101,13 @@ private slots:
     {
         paneltest::useApplicationNames();
         QSettings().remove(u"prefs/language"_s);
+        forgetInterfaceLanguage();
     }
 
     void cleanup()
     {
         QSettings().remove(u"prefs/language"_s);
+        forgetInterfaceLanguage();
         runDeferredDeletes();
     }
 
@@ -259,6 +262,7 @@ private slots:
         QFETCH(int, hint);
         QFETCH(double, spacing);
         QSettings().setValue(u"prefs/language"_s, language);
+        forgetInterfaceLanguage();
 
         for (const bool wrap : {false, true}) {
             QScopedPointer<QLabel> caption(makePanelCaption(u"LIBRARY"_s, 11, 1.5, Qt::white, wrap));

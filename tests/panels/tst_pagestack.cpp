@@ -4,6 +4,7 @@
 #include "PanelTestSupport.h"
 
 #include "panels/output/OutputPanel.h"
+#include "render/widgets/Fonts.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -227,6 +228,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(double, spacing);
         QSettings().setValue(u"prefs/language"_s, language);
+        forgetInterfaceLanguage();
         showPanel();
         for (QToolButton* tab : tabs()) {
             QCOMPARE(tab->font().letterSpacing(), spacing);
@@ -234,6 +236,7 @@ private slots:
                 QCOMPARE(tab->font().letterSpacingType(), QFont::AbsoluteSpacing);
         }
         QSettings().remove(u"prefs/language"_s);
+        forgetInterfaceLanguage();
     }
 
     void tallPageScrollsVerticallyOnly()

@@ -25,6 +25,7 @@ inline void setUpApplication()
     QSettings settings;
     settings.setValue(QStringLiteral("prefs/language"), QStringLiteral("en"));
     settings.remove(QStringLiteral("prefs/ccli"));
+    ryx::forgetInterfaceLanguage();
 }
 
 inline ryx::Slide textSlide(const QStringList& lines, const QString& section = {})

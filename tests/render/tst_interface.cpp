@@ -23,6 +23,7 @@ namespace {
 void setLanguage(const QString& language)
 {
     QSettings().setValue(u"prefs/language"_s, language);
+    forgetInterfaceLanguage();
 }
 
 // Ink of a text drawn in black on white: the sum of darkness over the picture.

@@ -279,7 +279,7 @@ private slots:
 
         const QImage frame = renderSlideFrame(slide, theme);
         QVERIFY(sameFrame(frame, drawnDirectly(slide, theme, {1920, 1080}, true, Qt::black)));
-        QCOMPARE(differing(renderSlideFrame(slide, theme), frame), 0); // found kept
+        QCOMPARE(renderSlideFrame(slide, theme).cacheKey(), frame.cacheKey()); // found kept
         QVERIFY(sameFrame(renderSlideOverlay(slide, theme, -1),
                           drawnDirectly(slide, theme, {1920, 1080}, false, Qt::transparent)));
         for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160), QSize(2560, 1440)}) {
@@ -289,7 +289,7 @@ private slots:
             finishPreparedSlideLayers();
             const QImage ahead = drawnSlideLayer({slide, theme, size, true, Qt::transparent});
             QVERIFY2(sameFrame(ahead, direct), qPrintable(where));
-            QCOMPARE(differing(keptSlideLayer({slide, theme, size, true, Qt::transparent}), ahead), 0);
+            QCOMPARE(keptSlideLayer({slide, theme, size, true, Qt::transparent}).cacheKey(), ahead.cacheKey());
         }
     }
 

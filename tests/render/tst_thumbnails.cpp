@@ -1,6 +1,8 @@
 #include "RenderFixtures.h"
 
 #include "render/canvas/SlideThumbWidget.h"
+#include "render/slides/SlideLayerCache.h"
+#include "render/slides/SlideRenderer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -166,6 +168,31 @@ private slots:
         QCOMPARE(tile.image.cacheKey(), slideThumbnailImage(slide, theme).cacheKey());
         SlideThumbWidget again(slide, theme);
         QCOMPARE(again.image.cacheKey(), tile.image.cacheKey());
+    }
+
+    // A song's worth of tiles, drawn here or in workers, leaves the kept slide layers as they
+    // were, so the layer an output drew ahead stays; a tile is that layer scaled down.
+    void tilesLeaveTheKeptLayers()
+    {
+        clearKeptSlideLayers();
+        const Theme theme = solidTheme(QColor(60, 20, 90));
+        const Slide ahead = fixture::textSlide({QStringLiteral("Drawn ahead")});
+        const QImage frame = renderSlideFrame(ahead, theme);
+        QCOMPARE(keptSlideLayerUsage().layers, 1);
+        QObject receiver;
+        for (int i = 0; i < 25; ++i) {
+            const Slide tile = fixture::textSlide({QStringLiteral("Tile %1").arg(i)});
+            if (i % 2 == 0)
+                QVERIFY(!slideThumbnailImage(tile, theme).isNull());
+            else
+                requestSlideThumbnail(tile, theme, &receiver, [](const QImage&) {});
+        }
+        finishSlideThumbnails();
+        QCOMPARE(keptSlideLayerUsage().layers, 1);
+        QCOMPARE(renderSlideFrame(ahead, theme).cacheKey(), frame.cacheKey());
+
+        const QImage tile = slideThumbnailImage(ahead, theme);
+        QCOMPARE(tile, frame.scaled(QSize(640, 360), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
     void sizes()

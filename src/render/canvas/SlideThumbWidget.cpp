@@ -1,7 +1,7 @@
 #include "render/canvas/SlideThumbWidget.h"
 
 #include "model/ColorText.h"
-#include "render/slides/SlideRenderer.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -42,9 +42,13 @@ void addField(QCryptographicHash& hash, const QString& text)
     hash.addData(QByteArrayView("\x1f", 1));
 }
 
+// The slide as an output shows it, scaled down. Drawn outside the kept slide layers: a song's
+// worth of tiles would push out the layers the outputs drew ahead, and the tiles have a
+// cache of their own.
 QImage renderThumbnail(const Slide& slide, const Theme& theme)
 {
-    return renderSlideFrame(slide, theme).scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage frame = paintSlideLayer({slide, theme, QSize(1920, 1080), true, QColor(Qt::black)});
+    return frame.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void keepThumbnail(const QByteArray& key, const QImage& image)

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,9 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 namespace {
+
+// The kept answer of isRightToLeftLanguage: -1 until it is first asked for.
+std::atomic<int> keptRightToLeft{-1};
 
 QFont familyFont(const QString& family, QFont::StyleHint hint, int pixelSize)
 {
@@ -88,10 +92,20 @@ bool isRightToLeftLanguageCode(const QString& language)
 
 bool isRightToLeftLanguage()
 {
+    const int kept = keptRightToLeft.load(std::memory_order_relaxed);
+    if (kept >= 0)
+        return kept != 0;
     QString language = QSettings().value("prefs/language"_L1).toString();
     if (language.isEmpty())
         language = QLocale::system().name();
-    return isRightToLeftLanguageCode(language);
+    const bool rightToLeft = isRightToLeftLanguageCode(language);
+    keptRightToLeft.store(rightToLeft ? 1 : 0, std::memory_order_relaxed);
+    return rightToLeft;
+}
+
+void forgetInterfaceLanguage()
+{
+    keptRightToLeft.store(-1, std::memory_order_relaxed);
 }
 
 } // namespace ryx

@@ -28,8 +28,12 @@ QFont monoFont(int pixelSize);
 QFont monoFontSpaced(int pixelSize, double letterSpacing);
 
 // True when the interface language ("prefs/language", else the system locale's name)
-// starts with "ar", "fa" or "ur", ignoring case. Read from the settings at every call.
+// starts with "ar", "fa" or "ur", ignoring case. Read from the settings at the first call
+// and kept until forgetInterfaceLanguage.
 bool isRightToLeftLanguage();
+// Makes the next isRightToLeftLanguage read the settings again; setUiLanguage and
+// installUiLanguage call it, and so must anything else that writes "prefs/language".
+void forgetInterfaceLanguage();
 // The test itself on a language code.
 bool isRightToLeftLanguageCode(const QString& language);
 

@@ -20,6 +20,7 @@ constexpr qsizetype kMaxCachedPixmaps = 2048;
 
 QPixmap renderTinted(const QString& name, const QColor& color, int logicalSize)
 {
+    linkBundledResources();
     QFile file(u":/icons/%1.svg"_s.arg(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -47,7 +48,6 @@ QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSiz
 {
     if (logicalSize < 1 || logicalSize > kMaxLogicalSize)
         return {};
-    linkBundledResources();
     static QHash<QString, QPixmap> cache;
     const QString key = tintedSvgCacheKey(name, color, logicalSize);
     const auto found = cache.constFind(key);

@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -38,10 +36,7 @@ QLabel* makeLabel(const QString& text, int pixelSize, const QColor& color, bool 
 
 QLabel* makeMonoCaption(const QString& text, int pixelSize, double letterSpacing, const QColor& color)
 {
-    QFont font = monoFont(pixelSize);
-    if (!isRightToLeftLanguage() && std::isfinite(letterSpacing))
-        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    return styledLabel(text, font, color);
+    return styledLabel(text, monoFontSpaced(pixelSize, letterSpacing), color);
 }
 
 QLabel* makeMonoLabel(const QString& text, int pixelSize, double letterSpacing, const QColor& color)
