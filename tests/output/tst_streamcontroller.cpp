@@ -587,6 +587,39 @@ private slots:
         QCOMPARE(controller.status(), StreamController::Error);
     }
 
+    // Applying the camera and microphone already in use while live, as every Stream dialog
+    // does when it opens, reopens neither: the receiver stays, the sine goes on unbroken.
+    void reapplyingDevicesWhileLiveKeepsThem()
+    {
+        qputenv("NDISTANDIN_SOURCES", "CAM");
+        KelvaneEngine engine;
+        StreamController controller(&engine);
+        auto output = recordTo(controller);
+        controller.setVideoQuality(320, 180, 500);
+        QVERIFY(controller.openCamera(u"CAM"_s));
+        controller.setMicrophone(m_microphone.name());
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1/live/d"_s));
+        QVERIFY(waitForStatus(controller, StreamController::Live));
+        QVERIFY(QTest::qWaitFor([&] { return output->read(&OutputLog::audio).size() > 48000; }, 10000));
+        const qint64 created = m_standIn->calls("NDIlib_recv_create_v3");
+        const qint64 destroyed = m_standIn->calls("NDIlib_recv_destroy");
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(controller.openCamera(u"CAM"_s));
+            controller.setMicrophone(m_microphone.name());
+            QTest::qWait(150);
+        }
+        const qsizetype heard = output->read(&OutputLog::audio).size();
+        QVERIFY(QTest::qWaitFor([&] { return output->read(&OutputLog::audio).size() > heard + 48000; }, 10000));
+        QCOMPARE(m_standIn->calls("NDIlib_recv_create_v3"), created);
+        QCOMPARE(m_standIn->calls("NDIlib_recv_destroy"), destroyed);
+        QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
+        controller.stop();
+        QVERIFY(waitForStatus(controller, StreamController::Idle));
+        QVERIFY(pumpGone(*output));
+        QVERIFY2(continuousSine(output->read(&OutputLog::audio)), "the samples form one continuous sine");
+        controller.closeCamera();
+    }
+
     void cameraSources()
     {
         qputenv("NDISTANDIN_SOURCES", "CAM 1;CAM 2");

@@ -203,6 +203,10 @@ void StreamController::rebuildScene()
 
 bool StreamController::openCamera(const QString& deviceId)
 {
+    // The source already showing stays open: every Stream dialog applies its choice when
+    // it opens, and reopening would leave the stream without a camera picture meanwhile.
+    if (!deviceId.isEmpty() && deviceId == m_cameraId && m_camera && m_camera->isOpen())
+        return true;
     closeCamera();
     if (deviceId.isEmpty())
         return true;
@@ -249,6 +253,10 @@ void StreamController::closeCamera()
 
 void StreamController::setMicrophone(const QString& deviceId)
 {
+    // A capture of the same input keeps running: restarting it drops the samples queued
+    // and puts the sound behind the picture for the rest of the broadcast.
+    if (deviceId == m_microphoneId && m_audioSource && m_audioSource->state() != QAudio::StoppedState)
+        return;
     m_microphoneId = deviceId;
     if (status() != Live)
         return;
