@@ -10,11 +10,13 @@
 #include "../engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/LowerThird.h"
+#include "output/OutputBus.h"
 #include "output/overlays/LogoOverlay.h"
 #include "output/stream/StreamAudioQueue.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamOutput.h"
 #include "output/stream/StreamPump.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include "NdiStandIn.h"
 
@@ -585,6 +587,36 @@ private slots:
         // stop does nothing in Error.
         controller.stop();
         QCOMPARE(controller.status(), StreamController::Error);
+    }
+
+    // The program picture is drawn for a broadcast only, at the broadcast's own size: an
+    // engine change while idle draws nothing, going live draws one 320x180 layer.
+    void programPictureDrawnOnlyWhileLive()
+    {
+        KelvaneEngine engine;
+        Cue cue;
+        Slide slide;
+        slide.lines = {u"Amazing grace"_s};
+        cue.slides = {slide};
+        engine.appendCue(cue);
+        StreamController controller(&engine);
+        auto output = recordTo(controller);
+        controller.setVideoQuality(320, 180, 500);
+        clearKeptSlideLayers();
+        engine.goLiveAt(0, 0);
+        emit OutputBus::instance()->changed(u"program"_s);
+        QCOMPARE(keptSlideLayerUsage().layers, 0);
+
+        QSignalSpy pushed(&controller, &StreamController::framePushed);
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1/live/p"_s));
+        QVERIFY(QTest::qWaitFor([&] { return !pushed.isEmpty(); }, 10000));
+        const KeptSlideLayerUsage usage = keptSlideLayerUsage();
+        QCOMPARE(usage.layers, 1);
+        QCOMPARE(usage.bytes, qint64(320) * 180 * 4);
+        controller.stop();
+        QVERIFY(waitForStatus(controller, StreamController::Idle));
+        QVERIFY(pumpGone(*output));
+        QCOMPARE(output->read(&OutputLog::lastFrameSize), QSize(320, 180));
     }
 
     // Applying the camera and microphone already in use while live, as every Stream dialog
