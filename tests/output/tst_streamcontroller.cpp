@@ -10,11 +10,13 @@
 #include "../engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/LowerThird.h"
+#include "output/OutputBus.h"
 #include "output/overlays/LogoOverlay.h"
 #include "output/stream/StreamAudioQueue.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamOutput.h"
 #include "output/stream/StreamPump.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include "NdiStandIn.h"
 
@@ -477,9 +479,14 @@ private slots:
         QCOMPARE(pushed.last().at(0).toLongLong(), qint64(indices.size()));
         for (qsizetype i = 1; i < indices.size(); ++i)
             QVERIFY2(indices[i] > indices[i - 1], qPrintable(u"index %1 after %2"_s.arg(indices[i]).arg(indices[i - 1])));
-        // Stamped by the clock: the last picture's time is within the run's wall time.
+        // Stamped by the clock: the last picture's time is within the run's wall time. Ticks
+        // come on time: a step skips a frame time only where the machine stalled the pump,
+        // a few times at most, never every tenth tick as a late timer would.
         QVERIFY(indices.last() <= elapsed * 30 / 1000 + 1);
-        QVERIFY(indices.last() >= indices.size() - 1);
+        int skipping = 0;
+        for (qsizetype i = 1; i < indices.size(); ++i)
+            skipping += indices[i] > indices[i - 1] + 1 ? 1 : 0;
+        QVERIFY2(skipping <= 5, qPrintable(u"%1 of %2 steps skip a frame time"_s.arg(skipping).arg(indices.size() - 1)));
 
         // The microphone's samples arrive whole and in order, about as many as the run was
         // long: a continuous sine, the same on both channels.
@@ -585,6 +592,69 @@ private slots:
         // stop does nothing in Error.
         controller.stop();
         QCOMPARE(controller.status(), StreamController::Error);
+    }
+
+    // The program picture is drawn for a broadcast only, at the broadcast's own size: an
+    // engine change while idle draws nothing, going live draws one 320x180 layer.
+    void programPictureDrawnOnlyWhileLive()
+    {
+        KelvaneEngine engine;
+        Cue cue;
+        Slide slide;
+        slide.lines = {u"Amazing grace"_s};
+        cue.slides = {slide};
+        engine.appendCue(cue);
+        StreamController controller(&engine);
+        auto output = recordTo(controller);
+        controller.setVideoQuality(320, 180, 500);
+        clearKeptSlideLayers();
+        engine.goLiveAt(0, 0);
+        emit OutputBus::instance()->changed(u"program"_s);
+        QCOMPARE(keptSlideLayerUsage().layers, 0);
+
+        QSignalSpy pushed(&controller, &StreamController::framePushed);
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1/live/p"_s));
+        QVERIFY(QTest::qWaitFor([&] { return !pushed.isEmpty(); }, 10000));
+        const KeptSlideLayerUsage usage = keptSlideLayerUsage();
+        QCOMPARE(usage.layers, 1);
+        QCOMPARE(usage.bytes, qint64(320) * 180 * 4);
+        controller.stop();
+        QVERIFY(waitForStatus(controller, StreamController::Idle));
+        QVERIFY(pumpGone(*output));
+        QCOMPARE(output->read(&OutputLog::lastFrameSize), QSize(320, 180));
+    }
+
+    // Applying the camera and microphone already in use while live, as every Stream dialog
+    // does when it opens, reopens neither: the receiver stays, the sine goes on unbroken.
+    void reapplyingDevicesWhileLiveKeepsThem()
+    {
+        qputenv("NDISTANDIN_SOURCES", "CAM");
+        KelvaneEngine engine;
+        StreamController controller(&engine);
+        auto output = recordTo(controller);
+        controller.setVideoQuality(320, 180, 500);
+        QVERIFY(controller.openCamera(u"CAM"_s));
+        controller.setMicrophone(m_microphone.name());
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1/live/d"_s));
+        QVERIFY(waitForStatus(controller, StreamController::Live));
+        QVERIFY(QTest::qWaitFor([&] { return output->read(&OutputLog::audio).size() > 48000; }, 10000));
+        const qint64 created = m_standIn->calls("NDIlib_recv_create_v3");
+        const qint64 destroyed = m_standIn->calls("NDIlib_recv_destroy");
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(controller.openCamera(u"CAM"_s));
+            controller.setMicrophone(m_microphone.name());
+            QTest::qWait(150);
+        }
+        const qsizetype heard = output->read(&OutputLog::audio).size();
+        QVERIFY(QTest::qWaitFor([&] { return output->read(&OutputLog::audio).size() > heard + 48000; }, 10000));
+        QCOMPARE(m_standIn->calls("NDIlib_recv_create_v3"), created);
+        QCOMPARE(m_standIn->calls("NDIlib_recv_destroy"), destroyed);
+        QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
+        controller.stop();
+        QVERIFY(waitForStatus(controller, StreamController::Idle));
+        QVERIFY(pumpGone(*output));
+        QVERIFY2(continuousSine(output->read(&OutputLog::audio)), "the samples form one continuous sine");
+        controller.closeCamera();
     }
 
     void cameraSources()

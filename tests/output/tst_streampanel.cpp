@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +63,27 @@ QString keychainKey()
 {
     const std::optional<SecretStore::Result> entry = keychainEntry();
     return entry && entry->status == SecretStore::Status::Ok ? entry->secret : u"<none>"_s;
+}
+
+// The recording streams (source outputs) of the PulseAudio server on the named input.
+QStringList capturesOf(const QString& source)
+{
+    auto list = [](const char* what) {
+        return QJsonDocument::fromJson(
+                   test::PulseSinks::pactl({u"-f"_s, u"json"_s, u"list"_s, u"short"_s, QString::fromLatin1(what)}))
+            .array();
+    };
+    QString sourceIndex;
+    for (const QJsonValue& s : list("sources")) {
+        if (s[u"name"_s].toString() == source)
+            sourceIndex = QString::number(s[u"index"_s].toInt());
+    }
+    QStringList captures;
+    for (const QJsonValue& output : list("source-outputs")) {
+        if (!sourceIndex.isEmpty() && QString::number(output[u"source"_s].toInt()) == sourceIndex)
+            captures << QString::number(output[u"index"_s].toInt());
+    }
+    return captures;
 }
 
 // The colour a person sees in the middle of the button's left padding.
@@ -367,6 +391,48 @@ private slots:
         QTest::mouseClick(goLiveButton(dialog), Qt::LeftButton);
         QTRY_COMPARE(rig.log->openCalls().size(), 2);
         QCOMPARE(rig.log->openCalls().last().channels, 0);
+    }
+
+    // A second dialog opened during a broadcast applies the same camera and microphone:
+    // neither is opened again, so the picture keeps its camera and the sound its samples.
+    void secondDialogKeepsDevices()
+    {
+        test::PulseSinks devices;
+        devices.plugSource(u"pulpit-mic"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                for (const QAudioDevice& device : QMediaDevices::audioInputs())
+                    if (device.id() == "pulpit-mic")
+                        return true;
+                return false;
+            }(),
+            10000);
+        QSettings().setValue(u"stream/cameraId"_s, kFront);
+        QSettings().setValue(u"stream/micId"_s, u"pulpit-mic"_s);
+        Rig rig;
+        auto first = std::make_unique<StreamPanelDialog>(&rig.controller, &rig.engine);
+        first->show();
+        retype(urlField(*first), u"rtmp://ingest.test/live2"_s);
+        QTest::mouseClick(goLiveButton(*first), Qt::LeftButton);
+        QTRY_COMPARE(rig.controller.status(), StreamController::Live);
+        QTRY_COMPARE(capturesOf(u"pulpit-mic"_s).size(), 1);
+        const QStringList captures = capturesOf(u"pulpit-mic"_s);
+        first.reset();
+
+        const qint64 created = m_ndi->calls("NDIlib_recv_create_v3");
+        const qint64 destroyed = m_ndi->calls("NDIlib_recv_destroy");
+        StreamPanelDialog second(&rig.controller, &rig.engine);
+        second.show();
+        QCOMPARE(part<QComboBox>(second, "streamCamera")->currentData().toString(), kFront);
+        QCOMPARE(part<QComboBox>(second, "streamMicrophone")->currentData().toString(), u"pulpit-mic"_s);
+        QTest::qWait(300);
+        QCOMPARE(m_ndi->calls("NDIlib_recv_create_v3"), created);
+        QCOMPARE(m_ndi->calls("NDIlib_recv_destroy"), destroyed);
+        QCOMPARE(capturesOf(u"pulpit-mic"_s), captures);
+        QCOMPARE(rig.controller.status(), StreamController::Live);
+        QTest::mouseClick(goLiveButton(second), Qt::LeftButton);
+        QTRY_COMPARE(rig.controller.status(), StreamController::Idle);
+        QTRY_VERIFY(capturesOf(u"pulpit-mic"_s).isEmpty());
     }
 
     void qualityReachesStream_data()

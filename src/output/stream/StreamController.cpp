@@ -10,7 +10,7 @@
 #include "output/stream/StreamOutput.h"
 #include "output/stream/StreamPump.h"
 #include "output/video/VideoInput.h"
-#include "render/slides/SlideRenderer.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -68,7 +68,6 @@ StreamController::StreamController(KelvaneEngine* engine, QObject* parent)
     connect(OverlayBus::instance(), &OverlayBus::changed, this, &StreamController::refreshProgramImage);
     connect(m_mediaDevices, &QMediaDevices::videoInputsChanged, this, &StreamController::refreshCameraList);
 
-    refreshProgramImage();
     rebuildScene();
     refreshCameraList();
 }
@@ -141,12 +140,9 @@ void StreamController::setVideoQuality(int width, int height, int videoKbps)
         qWarning("Stream quality %dx%d at %d kbps ignored", width, height, videoKbps);
         return;
     }
-    const bool resized = width != m_width || height != m_height;
     m_width = width;
     m_height = height;
     m_videoKbps = videoKbps;
-    if (resized && !m_link)
-        refreshProgramImage();
 }
 
 void StreamController::setOutputFactory(OutputFactory factory)
@@ -167,19 +163,20 @@ QSize StreamController::composeSize() const
 
 void StreamController::refreshProgramImage()
 {
+    // Only a broadcast shows the picture; goLive and a reconnect draw it afresh.
+    if (!m_link)
+        return;
     const QString id = programScreenId(*m_engine);
+    const QSize size = composeSize();
     QImage image;
     // A content lower third reaches the stream through the scene; the slide stays off.
     if (!m_engine->blank && !m_engine->showsContentLowerThird(id)) {
         const Theme& theme = id.isEmpty() ? m_engine->activeTheme : themeForScreen(*m_engine, id);
-        image = renderSlideOverlay(m_engine->liveSlide(), theme, -1);
+        image = keptSlideLayer({m_engine->liveSlide(), theme, size, false, QColor(Qt::transparent)});
     }
-    const QSize size = composeSize();
     if (image.isNull()) {
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-    } else if (image.size() != size) {
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -203,6 +200,10 @@ void StreamController::rebuildScene()
 
 bool StreamController::openCamera(const QString& deviceId)
 {
+    // The source already showing stays open: every Stream dialog applies its choice when
+    // it opens, and reopening would leave the stream without a camera picture meanwhile.
+    if (!deviceId.isEmpty() && deviceId == m_cameraId && m_camera && m_camera->isOpen())
+        return true;
     closeCamera();
     if (deviceId.isEmpty())
         return true;
@@ -249,6 +250,10 @@ void StreamController::closeCamera()
 
 void StreamController::setMicrophone(const QString& deviceId)
 {
+    // A capture of the same input keeps running: restarting it drops the samples queued
+    // and puts the sound behind the picture for the rest of the broadcast.
+    if (deviceId == m_microphoneId && m_audioSource && m_audioSource->state() != QAudio::StoppedState)
+        return;
     m_microphoneId = deviceId;
     if (status() != Live)
         return;
