@@ -27,6 +27,7 @@ template<typename Before>
 std::unique_ptr<ryx::ShellWindow> openWindow(Before before)
 {
     enginetest::resetLibrary();
+    ryx::forgetInterfaceLanguage();
     before();
     auto window = std::make_unique<ryx::ShellWindow>();
     window->show();

@@ -250,7 +250,10 @@ void MainWindowTest::segmentFonts()
     QFETCH(QString, language);
     QFETCH(QString, family);
     QFETCH(double, spacing);
-    auto window = shelltest::openWindow([&] { QSettings().setValue(u"prefs/language"_s, language); });
+    auto window = shelltest::openWindow([&] {
+        QSettings().setValue(u"prefs/language"_s, language);
+        ryx::forgetInterfaceLanguage();
+    });
     for (const QString& name : {u"SegBtn"_s, u"WorkspaceTab"_s}) {
         const QList<QToolButton*> buttons = window->findChildren<QToolButton*>(name);
         QVERIFY(!buttons.isEmpty());

@@ -657,6 +657,23 @@ private slots:
         controller.closeCamera();
     }
 
+    // The program closing during a broadcast: the controller goes while live with a microphone.
+    void destroyedWhileLive()
+    {
+        KelvaneEngine engine;
+        auto controller = std::make_unique<StreamController>(&engine);
+        auto output = recordTo(*controller);
+        controller->setVideoQuality(320, 180, 500);
+        controller->setMicrophone(m_microphone.name());
+        QVERIFY(controller->goLive(u"rtmp://127.0.0.1/live/e"_s));
+        QVERIFY(waitForStatus(*controller, StreamController::Live));
+        QVERIFY(QTest::qWaitFor([&] { return output->read(&OutputLog::audio).size() > 4800; }, 10000));
+        controller.reset();
+        QVERIFY(pumpGone(*output));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     void cameraSources()
     {
         qputenv("NDISTANDIN_SOURCES", "CAM 1;CAM 2");

@@ -74,6 +74,16 @@ StreamController::StreamController(KelvaneEngine* engine, QObject* parent)
 
 StreamController::~StreamController()
 {
+    // The audio back-end can turn the event loop while its source is destroyed; done
+    // first, what that delivers still meets a whole controller and a pump that exists.
+    if (m_audioSource) {
+        if (m_audioDevice)
+            disconnect(m_audioDevice, nullptr, this, nullptr);
+        m_audioSource->stop();
+        delete m_audioSource;
+        m_audioSource = nullptr;
+        m_audioDevice = nullptr;
+    }
     stop();
     if (m_pumpThread) {
         finishPump();
