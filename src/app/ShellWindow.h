@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/service/Song.h"
 #include "scripture/bible/BibleService.h"
 
 #include <QImage>
@@ -100,11 +101,38 @@ public:
     void pushProgramNdiFrame();
     void runProgramNdiFeed();
 
+    // Layout presets and whole-window actions.
+    void applyLayoutPreset(const QString& name, bool save);
+    void switchWorkspace(int index);
+    void addPublicDomainHymns();
+    void addHymns(const QList<Song>& hymns);
+    void endService();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Service reactions: status messages, audio, keep-awake and the dialogs panels ask for.
+    void showPlainMessage(const QString& text);
+    void showLongMessage(const QString& text);
+    void showStreamStatus(int status);
+    void showStreamReconnecting(int attempt, int attempts, int seconds);
+    void showMediaError(const QString& why);
+    void showAudioBusFailure(const QString& role, const QString& reason);
+    void showAudioFileFailure(const QString& name);
+    void showFohFallback(bool fellBack);
+    void keepAwakeOnAir();
+    void editLowerThird(const QString& lowerThirdId);
+    void newLowerThird();
+    void learnTiming(const QString& cueId);
+    void showPreviewedSong();
+    void playCueAudioOnLiveChange();
+    void playMediaAudio(const QString& assetId);
+    void playAudioOnlyCue(const QString& cueId);
+    void logSongUsage();
+    void reportLiveCue();
+
     void onStartToggled(bool checked);
     void subscribeDisplayChanges();
     QWidget* buildTopStatusBar();
