@@ -190,16 +190,6 @@ void ShellWindow::handleLaunchPrompt(LaunchPrompt prompt)
     }
 }
 
-void ShellWindow::openFiles(const QStringList& paths)
-{
-    Q_UNUSED(paths)
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
-
 void ShellWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

@@ -33,6 +33,8 @@ class ScreenNdiOutputs;
 class StageDisplayWindow;
 class StreamController;
 class AtemDirector;
+class DocumentOpener;
+struct OpenedDocument;
 
 // What the launch prompts wait for: a quiet moment with none of these set.
 struct LaunchLiveness {
@@ -57,6 +59,9 @@ public:
     // Paths from the command line or a later launch; an empty list only brings the window
     // to the front.
     void openFiles(const QStringList& paths);
+    DocumentOpener* documentOpener() const { return m_opener; }
+    // The files the last batch handed to the import wizard.
+    QStringList filesForImportWizard() const { return m_wizardFiles; }
 
     KelvaneEngine* engine() const { return m_engine; }
     DetectionController* detectionController() const { return m_detection; }
@@ -132,6 +137,8 @@ private:
     void playAudioOnlyCue(const QString& cueId);
     void logSongUsage();
     void reportLiveCue();
+    void commitOpenedDocument(const OpenedDocument& document);
+    void openImportWizard(const QStringList& paths);
 
     void onStartToggled(bool checked);
     void subscribeDisplayChanges();
@@ -184,6 +191,9 @@ private:
         bool stage = false;
     };
     ReopenMemory m_reopen;
+
+    DocumentOpener* m_opener = nullptr;
+    QStringList m_wizardFiles;
 
     QImage m_programBasePicture;
     QTimer* m_programFeedTimer = nullptr;

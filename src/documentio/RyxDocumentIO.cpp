@@ -42,14 +42,11 @@ FileOps& fileOps(FileOps* files)
 }
 
 // The whole file; empty when it is not a regular file or cannot be read.
-QByteArray readWhole(const QString& path)
+QByteArray readWhole(const QString& path, FileOps& files)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || !files.isFile(path))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return files.read(path).value_or(QByteArray());
 }
 
 // Removes a staging or unpack folder with its contents when the scope ends.
@@ -98,7 +95,7 @@ QString writeSongDocumentFile(const Song& song, const QString& target, QString* 
         const QString sibling = info.path() + u'/' + info.completeBaseName() + u'.' + suffix;
         if (!QFileInfo(sibling).isFile())
             continue;
-        const std::optional<SongDocument> older = readSongDocument(readWhole(sibling), QString(), nullptr);
+        const std::optional<SongDocument> older = readSongDocument(readWhole(sibling, files), QString(), nullptr);
         if (older && older->entry && older->entry->value("id"_L1).toString() == song.id)
             files.remove(sibling);
     }
@@ -327,18 +324,17 @@ CommittedSong RyxDocumentIO::commitImportedSong(const SongDocument& document, Ke
     return result;
 }
 
-bool RyxDocumentIO::importSongFile(const QString& path, KelvaneEngine& engine, QString* message,
-                                   CommittedSong* created)
+namespace {
+
+bool commitSong(const OpenedDocument& opened, KelvaneEngine& engine, QString* message, CommittedSong* created)
 {
-    const QString displayName = QFileInfo(path).fileName();
-    DocumentError error;
-    const std::optional<SongDocument> document = readSongDocument(readWhole(path), displayName, &error);
-    if (!document) {
+    const QString displayName = QFileInfo(opened.path).fileName();
+    if (!opened.song) {
         if (message)
-            *message = error.text();
+            *message = opened.error;
         return false;
     }
-    const CommittedSong result = commitImportedSong(*document, engine);
+    const CommittedSong result = RyxDocumentIO::commitImportedSong(*opened.song, engine);
     if (created)
         *created = result;
     if (result.songId.isEmpty() && result.cueId.isEmpty()) {
@@ -354,36 +350,135 @@ bool RyxDocumentIO::importSongFile(const QString& path, KelvaneEngine& engine, Q
     return true;
 }
 
-bool RyxDocumentIO::importPlaylistFile(const QString& path, KelvaneEngine& engine, QString* message,
-                                       QString* serviceTemplateId)
+bool commitPlaylist(const OpenedDocument& opened, KelvaneEngine& engine, QString* message, QString* serviceTemplateId)
 {
-    bool madeTemporary = false;
-    DocumentError error;
-    const std::optional<QString> root = unpackToTemporaryFolder(path, madeTemporary, &error);
-    if (!root) {
+    if (!opened.playlist) {
         if (message)
-            *message = error.text();
+            *message = opened.error;
         return false;
     }
-    const FolderCleanup cleanup(madeTemporary ? *root : QString());
-    const QString displayName = QFileInfo(path).fileName();
-    const std::optional<PlaylistDocument> playlist
-        = readPlaylistDocument(readWhole(resolvePackageEntry(*root, u"data.json"_s)), displayName, &error);
-    if (!playlist) {
-        if (message)
-            *message = error.text();
-        return false;
+    QStringList cueIds;
+    for (const OpenedDocument::PlaylistSong& item : opened.playlistSongs) {
+        const CommittedSong committed = RyxDocumentIO::commitImportedSong(item.document, engine);
+        QString cueId = committed.cueId;
+        if (!committed.songId.isEmpty()) {
+            engine.addSongCue(committed.songId);
+            cueId = committed.songId;
+        }
+        const Cue* cue = cueId.isEmpty() ? nullptr : engine.cueById(cueId);
+        if (!cue)
+            continue;
+        if (cue->operatorNote != item.note)
+            engine.setCueOperatorNote(cueId, item.note);
+        if (!cueIds.contains(cueId))
+            cueIds.append(cueId);
     }
 
-    int unrestored = 0;
-    const RyxPackage::Resolve resolve = [&](const QString& extracted) {
-        const QString restored = copyIntoDocumentsMedia(extracted);
+    const PlaylistDocument& playlist = *opened.playlist;
+    if (cueIds.isEmpty()) {
+        if (message)
+            *message = tr("“%1” has no songs RYX could read").arg(playlist.name) + unrestoredSuffix(opened.unrestored);
+        return true;
+    }
+    ServiceTemplate plan;
+    plan.id = playlist.id.isEmpty() ? newId() : playlist.id;
+    plan.name = playlist.name;
+    plan.cueIDs = cueIds;
+    engine.upsertServiceTemplate(plan);
+    if (serviceTemplateId)
+        *serviceTemplateId = plan.id;
+    if (message) {
+        *message = tr("Imported service “%1” · %2").arg(playlist.name, countedNoun(int(cueIds.size()), tr("song")))
+            + unrestoredSuffix(opened.unrestored);
+    }
+    return true;
+}
+
+bool commitTheme(const OpenedDocument& opened, KelvaneEngine& engine, QString* message, QString* themeId)
+{
+    if (!opened.theme) {
+        if (message)
+            *message = opened.error;
+        return false;
+    }
+    const Theme theme = themeFromExchangeJson(opened.theme->theme);
+    engine.upsertTheme(theme);
+    if (themeId)
+        *themeId = theme.id;
+    if (message)
+        *message = tr("Imported theme “%1”").arg(theme.name) + unrestoredSuffix(opened.unrestored);
+    return true;
+}
+
+QString commitHome(const OpenedDocument& opened, KelvaneEngine& engine)
+{
+    int songs = 0;
+    int themes = 0;
+    int services = 0;
+    for (const OpenedDocument& part : opened.contents) {
+        const bool stored = RyxDocumentIO::commitOpenedDocument(part, engine);
+        if (part.kind == OpenedDocument::Kind::Theme)
+            themes += stored ? 1 : 0;
+        else if (part.kind == OpenedDocument::Kind::Song)
+            songs += stored ? 1 : 0;
+        else if (part.kind == OpenedDocument::Kind::Playlist)
+            services += stored ? 1 : 0;
+    }
+    const QString name = QDir::cleanPath(opened.path).section(u'/', -1);
+    return tr("Imported %1 · %2 · %3 from %4")
+        .arg(countedNoun(songs, tr("song")), countedNoun(themes, tr("theme")), countedNoun(services, tr("service")),
+             name);
+}
+
+// Media of a package copied into the documents folder, counting what stays in a folder
+// that goes away with the read.
+RyxPackage::Resolve copyingResolve(bool madeTemporary, int& unrestored, FileOps& files)
+{
+    return [madeTemporary, &unrestored, &files](const QString& extracted) {
+        const QString restored = copyIntoDocumentsMedia(extracted, &files);
         if (madeTemporary && restored == extracted)
             ++unrestored;
         return restored;
     };
+}
+
+} // namespace
+
+OpenedDocument RyxDocumentIO::readSongFile(const QString& path, FileOps* files)
+{
+    OpenedDocument opened;
+    opened.kind = OpenedDocument::Kind::Song;
+    opened.path = path;
+    DocumentError error;
+    opened.song = readSongDocument(readWhole(path, fileOps(files)), QFileInfo(path).fileName(), &error);
+    if (!opened.song)
+        opened.error = error.text();
+    return opened;
+}
+
+OpenedDocument RyxDocumentIO::readPlaylistFile(const QString& path, FileOps* files)
+{
+    FileOps& ops = fileOps(files);
+    OpenedDocument opened;
+    opened.kind = OpenedDocument::Kind::Playlist;
+    opened.path = path;
+    bool madeTemporary = false;
+    DocumentError error;
+    const std::optional<QString> root = unpackToTemporaryFolder(path, madeTemporary, &error, files);
+    if (!root) {
+        opened.error = error.text();
+        return opened;
+    }
+    const FolderCleanup cleanup(madeTemporary ? *root : QString());
+    const QString displayName = QFileInfo(path).fileName();
+    std::optional<PlaylistDocument> playlist
+        = readPlaylistDocument(readWhole(resolvePackageEntry(*root, u"data.json"_s), ops), displayName, &error);
+    if (!playlist) {
+        opened.error = error.text();
+        return opened;
+    }
+    const RyxPackage::Resolve resolve = copyingResolve(madeTemporary, opened.unrestored, ops);
     QString header;
-    QStringList cueIds;
     for (const PlaylistDocumentItem& item : playlist->items) {
         if (item.isHeader) {
             header = item.name;
@@ -394,102 +489,103 @@ bool RyxDocumentIO::importPlaylistFile(const QString& path, KelvaneEngine& engin
         const QString located = resolvePackageEntry(*root, item.file);
         if (located.isEmpty())
             continue;
-        const QByteArray bytes = RyxPackage::unpackMedia(readWhole(located), *root, resolve);
-        const std::optional<SongDocument> document = readSongDocument(bytes, item.file, nullptr);
+        const QByteArray bytes = RyxPackage::unpackMedia(readWhole(located, ops), *root, resolve);
+        std::optional<SongDocument> document = readSongDocument(bytes, item.file, nullptr);
         if (!document)
             continue;
-        const CommittedSong committed = commitImportedSong(*document, engine);
-        QString cueId = committed.cueId;
-        if (!committed.songId.isEmpty()) {
-            engine.addSongCue(committed.songId);
-            cueId = committed.songId;
-        }
-        const Cue* cue = cueId.isEmpty() ? nullptr : engine.cueById(cueId);
-        if (!cue)
-            continue;
         const QString ownNote = document->cue ? document->cue->value("operatorNote"_L1).toString() : QString();
-        const QString note = ownNote.isEmpty() ? header : ownNote;
-        if (cue->operatorNote != note)
-            engine.setCueOperatorNote(cueId, note);
-        if (!cueIds.contains(cueId))
-            cueIds.append(cueId);
+        opened.playlistSongs.append({std::move(*document), ownNote.isEmpty() ? header : ownNote});
     }
+    opened.playlist = std::move(playlist);
+    return opened;
+}
 
-    if (cueIds.isEmpty()) {
+OpenedDocument RyxDocumentIO::readThemeFile(const QString& path, FileOps* files)
+{
+    FileOps& ops = fileOps(files);
+    OpenedDocument opened;
+    opened.kind = OpenedDocument::Kind::Theme;
+    opened.path = path;
+    bool madeTemporary = false;
+    DocumentError error;
+    const std::optional<QString> root = unpackToTemporaryFolder(path, madeTemporary, &error, files);
+    if (!root) {
+        opened.error = error.text();
+        return opened;
+    }
+    const FolderCleanup cleanup(madeTemporary ? *root : QString());
+    const QString displayName = QFileInfo(path).fileName();
+    const QByteArray bytes = readWhole(resolvePackageEntry(*root, u"data.json"_s), ops);
+    if (!checkEnvelope(bytes, QString::fromLatin1(themeFormat), displayName, &error)) {
+        opened.error = error.text();
+        return opened;
+    }
+    const QByteArray unpacked
+        = RyxPackage::unpackMedia(bytes, *root, copyingResolve(madeTemporary, opened.unrestored, ops));
+    opened.theme = readThemeDocument(unpacked, displayName, &error);
+    if (!opened.theme)
+        opened.error = error.text();
+    return opened;
+}
+
+OpenedDocument RyxDocumentIO::readHome(const QString& libraryFolder, FileOps* files)
+{
+    OpenedDocument opened;
+    opened.kind = OpenedDocument::Kind::LibraryFolder;
+    opened.path = libraryFolder;
+    for (const QString& path : listDocuments(libraryFolder, ThemesFolder,
+                                             [](const QFileInfo& info) { return isThemePackageFile(info.fileName()); }))
+        opened.contents.append(readThemeFile(path, files));
+    for (const QString& path :
+         listDocuments(libraryFolder, LibrarySongsFolder,
+                       [](const QFileInfo& info) { return info.isFile() && isSongFile(info.fileName()); }))
+        opened.contents.append(readSongFile(path, files));
+    for (const QString& path : listDocuments(libraryFolder, PlaylistsFolder, [](const QFileInfo& info) {
+             return isPlaylistPackageFile(info.fileName());
+         }))
+        opened.contents.append(readPlaylistFile(path, files));
+    return opened;
+}
+
+bool RyxDocumentIO::commitOpenedDocument(const OpenedDocument& opened, KelvaneEngine& engine, QString* message)
+{
+    switch (opened.kind) {
+    case OpenedDocument::Kind::Song:
+        return commitSong(opened, engine, message, nullptr);
+    case OpenedDocument::Kind::Playlist:
+        return commitPlaylist(opened, engine, message, nullptr);
+    case OpenedDocument::Kind::Theme:
+        return commitTheme(opened, engine, message, nullptr);
+    case OpenedDocument::Kind::LibraryFolder: {
+        const QString summary = commitHome(opened, engine);
         if (message)
-            *message = tr("“%1” has no songs RYX could read").arg(playlist->name) + unrestoredSuffix(unrestored);
+            *message = summary;
         return true;
     }
-    ServiceTemplate plan;
-    plan.id = playlist->id.isEmpty() ? newId() : playlist->id;
-    plan.name = playlist->name;
-    plan.cueIDs = cueIds;
-    engine.upsertServiceTemplate(plan);
-    if (serviceTemplateId)
-        *serviceTemplateId = plan.id;
-    if (message) {
-        *message = tr("Imported service “%1” · %2").arg(playlist->name, countedNoun(int(cueIds.size()), tr("song")))
-            + unrestoredSuffix(unrestored);
     }
-    return true;
+    return false;
+}
+
+bool RyxDocumentIO::importSongFile(const QString& path, KelvaneEngine& engine, QString* message,
+                                   CommittedSong* created)
+{
+    return commitSong(readSongFile(path), engine, message, created);
+}
+
+bool RyxDocumentIO::importPlaylistFile(const QString& path, KelvaneEngine& engine, QString* message,
+                                       QString* serviceTemplateId)
+{
+    return commitPlaylist(readPlaylistFile(path), engine, message, serviceTemplateId);
 }
 
 bool RyxDocumentIO::importThemeFile(const QString& path, KelvaneEngine& engine, QString* message, QString* themeId)
 {
-    bool madeTemporary = false;
-    DocumentError error;
-    const std::optional<QString> root = unpackToTemporaryFolder(path, madeTemporary, &error);
-    auto fail = [&] {
-        if (message)
-            *message = error.text();
-        return false;
-    };
-    if (!root)
-        return fail();
-    const FolderCleanup cleanup(madeTemporary ? *root : QString());
-    const QString displayName = QFileInfo(path).fileName();
-    const QByteArray bytes = readWhole(resolvePackageEntry(*root, u"data.json"_s));
-    if (!checkEnvelope(bytes, QString::fromLatin1(themeFormat), displayName, &error))
-        return fail();
-    int unrestored = 0;
-    const QByteArray unpacked = RyxPackage::unpackMedia(bytes, *root, [&](const QString& extracted) {
-        const QString restored = copyIntoDocumentsMedia(extracted);
-        if (madeTemporary && restored == extracted)
-            ++unrestored;
-        return restored;
-    });
-    const std::optional<ThemeDocument> document = readThemeDocument(unpacked, displayName, &error);
-    if (!document)
-        return fail();
-    const Theme theme = themeFromExchangeJson(document->theme);
-    engine.upsertTheme(theme);
-    if (themeId)
-        *themeId = theme.id;
-    if (message)
-        *message = tr("Imported theme “%1”").arg(theme.name) + unrestoredSuffix(unrestored);
-    return true;
+    return commitTheme(readThemeFile(path), engine, message, themeId);
 }
 
 QString RyxDocumentIO::importHome(const QString& libraryFolder, KelvaneEngine& engine)
 {
-    int themes = 0;
-    for (const QString& path : listDocuments(libraryFolder, ThemesFolder,
-                                             [](const QFileInfo& info) { return isThemePackageFile(info.fileName()); }))
-        themes += importThemeFile(path, engine) ? 1 : 0;
-    int songs = 0;
-    for (const QString& path :
-         listDocuments(libraryFolder, LibrarySongsFolder,
-                       [](const QFileInfo& info) { return info.isFile() && isSongFile(info.fileName()); }))
-        songs += importSongFile(path, engine) ? 1 : 0;
-    int services = 0;
-    for (const QString& path : listDocuments(libraryFolder, PlaylistsFolder, [](const QFileInfo& info) {
-             return isPlaylistPackageFile(info.fileName());
-         }))
-        services += importPlaylistFile(path, engine) ? 1 : 0;
-    QString name = QDir::cleanPath(libraryFolder).section(u'/', -1);
-    return tr("Imported %1 · %2 · %3 from %4")
-        .arg(countedNoun(songs, tr("song")), countedNoun(themes, tr("theme")), countedNoun(services, tr("service")),
-             name);
+    return commitHome(readHome(libraryFolder), engine);
 }
 
 QStringList RyxDocumentIO::listDocuments(const QString& libraryFolder, int subfolderIndex,

@@ -22,9 +22,30 @@ struct CommittedSong {
     QString title;
 };
 
+// One of the program's own documents read, unpacked and with its media copied into the
+// documents folder: the file half of an import, made on any thread. The engine half,
+// RyxDocumentIO::commitOpenedDocument, runs on the GUI thread.
+struct OpenedDocument {
+    enum class Kind { Song, Playlist, Theme, LibraryFolder };
+    struct PlaylistSong {
+        SongDocument document;
+        QString note; // the song's own operator note, else the header above it
+    };
+    Kind kind = Kind::Song;
+    QString path;
+    QString error; // set when the document could not be read: the text to show
+    std::optional<SongDocument> song;
+    std::optional<PlaylistDocument> playlist;
+    QList<PlaylistSong> playlistSongs;
+    std::optional<ThemeDocument> theme;
+    int unrestored = 0; // media left at a place that is gone once the read is over
+    QList<OpenedDocument> contents; // a library folder: its themes, songs, then services
+};
+
 // The program's own documents to and from the engine: song documents, playlist and theme
 // packages, the backup into the documents folder and the import of a library folder.
-// GUI thread; every call blocks while it copies and zips. Writes, copies and zips go
+// The imports and exports block while they copy and zip; the read halves of the imports
+// may run on a worker. Writes, copies and zips go
 // through `files` (null: the local file system).
 class RyxDocumentIO {
 public:
@@ -39,6 +60,16 @@ public:
     // Every song, theme, service template and the running order into the documents
     // folder; the summary of what was written.
     static QString backupToDocuments(const KelvaneEngine& engine, FileOps* files = nullptr);
+
+    // The file halves of the imports below; any thread, nothing touches the engine.
+    static OpenedDocument readSongFile(const QString& path, FileOps* files = nullptr);
+    static OpenedDocument readPlaylistFile(const QString& path, FileOps* files = nullptr);
+    static OpenedDocument readThemeFile(const QString& path, FileOps* files = nullptr);
+    static OpenedDocument readHome(const QString& libraryFolder, FileOps* files = nullptr);
+    // The engine half: what the matching import call stores and says (a library folder's
+    // summary as the message); false for a document that could not be read or holds
+    // nothing to import.
+    static bool commitOpenedDocument(const OpenedDocument& opened, KelvaneEngine& engine, QString* message = nullptr);
 
     static bool importSongFile(const QString& path, KelvaneEngine& engine, QString* message = nullptr,
                                CommittedSong* created = nullptr);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "documentio/RyxDocumentIO.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace ryx {
+
+class FileOps;
+
+// Files handed to the program, read on a worker of its own and delivered back to the GUI
+// thread one at a time, in the order given: folders are searched eight levels deep, the
+// program's own documents are read, unpacked and their media copied there, and what is
+// none of them is gathered for the import wizard. Batches handed over while one runs
+// wait behind it. The GUI thread only commits what arrives.
+class DocumentOpener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DocumentOpener(QObject* parent = nullptr);
+    ~DocumentOpener() override;
+
+    void open(const QStringList& paths);
+    bool isBusy() const { return m_running || !m_waiting.isEmpty(); }
+    // Tests: where the reads and copies go (null: the local file system).
+    void setFiles(std::shared_ptr<FileOps> files) { m_files = std::move(files); }
+
+signals:
+    void documentRead(const ryx::OpenedDocument& document);
+    // The files of one batch that are none of the program's own documents.
+    void otherFiles(const QStringList& paths);
+    void batchFinished();
+
+private:
+    void startNext();
+
+    QThreadPool m_pool;
+    QList<QStringList> m_waiting;
+    bool m_running = false;
+    std::shared_ptr<FileOps> m_files;
+};
+
+// Every file of the paths, folders searched `depth` levels deep in natural order; a
+// library folder and a folder package stay whole. Any thread.
+QStringList expandOpenedPaths(const QStringList& paths, int depth);
+
+} // namespace ryx

@@ -1,0 +1,52 @@
+// Files handed to the program: read on the opener's worker, committed here file by file.
+#include "app/ShellWindow.h"
+
+#include "app/shell/DocumentOpener.h"
+#include "documentio/RyxDocumentIO.h"
+
+#include <QMessageBox>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+void ShellWindow::openFiles(const QStringList& paths)
+{
+    if (!paths.isEmpty()) {
+        if (!m_opener) {
+            m_opener = new DocumentOpener(this);
+            connect(m_opener, &DocumentOpener::documentRead, this, &ShellWindow::commitOpenedDocument);
+            connect(m_opener, &DocumentOpener::otherFiles, this, &ShellWindow::openImportWizard);
+        }
+        m_opener->open(paths);
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ShellWindow::commitOpenedDocument(const OpenedDocument& document)
+{
+    QString message;
+    const bool stored = RyxDocumentIO::commitOpenedDocument(document, *m_engine, &message);
+    if (stored || document.kind == OpenedDocument::Kind::LibraryFolder) {
+        statusBar()->showMessage(message, 8000);
+        return;
+    }
+    // Not modal: the files after it go on while the operator reads it.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Open"), message, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void ShellWindow::openImportWizard(const QStringList& paths)
+{
+    m_wizardFiles = paths;
+    // The import wizard takes these once it exists.
+    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Import Wizard")), 5000);
+}
+
+} // namespace ryx
