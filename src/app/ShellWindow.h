@@ -112,6 +112,7 @@ public:
     void addPublicDomainHymns();
     void addHymns(const QList<Song>& hymns);
     void endService();
+    void backUpLibraryToDocuments();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -139,6 +140,7 @@ private:
     void reportLiveCue();
     void commitOpenedDocument(const OpenedDocument& document);
     void openImportWizard(const QStringList& paths);
+    void showBackupDone(const QString& summary, const QString& folder);
 
     void onStartToggled(bool checked);
     void subscribeDisplayChanges();

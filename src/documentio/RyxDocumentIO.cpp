@@ -11,6 +11,8 @@
 #include "documents/packages/FileNames.h"
 #include "documents/packages/RyxPackage.h"
 #include "engine/KelvaneEngine.h"
+#include "engine/runningorder/RunningOrderEdits.h"
+#include "engine/songs/SongEdits.h"
 #include "model/service/CueNames.h"
 #include "model/JsonRead.h"
 #include "model/store/LocalFileOps.h"
@@ -143,9 +145,12 @@ bool RyxDocumentIO::exportThemePackage(const Theme& theme, const QString& target
     return true;
 }
 
-bool RyxDocumentIO::exportPlaylistPackage(const QString& name, const QString& id, const QString& description,
-                                          const QStringList& cueIds, const KelvaneEngine& engine,
-                                          const QString& targetPath, QString* error, FileOps* files)
+namespace {
+
+// The playlist export over any holder of cues and songs: the engine, or a backup's copies.
+template<typename Library>
+bool exportPlaylistFrom(const Library& library, const QString& name, const QString& id, const QString& description,
+                        const QStringList& cueIds, const QString& targetPath, QString* error, FileOps* files)
 {
     const QString staging = makeStagingFolder(QString::fromLatin1(exportStagingPrefix));
     const QString songsFolder = staging + u"/Songs"_s;
@@ -165,14 +170,14 @@ bool RyxDocumentIO::exportPlaylistPackage(const QString& name, const QString& id
     playlist.description = description;
     QString lastHeader;
     for (const QString& cueId : cueIds) {
-        const Cue* found = engine.cueById(cueId);
+        const Cue* found = library.cueById(cueId);
         if (!found)
             continue;
         if (!found->operatorNote.isEmpty() && found->operatorNote != lastHeader) {
             playlist.items.append({true, found->operatorNote, QString()});
             lastHeader = found->operatorNote;
         }
-        const Song* song = engine.songById(found->id);
+        const Song* song = library.songById(found->id);
         SongDocument document;
         document.generator = documentGenerator();
         if (song)
@@ -199,7 +204,42 @@ bool RyxDocumentIO::exportPlaylistPackage(const QString& name, const QString& id
     return true;
 }
 
+// The cue and song lookups of a backup's copies.
+struct SnapshotLookup {
+    const LibrarySnapshot& library;
+    const Cue* cueById(const QString& id) const
+    {
+        const int index = indexOfCue(library.runningOrder, id);
+        return index < 0 ? nullptr : &library.runningOrder.at(index);
+    }
+    const Song* songById(const QString& id) const
+    {
+        const int index = indexOfSong(library.songs, id);
+        return index < 0 ? nullptr : &library.songs.at(index);
+    }
+};
+
+} // namespace
+
+bool RyxDocumentIO::exportPlaylistPackage(const QString& name, const QString& id, const QString& description,
+                                          const QStringList& cueIds, const KelvaneEngine& engine,
+                                          const QString& targetPath, QString* error, FileOps* files)
+{
+    return exportPlaylistFrom(engine, name, id, description, cueIds, targetPath, error, files);
+}
+
+LibrarySnapshot LibrarySnapshot::of(const KelvaneEngine& engine)
+{
+    return {engine.songs, engine.themes, engine.serviceTemplates, engine.runningOrder};
+}
+
+
 QString RyxDocumentIO::backupToDocuments(const KelvaneEngine& engine, FileOps* files)
+{
+    return backupToDocuments(LibrarySnapshot::of(engine), files);
+}
+
+QString RyxDocumentIO::backupToDocuments(const LibrarySnapshot& engine, FileOps* files)
 {
     FileOps& ops = fileOps(files);
     const QString root = ensureDocumentsFolder();
@@ -246,8 +286,8 @@ QString RyxDocumentIO::backupToDocuments(const KelvaneEngine& engine, FileOps* f
     QSet<QString> writtenPlaylists;
     for (const Entry& entry : entries) {
         const QString name = nameForRun(safeFileName(entry.name, QLatin1String(playlistSuffix)), writtenPlaylists);
-        if (exportPlaylistPackage(entry.name, entry.id, entry.description, entry.cueIds, engine,
-                                  playlistsFolder + u'/' + name, nullptr, files))
+        if (exportPlaylistFrom(SnapshotLookup{engine}, entry.name, entry.id, entry.description, entry.cueIds,
+                               playlistsFolder + u'/' + name, nullptr, files))
             ++services;
         else
             ++failures;

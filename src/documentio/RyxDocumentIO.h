@@ -1,6 +1,10 @@
 #pragma once
 
 #include "documents/packages/OwnDocuments.h"
+#include "model/service/Cue.h"
+#include "model/service/ServiceTemplate.h"
+#include "model/service/Song.h"
+#include "model/theme/Theme.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -12,8 +16,6 @@ namespace ryx {
 
 class FileOps;
 class KelvaneEngine;
-struct Song;
-struct Theme;
 
 // What committing one song document stored: at most one of the ids is set.
 struct CommittedSong {
@@ -42,6 +44,17 @@ struct OpenedDocument {
     QList<OpenedDocument> contents; // a library folder: its themes, songs, then services
 };
 
+// Copies of the collections a backup writes, taken on the GUI thread so that the backup
+// itself can run on a worker.
+struct LibrarySnapshot {
+    QList<Song> songs;
+    QList<Theme> themes;
+    QList<ServiceTemplate> serviceTemplates;
+    QList<Cue> runningOrder;
+
+    static LibrarySnapshot of(const KelvaneEngine& engine);
+};
+
 // The program's own documents to and from the engine: song documents, playlist and theme
 // packages, the backup into the documents folder and the import of a library folder.
 // The imports and exports block while they copy and zip; the read halves of the imports
@@ -60,6 +73,8 @@ public:
     // Every song, theme, service template and the running order into the documents
     // folder; the summary of what was written.
     static QString backupToDocuments(const KelvaneEngine& engine, FileOps* files = nullptr);
+    // The same from copies; any thread.
+    static QString backupToDocuments(const LibrarySnapshot& library, FileOps* files = nullptr);
 
     // The file halves of the imports below; any thread, nothing touches the engine.
     static OpenedDocument readSongFile(const QString& path, FileOps* files = nullptr);

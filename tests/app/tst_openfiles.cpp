@@ -6,11 +6,14 @@
 
 #include "app/shell/DocumentOpener.h"
 #include "documentio/RyxDocumentIO.h"
+#include "documents/packages/DocumentsFolder.h"
 #include "engine/KelvaneEngine.h"
 #include "model/store/LocalFileOps.h"
 
 #include "../common/PulseSinks.h"
 
+#include <QAbstractButton>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <atomic>
 
@@ -102,6 +106,16 @@ private slots:
     void brokenDocumentWarnsAndGoesOn();
     void largePackageStaysOffTheGuiThread();
     void expandsFoldersInNaturalOrder();
+    void backupToDocuments();
+};
+
+// Takes the desktop's "open this folder" requests.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
 };
 
 void OpenFilesTest::folderWithSongsAndPdf()
@@ -210,6 +224,32 @@ void OpenFilesTest::expandsFoldersInNaturalOrder()
     // Deeper than the limit: left out.
     QCOMPARE(ryx::expandOpenedPaths({dir.path()}, 1), (QStringList{dir.filePath(u"a/Clip 2.txt"_s),
                                                                    dir.filePath(u"a/Clip 10.txt"_s)}));
+}
+
+void OpenFilesTest::backupToDocuments()
+{
+    auto window = shelltest::openWindow();
+    window->engine()->createSong(namedSong(u"It Is Well"_s));
+    window->backUpLibraryToDocuments();
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = window->findChild<QMessageBox*>(u"BackupDone"_s)), 30000);
+    QCOMPARE(box->text(), u"Library backed up"_s);
+    QVERIFY2(box->informativeText().startsWith(u"Backed up 1 song"_s), qPrintable(box->informativeText()));
+    QVERIFY(!QApplication::overrideCursor());
+    const QString songs = ryx::documentsSubfolder(ryx::LibrarySongsFolder, ryx::ensureDocumentsFolder());
+    QVERIFY(!QDir(songs).entryList(QDir::Files).filter(u"It Is Well"_s).isEmpty());
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(u"file"_s, &catcher, "open");
+    QAbstractButton* show = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == u"Show in Explorer"_s)
+            show = button;
+    }
+    QVERIFY(show);
+    QTest::mouseClick(show, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(ryx::ensureDocumentsFolder())});
 }
 
 KELVANE_PULSE_TEST_MAIN_WITH(QApplication, OpenFilesTest)

@@ -4,8 +4,17 @@
 #include "app/shell/DocumentOpener.h"
 #include "documentio/RyxDocumentIO.h"
 
+#include "documents/packages/DocumentsFolder.h"
+#include "engine/KelvaneEngine.h"
+
+#include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QThreadPool>
 #include <QStatusBar>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +56,42 @@ void ShellWindow::openImportWizard(const QStringList& paths)
     m_wizardFiles = paths;
     // The import wizard takes these once it exists.
     statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Import Wizard")), 5000);
+}
+
+void ShellWindow::backUpLibraryToDocuments()
+{
+    // Copies taken here; the writing and zipping run on a worker while the outputs go on.
+    const LibrarySnapshot library = LibrarySnapshot::of(*m_engine);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QPointer<ShellWindow> self(this);
+    QThreadPool::globalInstance()->start([self, library] {
+        const QString summary = RyxDocumentIO::backupToDocuments(library);
+        const QString folder = ensureDocumentsFolder();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, summary, folder] {
+                QApplication::restoreOverrideCursor();
+                if (self)
+                    self->showBackupDone(summary, folder);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ShellWindow::showBackupDone(const QString& summary, const QString& folder)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Library backed up"), tr("Library backed up"),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(u"BackupDone"_s);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(summary);
+    box->addButton(tr("OK"), QMessageBox::AcceptRole);
+    QPushButton* show = box->addButton(tr("Show in Explorer"), QMessageBox::ActionRole);
+    connect(box, &QMessageBox::finished, this, [box, show, folder] {
+        if (box->clickedButton() == show)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    });
+    box->open();
 }
 
 } // namespace ryx
