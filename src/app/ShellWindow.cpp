@@ -139,7 +139,9 @@ ShellWindow::ShellWindow(QWidget* parent)
     // The menu bar, the inbox watcher and the phone remote come with their own issues.
 
     restorePanelWidths();
-    // The layout preset is applied here once the presets exist.
+    applyLayoutPreset(QSettings().value(u"layout/preset"_s, u"General"_s).toString(), false);
+    // The live-cue report for detection quality.
+    connect(m_engine, &KelvaneEngine::liveChanged, this, &ShellWindow::reportLiveCue);
 
     connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setStartButtonListening);
     connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setLivePillActive);

@@ -1,6 +1,7 @@
 // The workspace row under the top bar, the scenes strip and the centre stage.
 #include "app/ShellWindow.h"
 
+#include "app/shell/LayoutPresets.h"
 #include "app/shell/MenuPill.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
@@ -11,7 +12,6 @@
 #include "render/widgets/WidgetFactories.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +44,6 @@ constexpr EditorEntry kEditorEntries[] = {
     {"Reference Scanner", "Reference Scanner"},
     {"Stock Media", "Stock Media"},
 };
-
-constexpr const char* kLayoutPresets[] = {"General", "Sermon", "Conference", "Stream", "Custom"};
 
 QWidget* makeSegPill()
 {
@@ -194,13 +192,13 @@ QWidget* ShellWindow::buildWorkspaceTabs()
     m_layoutPill = makeRowButton(u"MenuPill"_s);
     m_layoutPill->setPopupMode(QToolButton::InstantPopup);
     auto* presets = new QMenu(m_layoutPill);
-    for (const char* preset : kLayoutPresets) {
-        const QString name = QString::fromLatin1(preset);
-        // Applying a preset comes with the layout presets.
-        presets->addAction(QCoreApplication::translate("ryx", preset))->setData(name);
+    for (const QString& name : layoutPresetNames()) {
+        QAction* action = presets->addAction(layoutPresetTitle(name));
+        action->setData(name);
+        connect(action, &QAction::triggered, this, [this, name] { applyLayoutPreset(name, true); });
     }
     m_layoutPill->setMenu(presets);
-    buildMenuPill(m_layoutPill, u"rectangle.3.group"_s, QCoreApplication::translate("ryx", "General").toUpper());
+    buildMenuPill(m_layoutPill, layoutPresetIcon(u"General"_s), layoutPresetTitle(u"General"_s).toUpper());
     layout->addWidget(m_layoutPill);
 
     m_tabGroup->button(0)->setChecked(true);

@@ -1,0 +1,122 @@
+// The main window's layout presets and whole-window actions: switching workspaces, the
+// public-domain hymns, ending the service and the live-cue report.
+#include "app/ShellWindow.h"
+
+#include "app/shell/CueKindReport.h"
+#include "app/shell/LayoutPresets.h"
+#include "app/shell/MenuPill.h"
+#include "engine/KelvaneEngine.h"
+#include "model/service/TitleFold.h"
+#include "panels/cueplan/CuePlanSidebar.h"
+#include "panels/output/OutputPanel.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QSet>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+constexpr int kStageTab = 0;
+constexpr int kSongTab = 1;
+} // namespace
+
+void ShellWindow::applyLayoutPreset(const QString& name, bool save)
+{
+    if (m_layoutPill)
+        setMenuPill(m_layoutPill, layoutPresetIcon(name), layoutPresetTitle(name).toUpper());
+    if (save)
+        QSettings().setValue(u"layout/preset"_s, name);
+
+    // Only the exact name: a stored "stream" keeps Stream's pill but not its changes.
+    const bool stream = name == u"Stream"_s;
+    if (m_streamButton)
+        m_streamButton->setVisible(stream);
+    if (m_tabGroup) {
+        if (QAbstractButton* stage = m_tabGroup->button(kStageTab)) {
+            if (stream && stage->isChecked())
+                switchWorkspace(kSongTab);
+            stage->setVisible(!stream);
+        }
+    }
+    if (stream && m_outputPanel)
+        m_outputPanel->applyStreamLayout();
+
+    const std::optional<LayoutPanels> panels = layoutPresetPanels(name);
+    if (!panels)
+        return;
+    if (m_sidebar)
+        m_sidebar->setVisible(panels->sidebar);
+    if (m_outputPanel)
+        m_outputPanel->setVisible(panels->outputPanel);
+    // The media tray and the divider above it take panels->mediaTray once the tray joins
+    // the left column.
+    if (m_scenesStrip)
+        m_scenesStrip->setVisible(panels->scenesStrip);
+}
+
+void ShellWindow::switchWorkspace(int index)
+{
+    if (m_tabGroup) {
+        if (QAbstractButton* tab = m_tabGroup->button(index))
+            tab->setChecked(true);
+    }
+    if (m_centerStage)
+        m_centerStage->setCurrentIndex(index);
+}
+
+void ShellWindow::addPublicDomainHymns()
+{
+    // The hymn-pack loader fills this place: addHymns(ryx::loadPublicDomainHymns()).
+    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Public-Domain Hymns")), 5000);
+}
+
+void ShellWindow::addHymns(const QList<Song>& hymns)
+{
+    QSet<QString> titles;
+    titles.reserve(m_engine->songs.size());
+    for (const Song& song : std::as_const(m_engine->songs))
+        titles.insert(normalizeTitle(song.title));
+    int added = 0;
+    for (const Song& hymn : hymns) {
+        if (titles.contains(normalizeTitle(hymn.title)))
+            continue;
+        m_engine->createSong(hymn);
+        ++added;
+    }
+    statusBar()->showMessage(added == 0 ? tr("Your Library already has every hymn in the pack.")
+                                        : tr("Added %1 public-domain hymns to your Library.").arg(added),
+                             8000);
+}
+
+void ShellWindow::endService()
+{
+    m_engine->clear();
+    m_engine->serviceState = 0;
+    emit m_engine->serviceStateChanged();
+    // Stays off: the output is blank now.
+    m_engine->restartAutoAdvance();
+}
+
+void ShellWindow::reportLiveCue()
+{
+    const int index = m_engine->liveCueIndex;
+    if (index < 0)
+        return;
+    const QList<Cue>& order = m_engine->runningOrder;
+    const QString kind = index < order.size() ? cueKindReportName(order.at(index).kind) : QString();
+    QTimer::singleShot(0, this, [index, kind] {
+        // DetectionQuality::instance()->cueChange(index, kind) once detection quality exists.
+        Q_UNUSED(index)
+        Q_UNUSED(kind)
+    });
+}
+
+} // namespace ryx
