@@ -3,7 +3,11 @@
 #include "app/shell/ShellDivider.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioPlayout.h"
+#include "engine/audio/AudioRouter.h"
 #include "engine/media/MediaDecoder.h"
+#include "engine/media/MediaPlayout.h"
 #include "engine/runningorder/ServiceScheduler.h"
 #include "output/OutputManager.h"
 #include "output/atem/AtemDirector.h"
@@ -11,6 +15,7 @@
 #include "output/ndi/OverlayNdiOutput.h"
 #include "output/ndi/ScreenNdiOutputs.h"
 #include "output/overlays/OverlayBus.h"
+#include "output/power/KeepAwake.h"
 #include "output/stream/StreamController.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/OutputBus.h"
@@ -50,9 +55,13 @@ ShellWindow::ShellWindow(QWidget* parent)
     new ServiceScheduler(m_engine, this);
     m_detection = new DetectionController(m_engine, this);
     m_voice = new OperatorVoiceController(m_engine, m_detection, &m_bible, this, this);
+    connect(m_voice, &OperatorVoiceController::message, this, &ShellWindow::showLongMessage);
 
     m_stream = new StreamController(m_engine, this);
-    // Its failures and reconnects reach the status line with the service reactions.
+    connect(m_stream, &StreamController::failed, this, &ShellWindow::showPlainMessage);
+    connect(m_stream, &StreamController::statusChanged, this,
+            [this](StreamController::Status status) { showStreamStatus(int(status)); });
+    connect(m_stream, &StreamController::reconnecting, this, &ShellWindow::showStreamReconnecting);
     connect(m_stream, &StreamController::statusChanged, this, &ShellWindow::refreshStreamButton);
 
     // The per-screen NDI outputs carry the program picture; this sender is never started.
@@ -75,6 +84,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     for (MediaDecoder* decoder : {MediaDecoder::primary(), MediaDecoder::secondary()})
         connect(decoder, &MediaDecoder::frameReady, this, &ShellWindow::pushProgramNdiFrame);
 
+    connect(m_engine, &KelvaneEngine::mediaError, this, &ShellWindow::showMediaError);
     connect(m_engine, &KelvaneEngine::songCreditPlacementChanged, OverlayBus::instance(), &OverlayBus::changed);
     connect(m_engine, &KelvaneEngine::layerOverridesChanged, OutputBus::instance(), &OutputBus::changed);
     retireProgramNdi();
@@ -96,6 +106,10 @@ ShellWindow::ShellWindow(QWidget* parent)
     rootLayout->addWidget(makeShellDivider());
     // The library safety and display hot-plug banners, the remote approval banner, and the
     // song, microphone and detection suggestion banners take their places here.
+    // Remote server state: the remote access store's serverEnabledChanged starts or stops
+    // the phone remote server here once it exists, only when that differs from its state.
+    // Screen setup: the hot-plug banner's reassignRequested opens the screen setup dialog
+    // here, modally, and retireProgramNdi() runs after it closes.
 
     MediaDecoder::primary()->attachEngine(m_engine);
     MediaDecoder::secondary()->attachEngine(m_engine);
@@ -103,6 +117,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_outputManager = new OutputManager(this);
     // The audience and stage followers subscribe first, with the service reactions.
     subscribeDisplayChanges();
+    connect(m_engine, &KelvaneEngine::serviceStateChanged, this, &ShellWindow::keepAwakeOnAir);
 
     m_mainSplitter = new QSplitter(Qt::Horizontal);
     m_mainSplitter->setHandleWidth(1);
@@ -115,6 +130,9 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
     m_sidebar = new CuePlanSidebar(m_engine);
+    connect(m_sidebar, &CuePlanSidebar::lowerThirdEditRequested, this, &ShellWindow::editLowerThird);
+    connect(m_sidebar, &CuePlanSidebar::newLowerThirdRequested, this, &ShellWindow::newLowerThird);
+    connect(m_sidebar, &CuePlanSidebar::learnTimingRequested, this, &ShellWindow::learnTiming);
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
@@ -137,6 +155,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     setCentralWidget(root);
 
     // The menu bar, the inbox watcher and the phone remote come with their own issues.
+    // Inbox: the watcher's taken(text) shows "Inbox — %1" for 6000 ms here once it exists.
 
     restorePanelWidths();
     applyLayoutPreset(QSettings().value(u"layout/preset"_s, u"General"_s).toString(), false);
@@ -153,7 +172,23 @@ ShellWindow::ShellWindow(QWidget* parent)
             m_modelNotice->setVisible(preparing);
     });
 
+    // The song usage log is asked by the cue-audio rule, once per new live cue.
+    connect(m_engine, &KelvaneEngine::liveChanged, this, &ShellWindow::playCueAudioOnLiveChange);
+    connect(m_engine->mediaPlayout, &MediaPlayout::audioRequested, this, &ShellWindow::playMediaAudio);
+    connect(m_engine, &KelvaneEngine::audioCueRequested, this, &ShellWindow::playAudioOnlyCue);
+
     m_atem = new AtemDirector(m_engine, this);
+    connect(m_atem, &AtemDirector::warning, this, &ShellWindow::showLongMessage);
+
+    connect(AudioEngine::instance(), &AudioEngine::busFailed, this, &ShellWindow::showAudioBusFailure);
+    connect(AudioEngine::instance(), &AudioEngine::playbackFailed, this, &ShellWindow::showAudioFileFailure);
+    connect(AudioPlayout::instance(), &AudioPlayout::playbackFailed, this, &ShellWindow::showAudioFileFailure);
+    connect(AudioRouter::instance(), &AudioRouter::fohFallbackChanged, this, &ShellWindow::showFohFallback);
+    // Account sign-in: the sign-in prompt's signInRequested opens the sign-in dialog here
+    // once both exist.
+
+    connect(m_detection, &DetectionController::transcriberUnavailable, this, &ShellWindow::showPlainMessage);
+    connect(m_engine, &KelvaneEngine::previewedSongChanged, this, &ShellWindow::showPreviewedSong);
 
     if (QSettings().value(u"prefs/autoStartDetection"_s, false).toBool()) {
         QTimer::singleShot(1500, this, [this] {
@@ -163,7 +198,11 @@ ShellWindow::ShellWindow(QWidget* parent)
     }
 }
 
-ShellWindow::~ShellWindow() = default;
+ShellWindow::~ShellWindow()
+{
+    // A window gone while on air no longer keeps the machine awake.
+    KeepAwake::shared().setHeld(u"serviceOnAir"_s, false);
+}
 
 LaunchLiveness ShellWindow::launchLiveness() const
 {
