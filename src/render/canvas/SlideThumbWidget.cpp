@@ -10,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QFontMetrics>
 #include <QHash>
-#include <QJsonDocument>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,10 +35,21 @@ QCache<QByteArray, QImage>& thumbnailCache()
     return cache;
 }
 
-void addField(QCryptographicHash& hash, const QString& text)
+// The frame an output shows of the slide. The fields that draw nothing (the identity, the
+// enabled and licensed state, the playback flags, the label colour) are reset, so the slides
+// differing only there share one picture.
+SlideLayerParams thumbnailFrame(const Slide& slide, const Theme& theme)
 {
-    hash.addData(text.toUtf8());
-    hash.addData(QByteArrayView("\x1f", 1));
+    static const Slide blank;
+    Slide drawn = slide;
+    drawn.id = blank.id;
+    drawn.isLicensed = blank.isLicensed;
+    drawn.loops = blank.loops;
+    drawn.muted = blank.muted;
+    drawn.disabled = blank.disabled;
+    drawn.playlistTrigger = blank.playlistTrigger;
+    drawn.labelColor = blank.labelColor;
+    return {std::move(drawn), theme, QSize(1920, 1080), true, QColor(Qt::black)};
 }
 
 // The slide as an output shows it, scaled down. Drawn outside the kept slide layers: a song's
@@ -47,7 +57,7 @@ void addField(QCryptographicHash& hash, const QString& text)
 // cache of their own.
 QImage renderThumbnail(const Slide& slide, const Theme& theme)
 {
-    const QImage frame = paintSlideLayer({slide, theme, QSize(1920, 1080), true, QColor(Qt::black)});
+    const QImage frame = paintSlideLayer(thumbnailFrame(slide, theme));
     return frame.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -192,19 +202,11 @@ void SlideThumbWidget::paintEvent(QPaintEvent*)
 
 QByteArray slideThumbnailKey(const Slide& slide, const Theme& theme)
 {
+    // Whatever changes the frame's pixels (the licence setting and the picture files' stamps
+    // among them), at the preview size.
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    addField(hash, QString::number(int(slide.kind)));
-    addField(hash, slide.lines.join(u'\n'));
-    addField(hash, slide.sectionLabel);
-    addField(hash, slide.reference);
-    addField(hash, slide.translation);
-    addField(hash, slide.verses.join(u'\n'));
-    addField(hash, slide.source);
-    addField(hash, QString::number(int(slide.fit)));
-    addField(hash, slide.creditLine);
-    // A song's text slide carries the licence line; the same lines outside a song do not.
-    addField(hash, slide.isSongSlide ? u"1"_s : u"0"_s);
-    hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
+    hash.addData(slideLayerKey(thumbnailFrame(slide, theme)));
+    hash.addData(QByteArray::number(kPreviewSize.width()) + 'x' + QByteArray::number(kPreviewSize.height()));
     return hash.result();
 }
 
