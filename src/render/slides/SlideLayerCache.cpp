@@ -206,6 +206,19 @@ struct Layer {
     QList<Delivery> deliveries; // asked for while drawn; run once it is
 };
 
+// One delivery per receiver: a receiver asking again while the picture is drawn (at every
+// paint, say) gets it once, through the `ready` it gave last, which knows what it wants now.
+void addDelivery(Layer& layer, QObject* receiver, std::function<void(const QImage&)> ready)
+{
+    for (Delivery& delivery : layer.deliveries) {
+        if (delivery.receiver == receiver) {
+            delivery.ready = std::move(ready);
+            return;
+        }
+    }
+    layer.deliveries.append({receiver, std::move(ready)});
+}
+
 struct Store {
     QMutex mutex;
     QWaitCondition drawn;
@@ -349,7 +362,14 @@ QImage keptSlideLayer(const SlideLayerParams& params)
 {
     if (!drawable(params.size))
         return {};
-    return keptPicture(slideLayerKey(params), [&params] { return paintSlideLayer(params); });
+    return keptSlideLayer(params, slideLayerKey(params));
+}
+
+QImage keptSlideLayer(const SlideLayerParams& params, const QByteArray& key)
+{
+    if (!drawable(params.size))
+        return {};
+    return keptPicture(key, [&params] { return paintSlideLayer(params); });
 }
 
 QImage drawnKeptPicture(const QByteArray& key)
@@ -383,7 +403,7 @@ QImage requestKeptPicture(QByteArray key, std::function<QImage()> paint, QObject
                 return (*found)->image;
             }
             if (receiver && ready)
-                (*found)->deliveries.append({receiver, std::move(ready)});
+                addDelivery(**found, receiver, std::move(ready));
             return {};
         }
         layer = std::make_shared<Layer>();
@@ -417,13 +437,25 @@ QImage requestSlideLayer(const SlideLayerParams& params, QObject* receiver, std:
 {
     if (!drawable(params.size))
         return {};
-    return requestKeptPicture(slideLayerKey(params), [params] { return paintSlideLayer(params); }, receiver,
-                              std::move(ready));
+    return requestSlideLayer(params, slideLayerKey(params), receiver, std::move(ready));
+}
+
+QImage requestSlideLayer(const SlideLayerParams& params, const QByteArray& key, QObject* receiver,
+                         std::function<void(const QImage&)> ready)
+{
+    if (!drawable(params.size))
+        return {};
+    return requestKeptPicture(key, [params] { return paintSlideLayer(params); }, receiver, std::move(ready));
 }
 
 void prepareSlideLayer(const SlideLayerParams& params)
 {
     requestSlideLayer(params, nullptr, {});
+}
+
+void prepareSlideLayer(const SlideLayerParams& params, const QByteArray& key)
+{
+    requestSlideLayer(params, key, nullptr, {});
 }
 
 void finishPreparedSlideLayers()

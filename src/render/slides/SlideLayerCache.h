@@ -45,6 +45,9 @@ QByteArray slideLayerKey(const SlideLayerParams& params);
 // The kept picture, drawn on a miss; waits for a drawing of the same key already under
 // way in another thread, so a picture is never drawn twice at once nor shown half drawn.
 QImage keptSlideLayer(const SlideLayerParams& params);
+// The same, under `key`, which must be slideLayerKey(params): a caller that asks again and
+// again for one picture (at every paint while it is drawn) builds the key once.
+QImage keptSlideLayer(const SlideLayerParams& params, const QByteArray& key);
 
 // The kept picture, or null when it is not drawn yet; never draws.
 QImage drawnSlideLayer(const SlideLayerParams& params);
@@ -53,10 +56,14 @@ QImage drawnSlideLayer(const SlideLayerParams& params);
 // under way already) and handed to `ready` once drawn, unless the receiver (an object of
 // the GUI thread) is gone by then. An output asks when its slide changes and keeps
 // showing its last whole picture until the new one arrives, so the GUI thread neither
-// draws the text nor waits for it.
+// draws the text nor waits for it. A receiver asking again before it is drawn gets it once,
+// through the latest `ready`.
 QImage requestSlideLayer(const SlideLayerParams& params, QObject* receiver, std::function<void(const QImage&)> ready);
+QImage requestSlideLayer(const SlideLayerParams& params, const QByteArray& key, QObject* receiver,
+                         std::function<void(const QImage&)> ready);
 // Starts drawing the picture in a worker unless it is kept or under way.
 void prepareSlideLayer(const SlideLayerParams& params);
+void prepareSlideLayer(const SlideLayerParams& params, const QByteArray& key);
 // Waits until every picture asked for ahead is drawn (tests, and a picture taken of an
 // output that must show its present slide).
 void finishPreparedSlideLayers();
