@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 
 // The rendered layers of slides at rest, kept so that a slide change draws its text once:
 // every output, preview, stage mirror and transition frame that shows the same slide with
@@ -86,5 +87,34 @@ KeptSlideLayerUsage keptSlideLayerUsage();
 
 // Drops every kept layer (tests; drawings under way still finish).
 void clearKeptSlideLayers();
+
+struct KeptPictureStoreData;
+
+// A store of its own, within bounds of its own, for pictures drawn once per change that
+// must not push out the slide layers (a grid's small pictures): the keeping, waiting and
+// handing over of the functions above. Any thread, but handOverDrawn.
+class KeptPictureStore
+{
+public:
+    KeptPictureStore(qint64 limitBytes, int limitPictures);
+    ~KeptPictureStore();
+    KeptPictureStore(const KeptPictureStore&) = delete;
+    KeptPictureStore& operator=(const KeptPictureStore&) = delete;
+
+    QImage kept(const QByteArray& key, const std::function<QImage()>& paint);
+    QImage drawn(const QByteArray& key);
+    QImage request(QByteArray key, std::function<QImage()> paint, QObject* receiver,
+                   std::function<void(const QImage&)> ready);
+    // Waits until every picture requested is drawn.
+    void finishRequested();
+    // Hands the pictures drawn by now to their receivers at once rather than at the next
+    // turn of the event loop (GUI thread).
+    void handOverDrawn();
+    KeptSlideLayerUsage usage() const;
+    void clear();
+
+private:
+    std::shared_ptr<KeptPictureStoreData> d_;
+};
 
 } // namespace ryx
