@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -467,6 +468,36 @@ private slots:
         QVERIFY(sameFrame(shown(), pictures.at(2)));
         QCoreApplication::processEvents(); // a late delivery of the skipped slide changes nothing
         QVERIFY(sameFrame(shown(), pictures.at(2)));
+    }
+
+    // A receiver asking again and again while the picture is drawn (as an output does at
+    // every paint) gets it once, through the `ready` it gave last; each receiver gets it.
+    void oneDeliveryPerReceiver()
+    {
+        QSemaphore release;
+        const auto paint = [&release] {
+            release.acquire();
+            QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::red);
+            return image;
+        };
+        const QByteArray key = "test:one delivery per receiver";
+        QObject output, preview;
+        QList<int> outputCalls, previewCalls;
+        for (int i = 0; i < 3; ++i) {
+            const QImage now = requestKeptPicture(key, paint, &output, [&outputCalls, i](const QImage& image) {
+                QCOMPARE(image.size(), QSize(4, 4));
+                outputCalls << i;
+            });
+            QVERIFY(now.isNull());
+        }
+        QVERIFY(requestKeptPicture(key, paint, &preview, [&previewCalls](const QImage&) { previewCalls << 0; }).isNull());
+        release.release();
+        finishPreparedSlideLayers();
+        QCoreApplication::processEvents();
+        QCOMPARE(outputCalls, QList<int>{2});
+        QCOMPARE(previewCalls, QList<int>{0});
+        QCOMPARE(drawnKeptPicture(key).size(), QSize(4, 4));
     }
 
     // Stepping through 2,000 different slides, the kept layers stay within their limit.

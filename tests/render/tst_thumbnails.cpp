@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -151,6 +153,49 @@ private slots:
             QVERIFY2((image.cacheKey() == first.cacheKey()) == variant.shared, variant.name);
         }
         QCOMPARE(slideThumbnailKey(base, theme).size(), 20);
+    }
+
+    // What the renderer reads beside the slide and theme gives a new picture: the licence
+    // number on a song's slide, and a background file written again under the same path.
+    void outsideChangesGiveANewPicture()
+    {
+        Slide song = fixture::textSlide({u"Amazing grace"_s, u"How sweet the sound"_s}, u"Verse 1"_s);
+        song.isSongSlide = true;
+        const Theme plain = solidTheme(QColor(20, 40, 60));
+        QSettings().setValue(u"prefs/ccli"_s, u"1234567"_s);
+        const QByteArray firstLicenceKey = slideThumbnailKey(song, plain);
+        const QImage firstLicence = slideThumbnailImage(song, plain);
+        QSettings().setValue(u"prefs/ccli"_s, u"7654321"_s);
+        QVERIFY(slideThumbnailKey(song, plain) != firstLicenceKey);
+        const QImage secondLicence = slideThumbnailImage(song, plain);
+        QVERIFY(secondLicence.cacheKey() != firstLicence.cacheKey());
+        QVERIFY(secondLicence != firstLicence);
+        QSettings().remove(u"prefs/ccli"_s);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"background.png"_s);
+        QImage red(64, 36, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+        Theme pictured = solidTheme(Qt::black);
+        pictured.backgroundMode = BackgroundMode::Image;
+        pictured.backgroundImagePath = path;
+        const QByteArray redKey = slideThumbnailKey(song, pictured);
+        QVERIFY(near(slideThumbnailImage(song, pictured).pixel(5, 5), Qt::red));
+
+        QImage blue(64, 36, QImage::Format_RGB32); // the same size: only the time tells
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(slideThumbnailKey(song, pictured) != redKey);
+        QVERIFY(near(slideThumbnailImage(song, pictured).pixel(5, 5), Qt::blue));
+        // A tile asking for it gets the new picture too.
+        SlideThumbWidget tile(song, pictured);
+        QVERIFY(!tile.image.isNull());
+        QVERIFY(near(tile.image.pixel(5, 5), Qt::blue));
     }
 
     // A tile of a slide not drawn yet asks a worker for its picture and shows it once it is

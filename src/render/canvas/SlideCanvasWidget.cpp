@@ -272,17 +272,26 @@ SlideLayerParams SlideCanvasWidget::textLayerParams() const
     return {m_slide, m_theme, kCanvas, false, QColor(Qt::transparent)};
 }
 
+const QByteArray& SlideCanvasWidget::layerKey(const SlideLayerParams& params)
+{
+    LayerKey& kept = params.background ? m_settledFrameKey : m_textLayerKey;
+    if (kept.key.isEmpty() || kept.generation != m_layerGeneration || kept.size != params.size)
+        kept = {m_layerGeneration, params.size, slideLayerKey(params)};
+    return kept.key;
+}
+
 bool SlideCanvasWidget::requestLayer(const SlideLayerParams& params, QImage& slot)
 {
     const quint64 generation = m_layerGeneration;
     QImage* const target = &slot;
-    const QImage drawn = requestSlideLayer(params, this, [this, generation, target](const QImage& image) {
+    const auto handOver = [this, generation, target](const QImage& image) {
         if (generation != m_layerGeneration)
             return; // a later slide is wanted now
         *target = image;
         m_composedCache = QImage();
         update();
-    });
+    };
+    const QImage drawn = requestSlideLayer(params, layerKey(params), this, handOver);
     if (drawn.isNull())
         return false;
     slot = drawn;
@@ -295,7 +304,7 @@ const QImage& SlideCanvasWidget::keptLayer(const SlideLayerParams& params, QImag
         return slot;
     if (!m_drawsAhead) {
         // Shared with every other output and preview showing this slide at this size.
-        slot = keptSlideLayer(params);
+        slot = keptSlideLayer(params, layerKey(params));
         return slot;
     }
     if (requestLayer(params, slot))
@@ -305,7 +314,7 @@ const QImage& SlideCanvasWidget::keptLayer(const SlideLayerParams& params, QImag
     const bool builds = m_motionEnabled && buildsEndMs(m_theme, m_slide);
     if (!held.isNull() && !builds)
         return held;
-    slot = keptSlideLayer(params); // nothing shown yet to hold
+    slot = keptSlideLayer(params, layerKey(params)); // nothing shown yet to hold
     return slot;
 }
 
@@ -332,7 +341,8 @@ void SlideCanvasWidget::prepareLayers()
             requestLayer(settledParams(renderSize()), m_settledFrameCache);
         return;
     }
-    prepareSlideLayer(overBackdrop() ? textLayerParams() : settledParams(renderSize()));
+    const SlideLayerParams params = overBackdrop() ? textLayerParams() : settledParams(renderSize());
+    prepareSlideLayer(params, layerKey(params));
 }
 
 void SlideCanvasWidget::composeFrame(QPainter& painter, const QRectF& rect, qreal deviceScale)

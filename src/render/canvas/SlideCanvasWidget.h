@@ -77,6 +77,9 @@ private:
     const QImage& keptLayer(const SlideLayerParams& params, QImage& slot, const QImage& held);
     // Asks the worker for the layer, handed into `slot`; true when it was drawn already.
     bool requestLayer(const SlideLayerParams& params, QImage& slot);
+    // The layer's key, built once per slide or theme change and size: while a layer is
+    // drawn, every paint asks for it again.
+    const QByteArray& layerKey(const SlideLayerParams& params);
     bool motionRunning() const;
     void startMotion();
     void motionTick();
@@ -100,6 +103,13 @@ private:
     QImage m_heldTextLayer;
     QImage m_heldSettledFrame;
     quint64 m_layerGeneration = 0;
+    struct LayerKey {
+        quint64 generation = 0;
+        QSize size;
+        QByteArray key; // empty: none built yet
+    };
+    LayerKey m_textLayerKey;   // the text layer's
+    LayerKey m_settledFrameKey; // the whole slide's
     bool m_drawsAhead = false;
     QImage m_outgoing;
     QImage m_composedCache;

@@ -5,20 +5,11 @@
 #include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
 
-#include <QCache>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFontMetrics>
-#include <QHash>
-#include <QJsonDocument>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
-#include <QThreadPool>
-#include <QWaitCondition>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -26,83 +17,42 @@ namespace ryx {
 
 namespace {
 
-constexpr int kCacheCostLimitKiB = 49152;
+constexpr qint64 kCacheLimitBytes = 48LL * 1024 * 1024;
+constexpr int kCacheLimitPictures = 1024;
 constexpr QSize kPreviewSize{640, 360};
 const QColor kLiveRed{200, 16, 46};
 
-QCache<QByteArray, QImage>& thumbnailCache()
+// Beside the slide layers, not among them: a song's worth of tiles would push out the layers
+// the outputs drew ahead.
+KeptPictureStore& thumbnails()
 {
-    static QCache<QByteArray, QImage> cache(kCacheCostLimitKiB);
-    return cache;
+    static KeptPictureStore store(kCacheLimitBytes, kCacheLimitPictures);
+    return store;
 }
 
-void addField(QCryptographicHash& hash, const QString& text)
+// The frame an output shows of the slide. The fields that draw nothing (the identity, the
+// enabled and licensed state, the playback flags, the label colour) are reset, so the slides
+// differing only there share one picture.
+SlideLayerParams thumbnailFrame(const Slide& slide, const Theme& theme)
 {
-    hash.addData(text.toUtf8());
-    hash.addData(QByteArrayView("\x1f", 1));
+    static const Slide blank;
+    Slide drawn = slide;
+    drawn.id = blank.id;
+    drawn.isLicensed = blank.isLicensed;
+    drawn.loops = blank.loops;
+    drawn.muted = blank.muted;
+    drawn.disabled = blank.disabled;
+    drawn.playlistTrigger = blank.playlistTrigger;
+    drawn.labelColor = blank.labelColor;
+    return {std::move(drawn), theme, QSize(1920, 1080), true, QColor(Qt::black)};
 }
 
-// The slide as an output shows it, scaled down. Drawn outside the kept slide layers: a song's
-// worth of tiles would push out the layers the outputs drew ahead, and the tiles have a
-// cache of their own.
+// The slide as an output shows it, scaled down. Drawn outside the kept slide layers, which
+// the 1080p frame would join otherwise.
 QImage renderThumbnail(const Slide& slide, const Theme& theme)
 {
-    const QImage frame = paintSlideLayer({slide, theme, QSize(1920, 1080), true, QColor(Qt::black)});
+    const QImage frame = paintSlideLayer(thumbnailFrame(slide, theme));
     return frame.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-void keepThumbnail(const QByteArray& key, const QImage& image)
-{
-    thumbnailCache().insert(key, new QImage(image), int(image.sizeInBytes() / 1024 + 1));
-}
-
-struct ThumbnailDelivery {
-    QPointer<QObject> receiver;
-    std::function<void(const QImage&)> ready;
-};
-
-// A thumbnail a worker renders. The map and the deliveries belong to the GUI thread; the
-// worker writes only the picture and its flag, under the mutex.
-struct ThumbnailDrawing {
-    QImage image;
-    bool done = false;
-    QList<ThumbnailDelivery> deliveries;
-};
-
-struct PendingThumbnails {
-    QHash<QByteArray, std::shared_ptr<ThumbnailDrawing>> byKey;
-    QMutex mutex;
-    QWaitCondition finished;
-    int underWay = 0;
-};
-
-PendingThumbnails& pendingThumbnails()
-{
-    static PendingThumbnails pending;
-    return pending;
-}
-
-// GUI thread: a finished drawing goes into the cache and to everyone who asked for it.
-void handOverThumbnail(const QByteArray& key)
-{
-    PendingThumbnails& pending = pendingThumbnails();
-    const auto found = pending.byKey.constFind(key);
-    if (found == pending.byKey.cend())
-        return;
-    const std::shared_ptr<ThumbnailDrawing> drawing = *found;
-    QImage image;
-    {
-        QMutexLocker lock(&pending.mutex);
-        if (!drawing->done)
-            return;
-        image = drawing->image;
-    }
-    pending.byKey.remove(key);
-    keepThumbnail(key, image);
-    for (const ThumbnailDelivery& delivery : std::as_const(drawing->deliveries)) {
-        if (delivery.receiver)
-            delivery.ready(image);
-    }
 }
 
 } // namespace
@@ -192,78 +142,31 @@ void SlideThumbWidget::paintEvent(QPaintEvent*)
 
 QByteArray slideThumbnailKey(const Slide& slide, const Theme& theme)
 {
+    // Whatever changes the frame's pixels (the licence setting and the picture files' stamps
+    // among them), at the preview size.
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    addField(hash, QString::number(int(slide.kind)));
-    addField(hash, slide.lines.join(u'\n'));
-    addField(hash, slide.sectionLabel);
-    addField(hash, slide.reference);
-    addField(hash, slide.translation);
-    addField(hash, slide.verses.join(u'\n'));
-    addField(hash, slide.source);
-    addField(hash, QString::number(int(slide.fit)));
-    addField(hash, slide.creditLine);
-    // A song's text slide carries the licence line; the same lines outside a song do not.
-    addField(hash, slide.isSongSlide ? u"1"_s : u"0"_s);
-    hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
+    hash.addData(slideLayerKey(thumbnailFrame(slide, theme)));
+    hash.addData(QByteArray::number(kPreviewSize.width()) + 'x' + QByteArray::number(kPreviewSize.height()));
     return hash.result();
 }
 
 QImage slideThumbnailImage(const Slide& slide, const Theme& theme)
 {
-    QCache<QByteArray, QImage>& cache = thumbnailCache();
-    const QByteArray key = slideThumbnailKey(slide, theme);
-    if (const QImage* kept = cache.object(key))
-        return *kept;
-    const QImage preview = renderThumbnail(slide, theme);
-    keepThumbnail(key, preview);
-    return preview;
+    return thumbnails().kept(slideThumbnailKey(slide, theme), [&slide, &theme] { return renderThumbnail(slide, theme); });
 }
 
 QImage requestSlideThumbnail(const Slide& slide, const Theme& theme, QObject* receiver,
                              std::function<void(const QImage&)> ready)
 {
-    const QByteArray key = slideThumbnailKey(slide, theme);
-    if (const QImage* kept = thumbnailCache().object(key))
-        return *kept;
-    PendingThumbnails& pending = pendingThumbnails();
-    auto found = pending.byKey.find(key);
-    if (found == pending.byKey.end()) {
-        auto drawing = std::make_shared<ThumbnailDrawing>();
-        found = pending.byKey.insert(key, drawing);
-        {
-            QMutexLocker lock(&pending.mutex);
-            ++pending.underWay;
-        }
-        QThreadPool::globalInstance()->start([slide, theme, key, drawing] {
-            const QImage image = renderThumbnail(slide, theme);
-            PendingThumbnails& pending = pendingThumbnails();
-            {
-                QMutexLocker lock(&pending.mutex);
-                drawing->image = image;
-                drawing->done = true;
-                --pending.underWay;
-                pending.finished.wakeAll();
-            }
-            if (QCoreApplication* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, [key] { handOverThumbnail(key); }, Qt::QueuedConnection);
-        });
-    }
-    if (receiver && ready)
-        (*found)->deliveries.append({receiver, std::move(ready)});
-    return {};
+    return thumbnails().request(
+        slideThumbnailKey(slide, theme), [slide, theme] { return renderThumbnail(slide, theme); }, receiver,
+        std::move(ready));
 }
 
 void finishSlideThumbnails()
 {
-    PendingThumbnails& pending = pendingThumbnails();
-    {
-        QMutexLocker lock(&pending.mutex);
-        while (pending.underWay > 0)
-            pending.finished.wait(&pending.mutex);
-    }
-    const QList<QByteArray> keys = pending.byKey.keys();
-    for (const QByteArray& key : keys)
-        handOverThumbnail(key);
+    thumbnails().finishRequested();
+    thumbnails().handOverDrawn();
 }
 
 QColor sectionLabelColor(const QString& label)

@@ -49,8 +49,9 @@ QImage requestSlideThumbnail(const Slide& slide, const Theme& theme, QObject* re
 // Waits for the thumbnails under way and hands them over now (tests, and pictures taken of
 // a grid that must show its slides).
 void finishSlideThumbnails();
-// What the picture depends on, hashed: the identity, enabled and licensed state, playback
-// flags and label colour of the slide are left out.
+// What the picture depends on, hashed: the slide layer's key of the frame (with the licence
+// setting and the picture files' stamps) and the preview size; the identity, enabled and
+// licensed state, playback flags and label colour of the slide are left out.
 QByteArray slideThumbnailKey(const Slide& slide, const Theme& theme);
 
 // The accent of a slide's tile and label: its own label colour when that is a valid hex

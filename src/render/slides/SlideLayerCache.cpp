@@ -206,13 +206,44 @@ struct Layer {
     QList<Delivery> deliveries; // asked for while drawn; run once it is
 };
 
-struct Store {
+// One delivery per receiver: a receiver asking again while the picture is drawn (at every
+// paint, say) gets it once, through the `ready` it gave last, which knows what it wants now.
+void addDelivery(Layer& layer, QObject* receiver, std::function<void(const QImage&)> ready)
+{
+    for (Delivery& delivery : layer.deliveries) {
+        if (delivery.receiver == receiver) {
+            delivery.ready = std::move(ready);
+            return;
+        }
+    }
+    layer.deliveries.append({receiver, std::move(ready)});
+}
+
+// A drawn picture on its way to a receiver.
+struct HandOver {
+    QPointer<QObject> receiver;
+    std::function<void(const QImage&)> ready;
+    QImage image;
+};
+
+} // namespace
+
+struct KeptPictureStoreData : std::enable_shared_from_this<KeptPictureStoreData> {
+    KeptPictureStoreData(qint64 limitBytes, qsizetype limitPictures)
+        : budgetBytes(limitBytes)
+        , maxLayers(limitPictures)
+    {
+    }
+
+    const qint64 budgetBytes;
+    const qsizetype maxLayers;
     QMutex mutex;
     QWaitCondition drawn;
     QHash<QByteArray, std::shared_ptr<Layer>> layers; // kept and under way
     QList<QByteArray> recency;                      // kept ones, least recently used first
     qint64 bytes = 0;
-    int underWay = 0; // asked ahead and not yet drawn
+    int underWay = 0;          // asked ahead and not yet drawn
+    QList<HandOver> handOvers; // drawn, for the GUI thread to hand over
 
     void touch(const QByteArray& key)
     {
@@ -239,8 +270,8 @@ struct Store {
         const auto found = layers.constFind(key);
         // Cleared meanwhile: the waiters get the picture, the store keeps nothing.
         const bool stillOurs = found != layers.cend() && *found == layer;
-        if (stillOurs && cost <= kBudgetBytes) {
-            while (!recency.isEmpty() && (bytes + cost > kBudgetBytes || recency.size() >= kMaxLayers))
+        if (stillOurs && cost <= budgetBytes) {
+            while (!recency.isEmpty() && (bytes + cost > budgetBytes || recency.size() >= maxLayers))
                 drop(recency.first());
             recency.append(key);
             bytes += cost;
@@ -248,27 +279,151 @@ struct Store {
             layers.erase(found);
         }
         // Through the application object: a receiver may go meanwhile, and only its own
-        // (the GUI) thread may look whether it has.
+        // (the GUI) thread may look whether it has. One call hands over all that is drawn
+        // by the time it runs.
         QCoreApplication* const app = QCoreApplication::instance();
-        for (const Delivery& delivery : std::as_const(layer->deliveries)) {
-            if (!app)
-                break;
-            QMetaObject::invokeMethod(
-                app,
-                [receiver = delivery.receiver, ready = delivery.ready, image] {
-                    if (receiver)
-                        ready(image);
-                },
-                Qt::QueuedConnection);
+        if (app && !layer->deliveries.isEmpty()) {
+            const bool called = !handOvers.isEmpty();
+            for (Delivery& delivery : layer->deliveries)
+                handOvers.append({delivery.receiver, std::move(delivery.ready), image});
+            if (!called) {
+                QMetaObject::invokeMethod(
+                    app, [self = shared_from_this()] { self->handOverDrawn(); }, Qt::QueuedConnection);
+            }
         }
         layer->deliveries.clear();
         drawn.wakeAll();
     }
+
+    // GUI thread.
+    void handOverDrawn()
+    {
+        QList<HandOver> now;
+        {
+            QMutexLocker lock(&mutex);
+            now.swap(handOvers);
+        }
+        for (const HandOver& handOver : std::as_const(now)) {
+            if (handOver.receiver)
+                handOver.ready(handOver.image);
+        }
+    }
+
+    QImage kept(const QByteArray& key, const std::function<QImage()>& paint)
+    {
+        std::shared_ptr<Layer> layer;
+        {
+            QMutexLocker lock(&mutex);
+            if (const auto found = layers.constFind(key); found != layers.cend()) {
+                const std::shared_ptr<Layer> held = *found;
+                if (held->ready) {
+                    touch(key);
+                    return held->image;
+                }
+                if (held->started) {
+                    while (!held->ready)
+                        drawn.wait(&mutex);
+                    return held->image;
+                }
+                // Asked ahead but still queued behind other work: drawn here instead.
+                layer = held;
+            } else {
+                layer = std::make_shared<Layer>();
+                layers.insert(key, layer);
+            }
+            layer->started = true;
+        }
+        const QImage image = paint();
+        QMutexLocker lock(&mutex);
+        finish(key, layer, image);
+        return image;
+    }
+
+    QImage drawnPicture(const QByteArray& key)
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = layers.constFind(key);
+        if (found == layers.cend() || !(*found)->ready)
+            return {};
+        touch(key);
+        return (*found)->image;
+    }
+
+    QImage request(QByteArray key, std::function<QImage()> paint, QObject* receiver,
+                   std::function<void(const QImage&)> ready)
+    {
+        std::shared_ptr<Layer> layer;
+        {
+            QMutexLocker lock(&mutex);
+            if (const auto found = layers.constFind(key); found != layers.cend()) {
+                if ((*found)->ready) {
+                    touch(key);
+                    return (*found)->image;
+                }
+                if (receiver && ready)
+                    addDelivery(**found, receiver, std::move(ready));
+                return {};
+            }
+            layer = std::make_shared<Layer>();
+            if (receiver && ready)
+                layer->deliveries.append({receiver, std::move(ready)});
+            layers.insert(key, layer);
+            ++underWay;
+        }
+        // The global pool: the application waits for it before it goes, fonts still there.
+        QThreadPool::globalInstance()->start(
+            [self = shared_from_this(), paint = std::move(paint), key = std::move(key), layer] {
+                bool mine = false;
+                {
+                    QMutexLocker lock(&self->mutex);
+                    mine = !layer->started;
+                    layer->started = true;
+                }
+                if (mine) {
+                    const QImage image = paint();
+                    QMutexLocker lock(&self->mutex);
+                    self->finish(key, layer, image);
+                }
+                QMutexLocker lock(&self->mutex);
+                --self->underWay;
+                self->drawn.wakeAll();
+            });
+        return {};
+    }
+
+    void finishRequested()
+    {
+        QMutexLocker lock(&mutex);
+        while (underWay > 0)
+            drawn.wait(&mutex);
+    }
+
+    KeptSlideLayerUsage usage()
+    {
+        QMutexLocker lock(&mutex);
+        return {bytes, budgetBytes, int(recency.size())};
+    }
+
+    void clear()
+    {
+        QMutexLocker lock(&mutex);
+        // Layers under way stay, so their waiters are woken by the drawing's end.
+        for (auto it = layers.begin(); it != layers.end();) {
+            if ((*it)->ready)
+                it = layers.erase(it);
+            else
+                ++it;
+        }
+        recency.clear();
+        bytes = 0;
+    }
 };
 
-Store& store()
+namespace {
+
+KeptPictureStore& store()
 {
-    static Store instance;
+    static KeptPictureStore instance(kBudgetBytes, kMaxLayers);
     return instance;
 }
 
@@ -316,51 +471,26 @@ QByteArray slideLayerKey(const SlideLayerParams& params)
 
 QImage keptPicture(const QByteArray& key, const std::function<QImage()>& paint)
 {
-    Store& s = store();
-    std::shared_ptr<Layer> layer;
-    {
-        QMutexLocker lock(&s.mutex);
-        if (const auto found = s.layers.constFind(key); found != s.layers.cend()) {
-            const std::shared_ptr<Layer> held = *found;
-            if (held->ready) {
-                s.touch(key);
-                return held->image;
-            }
-            if (held->started) {
-                while (!held->ready)
-                    s.drawn.wait(&s.mutex);
-                return held->image;
-            }
-            // Asked ahead but still queued behind other work: drawn here instead.
-            layer = held;
-        } else {
-            layer = std::make_shared<Layer>();
-            s.layers.insert(key, layer);
-        }
-        layer->started = true;
-    }
-    const QImage image = paint();
-    QMutexLocker lock(&s.mutex);
-    s.finish(key, layer, image);
-    return image;
+    return store().kept(key, paint);
 }
 
 QImage keptSlideLayer(const SlideLayerParams& params)
 {
     if (!drawable(params.size))
         return {};
-    return keptPicture(slideLayerKey(params), [&params] { return paintSlideLayer(params); });
+    return keptSlideLayer(params, slideLayerKey(params));
+}
+
+QImage keptSlideLayer(const SlideLayerParams& params, const QByteArray& key)
+{
+    if (!drawable(params.size))
+        return {};
+    return keptPicture(key, [&params] { return paintSlideLayer(params); });
 }
 
 QImage drawnKeptPicture(const QByteArray& key)
 {
-    Store& s = store();
-    QMutexLocker lock(&s.mutex);
-    const auto found = s.layers.constFind(key);
-    if (found == s.layers.cend() || !(*found)->ready)
-        return {};
-    s.touch(key);
-    return (*found)->image;
+    return store().drawn(key);
 }
 
 QImage drawnSlideLayer(const SlideLayerParams& params)
@@ -373,52 +503,22 @@ QImage drawnSlideLayer(const SlideLayerParams& params)
 QImage requestKeptPicture(QByteArray key, std::function<QImage()> paint, QObject* receiver,
                           std::function<void(const QImage&)> ready)
 {
-    Store& s = store();
-    std::shared_ptr<Layer> layer;
-    {
-        QMutexLocker lock(&s.mutex);
-        if (const auto found = s.layers.constFind(key); found != s.layers.cend()) {
-            if ((*found)->ready) {
-                s.touch(key);
-                return (*found)->image;
-            }
-            if (receiver && ready)
-                (*found)->deliveries.append({receiver, std::move(ready)});
-            return {};
-        }
-        layer = std::make_shared<Layer>();
-        if (receiver && ready)
-            layer->deliveries.append({receiver, std::move(ready)});
-        s.layers.insert(key, layer);
-        ++s.underWay;
-    }
-    // The global pool: the application waits for it before it goes, fonts still there.
-    QThreadPool::globalInstance()->start([paint = std::move(paint), key = std::move(key), layer] {
-        Store& s = store();
-        bool mine = false;
-        {
-            QMutexLocker lock(&s.mutex);
-            mine = !layer->started;
-            layer->started = true;
-        }
-        if (mine) {
-            const QImage image = paint();
-            QMutexLocker lock(&s.mutex);
-            s.finish(key, layer, image);
-        }
-        QMutexLocker lock(&s.mutex);
-        --s.underWay;
-        s.drawn.wakeAll();
-    });
-    return {};
+    return store().request(std::move(key), std::move(paint), receiver, std::move(ready));
 }
 
 QImage requestSlideLayer(const SlideLayerParams& params, QObject* receiver, std::function<void(const QImage&)> ready)
 {
     if (!drawable(params.size))
         return {};
-    return requestKeptPicture(slideLayerKey(params), [params] { return paintSlideLayer(params); }, receiver,
-                              std::move(ready));
+    return requestSlideLayer(params, slideLayerKey(params), receiver, std::move(ready));
+}
+
+QImage requestSlideLayer(const SlideLayerParams& params, const QByteArray& key, QObject* receiver,
+                         std::function<void(const QImage&)> ready)
+{
+    if (!drawable(params.size))
+        return {};
+    return requestKeptPicture(key, [params] { return paintSlideLayer(params); }, receiver, std::move(ready));
 }
 
 void prepareSlideLayer(const SlideLayerParams& params)
@@ -426,34 +526,67 @@ void prepareSlideLayer(const SlideLayerParams& params)
     requestSlideLayer(params, nullptr, {});
 }
 
+void prepareSlideLayer(const SlideLayerParams& params, const QByteArray& key)
+{
+    requestSlideLayer(params, key, nullptr, {});
+}
+
 void finishPreparedSlideLayers()
 {
-    Store& s = store();
-    QMutexLocker lock(&s.mutex);
-    while (s.underWay > 0)
-        s.drawn.wait(&s.mutex);
+    store().finishRequested();
 }
 
 KeptSlideLayerUsage keptSlideLayerUsage()
 {
-    Store& s = store();
-    QMutexLocker lock(&s.mutex);
-    return {s.bytes, kBudgetBytes, int(s.recency.size())};
+    return store().usage();
 }
 
 void clearKeptSlideLayers()
 {
-    Store& s = store();
-    QMutexLocker lock(&s.mutex);
-    // Layers under way stay, so their waiters are woken by the drawing's end.
-    for (auto it = s.layers.begin(); it != s.layers.end();) {
-        if ((*it)->ready)
-            it = s.layers.erase(it);
-        else
-            ++it;
-    }
-    s.recency.clear();
-    s.bytes = 0;
+    store().clear();
+}
+
+KeptPictureStore::KeptPictureStore(qint64 limitBytes, int limitPictures)
+    : d_(std::make_shared<KeptPictureStoreData>(limitBytes, limitPictures))
+{
+}
+
+KeptPictureStore::~KeptPictureStore() = default;
+
+QImage KeptPictureStore::kept(const QByteArray& key, const std::function<QImage()>& paint)
+{
+    return d_->kept(key, paint);
+}
+
+QImage KeptPictureStore::drawn(const QByteArray& key)
+{
+    return d_->drawnPicture(key);
+}
+
+QImage KeptPictureStore::request(QByteArray key, std::function<QImage()> paint, QObject* receiver,
+                                 std::function<void(const QImage&)> ready)
+{
+    return d_->request(std::move(key), std::move(paint), receiver, std::move(ready));
+}
+
+void KeptPictureStore::finishRequested()
+{
+    d_->finishRequested();
+}
+
+void KeptPictureStore::handOverDrawn()
+{
+    d_->handOverDrawn();
+}
+
+KeptSlideLayerUsage KeptPictureStore::usage() const
+{
+    return d_->usage();
+}
+
+void KeptPictureStore::clear()
+{
+    d_->clear();
 }
 
 } // namespace ryx

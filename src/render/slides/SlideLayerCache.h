@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 
 // The rendered layers of slides at rest, kept so that a slide change draws its text once:
 // every output, preview, stage mirror and transition frame that shows the same slide with
@@ -45,6 +46,9 @@ QByteArray slideLayerKey(const SlideLayerParams& params);
 // The kept picture, drawn on a miss; waits for a drawing of the same key already under
 // way in another thread, so a picture is never drawn twice at once nor shown half drawn.
 QImage keptSlideLayer(const SlideLayerParams& params);
+// The same, under `key`, which must be slideLayerKey(params): a caller that asks again and
+// again for one picture (at every paint while it is drawn) builds the key once.
+QImage keptSlideLayer(const SlideLayerParams& params, const QByteArray& key);
 
 // The kept picture, or null when it is not drawn yet; never draws.
 QImage drawnSlideLayer(const SlideLayerParams& params);
@@ -53,10 +57,14 @@ QImage drawnSlideLayer(const SlideLayerParams& params);
 // under way already) and handed to `ready` once drawn, unless the receiver (an object of
 // the GUI thread) is gone by then. An output asks when its slide changes and keeps
 // showing its last whole picture until the new one arrives, so the GUI thread neither
-// draws the text nor waits for it.
+// draws the text nor waits for it. A receiver asking again before it is drawn gets it once,
+// through the latest `ready`.
 QImage requestSlideLayer(const SlideLayerParams& params, QObject* receiver, std::function<void(const QImage&)> ready);
+QImage requestSlideLayer(const SlideLayerParams& params, const QByteArray& key, QObject* receiver,
+                         std::function<void(const QImage&)> ready);
 // Starts drawing the picture in a worker unless it is kept or under way.
 void prepareSlideLayer(const SlideLayerParams& params);
+void prepareSlideLayer(const SlideLayerParams& params, const QByteArray& key);
 // Waits until every picture asked for ahead is drawn (tests, and a picture taken of an
 // output that must show its present slide).
 void finishPreparedSlideLayers();
@@ -79,5 +87,34 @@ KeptSlideLayerUsage keptSlideLayerUsage();
 
 // Drops every kept layer (tests; drawings under way still finish).
 void clearKeptSlideLayers();
+
+struct KeptPictureStoreData;
+
+// A store of its own, within bounds of its own, for pictures drawn once per change that
+// must not push out the slide layers (a grid's small pictures): the keeping, waiting and
+// handing over of the functions above. Any thread, but handOverDrawn.
+class KeptPictureStore
+{
+public:
+    KeptPictureStore(qint64 limitBytes, int limitPictures);
+    ~KeptPictureStore();
+    KeptPictureStore(const KeptPictureStore&) = delete;
+    KeptPictureStore& operator=(const KeptPictureStore&) = delete;
+
+    QImage kept(const QByteArray& key, const std::function<QImage()>& paint);
+    QImage drawn(const QByteArray& key);
+    QImage request(QByteArray key, std::function<QImage()> paint, QObject* receiver,
+                   std::function<void(const QImage&)> ready);
+    // Waits until every picture requested is drawn.
+    void finishRequested();
+    // Hands the pictures drawn by now to their receivers at once rather than at the next
+    // turn of the event loop (GUI thread).
+    void handOverDrawn();
+    KeptSlideLayerUsage usage() const;
+    void clear();
+
+private:
+    std::shared_ptr<KeptPictureStoreData> d_;
+};
 
 } // namespace ryx
