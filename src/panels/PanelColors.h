@@ -26,4 +26,12 @@ inline QColor panelWhite(int alpha)
     return {255, 255, 255, alpha};
 }
 
+// The accent at `alpha` (0-255): washes and outlines of a chosen or live item.
+inline QColor panelAccent(int alpha)
+{
+    QColor color = kPanelAccentColor;
+    color.setAlpha(alpha);
+    return color;
+}
+
 } // namespace ryx
