@@ -1,12 +1,14 @@
 #pragma once
 
+#include "render/widgets/WidgetFactories.h"
+
 #include <QColor>
 
 // The colours every main-window panel shares; texts are white at the alpha each one needs.
 namespace ryx {
 
 // Live state, the primary button, the Stage header's kind icon.
-inline constexpr QColor kPanelAccentColor{200, 16, 46};
+inline constexpr QColor kPanelAccentColor = kDefaultAccentColor;
 inline constexpr QColor kPanelAccentHoverColor{232, 24, 58};
 // Rules and idle borders.
 inline constexpr QColor kPanelRuleColor{42, 42, 42};
@@ -24,6 +26,14 @@ inline constexpr QColor kPanelLiveGreenColor{34, 197, 94};
 inline QColor panelWhite(int alpha)
 {
     return {255, 255, 255, alpha};
+}
+
+// The accent at `alpha` (0-255): washes and outlines of a chosen or live item.
+inline QColor panelAccent(int alpha)
+{
+    QColor color = kPanelAccentColor;
+    color.setAlpha(alpha);
+    return color;
 }
 
 } // namespace ryx

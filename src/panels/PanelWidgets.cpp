@@ -23,7 +23,9 @@ QLabel* makePanelCaption(const QString& text, int pixelSize, double letterSpacin
 
 QFrame* makePanelRule()
 {
-    QFrame* rule = makeDivider(true);
+    // makeDivider's hairline without a frame border, styled once.
+    auto* rule = new QFrame;
+    rule->setFixedHeight(1);
     rule->setStyleSheet(u"background:%1;border:none;"_s.arg(kPanelRuleColor.name(QColor::HexRgb)));
     return rule;
 }

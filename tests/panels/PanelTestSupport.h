@@ -11,6 +11,8 @@
 #include "model/service/LowerThird.h"
 #include "model/service/Song.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -100,6 +102,29 @@ inline QStringList cueIds(const ryx::KelvaneEngine& engine)
     for (const ryx::Cue& cue : engine.runningOrder)
         ids.append(cue.id);
     return ids;
+}
+
+// Lets the event loop catch up: queued calls and signals run, widgets given to deleteLater
+// go, and pending layouts are done.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+// The widgets of `root` a person sees while it shows, in the order they were made.
+template <typename T>
+QList<T*> shown(const QWidget* root)
+{
+    QList<T*> result;
+    for (T* widget : root->findChildren<T*>()) {
+        if (widget->isVisibleTo(root))
+            result.append(widget);
+    }
+    return result;
 }
 
 // A page of the output panel's page stack shown alone in a host as wide as the panel,

@@ -26,12 +26,7 @@ namespace {
 
 const QString kSave = u"Save current state"_s;
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
-}
+using paneltest::settle;
 
 // The palette entry the name's hash picks, worked out here from the hash itself.
 QColor expectedColour(const QString& name)
@@ -87,8 +82,8 @@ class MacrosTest : public QObject {
     {
         settle();
         QList<QToolButton*> buttons;
-        for (QToolButton* button : m_page->findChildren<QToolButton*>()) {
-            if (button->isVisible() && button->text() != kSave)
+        for (QToolButton* button : paneltest::shown<QToolButton>(m_page)) {
+            if (button->text() != kSave)
                 buttons.append(button);
         }
         std::sort(buttons.begin(), buttons.end(), [](QToolButton* a, QToolButton* b) { return a->y() < b->y(); });
@@ -109,8 +104,8 @@ class MacrosTest : public QObject {
     {
         settle();
         QStringList entries;
-        for (QLabel* label : m_page->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->text() != u"MACROS"_s)
+        for (QLabel* label : paneltest::shown<QLabel>(m_page)) {
+            if (label->text() != u"MACROS"_s)
                 entries.append(label->text());
         }
         for (QToolButton* button : groupButtons())

@@ -37,39 +37,20 @@ QStringList stored(QLatin1StringView key)
     return QSettings().value(key).toStringList();
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using paneltest::settle;
 
 // The page as the page stack holds it: a 448 px column, refreshed by the engine's signal.
 struct Host {
     Host()
         : engine(paneltest::freshEngine())
+        , page(paneltest::showPanelPage<MessagesSection>(widget, engine.get(), &KelvaneEngine::quickScreenChanged, 760))
     {
-        auto* layout = new QVBoxLayout(&widget);
-        layout->setContentsMargins(0, 0, 0, 0);
-        page = new MessagesSection(engine.get(), &widget);
-        layout->addWidget(page);
-        QObject::connect(engine.get(), &KelvaneEngine::quickScreenChanged, page, &MessagesSection::refresh);
-        widget.resize(448, 760);
-        widget.show();
-        if (!QTest::qWaitForWindowExposed(&widget))
-            qFatal("the host window never showed");
     }
 
     template<typename T>
     QList<T*> shown() const
     {
-        QList<T*> found;
-        for (T* w : page->findChildren<T*>()) {
-            if (w->isVisibleTo(page))
-                found.append(w);
-        }
-        return found;
+        return paneltest::shown<T>(page);
     }
 
     // The one shown button whose label reads `text` as a person sees it.
@@ -176,7 +157,7 @@ struct Host {
     }
 
     std::unique_ptr<KelvaneEngine> engine;
-    QWidget widget;
+    std::unique_ptr<QWidget> widget;
     MessagesSection* page = nullptr;
 };
 
@@ -520,9 +501,9 @@ private slots:
         QCOMPARE(entries.first()->fullText(), page.trimmed());
         QVERIFY(entries.first()->text().endsWith(QChar(0x2026)));
         QVERIFY(entries.first()->text().startsWith(u"Line 0 of the"_s));
-        QVERIFY2(host.page->minimumSizeHint().width() <= host.widget.width(),
+        QVERIFY2(host.page->minimumSizeHint().width() <= host.page->width(),
                  qPrintable(QString::number(host.page->minimumSizeHint().width())));
-        QVERIFY(entries.first()->geometry().right() < host.widget.width());
+        QVERIFY(entries.first()->geometry().right() < host.page->width());
         QTest::mouseClick(entries.first(), Qt::LeftButton);
         settle();
         QCOMPARE(host.engine->quickScreen.text, page.trimmed());

@@ -33,23 +33,8 @@ const QStringList kLaneLabels = {u"Audience Visual"_s, u"Stage Confidence"_s, u"
 constexpr int kCuePage = 5;
 constexpr int kLanesPage = 3;
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
-}
-
-// The widgets of `page` a person sees, in the order they were made.
-template <typename T>
-QList<T*> shown(QWidget* page)
-{
-    QList<T*> result;
-    for (T* widget : page->findChildren<T*>()) {
-        if (widget->isVisibleTo(page))
-            result.append(widget);
-    }
-    return result;
-}
+using paneltest::settle;
+using paneltest::shown;
 
 QStringList shownTexts(QWidget* page)
 {

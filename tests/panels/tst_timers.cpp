@@ -64,12 +64,7 @@ void typeInto(QWidget* field, const QString& text)
         QTest::keyClicks(field, text);
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
-}
+using paneltest::settle;
 
 // How many pixels of the widget's picture are close to the colour: what a person sees.
 int pixelsNear(QWidget* widget, const QColor& colour)

@@ -11,13 +11,18 @@ constexpr qint64 kDayMs = 86400000;
 constexpr double kTimeLimit = 4.0e18;
 } // namespace
 
+bool laneInCue(const Cue* cue, Lane lane)
+{
+    if (!cue)
+        return false;
+    if (!cue->targetLanes)
+        return lane == Lane::AudienceVisual || lane == Lane::StageConfidence;
+    return cue->targetLanes->contains(lane);
+}
+
 bool laneActive(const Cue* liveCue, bool blank, const QHash<Lane, LaneState>& states, Lane lane)
 {
-    if (!liveCue)
-        return false;
-    const QList<Lane> lanes = liveCue->targetLanes ? *liveCue->targetLanes
-                                                   : QList<Lane>{Lane::AudienceVisual, Lane::StageConfidence};
-    if (!lanes.contains(lane))
+    if (!laneInCue(liveCue, lane))
         return false;
     if (blank && (lane == Lane::AudienceVisual || lane == Lane::StageConfidence))
         return false;

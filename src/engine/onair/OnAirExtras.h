@@ -9,6 +9,10 @@
 
 namespace ryx {
 
+// Whether a cue targets a lane: one of its own lanes, or audienceVisual and stageConfidence
+// when it names none. No cue targets no lane.
+bool laneInCue(const Cue* cue, Lane lane);
+
 // Whether a lane plays on air: it must be one of the live cue's lanes (audienceVisual and
 // stageConfidence when the cue names none), not blanked (only those two lanes blank), not
 // muted, and soloed whenever any lane is.

@@ -26,9 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-namespace {
-
-QToolButton* makeFlatHeader(int minimumHeight)
+QToolButton* CuePlanSidebar::makeCueHeader(int minimumHeight)
 {
     auto* header = new QToolButton;
     header->setObjectName(u"CueHeader"_s);
@@ -37,8 +35,6 @@ QToolButton* makeFlatHeader(int minimumHeight)
     header->setCursor(Qt::PointingHandCursor);
     return header;
 }
-
-} // namespace
 
 CuePlanSidebar::CueRebuildBatch::CueRebuildBatch(CuePlanSidebar& sidebar)
     : m_sidebar(sidebar)
@@ -99,7 +95,7 @@ void CuePlanSidebar::rebuildCues()
     const Cue* live = engine->liveCue();
     m_shownLiveCueId = live ? live->id : QString();
 
-    QToolButton* newPlan = makeFlatHeader(28);
+    QToolButton* newPlan = makeCueHeader(28);
     newPlan->setProperty("newPlan", true);
     newPlan->setStyleSheet(u"QToolButton#CueHeader{background:transparent;border:none;text-align:left;}"
                            "QToolButton#CueHeader:hover{background:#141414;}"_s);
@@ -203,7 +199,7 @@ void CuePlanSidebar::addSection(const QString& title, const QString& planId, con
     auto* column = static_cast<QVBoxLayout*>(cueList->layout());
     const bool collapsed = planId.isEmpty() ? unassignedCollapsed : collapsedPlans.contains(planId);
 
-    QToolButton* header = makeFlatHeader(30);
+    QToolButton* header = makeCueHeader(30);
     header->setProperty("cueSection", true);
     header->setStyleSheet(u"QToolButton#CueHeader{background:rgba(26,26,26,0.5);border:none;text-align:left;%1}"_s.arg(
         accent ? u"border-left:2px solid rgba(200,16,46,0.6);"_s : QString()));

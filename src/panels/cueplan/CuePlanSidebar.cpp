@@ -50,12 +50,10 @@ void CuePlanSidebar::setSongEditorOpener(SongEditorOpener opener)
 }
 
 QToolButton* CuePlanSidebar::makeHeaderButton(const QString& iconName, const QString& caption, int captionPixelSize,
-                                              const QColor& captionColor, QLabel** chevron, QLabel** count)
+                                              const QColor& captionColor, int minimumHeight, QLabel** chevron,
+                                              QLabel** count)
 {
-    auto* header = new QToolButton;
-    header->setObjectName(u"CueHeader"_s);
-    header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    header->setCursor(Qt::PointingHandCursor);
+    QToolButton* header = makeCueHeader(minimumHeight);
     auto* row = new QHBoxLayout(header);
     row->setSpacing(6);
     *chevron = makeIconLabel(u"chevron.down"_s, panelWhite(140), 12);
@@ -75,9 +73,8 @@ void CuePlanSidebar::buildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    QToolButton* libraryHeader = makeHeaderButton(u"books.vertical"_s, tr("LIBRARY"), 11, panelWhite(153),
+    QToolButton* libraryHeader = makeHeaderButton(u"books.vertical"_s, tr("LIBRARY"), 11, panelWhite(153), 34,
                                                   &m_libraryChevron, &libraryCount);
-    libraryHeader->setMinimumHeight(34);
     libraryHeader->setStyleSheet(u"QToolButton#CueHeader{background:transparent;border:none;text-align:left;}"_s);
     libraryHeader->layout()->setContentsMargins(12, 8, 16, 8);
     m_newSongButton = new QToolButton;
@@ -136,10 +133,9 @@ void CuePlanSidebar::buildLayout()
     column->addWidget(libraryBody);
     column->addWidget(makePanelRule());
 
-    QToolButton* cueHeader = makeHeaderButton(u"list.bullet.rectangle"_s, tr("CUE"), 10, panelWhite(140), &m_cueChevron,
-                                              &cueCount);
+    QToolButton* cueHeader = makeHeaderButton(u"list.bullet.rectangle"_s, tr("CUE"), 10, panelWhite(140), 32,
+                                              &m_cueChevron, &cueCount);
     cueHeader->setProperty("ryxRole", u"cueCollapseToggle"_s);
-    cueHeader->setMinimumHeight(32);
     cueHeader->setStyleSheet(
         u"QToolButton#CueHeader{background:%1;border:none;text-align:left;}"_s.arg(kPanelDeepestColor.name()));
     cueHeader->layout()->setContentsMargins(12, 6, 12, 6);

@@ -72,8 +72,11 @@ private:
 
     void buildLayout();
     void connectEngine();
+    // A full-width "CueHeader" button with a pointing cursor, at least `minimumHeight` tall:
+    // each header and the new-plan row; its style sheet and content are the caller's.
+    static QToolButton* makeCueHeader(int minimumHeight);
     QToolButton* makeHeaderButton(const QString& iconName, const QString& caption, int captionPixelSize,
-                                  const QColor& captionColor, QLabel** chevron, QLabel** count);
+                                  const QColor& captionColor, int minimumHeight, QLabel** chevron, QLabel** count);
     void toggleLibrary();
     void toggleCues();
     void updateLibraryCount();

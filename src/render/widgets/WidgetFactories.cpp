@@ -22,11 +22,6 @@ QLabel* styledLabel(const QString& text, const QFont& font, const QColor& color)
 
 } // namespace
 
-QColor defaultAccentColor()
-{
-    return QColor(200, 16, 46);
-}
-
 QLabel* makeLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap)
 {
     QLabel* label = styledLabel(text, uiFont(pixelSize), color);

@@ -12,8 +12,14 @@ class QPushButton;
 // the layout it is added to takes ownership.
 namespace ryx {
 
-// RGB (200, 16, 46).
-QColor defaultAccentColor();
+// The interface's accent, RGB (200, 16, 46): live state and primary actions.
+inline constexpr QColor kDefaultAccentColor{200, 16, 46};
+
+// kDefaultAccentColor.
+inline QColor defaultAccentColor()
+{
+    return kDefaultAccentColor;
+}
 
 // uiFont at the pixel size; the colour is written alpha first, so translucency is kept.
 QLabel* makeLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap);

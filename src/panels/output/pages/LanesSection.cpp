@@ -1,6 +1,7 @@
 #include "panels/output/pages/LanesSection.h"
 
 #include "engine/KelvaneEngine.h"
+#include "engine/onair/OnAirExtras.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/output/pages/PageFrame.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -23,14 +26,8 @@ QColor withAlpha(QColor color, int alpha)
     return color;
 }
 
-bool inLiveCue(const Cue* cue, Lane lane)
-{
-    if (!cue)
-        return false;
-    if (!cue->targetLanes)
-        return lane == Lane::AudienceVisual || lane == Lane::StageConfidence;
-    return cue->targetLanes->contains(lane);
-}
+constexpr Lane kRowLanes[] = {Lane::AudienceVisual, Lane::StageConfidence, Lane::StreamGraphic, Lane::Utility,
+                               Lane::AudioTranslation};
 
 // Not checkable: its flag shows in its colours only, so a click never disagrees with the engine.
 QToolButton* makeFlagButton(const QString& text, const QColor& color, bool on)
@@ -65,29 +62,26 @@ LanesSection::LanesSection(KelvaneEngine* engine, QWidget* parent)
 void LanesSection::refresh()
 {
     const Cue* cue = m_engine->liveCue();
-    const QList<QPair<Lane, QString>> lanes = {
-        {Lane::AudienceVisual, tr("Audience Visual")}, {Lane::StageConfidence, tr("Stage Confidence")},
-        {Lane::StreamGraphic, tr("Stream Graphic")},   {Lane::Utility, tr("Utility")},
-        {Lane::AudioTranslation, tr("Audio / Translation")},
-    };
     // Every slide step announces a live change; the rows are built again only when what
     // they show changed (five rows of widgets cost more than the rest of the panel's refresh).
-    QList<int> shown;
-    for (const auto& entry : lanes) {
-        const LaneState state = m_engine->laneState(entry.first);
-        shown << int(state.mute) << int(state.solo) << int(inLiveCue(cue, entry.first))
-              << int(m_engine->isLaneActive(entry.first));
+    QList<RowFlags> flags;
+    flags.reserve(std::size(kRowLanes));
+    for (const Lane lane : kRowLanes) {
+        const LaneState state = m_engine->laneState(lane);
+        flags.append(RowFlags{state.mute, state.solo, laneInCue(cue, lane), m_engine->isLaneActive(lane)});
     }
-    if (m_shownRows && shown == *m_shownRows)
+    if (m_shownRows && flags == *m_shownRows)
         return;
-    m_shownRows = shown;
+    m_shownRows = flags;
 
+    const QString labels[] = {tr("Audience Visual"), tr("Stage Confidence"), tr("Stream Graphic"), tr("Utility"),
+                              tr("Audio / Translation")};
+    static_assert(std::size(labels) == std::size(kRowLanes));
     QLayout* content = m_content->layout();
     clearLayout(content);
-    for (const auto& [lane, label] : lanes) {
-        const LaneState state = m_engine->laneState(lane);
-        const bool inCue = inLiveCue(cue, lane);
-        const bool active = m_engine->isLaneActive(lane);
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        const Lane lane = kRowLanes[i];
+        const auto [mute, solo, inCue, active] = flags.at(i);
 
         auto* row = new QWidget;
         // By its name: a rule without a selector would paint the box again under each label.
@@ -101,15 +95,17 @@ void LanesSection::refresh()
         const QColor dotColor = active ? kPanelLiveGreenColor : panelWhite(inCue ? 102 : 38);
         dot->setStyleSheet(u"color:%1;font-size:8px;"_s.arg(dotColor.name(QColor::HexArgb)));
         rowLayout->addWidget(dot);
-        rowLayout->addWidget(makePanelCaption(label, 12, 0, panelWhite(inCue ? 242 : 115), false));
+        rowLayout->addWidget(makePanelCaption(labels[i], 12, 0, panelWhite(inCue ? 242 : 115), false));
         rowLayout->addStretch(1);
 
-        QToolButton* mute = makeFlagButton(u"M"_s, kPanelAmberColor, state.mute);
-        connect(mute, &QToolButton::clicked, m_engine, [engine = m_engine, lane = lane] { engine->toggleLaneMute(lane); });
-        rowLayout->addWidget(mute);
-        QToolButton* solo = makeFlagButton(u"S"_s, kPanelAccentColor, state.solo);
-        connect(solo, &QToolButton::clicked, m_engine, [engine = m_engine, lane = lane] { engine->toggleLaneSolo(lane); });
-        rowLayout->addWidget(solo);
+        QToolButton* muteButton = makeFlagButton(u"M"_s, kPanelAmberColor, mute);
+        connect(muteButton, &QToolButton::clicked, m_engine,
+                [engine = m_engine, lane] { engine->toggleLaneMute(lane); });
+        rowLayout->addWidget(muteButton);
+        QToolButton* soloButton = makeFlagButton(u"S"_s, kPanelAccentColor, solo);
+        connect(soloButton, &QToolButton::clicked, m_engine,
+                [engine = m_engine, lane] { engine->toggleLaneSolo(lane); });
+        rowLayout->addWidget(soloButton);
 
         content->addWidget(row);
     }

@@ -22,10 +22,19 @@ public:
     void refresh();
 
 private:
+    // What one row shows.
+    struct RowFlags {
+        bool mute = false;
+        bool solo = false;
+        bool inCue = false;
+        bool active = false;
+        bool operator==(const RowFlags&) const = default;
+    };
+
     KelvaneEngine* m_engine = nullptr;
     QWidget* m_content = nullptr;
-    // The flags the rows show: mute, solo, in the live cue and on air, per lane.
-    std::optional<QList<int>> m_shownRows;
+    // The flags the rows show, per lane in the rows' order.
+    std::optional<QList<RowFlags>> m_shownRows;
 };
 
 } // namespace ryx

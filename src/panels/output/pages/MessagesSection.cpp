@@ -6,6 +6,7 @@
 #include "panels/PlainText.h"
 #include "panels/output/pages/ElidedToolButton.h"
 #include "panels/output/pages/PageFrame.h"
+#include "panels/output/pages/TimerControls.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 
@@ -29,12 +30,6 @@ constexpr auto kRecentsKey = "quickScreens/recents"_L1;
 constexpr qsizetype kKeptRecents = 10;
 constexpr qsizetype kShownRecents = 5;
 constexpr qsizetype kPresetNamePrefill = 30;
-
-QString accentButtonStyle()
-{
-    return u"QPushButton{background:%1;color:white;border:none;border-radius:6px;padding:4px 12px;}"_s.arg(
-        kPanelAccentColor.name(QColor::HexRgb));
-}
 
 QStringList readList(QLatin1StringView key)
 {
@@ -135,29 +130,10 @@ QWidget* MessagesSection::buildRouteRow()
     layout->setSpacing(6);
     layout->addWidget(makePanelCaption(tr("ROUTE"), 9, 1.5, panelWhite(128), false));
 
-    const QString style = u"QToolButton{color:rgba(255,255,255,140);background:transparent;border:1px solid %1;"
-                          "border-radius:3px;padding:2px 8px;} QToolButton:checked{color:white;background:%2;"
-                          "border-color:%3;}"_s.arg(kPanelRuleColor.name(QColor::HexRgb),
-                                                    QColor(200, 16, 46, 31).name(QColor::HexArgb),
-                                                    QColor(200, 16, 46, 153).name(QColor::HexArgb));
-    const struct {
-        QString label;
-        QString toolTip;
-    } routes[] = {
-        {tr("ALL"), tr("Broadcast to every output (audience + stage)")},
-        {tr("STG"), tr("Stage display only — operator → speaker channel")},
-        {tr("AUD"), tr("Audience only — ticker/announcement on the projector")},
-    };
-    m_routeGroup = new QButtonGroup(row);
-    m_routeGroup->setExclusive(true);
-    for (int id = 0; id < 3; ++id) {
-        QToolButton* button = monoTextButton(routes[id].label, style);
-        button->setToolTip(routes[id].toolTip);
-        button->setCheckable(true);
-        button->setChecked(id == m_route);
-        m_routeGroup->addButton(button, id);
-        layout->addWidget(button);
-    }
+    m_routeGroup = addRouteButtons(layout, row, {tr("ALL"), tr("STG"), tr("AUD")}, m_route,
+                                   {tr("Broadcast to every output (audience + stage)"),
+                                    tr("Stage display only — operator → speaker channel"),
+                                    tr("Audience only — ticker/announcement on the projector")});
     connect(m_routeGroup, &QButtonGroup::idClicked, this, [this](int id) { m_route = id < 0 ? 0 : id; });
     layout->addStretch();
     return row;
@@ -177,7 +153,7 @@ QWidget* MessagesSection::buildComposeRow()
 
     auto* show = new QPushButton(tr("SHOW"));
     show->setCursor(Qt::PointingHandCursor);
-    show->setStyleSheet(accentButtonStyle());
+    show->setStyleSheet(accentPushButtonStyle());
     layout->addWidget(show);
 
     QToolButton* bookmark = iconButton(u"bookmark"_s, panelWhite(178), 13);
@@ -204,7 +180,7 @@ QWidget* MessagesSection::buildPresetNameRow()
     layout->addWidget(m_presetNameField, 1);
 
     auto* save = new QPushButton(tr("Save"));
-    save->setStyleSheet(accentButtonStyle());
+    save->setStyleSheet(accentPushButtonStyle());
     layout->addWidget(save);
     connect(save, &QPushButton::clicked, this, &MessagesSection::saveQuickScreenPreset);
     return m_presetNameRow;
@@ -260,7 +236,7 @@ void MessagesSection::addPresets(const QStringList& presets)
     rowLayout->setSpacing(4);
     rowLayout->setAlignment(Qt::AlignLeft);
     const QString chipStyle = u"#QuickScreenChip{background:%1;border:1px solid %2;border-radius:10px;}"_s.arg(
-        kPanelCardColor.name(QColor::HexRgb), QColor(200, 16, 46, 115).name(QColor::HexArgb));
+        kPanelCardColor.name(QColor::HexRgb), panelAccent(115).name(QColor::HexArgb));
     for (const QString& entry : presets) {
         const Preset preset = splitPreset(entry);
         auto* chip = new QWidget;

@@ -158,24 +158,8 @@ QWidget* TimersSection::buildStartBlock()
 
     QHBoxLayout* route = rowLayout(layout);
     route->addWidget(makePanelCaption(tr("ROUTE"), 9, 1, panelWhite(128), false));
-    m_routeGroup = new QButtonGroup(m_startBlock);
-    m_routeGroup->setExclusive(true);
-    const QString routeStyle =
-        u"QToolButton{color:rgba(255,255,255,140);background:transparent;border:1px solid %1;border-radius:3px;"
-        "padding:2px 8px;} QToolButton:checked{color:white;background:%2;border-color:%3;}"_s.arg(
-            kPanelRuleColor.name(QColor::HexRgb), QColor(200, 16, 46, 31).name(QColor::HexArgb),
-            QColor(200, 16, 46, 153).name(QColor::HexArgb));
-    for (int id = 0; id < 3; ++id) {
-        auto* button = new QToolButton;
-        button->setText(routeShortLabel(id));
-        button->setCheckable(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFont(monoFontSpaced(9, 1));
-        button->setStyleSheet(routeStyle);
-        button->setChecked(id == 1);
-        m_routeGroup->addButton(button, id);
-        route->addWidget(button);
-    }
+    m_routeGroup =
+        addRouteButtons(route, m_startBlock, {routeShortLabel(0), routeShortLabel(1), routeShortLabel(2)}, 1);
     route->addStretch();
 
     QHBoxLayout* label = rowLayout(layout);
@@ -185,9 +169,7 @@ QWidget* TimersSection::buildStartBlock()
     label->addWidget(m_labelEdit, 1);
     auto* start = new QPushButton(tr("START"));
     start->setCursor(Qt::PointingHandCursor);
-    start->setStyleSheet(
-        u"QPushButton{background:%1;color:white;border:none;border-radius:6px;padding:4px 12px;}"_s.arg(
-            kPanelAccentColor.name(QColor::HexRgb)));
+    start->setStyleSheet(accentPushButtonStyle());
     connect(start, &QPushButton::clicked, this, &TimersSection::startSpeakerTimer);
     label->addWidget(start);
     return m_startBlock;
