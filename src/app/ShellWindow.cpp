@@ -1,6 +1,7 @@
 #include "app/ShellWindow.h"
 
 #include "app/shell/ShellDivider.h"
+#include "app/shell/TransportKeys.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaDecoder.h"
@@ -152,6 +153,9 @@ ShellWindow::ShellWindow(QWidget* parent)
     });
 
     m_atem = new AtemDirector(m_engine, this);
+
+    // Removed from the application again when the window goes.
+    qApp->installEventFilter(new TransportKeys(m_engine, this));
 
     if (QSettings().value(u"prefs/autoStartDetection"_s, false).toBool()) {
         QTimer::singleShot(1500, this, [this] {
