@@ -1,6 +1,7 @@
 #include "app/ShellWindow.h"
 
 #include "app/shell/ShellDivider.h"
+#include "app/shell/TransportKeys.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioEngine.h"
@@ -189,6 +190,9 @@ ShellWindow::ShellWindow(QWidget* parent)
 
     connect(m_detection, &DetectionController::transcriberUnavailable, this, &ShellWindow::showPlainMessage);
     connect(m_engine, &KelvaneEngine::previewedSongChanged, this, &ShellWindow::showPreviewedSong);
+
+    // Removed from the application again when the window goes.
+    qApp->installEventFilter(new TransportKeys(m_engine, this));
 
     if (QSettings().value(u"prefs/autoStartDetection"_s, false).toBool()) {
         QTimer::singleShot(1500, this, [this] {
