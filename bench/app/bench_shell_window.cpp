@@ -6,9 +6,7 @@
 
 #include "app/ShellWindow.h"
 #include "engine/KelvaneEngine.h"
-#include "model/store/Store.h"
 
-#include <QSqlDatabase>
 
 #include <benchmark/benchmark.h>
 
@@ -20,24 +18,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool fillLibrary()
-{
-    const QString path = ryx::Store::defaultDatabasePath();
-    ryx::Store store(path, ryx::StoreSafety(path, 1, 0, 524288000));
-    if (!store.open())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
-    db.transaction();
-    for (int i = 0; i < 2000; ++i)
-        store.saveSong(ryx::bench::songOfSize(i, 4));
-    db.commit();
-    store.saveRunningOrder(ryx::bench::longService(8));
-    return true;
-}
 
 void BM_WindowOverEngine(benchmark::State& state)
 {
-    if (!fillLibrary()) {
+    if (!ryx::bench::fillDefaultLibrary(2000, 8)) {
         state.SkipWithError("the library did not open");
         return;
     }

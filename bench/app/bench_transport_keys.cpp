@@ -10,11 +10,9 @@
 #include "app/ShellWindow.h"
 #include "app/shell/TransportKeys.h"
 #include "engine/KelvaneEngine.h"
-#include "model/store/Store.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSqlDatabase>
 #include <QTest>
 #include <QWidget>
 
@@ -94,27 +92,13 @@ void BM_NonKeyEventAgainstEmptyFilter(benchmark::State& state)
 }
 BENCHMARK(BM_NonKeyEventAgainstEmptyFilter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-bool fillLibrary(int slidesPerCue)
-{
-    const QString path = ryx::Store::defaultDatabasePath();
-    ryx::Store store(path, ryx::StoreSafety(path, 1, 0, 524288000));
-    if (!store.open())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
-    db.transaction();
-    for (int i = 0; i < 500; ++i)
-        store.saveSong(ryx::bench::songOfSize(i, 4));
-    db.commit();
-    store.saveRunningOrder(ryx::bench::longService(slidesPerCue));
-    return true;
-}
 
 // Right steps within a song cue and, every eighth press, on to the next cue; both kinds of
 // change are in the mean.
 void BM_RightPressThroughTheShell(benchmark::State& state)
 {
     constexpr int kSlidesPerCue = 8;
-    if (!fillLibrary(kSlidesPerCue)) {
+    if (!ryx::bench::fillDefaultLibrary(500, kSlidesPerCue)) {
         state.SkipWithError("the library did not open");
         return;
     }

@@ -3,6 +3,9 @@
 // The library the benchmarks load: songs of four sections and a long running order.
 #include "model/service/Cue.h"
 #include "model/service/Song.h"
+#include "model/store/Store.h"
+
+#include <QSqlDatabase>
 
 #include <QList>
 #include <QString>
@@ -43,6 +46,23 @@ inline QList<Cue> longService(int slidesPerCue)
         cues.append(cue);
     }
     return cues;
+}
+
+// The default library of this home with `songs` songs and the long service, written in one
+// transaction (set-up only).
+inline bool fillDefaultLibrary(int songs, int slidesPerCue)
+{
+    const QString path = Store::defaultDatabasePath();
+    Store store(path, StoreSafety(path, 1, 0, 524288000));
+    if (!store.open())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
+    db.transaction();
+    for (int i = 0; i < songs; ++i)
+        store.saveSong(songOfSize(i, 4));
+    db.commit();
+    store.saveRunningOrder(longService(slidesPerCue));
+    return true;
 }
 
 } // namespace ryx::bench

@@ -482,6 +482,21 @@ RyxPackage::Resolve copyingResolve(bool madeTemporary, int& unrestored, FileOps&
     };
 }
 
+// A package unpacked for reading; a zip's temporary folder goes with it.
+struct UnpackedPackage {
+    UnpackedPackage(const QString& path, FileOps* files)
+        : root(unpackToTemporaryFolder(path, madeTemporary, &error, files))
+        , cleanup(root && madeTemporary ? *root : QString())
+    {
+    }
+    QByteArray data(FileOps& files) const { return readWhole(resolvePackageEntry(*root, u"data.json"_s), files); }
+
+    bool madeTemporary = false;
+    DocumentError error;
+    std::optional<QString> root;
+    FolderCleanup cleanup;
+};
+
 } // namespace
 
 OpenedDocument RyxDocumentIO::readSongFile(const QString& path, FileOps* files)
@@ -502,17 +517,15 @@ OpenedDocument RyxDocumentIO::readPlaylistFile(const QString& path, FileOps* fil
     OpenedDocument opened;
     opened.kind = OpenedDocument::Kind::Playlist;
     opened.path = path;
-    bool madeTemporary = false;
-    DocumentError error;
-    const std::optional<QString> root = unpackToTemporaryFolder(path, madeTemporary, &error, files);
-    if (!root) {
-        opened.error = error.text();
+    const UnpackedPackage package(path, files);
+    if (!package.root) {
+        opened.error = package.error.text();
         return opened;
     }
-    const FolderCleanup cleanup(madeTemporary ? *root : QString());
-    const QString displayName = QFileInfo(path).fileName();
-    std::optional<PlaylistDocument> playlist
-        = readPlaylistDocument(readWhole(resolvePackageEntry(*root, u"data.json"_s), ops), displayName, &error);
+    const QString& root = *package.root;
+    const bool madeTemporary = package.madeTemporary;
+    DocumentError error;
+    std::optional<PlaylistDocument> playlist = readPlaylistDocument(package.data(ops), QFileInfo(path).fileName(), &error);
     if (!playlist) {
         opened.error = error.text();
         return opened;
@@ -526,10 +539,10 @@ OpenedDocument RyxDocumentIO::readPlaylistFile(const QString& path, FileOps* fil
         }
         if (item.file.isEmpty())
             continue;
-        const QString located = resolvePackageEntry(*root, item.file);
+        const QString located = resolvePackageEntry(root, item.file);
         if (located.isEmpty())
             continue;
-        const QByteArray bytes = RyxPackage::unpackMedia(readWhole(located, ops), *root, resolve);
+        const QByteArray bytes = RyxPackage::unpackMedia(readWhole(located, ops), root, resolve);
         std::optional<SongDocument> document = readSongDocument(bytes, item.file, nullptr);
         if (!document)
             continue;
@@ -546,22 +559,20 @@ OpenedDocument RyxDocumentIO::readThemeFile(const QString& path, FileOps* files)
     OpenedDocument opened;
     opened.kind = OpenedDocument::Kind::Theme;
     opened.path = path;
-    bool madeTemporary = false;
-    DocumentError error;
-    const std::optional<QString> root = unpackToTemporaryFolder(path, madeTemporary, &error, files);
-    if (!root) {
-        opened.error = error.text();
+    const UnpackedPackage package(path, files);
+    if (!package.root) {
+        opened.error = package.error.text();
         return opened;
     }
-    const FolderCleanup cleanup(madeTemporary ? *root : QString());
     const QString displayName = QFileInfo(path).fileName();
-    const QByteArray bytes = readWhole(resolvePackageEntry(*root, u"data.json"_s), ops);
+    DocumentError error;
+    const QByteArray bytes = package.data(ops);
     if (!checkEnvelope(bytes, QString::fromLatin1(themeFormat), displayName, &error)) {
         opened.error = error.text();
         return opened;
     }
     const QByteArray unpacked
-        = RyxPackage::unpackMedia(bytes, *root, copyingResolve(madeTemporary, opened.unrestored, ops));
+        = RyxPackage::unpackMedia(bytes, *package.root, copyingResolve(package.madeTemporary, opened.unrestored, ops));
     opened.theme = readThemeDocument(unpacked, displayName, &error);
     if (!opened.theme)
         opened.error = error.text();
