@@ -1,5 +1,6 @@
 #include "output/windows/LiveOutputWindow.h"
 
+#include "engine/EngineClock.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioRouter.h"
 #include "engine/media/MediaDecoder.h"
@@ -18,7 +19,6 @@
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QColor>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMediaDevices>
@@ -83,11 +83,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     containerLayout->addWidget(m_canvas);
     m_canvas->setMotionEnabled(true);
     m_canvas->setDrawsAhead(true);
-    m_canvas->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
-        if (engine && engine->clock)
-            return engine->clock();
-        return QDateTime::currentMSecsSinceEpoch();
-    });
+    m_canvas->setClock(engineClock(m_engine));
     m_lastChangeSerial = m_engine->latestLiveChange.serial;
 
     m_gradeEffect = new OutputGradeEffect(this);
@@ -103,11 +99,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     }
     m_messageLayer->setObjectName(u"MessagesLayer"_s);
     // The scene is laid out on the engine clock, like every other output.
-    m_sceneLayer->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
-        if (engine && engine->clock)
-            return engine->clock();
-        return QDateTime::currentMSecsSinceEpoch();
-    });
+    m_sceneLayer->setClock(engineClock(m_engine));
 
     connect(AudioRouter::instance(), &AudioRouter::changed, this, &LiveOutputWindow::applyAudioRoute);
     connect(MediaDecoder::primary(), &MediaDecoder::frameReady, this, &LiveOutputWindow::onLiveVideoFrame);
