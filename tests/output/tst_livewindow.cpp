@@ -178,6 +178,8 @@ private slots:
     void videoSlideIsGraded_data();
     void videoSlideIsGraded();
     void crossfadeOnEngineClock();
+    void entranceReplaysOnlyForALiveChange_data();
+    void entranceReplaysOnlyForALiveChange();
     void mirrorIds_data();
     void mirrorIds();
     void keys_data();
@@ -464,6 +466,76 @@ void LiveWindowTest::crossfadeOnEngineClock()
     f.nowMs += 90;
     const QRgb end = Fixture::shown(*window).pixel(4, 4);
     QVERIFY2(near(end, QColor(20, 20, 20)), qPrintable(describe(end)));
+}
+
+// A text slide fading in plays its entrance once: refreshes that leave the audience
+// picture as it was (another clear target, a blank the stage alone takes) keep the slide
+// as it runs, while a live change to a slide that looks the same (the chorus again)
+// replays it. The canvas times builds in real time, the crossfade on the engine clock.
+void LiveWindowTest::entranceReplaysOnlyForALiveChange_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("replays");
+
+    QTest::newRow("clear target changes") << u"clear target"_s << false;
+    QTest::newRow("blank on, stage only") << u"blank on"_s << false;
+    QTest::newRow("blank off, stage only") << u"blank off"_s << false;
+    QTest::newRow("same-looking slide goes live") << u"next slide"_s << true;
+}
+
+void LiveWindowTest::entranceReplaysOnlyForALiveChange()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, replays);
+
+    Fixture f;
+    f.editThemes([](Theme& theme) {
+        theme.buildContentTemplates();
+        for (ContentTemplate& layout : theme.slides) {
+            for (ThemeObject& object : layout.objects) {
+                object.buildStyle = BuildStyle::FadeIn;
+                object.buildDurationMs = 500;
+                object.buildDelayMs = 0;
+            }
+        }
+    });
+    f.goLive({cueOf(CueKind::Custom, {slideOf(SlideKind::Text, u"Sing it again"_s),
+                                      slideOf(SlideKind::Text, u"Sing it again"_s)})});
+    auto window = f.makeWindow();
+    if (step == "blank off"_L1) {
+        f.engine.clearTarget = 2;
+        emit f.engine.liveChanged();
+        f.engine.setBlank(true);
+    }
+    QTest::qWait(800);
+    f.nowMs += 5000;
+    const QImage settled = Fixture::shown(*window);
+    QVERIFY(brightPixels(settled) > 20);
+    const int serial = f.engine.latestLiveChange.serial;
+
+    if (step == "clear target"_L1) {
+        f.engine.clearTarget = 1;
+        emit f.engine.liveChanged();
+    } else if (step == "blank on"_L1) {
+        f.engine.clearTarget = 2;
+        emit f.engine.liveChanged();
+        f.engine.setBlank(true);
+    } else if (step == "blank off"_L1) {
+        f.engine.setBlank(false);
+    } else {
+        f.engine.goLiveAt(0, 1);
+    }
+    QCOMPARE(f.engine.latestLiveChange.serial != serial, replays);
+    f.nowMs += 5000; // past any crossfade; a replayed entrance has only begun
+    const QImage after = Fixture::shown(*window);
+    if (!replays) {
+        QCOMPARE(differingPixels(after, settled), 0);
+        return;
+    }
+    QVERIFY2(brightPixels(after) < brightPixels(settled) / 2,
+             qPrintable(u"%1 of %2"_s.arg(brightPixels(after)).arg(brightPixels(settled))));
+    QTest::qWait(800);
+    QCOMPARE(brightPixels(Fixture::shown(*window)), brightPixels(settled));
 }
 
 void LiveWindowTest::mirrorIds_data()

@@ -90,7 +90,8 @@ QJsonDocument parseSongValue(const QVariant& value, QJsonParseError* error)
 
 // Whether every stored value that the loaders parse does parse: song rows, and the values
 // under the collection keys. On failure `error` receives the value's name or the SQL error.
-bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
+// `songs`, when given, receives the parsed song rows in the order Store::loadSongs reads them.
+bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr, QList<QJsonDocument>* songs = nullptr)
 {
     const auto parses = [](const QString& text) {
         QJsonParseError parse;
@@ -104,13 +105,16 @@ bool storedValuesParse(const QSqlDatabase& db, QString* error = nullptr)
     };
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT id, %1 FROM songs"_s.arg(songJsonColumn(db))))
+    const QString order = songs ? u" ORDER BY json"_s : QString();
+    if (!query.exec(u"SELECT id, %1 FROM songs%2"_s.arg(songJsonColumn(db), order)))
         return fail(query.lastError().text());
     while (query.next()) {
         QJsonParseError parse;
-        parseSongValue(query.value(1), &parse);
+        QJsonDocument document = parseSongValue(query.value(1), &parse);
         if (parse.error != QJsonParseError::NoError)
             return fail(u"song-"_s + query.value(0).toString());
+        if (songs)
+            songs->append(std::move(document));
     }
     if (!query.exec(u"SELECT key, json FROM kv"_s))
         return fail(query.lastError().text());
@@ -354,6 +358,7 @@ bool Store::openStore(bool startFresh)
     QSqlError failure;
     bool ok = false;
     bool clean = false;
+    QList<QJsonDocument> checkedSongs;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_connectionName);
         db.setDatabaseName(m_databasePath);
@@ -370,12 +375,14 @@ bool Store::openStore(bool startFresh)
                 && query.exec(u"CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, json TEXT)"_s);
             if (!ok)
                 failure = query.lastError();
-            clean = ok && !m_safety.hasPendingQuarantine() && storedValuesParse(db);
+            clean = ok && !m_safety.hasPendingQuarantine() && storedValuesParse(db, nullptr, &checkedSongs);
         }
     }
 
     if (ok) {
         m_isOpen = true;
+        if (clean)
+            m_checkedSongs = std::move(checkedSongs);
         if (m_safety.hasPendingQuarantine())
             reportPending();
         else if (clean)
@@ -404,6 +411,7 @@ void Store::close()
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
     m_isOpen = false;
+    m_checkedSongs.reset();
 }
 
 bool Store::writable() const
@@ -414,6 +422,7 @@ bool Store::writable() const
 
 bool Store::exec(QSqlQuery& query)
 {
+    m_checkedSongs.reset(); // a write may change the songs
     StoreHealth& health = StoreHealth::instance();
     if (query.exec()) {
         health.report(StoreHealth::Kind::WriteSucceeded, QString());
@@ -513,6 +522,12 @@ QList<Song> Store::loadSongs()
     QList<Song> songs;
     if (!m_isOpen)
         return songs;
+    if (std::optional<QList<QJsonDocument>> checked = std::exchange(m_checkedSongs, std::nullopt)) {
+        songs.reserve(checked->size());
+        for (const QJsonDocument& document : std::as_const(*checked))
+            songs.append(songFromJson(document.object()));
+        return songs;
+    }
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class QSqlQuery;
 
 namespace ryx {
@@ -99,6 +101,9 @@ private:
     StoreSafety m_safety;
     // The text of the last running-order save, kept for its space.
     QString m_runningOrderText;
+    // The song rows parsed by the open's check, for the first loadSongs after it; dropped
+    // by any write and by close.
+    std::optional<QList<QJsonDocument>> m_checkedSongs;
 };
 
 // The integrity check ("PRAGMA quick_check" on a read-only connection). On failure

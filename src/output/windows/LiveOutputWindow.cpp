@@ -1,10 +1,12 @@
 #include "output/windows/LiveOutputWindow.h"
 
+#include "engine/EngineClock.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioRouter.h"
 #include "engine/media/MediaDecoder.h"
 #include "engine/screens/ScreenResolution.h"
 #include "model/service/Slide.h"
+#include "model/theme/Theme.h"
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "output/ScreenScene.h"
@@ -18,7 +20,6 @@
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QColor>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMediaDevices>
@@ -83,11 +84,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     containerLayout->addWidget(m_canvas);
     m_canvas->setMotionEnabled(true);
     m_canvas->setDrawsAhead(true);
-    m_canvas->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
-        if (engine && engine->clock)
-            return engine->clock();
-        return QDateTime::currentMSecsSinceEpoch();
-    });
+    m_canvas->setClock(engineClock(m_engine));
     m_lastChangeSerial = m_engine->latestLiveChange.serial;
 
     m_gradeEffect = new OutputGradeEffect(this);
@@ -103,11 +100,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     }
     m_messageLayer->setObjectName(u"MessagesLayer"_s);
     // The scene is laid out on the engine clock, like every other output.
-    m_sceneLayer->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
-        if (engine && engine->clock)
-            return engine->clock();
-        return QDateTime::currentMSecsSinceEpoch();
-    });
+    m_sceneLayer->setClock(engineClock(m_engine));
 
     connect(AudioRouter::instance(), &AudioRouter::changed, this, &LiveOutputWindow::applyAudioRoute);
     connect(MediaDecoder::primary(), &MediaDecoder::frameReady, this, &LiveOutputWindow::onLiveVideoFrame);
@@ -202,22 +195,22 @@ void LiveOutputWindow::refreshFromEngine()
     if (suppressed) {
         m_showingLiveVideo = false;
         m_canvas->clearBackgroundImage();
-        m_canvas->setTheme(theme);
-        m_canvas->setSlide(Slide());
+        giveTheme(theme);
+        giveSlide(Slide());
     } else if (slide.kind != SlideKind::Video || slide.source.isEmpty()) {
         m_showingLiveVideo = false;
         m_canvas->clearBackgroundImage();
         m_gradeEffect->setEnabled(true);
-        m_canvas->setTheme(theme);
+        giveTheme(theme);
         const bool contentLowerThird = !screenId.isEmpty() && m_engine->showsContentLowerThird(screenId);
-        m_canvas->setSlide(contentLowerThird ? Slide() : slide);
+        giveSlide(contentLowerThird ? Slide() : slide);
     } else {
         // The frames are painted in the canvas, so the grade, the wall slice and the
         // corner pin stay on for video as for every other picture.
         m_gradeEffect->setEnabled(true);
         m_showingLiveVideo = true;
-        m_canvas->setTheme(theme);
-        m_canvas->setSlide(slide);
+        giveTheme(theme);
+        giveSlide(slide);
         if (m_liveVideoAudio)
             m_liveVideoAudio->setMuted(slide.muted);
         const QImage frame = MediaDecoder::primary()->currentFrame();
@@ -225,6 +218,29 @@ void LiveOutputWindow::refreshFromEngine()
             m_canvas->setBackgroundImage(frame, slide.fit);
     }
     raiseLayers();
+}
+
+void LiveOutputWindow::giveSlide(const Slide& slide)
+{
+    // Only a slide that draws differently, or a new live change (a chorus again), plays
+    // the entrance anew; a refresh for the clear target, a blank that leaves this output
+    // as it was or a change of background media alone keeps the slide as it runs.
+    const LiveChange& change = m_engine->latestLiveChange;
+    const bool newChange = change.serial != m_shownSlideChange && change.kind != LiveChange::BackgroundChanged;
+    if (m_shownSlide && drawsAlike(*m_shownSlide, slide) && !newChange)
+        return;
+    m_shownSlide = slide;
+    m_shownSlideChange = change.serial;
+    m_canvas->setSlide(slide);
+}
+
+void LiveOutputWindow::giveTheme(const Theme& theme)
+{
+    QJsonObject json = themeToJson(theme);
+    if (m_shownTheme && *m_shownTheme == json)
+        return;
+    m_shownTheme = std::move(json);
+    m_canvas->setTheme(theme);
 }
 
 void LiveOutputWindow::onLiveVideoFrame(const QImage& image, MediaFit fit)

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "model/media/MediaFit.h"
+#include "model/service/Slide.h"
 #include "model/screens/Layer.h"
 #include "output/grade/WallSlice.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QAudioOutput;
 class QScreen;
@@ -18,6 +22,7 @@ class KelvaneEngine;
 class OutputGradeEffect;
 class OverlayCompositor;
 class SlideCanvasWidget;
+struct Theme;
 
 // The audience-facing picture of one output: the live slide with the live video or the
 // background media behind it in a slide canvas, the screen's scene, the quick message and
@@ -64,6 +69,9 @@ private:
     void onLiveVideoFrame(const QImage& image, MediaFit fit);
     void onBackgroundFrame(const QImage& image, MediaFit fit);
     void syncCrossfade();
+    // Hand the canvas what it does not show already.
+    void giveSlide(const Slide& slide);
+    void giveTheme(const Theme& theme);
     void refreshOverlayObjects();
     void refreshLaneMessages();
     void applyOutputConfig();
@@ -81,6 +89,9 @@ private:
     OverlayCompositor* m_brandingLayer = nullptr;
     QPointer<QAudioOutput> m_liveVideoAudio;
     int m_lastChangeSerial = 0;
+    std::optional<Slide> m_shownSlide;
+    int m_shownSlideChange = -1; // the live change's serial when the slide was given
+    std::optional<QJsonObject> m_shownTheme;
     bool m_showingLiveVideo = false;
     bool m_placed = false;
     WallSlice m_wallSlice;

@@ -1,5 +1,6 @@
 #include "panels/output/ProgramTile.h"
 
+#include "engine/EngineClock.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioTransportBar.h"
 #include "engine/media/MediaDecoder.h"
@@ -15,12 +16,10 @@
 #include "panels/output/VideoTransportRow.h"
 #include "render/canvas/SlideCanvasWidget.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,9 +60,7 @@ ProgramTile::ProgramTile(KelvaneEngine* engine, QWidget* parent)
     // same; until it is handed over the preview keeps its last picture, so the GUI thread
     // never waits for it.
     m_canvas->setDrawsAhead(true);
-    m_canvas->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
-        return engine && engine->clock ? engine->clock() : QDateTime::currentMSecsSinceEpoch();
-    });
+    m_canvas->setClock(engineClock(m_engine));
     m_lastLiveChange = m_engine->latestLiveChange.serial;
     connect(MediaDecoder::primary(), &MediaDecoder::frameReady, this, &ProgramTile::showProgramVideoFrame);
     connect(MediaDecoder::secondary(), &MediaDecoder::frameReady, this, &ProgramTile::showProgramMediaFrame);
@@ -72,9 +69,7 @@ ProgramTile::ProgramTile(KelvaneEngine* engine, QWidget* parent)
     m_overlay = new OverlayCompositor(m_canvas);
     m_overlay->attachTo(m_canvas);
     // Lower thirds are timed on the engine clock, as on the outputs.
-    m_overlay->setClock([engine = QPointer<KelvaneEngine>(m_engine)]() -> qint64 {
-        return engine && engine->clock ? engine->clock() : QDateTime::currentMSecsSinceEpoch();
-    });
+    m_overlay->setClock(engineClock(m_engine));
     for (auto signal : {&KelvaneEngine::lowerThirdStateChanged, &KelvaneEngine::lowerThirdsChanged,
                         &KelvaneEngine::themeChanged, &KelvaneEngine::themesChanged,
                         &KelvaneEngine::activeLookChanged})
