@@ -155,7 +155,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     rootLayout->addWidget(m_mainSplitter, 1);
     setCentralWidget(root);
 
-    // The menu bar, the inbox watcher and the phone remote come with their own issues.
+    // The menu bar, the inbox watcher and the phone remote server are made here once they exist.
     // Inbox: the watcher's taken(text) shows "Inbox — %1" for 6000 ms here once it exists.
 
     restorePanelWidths();
