@@ -1,5 +1,7 @@
 #include "app/ShellWindow.h"
 
+#include "app/banners/DetectionMicBanner.h"
+#include "app/banners/HotPlugBanner.h"
 #include "app/shell/ShellDivider.h"
 #include "app/shell/TransportKeys.h"
 #include "detection/DetectionController.h"
@@ -105,12 +107,17 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_scenesStrip = buildScenesStrip();
     rootLayout->addWidget(m_scenesStrip);
     rootLayout->addWidget(makeShellDivider());
-    // The library safety and display hot-plug banners, the remote approval banner, and the
-    // song, microphone and detection suggestion banners take their places here.
+    // The library safety banner takes its place here, above the hot-plug banner.
+    m_hotPlugBanner = new HotPlugBanner;
+    rootLayout->addWidget(m_hotPlugBanner);
+    // The remote approval banner (placing itself, outside the layout) and the song
+    // suggestion banner take their places here.
+    m_micBanner = new DetectionMicBanner;
+    rootLayout->addWidget(m_micBanner);
+    // The detection suggestion banner takes its place here, below the microphone banner.
+    wireHotPlugBanner();
     // Remote server state: the remote access store's serverEnabledChanged starts or stops
     // the phone remote server here once it exists, only when that differs from its state.
-    // Screen setup: the hot-plug banner's reassignRequested opens the screen setup dialog
-    // here, modally, and retireProgramNdi() runs after it closes.
 
     MediaDecoder::primary()->attachEngine(m_engine);
     MediaDecoder::secondary()->attachEngine(m_engine);
@@ -165,6 +172,8 @@ ShellWindow::ShellWindow(QWidget* parent)
 
     connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setStartButtonListening);
     connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setLivePillActive);
+    connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::refreshMicBanner);
+    connect(m_detection, &DetectionController::micLostChanged, this, &ShellWindow::onMicLostChanged);
     connect(m_detection, &DetectionController::confidenceChanged, this, [this](double confidence) {
         updateMatcherPill(m_detection->isListening() && !m_detection->micLost, confidence);
     });

@@ -23,6 +23,8 @@ namespace ryx {
 
 class CuePlanSidebar;
 class DetectionController;
+class DetectionMicBanner;
+class HotPlugBanner;
 class KelvaneEngine;
 class LiveOutputWindow;
 class NdiSender;
@@ -199,6 +201,14 @@ private:
 
     QImage m_programBasePicture;
     QTimer* m_programFeedTimer = nullptr;
+
+    // Display-loss and microphone-loss banners.
+    void wireHotPlugBanner();
+    void reassignDisplays();
+    void refreshMicBanner();
+    void onMicLostChanged(bool lost);
+    HotPlugBanner* m_hotPlugBanner = nullptr;
+    DetectionMicBanner* m_micBanner = nullptr;
 };
 
 } // namespace ryx

@@ -1,6 +1,7 @@
 // The audience and stage windows, their mirrors and LED-wall slices, and the stream button.
 #include "app/ShellWindow.h"
 
+#include "app/banners/HotPlugBanner.h"
 #include "app/shell/OutputRoles.h"
 #include "output/OutputManager.h"
 #include "output/OutputSettings.h"
@@ -61,7 +62,8 @@ void ShellWindow::toggleAudienceOutput()
     }
     if (!m_audienceWindow) {
         m_audienceWindow = new LiveOutputWindow(m_engine, this);
-        // The display-loss banner hears of a missing display once it exists.
+        connect(m_audienceWindow, &LiveOutputWindow::assignedDisplayMissing, m_hotPlugBanner,
+                &HotPlugBanner::addLostDisplay);
     }
     m_audienceWindow->showOnDisplay(nullptr);
     syncOutputWindows();
@@ -86,8 +88,11 @@ void ShellWindow::toggleStageOutput()
         statusBar()->showMessage(u"Stage output is switched off in Screen Setup."_s, 4000);
         return;
     }
-    if (!m_stageWindow)
+    if (!m_stageWindow) {
         m_stageWindow = new StageDisplayWindow(m_engine, this);
+        connect(m_stageWindow, &StageDisplayWindow::assignedDisplayMissing, m_hotPlugBanner,
+                &HotPlugBanner::addLostDisplay);
+    }
     m_stageWindow->showOnDisplay(nullptr);
     syncOutputWindows();
     if (m_outputPanel)

@@ -1,0 +1,48 @@
+// The display-loss and microphone-loss banners: what the system and the output windows
+// report to them, and the screen setup they lead to.
+#include "app/ShellWindow.h"
+
+#include "app/banners/DetectionMicBanner.h"
+#include "app/banners/HotPlugBanner.h"
+#include "detection/DetectionController.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace ryx {
+
+void ShellWindow::wireHotPlugBanner()
+{
+    // The screen goes right after this; only its name is kept. An empty name reads "Display".
+    connect(qGuiApp, &QGuiApplication::screenRemoved, m_hotPlugBanner,
+            [banner = m_hotPlugBanner](QScreen* screen) {
+                banner->addLostDisplay(screen ? screen->name() : QString());
+            });
+    // Any display coming back clears the whole list; output windows whose display is still
+    // missing report it again when they are placed anew.
+    connect(qGuiApp, &QGuiApplication::screenAdded, m_hotPlugBanner, &HotPlugBanner::clearLostDisplays);
+    connect(m_hotPlugBanner, &HotPlugBanner::reassignRequested, this, &ShellWindow::reassignDisplays);
+}
+
+void ShellWindow::reassignDisplays()
+{
+    // The screen setup dialog opens here, modally over the engine and deleted when closed,
+    // and retireProgramNdi() runs after it closes; the strip stays as it is meanwhile.
+    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Screen Setup")), 5000);
+}
+
+void ShellWindow::refreshMicBanner()
+{
+    // Only a listening detection can have lost its microphone; stopping hides the strip.
+    m_micBanner->setVisible(m_detection->isListening() && m_detection->micLost);
+}
+
+void ShellWindow::onMicLostChanged(bool lost)
+{
+    refreshMicBanner();
+    if (!lost && m_detection->isListening())
+        statusBar()->showMessage(tr("Detection microphone back — listening again"), 8000);
+}
+
+} // namespace ryx
