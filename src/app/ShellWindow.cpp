@@ -2,6 +2,7 @@
 
 #include "app/banners/DetectionMicBanner.h"
 #include "app/banners/HotPlugBanner.h"
+#include "app/shell/LaunchPrompts.h"
 #include "app/shell/ShellDivider.h"
 #include "app/shell/TransportKeys.h"
 #include "detection/DetectionController.h"
@@ -196,6 +197,17 @@ ShellWindow::ShellWindow(QWidget* parent)
     connect(AudioRouter::instance(), &AudioRouter::fohFallbackChanged, this, &ShellWindow::showFohFallback);
     // Account sign-in: the sign-in prompt's signInRequested opens the sign-in dialog here
     // once both exist.
+
+    // The start-up sheets wait in the status bar for a quiet moment.
+    auto* launchPill = new LaunchPromptPill([this] { return launchLiveness(); },
+                                            [] { return QApplication::activeModalWidget() != nullptr; },
+                                            [this](LaunchPrompt prompt) { handleLaunchPrompt(prompt); });
+    statusBar()->addPermanentWidget(launchPill);
+    // Launch prompts: none is queued until the tour, what's-new and consent dialogs exist.
+    if (kLaunchSheetDialogsBuilt) {
+        for (const QueuedLaunchPrompt& entry : launchPromptsToQueue(readLaunchSheetState(), kShellVersion))
+            launchPill->enqueue(entry.prompt, entry.priority, entry.delayMs);
+    }
 
     connect(m_detection, &DetectionController::transcriberUnavailable, this, &ShellWindow::showPlainMessage);
     connect(m_engine, &KelvaneEngine::previewedSongChanged, this, &ShellWindow::showPreviewedSong);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/banners/LaunchPromptPill.h"
 #include "model/service/Song.h"
 #include "scripture/bible/BibleService.h"
 
@@ -37,15 +38,6 @@ class StreamController;
 class AtemDirector;
 class DocumentOpener;
 struct OpenedDocument;
-
-// What the launch prompts wait for: a quiet moment with none of these set.
-struct LaunchLiveness {
-    bool onAir = false;
-    bool listening = false;
-    bool outputLive = false;
-};
-
-enum class LaunchPrompt { Tour = 0, WhatsNew = 1, PrivacyChoice = 2 };
 
 // The program's one main window: it owns the engine and every long-lived service of the
 // run, lays out the bars, panels and workspaces, and switches the output windows. Each

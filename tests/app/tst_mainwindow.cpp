@@ -131,6 +131,19 @@ void MainWindowTest::launchPromptsAndLiveness()
     window->detectionController()->listening = false;
     window->engine()->serviceState = 1;
     QVERIFY(window->launchLiveness().onAir);
+
+    // The pill: a first run queues nothing while the sheets' dialogs are missing; a
+    // permanent status-bar widget, so messages leave it shown; it opens through the handler.
+    auto* pill = window->statusBar()->findChild<ryx::LaunchPromptPill*>();
+    QVERIFY(pill);
+    QVERIFY(pill->isHidden());
+    QSettings().remove(u"app/seenOnboarding"_s);
+    pill->enqueue(ryx::LaunchPrompt::Tour, 1, 2000);
+    window->statusBar()->showMessage(u"Saved"_s);
+    QVERIFY(pill->isVisible());
+    QTest::mouseClick(pill, Qt::LeftButton);
+    QCOMPARE(QSettings().value(u"app/seenOnboarding"_s).toBool(), true);
+    QVERIFY(pill->isHidden());
 }
 
 void MainWindowTest::tabsShowTheirPages()
