@@ -108,6 +108,12 @@ public:
     void endService();
     void backUpLibraryToDocuments();
 
+    // Top status bar: each refresh also runs once while the bar is built.
+    void refreshNdiPill();
+    void refreshOutputHealthPill();
+    void refreshOpMicPill();
+    void refreshListenPill();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -179,6 +185,25 @@ private:
     QWidget* m_matcherPill = nullptr;
     QLabel* m_matcherIcon = nullptr;
     QLabel* m_matcherText = nullptr;
+
+    // Top status bar pills besides the matcher pill.
+    QWidget* buildVenuePill();
+    QWidget* buildNdiPill();
+    QWidget* buildListenPill();
+    QWidget* buildOpMicPill();
+    QWidget* buildRecPill();
+    QWidget* m_ndiPill = nullptr;
+    QLabel* m_ndiDot = nullptr;
+    QLabel* m_ndiText = nullptr;
+    QLabel* m_ndiCount = nullptr;
+    QWidget* m_outHealthPill = nullptr;
+    QStringList m_outHealthShown; // what the chips show, to leave them alone when unchanged
+    QWidget* m_listenPill = nullptr;
+    QLabel* m_listenIcon = nullptr;
+    QLabel* m_listenText = nullptr;
+    QWidget* m_opMicPill = nullptr;
+    QLabel* m_opMicIcon = nullptr;
+    QLabel* m_opMicText = nullptr;
 
     // Which windows the phone switched off while they were open, to reopen them when it
     // switches them on again.

@@ -106,16 +106,6 @@ Screen screenWith(const QString& id, const QString& name, ScreenRole role, const
     return screen;
 }
 
-QList<Output> enabledNdiOutputs(const ScreenModel& model)
-{
-    QList<Output> result;
-    for (const Output& output : model.outputs) {
-        if (output.kind == OutputKind::Ndi && output.enabled)
-            result.append(output);
-    }
-    return result;
-}
-
 // An engine on a fixed clock with one NDI output "ndi-1" on the audience screen "Main",
 // and a publisher whose test sinks are logged by output id.
 struct Rig {

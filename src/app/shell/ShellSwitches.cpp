@@ -1,5 +1,5 @@
-// The main window's small switches and reports: panel widths, the matcher pill, menu
-// commands by title, and the program NDI picture.
+// The main window's small switches and reports: panel widths, menu commands by title, and
+// the program NDI picture.
 #include "app/ShellWindow.h"
 
 #include "app/shell/ProgramFramePlacement.h"
@@ -10,19 +10,13 @@
 #include "output/overlays/LogoOverlay.h"
 #include "render/scene/ScenePainter.h"
 #include "render/slides/SlideRenderer.h"
-#include "render/widgets/TintedSvg.h"
-#include "render/widgets/WidgetFactories.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -33,61 +27,6 @@ namespace {
 constexpr QSize kProgramCanvas(1920, 1080);
 
 } // namespace
-
-QWidget* ShellWindow::buildTopStatusBar()
-{
-    auto* bar = new QWidget;
-    bar->setObjectName(u"TopStatusBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(32);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(12, 0, 12, 0);
-    layout->setSpacing(8);
-    // The status pills join the bar with the top status bar; the matcher pill is here now
-    // because the detection controller already reports to it.
-    layout->addStretch(1);
-    layout->addWidget(buildMatcherPill());
-    return bar;
-}
-
-QWidget* ShellWindow::buildMatcherPill()
-{
-    m_matcherPill = new QWidget;
-    m_matcherPill->setObjectName(u"MatcherPill"_s);
-    m_matcherPill->setAttribute(Qt::WA_StyledBackground);
-    m_matcherPill->setFixedHeight(18);
-    m_matcherPill->setToolTip(tr("Lyric matcher confidence — green when high enough to auto-jump."));
-    auto* layout = new QHBoxLayout(m_matcherPill);
-    layout->setContentsMargins(6, 0, 6, 0);
-    layout->setSpacing(4);
-    const QColor dim(255, 255, 255, 140);
-    m_matcherIcon = new QLabel;
-    m_matcherIcon->setPixmap(tintedSvgPixmap(u"music.note"_s, dim, 11));
-    m_matcherText = makeMonoLabel(u"0%"_s, 9, 1, dim);
-    layout->addWidget(m_matcherIcon);
-    layout->addWidget(m_matcherText);
-    m_matcherPill->hide();
-    return m_matcherPill;
-}
-
-void ShellWindow::updateMatcherPill(bool visible, double confidence)
-{
-    if (!m_matcherPill)
-        return;
-    if (!visible || !(confidence >= 0.05)) {
-        m_matcherPill->hide();
-        return;
-    }
-    const bool high = confidence >= 0.55;
-    const QColor tone = high ? QColor(34, 197, 94, 255) : QColor(255, 255, 255, 140);
-    const QColor background = high ? QColor(34, 197, 94, 38) : QColor(26, 26, 26, 255);
-    const int percent = int(std::lround(std::min(confidence, 1.0) * 100.0));
-    m_matcherText->setText(u"%1%"_s.arg(percent));
-    m_matcherText->setStyleSheet(u"color:%1;background:transparent;"_s.arg(tone.name(QColor::HexArgb)));
-    m_matcherIcon->setPixmap(tintedSvgPixmap(u"music.note"_s, tone, 11));
-    m_matcherPill->setStyleSheet(u"#MatcherPill{background:%1;border-radius:9px;}"_s.arg(background.name(QColor::HexArgb)));
-    m_matcherPill->show();
-}
 
 void ShellWindow::restorePanelWidths()
 {

@@ -4,8 +4,6 @@
 
 namespace ryx {
 
-namespace {
-
 QList<Output> enabledNdiOutputs(const ScreenModel& model)
 {
     QList<Output> outputs;
@@ -15,8 +13,6 @@ QList<Output> enabledNdiOutputs(const ScreenModel& model)
     }
     return outputs;
 }
-
-} // namespace
 
 ScreenNdiOutputs::ScreenNdiOutputs(KelvaneEngine* engine, QObject* parent)
     : ScreenOutputPublisher(engine, enabledNdiOutputs,
