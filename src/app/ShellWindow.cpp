@@ -1,5 +1,6 @@
 #include "app/ShellWindow.h"
 
+#include "app/banners/LibrarySafetyBanner.h"
 #include "app/shell/ShellDivider.h"
 #include "app/shell/TransportKeys.h"
 #include "detection/DetectionController.h"
@@ -105,7 +106,11 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_scenesStrip = buildScenesStrip();
     rootLayout->addWidget(m_scenesStrip);
     rootLayout->addWidget(makeShellDivider());
-    // The library safety and display hot-plug banners, the remote approval banner, and the
+    // After the engine opened the store: the banner catches up with what it reported.
+    m_librarySafety = new LibrarySafetyBanner;
+    m_librarySafety->setQuietProbe([this] { return quietForLibraryBackup(); });
+    rootLayout->addWidget(m_librarySafety);
+    // The display hot-plug banner, the remote approval banner, and the
     // song, microphone and detection suggestion banners take their places here.
     // Remote server state: the remote access store's serverEnabledChanged starts or stops
     // the phone remote server here once it exists, only when that differs from its state.

@@ -24,6 +24,7 @@ namespace ryx {
 class CuePlanSidebar;
 class DetectionController;
 class KelvaneEngine;
+class LibrarySafetyBanner;
 class LiveOutputWindow;
 class NdiSender;
 class OperatorVoiceController;
@@ -199,6 +200,14 @@ private:
 
     QImage m_programBasePicture;
     QTimer* m_programFeedTimer = nullptr;
+
+    // Library safety: the strip below the scenes strip, and the backup schedule it owns,
+    // which waits for a moment with no service on air and no live output.
+    LibrarySafetyBanner* m_librarySafety = nullptr;
+    bool quietForLibraryBackup() const;
+
+public:
+    LibrarySafetyBanner* librarySafetyBanner() const { return m_librarySafety; }
 };
 
 } // namespace ryx

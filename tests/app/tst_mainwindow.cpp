@@ -55,7 +55,8 @@ void MainWindowTest::rowsAndLimits()
     for (int i = 0; i < root->layout()->count(); ++i)
         rows << root->layout()->itemAt(i)->widget()->objectName();
     rows.removeLast();
-    QCOMPARE(rows, (QStringList{u"TopStatusBar"_s, u"Divider"_s, u"WorkspaceTabs"_s, u"ScenesStrip"_s, u"Divider"_s}));
+    QCOMPARE(rows, (QStringList{u"TopStatusBar"_s, u"Divider"_s, u"WorkspaceTabs"_s, u"ScenesStrip"_s, u"Divider"_s,
+                             u"LibrarySafetyBanner"_s}));
     auto* mainSplitter = qobject_cast<QSplitter*>(root->layout()->itemAt(root->layout()->count() - 1)->widget());
     QVERIFY(mainSplitter);
     QCOMPARE(mainSplitter->handleWidth(), 1);
