@@ -2,6 +2,7 @@
 
 #include "app/banners/DetectionMicBanner.h"
 #include "app/banners/HotPlugBanner.h"
+#include "app/banners/LibrarySafetyBanner.h"
 #include "app/shell/LaunchPrompts.h"
 #include "app/shell/ShellDivider.h"
 #include "app/shell/TransportKeys.h"
@@ -108,7 +109,10 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_scenesStrip = buildScenesStrip();
     rootLayout->addWidget(m_scenesStrip);
     rootLayout->addWidget(makeShellDivider());
-    // The library safety banner takes its place here, above the hot-plug banner.
+    // After the engine opened the store: the banner catches up with what it reported.
+    m_librarySafety = new LibrarySafetyBanner;
+    m_librarySafety->setQuietProbe([this] { return quietForLibraryBackup(); });
+    rootLayout->addWidget(m_librarySafety);
     m_hotPlugBanner = new HotPlugBanner;
     rootLayout->addWidget(m_hotPlugBanner);
     // The remote approval banner (placing itself, outside the layout) and the song

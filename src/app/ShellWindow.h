@@ -27,6 +27,7 @@ class DetectionController;
 class DetectionMicBanner;
 class HotPlugBanner;
 class KelvaneEngine;
+class LibrarySafetyBanner;
 class LiveOutputWindow;
 class NdiSender;
 class OperatorVoiceController;
@@ -226,6 +227,14 @@ private:
     void onMicLostChanged(bool lost);
     HotPlugBanner* m_hotPlugBanner = nullptr;
     DetectionMicBanner* m_micBanner = nullptr;
+
+    // Library safety: the strip below the scenes strip, and the backup schedule it owns,
+    // which waits for a moment with no service on air and no live output.
+    LibrarySafetyBanner* m_librarySafety = nullptr;
+    bool quietForLibraryBackup() const;
+
+public:
+    LibrarySafetyBanner* librarySafetyBanner() const { return m_librarySafety; }
 };
 
 } // namespace ryx

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +104,44 @@ private slots:
         QCOMPARE(health.lastFailure, u"disk I/O error"_s);
         health.report(Kind::WriteSucceeded, {});
         QVERIFY(health.lastFailure.isEmpty());
+    }
+
+    void reportsFromManyThreads()
+    {
+        // Writers on eight threads while another swaps the listener back and forth and
+        // reads the failure: every distinct failure reaches exactly one listener, and a
+        // listener may use the record itself (it is called outside the lock).
+        StoreHealth& health = StoreHealth::instance();
+        std::atomic<int> heardA = 0;
+        std::atomic<int> heardB = 0;
+        const auto listenerFor = [&health](std::atomic<int>& heard) {
+            return [&health, &heard](Kind, const QString& text) {
+                ++heard;
+                if (text.isEmpty() || health.failure().isEmpty())
+                    qFatal("a failure was heard without its text");
+            };
+        };
+        health.exchangeListener(listenerFor(heardA));
+        constexpr int kThreads = 8;
+        constexpr int kReports = 500;
+        std::atomic<int> running = kThreads;
+        std::vector<std::thread> writers;
+        for (int t = 0; t < kThreads; ++t) {
+            writers.emplace_back([t, &health, &running] {
+                for (int i = 0; i < kReports; ++i)
+                    health.report(Kind::WriteFailed, u"%1-%2"_s.arg(t).arg(i));
+                --running;
+            });
+        }
+        for (bool toB = true; running > 0; toB = !toB) {
+            QVERIFY(health.exchangeListener(toB ? listenerFor(heardB) : listenerFor(heardA)));
+            (void)health.failure();
+        }
+        for (std::thread& writer : writers)
+            writer.join();
+        QCOMPARE(heardA + heardB, kThreads * kReports);
+        QVERIFY(health.exchangeListener(nullptr));
+        QVERIFY(!health.failure().isEmpty());
     }
 };
 
