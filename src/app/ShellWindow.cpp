@@ -4,7 +4,7 @@
 #include "app/banners/HotPlugBanner.h"
 #include "app/banners/LibrarySafetyBanner.h"
 #include "app/shell/LaunchPrompts.h"
-#include "app/shell/ShellDivider.h"
+#include "app/shell/ShellBars.h"
 #include "app/shell/TransportKeys.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"

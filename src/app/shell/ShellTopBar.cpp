@@ -3,6 +3,7 @@
 // the record marker. Built once; each pill is restyled in place by the signals it follows.
 #include "app/ShellWindow.h"
 
+#include "app/shell/ShellBars.h"
 #include "app/shell/StatusPills.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
@@ -97,13 +98,8 @@ bool outputBlanked(const KelvaneEngine& engine, const Output& output)
 
 QWidget* ShellWindow::buildTopStatusBar()
 {
-    auto* bar = new QWidget;
-    bar->setObjectName(u"TopStatusBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(32);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(12, 0, 12, 0);
-    layout->setSpacing(8);
+    QWidget* bar = makeShellBar(u"TopStatusBar"_s, 32, QMargins(12, 0, 12, 0), 8);
+    QHBoxLayout* layout = shellBarLayout(bar);
 
     auto* brandDot = new QLabel(u"●"_s);
     brandDot->setStyleSheet(u"color:%1;font-size:10px;"_s.arg(u"#C8102E"_s));

@@ -1,6 +1,7 @@
 // The workspace row under the top bar, the scenes strip and the centre stage.
 #include "app/ShellWindow.h"
 
+#include "app/shell/ShellBars.h"
 #include "app/shell/LayoutPresets.h"
 #include "app/shell/MenuPill.h"
 #include "detection/DetectionController.h"
@@ -83,13 +84,8 @@ QToolButton* makeRowButton(const QString& objectName)
 
 QWidget* ShellWindow::buildWorkspaceTabs()
 {
-    auto* row = new QWidget;
-    row->setObjectName(u"WorkspaceTabs"_s);
-    row->setAttribute(Qt::WA_StyledBackground);
-    row->setFixedHeight(44);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 0, 16, 0);
-    layout->setSpacing(12);
+    QWidget* row = makeShellBar(u"WorkspaceTabs"_s, 44, QMargins(16, 0, 16, 0), 12);
+    QHBoxLayout* layout = shellBarLayout(row);
 
     m_startButton = makeRowButton(u"StartBtn"_s);
     m_startButton->setText(tr("START"));
@@ -265,13 +261,8 @@ QStackedWidget* ShellWindow::buildCenterStage()
 
 QWidget* ShellWindow::buildScenesStrip()
 {
-    auto* strip = new QWidget;
-    strip->setObjectName(u"ScenesStrip"_s);
-    strip->setAttribute(Qt::WA_StyledBackground);
-    strip->setFixedHeight(36);
-    auto* layout = new QHBoxLayout(strip);
-    layout->setContentsMargins(16, 6, 16, 6);
-    layout->setSpacing(8);
+    QWidget* strip = makeShellBar(u"ScenesStrip"_s, 36, QMargins(16, 6, 16, 6), 8);
+    QHBoxLayout* layout = shellBarLayout(strip);
     auto* icon = new QLabel;
     icon->setPixmap(tintedSvgPixmap(u"rectangle.stack"_s, QColor(200, 16, 46, 255), 12));
     layout->addWidget(icon);
