@@ -81,6 +81,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     auto* containerLayout = new QVBoxLayout(m_container);
     containerLayout->setContentsMargins(0, 0, 0, 0);
     m_canvas = new SlideCanvasWidget(m_container);
+    m_feed = LiveCanvasFeed(m_canvas);
     containerLayout->addWidget(m_canvas);
     m_canvas->setMotionEnabled(true);
     m_canvas->setDrawsAhead(true);
@@ -195,22 +196,22 @@ void LiveOutputWindow::refreshFromEngine()
     if (suppressed) {
         m_showingLiveVideo = false;
         m_canvas->clearBackgroundImage();
-        giveTheme(theme);
-        giveSlide(Slide());
+        m_feed.giveTheme(theme);
+        m_feed.giveSlide(Slide(), m_engine->latestLiveChange);
     } else if (slide.kind != SlideKind::Video || slide.source.isEmpty()) {
         m_showingLiveVideo = false;
         m_canvas->clearBackgroundImage();
         m_gradeEffect->setEnabled(true);
-        giveTheme(theme);
+        m_feed.giveTheme(theme);
         const bool contentLowerThird = !screenId.isEmpty() && m_engine->showsContentLowerThird(screenId);
-        giveSlide(contentLowerThird ? Slide() : slide);
+        m_feed.giveSlide(contentLowerThird ? Slide() : slide, m_engine->latestLiveChange);
     } else {
         // The frames are painted in the canvas, so the grade, the wall slice and the
         // corner pin stay on for video as for every other picture.
         m_gradeEffect->setEnabled(true);
         m_showingLiveVideo = true;
-        giveTheme(theme);
-        giveSlide(slide);
+        m_feed.giveTheme(theme);
+        m_feed.giveSlide(slide, m_engine->latestLiveChange);
         if (m_liveVideoAudio)
             m_liveVideoAudio->setMuted(slide.muted);
         const QImage frame = MediaDecoder::primary()->currentFrame();
@@ -218,29 +219,6 @@ void LiveOutputWindow::refreshFromEngine()
             m_canvas->setBackgroundImage(frame, slide.fit);
     }
     raiseLayers();
-}
-
-void LiveOutputWindow::giveSlide(const Slide& slide)
-{
-    // Only a slide that draws differently, or a new live change (a chorus again), plays
-    // the entrance anew; a refresh for the clear target, a blank that leaves this output
-    // as it was or a change of background media alone keeps the slide as it runs.
-    const LiveChange& change = m_engine->latestLiveChange;
-    const bool newChange = change.serial != m_shownSlideChange && change.kind != LiveChange::BackgroundChanged;
-    if (m_shownSlide && drawsAlike(*m_shownSlide, slide) && !newChange)
-        return;
-    m_shownSlide = slide;
-    m_shownSlideChange = change.serial;
-    m_canvas->setSlide(slide);
-}
-
-void LiveOutputWindow::giveTheme(const Theme& theme)
-{
-    QJsonObject json = themeToJson(theme);
-    if (m_shownTheme && *m_shownTheme == json)
-        return;
-    m_shownTheme = std::move(json);
-    m_canvas->setTheme(theme);
 }
 
 void LiveOutputWindow::onLiveVideoFrame(const QImage& image, MediaFit fit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/windows/LiveCanvasFeed.h"
+
 #include "model/media/MediaFit.h"
 #include "model/service/Slide.h"
 #include "model/screens/Layer.h"
@@ -70,8 +72,6 @@ private:
     void onBackgroundFrame(const QImage& image, MediaFit fit);
     void syncCrossfade();
     // Hand the canvas what it does not show already.
-    void giveSlide(const Slide& slide);
-    void giveTheme(const Theme& theme);
     void refreshOverlayObjects();
     void refreshLaneMessages();
     void applyOutputConfig();
@@ -89,9 +89,7 @@ private:
     OverlayCompositor* m_brandingLayer = nullptr;
     QPointer<QAudioOutput> m_liveVideoAudio;
     int m_lastChangeSerial = 0;
-    std::optional<Slide> m_shownSlide;
-    int m_shownSlideChange = -1; // the live change's serial when the slide was given
-    std::optional<QJsonObject> m_shownTheme;
+    LiveCanvasFeed m_feed;
     bool m_showingLiveVideo = false;
     bool m_placed = false;
     WallSlice m_wallSlice;

@@ -54,6 +54,7 @@ ProgramTile::ProgramTile(KelvaneEngine* engine, QWidget* parent)
     buildHeader(layout);
 
     m_canvas = new SlideCanvasWidget(this);
+    m_feed = LiveCanvasFeed(m_canvas);
     m_canvas->setHighlighted(true);
     m_canvas->setMotionEnabled(true);
     // A new slide's text is drawn in a worker, shared with the audience window drawing the
@@ -222,7 +223,7 @@ void ProgramTile::updateCanvas()
 {
     syncProgramCrossfade();
     const QString screenId = programScreenId(*m_engine);
-    giveTheme(screenId.isEmpty() ? m_engine->activeTheme : themeForScreen(*m_engine, screenId));
+    m_feed.giveTheme(screenId.isEmpty() ? m_engine->activeTheme : themeForScreen(*m_engine, screenId));
 
     const Slide slide = previewedSlide(screenId);
     const bool mediaHidden = isLayerHidden(kAudience, u"media"_s);
@@ -231,7 +232,7 @@ void ProgramTile::updateCanvas()
     const bool isMedia = slide.kind == SlideKind::Image || slide.kind == SlideKind::Video;
     const bool suppressed = (mediaHidden && isMedia) || (bibleHidden && slide.kind == SlideKind::Scripture)
                             || (textHidden && slide.kind == SlideKind::Text);
-    giveSlide(suppressed ? m_emptySlide : slide);
+    m_feed.giveSlide(suppressed ? m_emptySlide : slide, m_engine->latestLiveChange);
 
     if (mediaHidden) {
         dropMediaFrame();
@@ -249,28 +250,6 @@ void ProgramTile::updateCanvas()
     } else {
         dropBackgroundImage();
     }
-}
-
-void ProgramTile::giveSlide(const Slide& slide)
-{
-    // A new live change replays the entrance even of a slide that looks the same (a chorus
-    // again), as the audience window does; a change of background media alone does not.
-    const LiveChange& change = m_engine->latestLiveChange;
-    const bool newChange = change.serial != m_shownSlideChange && change.kind != LiveChange::BackgroundChanged;
-    if (m_shownSlide && drawsAlike(*m_shownSlide, slide) && !newChange)
-        return;
-    m_shownSlide = slide;
-    m_shownSlideChange = change.serial;
-    m_canvas->setSlide(slide);
-}
-
-void ProgramTile::giveTheme(const Theme& theme)
-{
-    QJsonObject json = themeToJson(theme);
-    if (m_shownTheme && *m_shownTheme == json)
-        return;
-    m_shownTheme = std::move(json);
-    m_canvas->setTheme(theme);
 }
 
 void ProgramTile::giveBackgroundImage(const QImage& frame, MediaFit fit)

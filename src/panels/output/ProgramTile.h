@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/windows/LiveCanvasFeed.h"
+
 #include "model/media/MediaFit.h"
 #include "model/service/Slide.h"
 #include "model/theme/Theme.h"
@@ -70,8 +72,6 @@ private:
     void applyOverlayObjects();
     void applyMessage();
     Slide previewedSlide(const QString& screenId) const;
-    void giveSlide(const Slide& slide);
-    void giveTheme(const Theme& theme);
     void giveBackgroundImage(const QImage& frame, MediaFit fit);
     void dropBackgroundImage();
     void giveMediaFrame(const QImage& frame, MediaFit fit);
@@ -93,9 +93,7 @@ private:
 
     // What the canvas was given last, so that a refresh hands over only what changed.
     Slide m_emptySlide;
-    std::optional<Slide> m_shownSlide;
-    int m_shownSlideChange = -1; // the live change's serial when the slide was given
-    std::optional<QJsonObject> m_shownTheme;
+    LiveCanvasFeed m_feed;
     qint64 m_backgroundKey = 0; // cacheKey of the live video frame shown, 0 for none
     MediaFit m_backgroundFit = MediaFit::Fill;
     qint64 m_mediaKey = 0;      // the same for the background media frame
