@@ -45,7 +45,7 @@ namespace ryx {
 
 namespace {
 // The version the launch prompts are keyed to.
-const QString kShellVersion = u"2.5.1"_s;
+const QString kShellVersion = QStringLiteral(KELVANE_VERSION);
 } // namespace
 
 ShellWindow::ShellWindow(QWidget* parent)

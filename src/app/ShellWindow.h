@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <tuple>
 
 class QButtonGroup;
 class QLabel;
@@ -199,6 +200,7 @@ private:
     QLabel* m_ndiCount = nullptr;
     QWidget* m_outHealthPill = nullptr;
     QStringList m_outHealthShown; // what the chips show, to leave them alone when unchanged
+    std::tuple<bool, int, bool> m_outHealthBlanking{false, 0, false};
     QWidget* m_listenPill = nullptr;
     QLabel* m_listenIcon = nullptr;
     QLabel* m_listenText = nullptr;

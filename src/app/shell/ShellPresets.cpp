@@ -112,11 +112,9 @@ void ShellWindow::reportLiveCue()
         return;
     const QList<Cue>& order = m_engine->runningOrder;
     const QString kind = index < order.size() ? cueKindReportName(order.at(index).kind) : QString();
-    QTimer::singleShot(0, this, [index, kind] {
-        // DetectionQuality::instance()->cueChange(index, kind) once detection quality exists.
-        Q_UNUSED(index)
-        Q_UNUSED(kind)
-    });
+    // Posted to the next loop turn as DetectionQuality::cueChange(index, kind) once the
+    // detection-quality report exists; nothing is posted before then.
+    Q_UNUSED(kind)
 }
 
 } // namespace ryx

@@ -114,14 +114,8 @@ void ShellWindow::learnTiming(const QString& cueId)
 
 void ShellWindow::showPreviewedSong()
 {
-    if (m_engine->previewedSongId.isEmpty())
-        return;
-    if (m_tabGroup) {
-        if (QAbstractButton* tab = m_tabGroup->button(kSongWorkspace))
-            tab->setChecked(true);
-    }
-    if (m_centerStage)
-        m_centerStage->setCurrentIndex(kSongWorkspace);
+    if (!m_engine->previewedSongId.isEmpty())
+        switchWorkspace(kSongWorkspace);
 }
 
 void ShellWindow::playCueAudioOnLiveChange()

@@ -125,8 +125,15 @@ QWidget* ShellWindow::buildTopStatusBar()
     layout->addWidget(buildOpMicPill());
     layout->addWidget(buildRecPill());
 
-    for (auto signal : {&KelvaneEngine::screensChanged, &KelvaneEngine::liveChanged})
-        connect(m_engine, signal, this, &ShellWindow::refreshOutputHealthPill);
+    connect(m_engine, &KelvaneEngine::screensChanged, this, &ShellWindow::refreshOutputHealthPill);
+    // A slide step reaches the chips only through what blanks them.
+    connect(m_engine, &KelvaneEngine::liveChanged, this, [this] {
+        const auto blanking = std::tuple(m_engine->blank, m_engine->clearTarget, m_engine->quickScreen.shown);
+        if (blanking == m_outHealthBlanking)
+            return;
+        m_outHealthBlanking = blanking;
+        refreshOutputHealthPill();
+    });
     connect(m_engine, &KelvaneEngine::screensChanged, this, &ShellWindow::refreshNdiPill);
     connect(OutputBus::instance(), &OutputBus::changed, this, &ShellWindow::refreshOutputHealthPill);
     connect(qApp, &QGuiApplication::screenAdded, this, &ShellWindow::refreshOutputHealthPill);
@@ -251,6 +258,7 @@ void ShellWindow::refreshOutputHealthPill()
     QStringList shown = lines;
     for (const Chip& chip : std::as_const(chips))
         shown.append(chip.letters + QString::number(chip.state));
+    m_outHealthPill->setVisible(!outputs.isEmpty());
     // Most live changes leave every output as it was: the chips stay.
     QLayout* layout = m_outHealthPill->layout();
     if (shown == m_outHealthShown && layout->count() == chips.size())
