@@ -217,6 +217,7 @@ private:
     ReopenMemory m_reopen;
 
     DocumentOpener* m_opener = nullptr;
+    bool m_backupRunning = false;
     QStringList m_wizardFiles;
 
     QImage m_programBasePicture;

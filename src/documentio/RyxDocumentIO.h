@@ -82,8 +82,8 @@ public:
     static OpenedDocument readThemeFile(const QString& path, FileOps* files = nullptr);
     static OpenedDocument readHome(const QString& libraryFolder, FileOps* files = nullptr);
     // The engine half: what the matching import call stores and says (a library folder's
-    // summary as the message); false for a document that could not be read or holds
-    // nothing to import.
+    // summary as the message); false for a document that could not be read, or a song
+    // document holding neither a song nor a cue.
     static bool commitOpenedDocument(const OpenedDocument& opened, KelvaneEngine& engine, QString* message = nullptr);
 
     static bool importSongFile(const QString& path, KelvaneEngine& engine, QString* message = nullptr,

@@ -169,7 +169,7 @@ void OpenFilesTest::brokenDocumentWarnsAndGoesOn()
 void OpenFilesTest::largePackageStaysOffTheGuiThread()
 {
     QTemporaryDir dir;
-    // A service whose picture slide carries 300 MB of media (sparse: no disk is used).
+    // A service whose picture slide carries 300 MB of media (a sparse file; the copies are real).
     const QString media = dir.filePath(u"big.jpg"_s);
     {
         QFile file(media);
@@ -193,7 +193,6 @@ void OpenFilesTest::largePackageStaysOffTheGuiThread()
 
     auto window = shelltest::openWindow();
     auto files = std::make_shared<ThreadRecordingFiles>();
-    window->openFiles({});
     // The opener exists once files were handed over; give it the recording seam first.
     window->openFiles({dir.filePath(u"nothing-here"_s)});
     QSignalSpy first(window->documentOpener(), &ryx::DocumentOpener::batchFinished);

@@ -55,7 +55,9 @@ DocumentOpener::DocumentOpener(QObject* parent)
 
 DocumentOpener::~DocumentOpener()
 {
+    // Closing the program waits only for the file being read, not for the rest of a batch.
     m_waiting.clear();
+    m_stopping->store(true);
     m_pool.waitForDone();
 }
 
@@ -76,13 +78,15 @@ void DocumentOpener::startNext()
     const QStringList paths = m_waiting.takeFirst();
     const QPointer<DocumentOpener> self(this);
     std::shared_ptr<FileOps> files = m_files;
-    m_pool.start([self, paths, files] {
+    m_pool.start([self, paths, files, stopping = m_stopping] {
         const auto deliver = [&self](auto call) {
             if (self)
                 QMetaObject::invokeMethod(self.data(), std::move(call), Qt::QueuedConnection);
         };
         QStringList others;
         for (const QString& path : expandOpenedPaths(paths, 8)) {
+            if (stopping->load())
+                return;
             const QFileInfo info(path);
             std::optional<OpenedDocument> opened;
             if (info.isDir() && isLibraryFolder(path))

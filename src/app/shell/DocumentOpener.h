@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 namespace ryx {
@@ -42,6 +43,7 @@ private:
     QList<QStringList> m_waiting;
     bool m_running = false;
     std::shared_ptr<FileOps> m_files;
+    std::shared_ptr<std::atomic_bool> m_stopping = std::make_shared<std::atomic_bool>(false);
 };
 
 // Every file of the paths, folders searched `depth` levels deep in natural order; a

@@ -41,7 +41,7 @@ void ShellWindow::commitOpenedDocument(const OpenedDocument& document)
 {
     QString message;
     const bool stored = RyxDocumentIO::commitOpenedDocument(document, *m_engine, &message);
-    if (stored || document.kind == OpenedDocument::Kind::LibraryFolder) {
+    if (stored) {
         statusBar()->showMessage(message, 8000);
         return;
     }
@@ -60,6 +60,10 @@ void ShellWindow::openImportWizard(const QStringList& paths)
 
 void ShellWindow::backUpLibraryToDocuments()
 {
+    // One at a time: a second backup would write and prune the same files.
+    if (m_backupRunning)
+        return;
+    m_backupRunning = true;
     // Copies taken here; the writing and zipping run on a worker while the outputs go on.
     const LibrarySnapshot library = LibrarySnapshot::of(*m_engine);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -80,6 +84,7 @@ void ShellWindow::backUpLibraryToDocuments()
 
 void ShellWindow::showBackupDone(const QString& summary, const QString& folder)
 {
+    m_backupRunning = false;
     auto* box = new QMessageBox(QMessageBox::Information, tr("Library backed up"), tr("Library backed up"),
                                 QMessageBox::NoButton, this);
     box->setObjectName(u"BackupDone"_s);
