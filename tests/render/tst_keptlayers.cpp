@@ -316,6 +316,28 @@ private slots:
         }
     }
 
+    // What the painting does not read keeps one layer: a cue's disabled or looping slide
+    // on an output finds the picture drawn for it.
+    void fieldsThatDrawNothingShareTheKey()
+    {
+        const Slide plain = fixture::textSlide(fixture::fourLines());
+        Slide flagged = plain;
+        flagged.id = u"another"_s;
+        flagged.isLicensed = true;
+        flagged.loops = !plain.loops;
+        flagged.muted = !plain.muted;
+        flagged.disabled = !plain.disabled;
+        flagged.playlistTrigger = u"walk-in"_s;
+        flagged.labelColor = u"#ff0000"_s;
+        const Theme theme;
+        const SlideLayerParams a{plain, theme, {1920, 1080}, true, Qt::black};
+        const SlideLayerParams b{flagged, theme, {1920, 1080}, true, Qt::black};
+        QCOMPARE(slideLayerKey(a), slideLayerKey(b));
+        Slide other = plain;
+        other.lines.first() += u"!"_s;
+        QVERIFY(slideLayerKey(a) != slideLayerKey({other, theme, {1920, 1080}, true, Qt::black}));
+    }
+
     // What else the painting reads: a changed licence or picture file is a new layer.
     void outsideInputsChangeTheKey()
     {

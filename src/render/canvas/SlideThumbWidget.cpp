@@ -30,21 +30,10 @@ KeptPictureStore& thumbnails()
     return store;
 }
 
-// The frame an output shows of the slide. The fields that draw nothing (the identity, the
-// enabled and licensed state, the playback flags, the label colour) are reset, so the slides
-// differing only there share one picture.
+// The frame an output shows of the slide; slides that draw alike share its key.
 SlideLayerParams thumbnailFrame(const Slide& slide, const Theme& theme)
 {
-    static const Slide blank;
-    Slide drawn = slide;
-    drawn.id = blank.id;
-    drawn.isLicensed = blank.isLicensed;
-    drawn.loops = blank.loops;
-    drawn.muted = blank.muted;
-    drawn.disabled = blank.disabled;
-    drawn.playlistTrigger = blank.playlistTrigger;
-    drawn.labelColor = blank.labelColor;
-    return {std::move(drawn), theme, QSize(1920, 1080), true, QColor(Qt::black)};
+    return {slide, theme, QSize(1920, 1080), true, QColor(Qt::black)};
 }
 
 // The slide as an output shows it, scaled down. Drawn outside the kept slide layers, which

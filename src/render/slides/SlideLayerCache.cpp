@@ -116,10 +116,10 @@ void writeObject(KeyWriter& key, const ThemeObject& o)
 
 void writeSlide(KeyWriter& key, const Slide& s)
 {
-    // The id is left out: a slide read again gets a new one and draws the same.
-    key << int(s.kind) << s.lines << s.sectionLabel << s.reference << s.translation << s.verses << s.isLicensed
-        << s.source << int(s.fit) << s.loops << s.muted << s.disabled << s.playlistTrigger << s.creditLine
-        << s.isSongSlide << s.labelColor;
+    // Only what the renderer reads: the id (new each time a slide is read again), the
+    // licensed and enabled state, the playback flags and the label colour draw nothing.
+    key << int(s.kind) << s.lines << s.sectionLabel << s.reference << s.translation << s.verses << s.source
+        << int(s.fit) << s.creditLine << s.isSongSlide;
 }
 
 void writeTheme(KeyWriter& key, const Theme& t)
