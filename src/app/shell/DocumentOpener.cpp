@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -56,36 +55,19 @@ DocumentOpener::DocumentOpener(QObject* parent)
 DocumentOpener::~DocumentOpener()
 {
     // Closing the program waits only for the file being read, not for the rest of a batch.
-    m_waiting.clear();
-    m_stopping->store(true);
+    m_pool.clear();
+    m_stopping.store(true);
     m_pool.waitForDone();
 }
 
 void DocumentOpener::open(const QStringList& paths)
 {
-    m_waiting.append(paths);
-    if (!m_running)
-        startNext();
-}
-
-void DocumentOpener::startNext()
-{
-    if (m_waiting.isEmpty()) {
-        m_running = false;
-        return;
-    }
-    m_running = true;
-    const QStringList paths = m_waiting.takeFirst();
-    const QPointer<DocumentOpener> self(this);
-    std::shared_ptr<FileOps> files = m_files;
-    m_pool.start([self, paths, files, stopping = m_stopping] {
-        const auto deliver = [&self](auto call) {
-            if (self)
-                QMetaObject::invokeMethod(self.data(), std::move(call), Qt::QueuedConnection);
-        };
+    // The pool's one thread takes the batches in the order they came.
+    m_pool.start([this, paths, files = m_files] {
+        const auto deliver = [this](auto call) { QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection); };
         QStringList others;
         for (const QString& path : expandOpenedPaths(paths, 8)) {
-            if (stopping->load())
+            if (m_stopping.load())
                 return;
             const QFileInfo info(path);
             std::optional<OpenedDocument> opened;
@@ -98,15 +80,14 @@ void DocumentOpener::startNext()
             else if (isThemePackageFile(path))
                 opened = RyxDocumentIO::readThemeFile(path, files.get());
             if (opened)
-                deliver([self, document = std::move(*opened)] { emit self->documentRead(document); });
+                deliver([this, document = std::move(*opened)] { emit documentRead(document); });
             else
                 others.append(path);
         }
-        deliver([self, others] {
+        deliver([this, others] {
             if (!others.isEmpty())
-                emit self->otherFiles(others);
-            emit self->batchFinished();
-            self->startNext();
+                emit otherFiles(others);
+            emit batchFinished();
         });
     });
 }

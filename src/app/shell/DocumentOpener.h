@@ -26,7 +26,6 @@ public:
     ~DocumentOpener() override;
 
     void open(const QStringList& paths);
-    bool isBusy() const { return m_running || !m_waiting.isEmpty(); }
     // Tests: where the reads and copies go (null: the local file system).
     void setFiles(std::shared_ptr<FileOps> files) { m_files = std::move(files); }
 
@@ -37,13 +36,9 @@ signals:
     void batchFinished();
 
 private:
-    void startNext();
-
     QThreadPool m_pool;
-    QList<QStringList> m_waiting;
-    bool m_running = false;
     std::shared_ptr<FileOps> m_files;
-    std::shared_ptr<std::atomic_bool> m_stopping = std::make_shared<std::atomic_bool>(false);
+    std::atomic_bool m_stopping{false}; // read by the worker, which the destructor waits for
 };
 
 // Every file of the paths, folders searched `depth` levels deep in natural order; a
