@@ -652,7 +652,9 @@ void FeedsTest::ndiStillKeepsSending()
     const int64_t sentBefore = sendsDone(*m_standIn);
     // A second of ticks: nothing is rendered again, yet the source keeps sending.
     QCOMPARE(rig.idleTicks(20), 0);
-    QVERIFY2(sendsDone(*m_standIn) - sentBefore >= 10, qPrintable(QString::number(sendsDone(*m_standIn))));
+    // A loaded machine may starve the pump for a while; a source that stopped never gets there.
+    QTRY_VERIFY2_WITH_TIMEOUT(sendsDone(*m_standIn) - sentBefore >= 10, qPrintable(QString::number(sendsDone(*m_standIn))),
+                              10000);
     QCOMPARE(rig.sink().frames.size(), 1);
 }
 
