@@ -67,6 +67,7 @@ private:
     bool m_pendingRecovery = false;
     bool m_audioSeen = false;
     bool m_rebuildPending = false;
+    quint64 m_run = 0; // counts arms and disarms; a queued rebuild of an earlier run is dropped
 };
 
 } // namespace ryx
