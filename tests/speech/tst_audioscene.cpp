@@ -168,7 +168,7 @@ private slots:
         QTest::newRow("negative rate") << gated(16000, 0.02f) << -16000 << 0.0 << 0.0;
         // At 8 kHz a step is 160 samples, so each 320-sample block fills two steps.
         QTest::newRow("rate sets the step") << gated(16000, 0.02f) << 8000 << 1.0 << 1e-6;
-        QTest::newRow("steps from rate 8000 of a 160-sample pattern")
+        QTest::newRow("at 32 kHz a step spans two levels")
             << stepped({1.0f, 1.0f, 3.0f, 3.0f, 1.0f, 1.0f, 3.0f, 3.0f}) << 32000 << 0.5 << 1e-6;
     }
 
