@@ -122,6 +122,7 @@ private slots:
     void installedModels();
     void reconcile_data();
     void reconcile();
+    void operatorPick();
     void retireOutcomes_data();
     void retireOutcomes();
     void oldFileRule_data();
@@ -375,6 +376,26 @@ void ModelsTest::reconcile()
     QCOMPARE(operatorChoseModel(), expectedChose);
     // A second pass finds nothing more to do.
     QVERIFY(!reconcileDetectionModel());
+}
+
+void ModelsTest::operatorPick()
+{
+    QVERIFY(writeFile(shipped(u"ggml-base.bin"_s)));
+    const QString own = pathOf(u"p/my-model.bin"_s);
+    QVERIFY(writeFile(own));
+    QSettings().setValue(u"detection/language"_s, u"de"_s);
+    QVERIFY(!operatorChoseModel());
+
+    // The pick stands while its file is there; once gone, the automatic choice takes over
+    // and the flag stays the operator's.
+    setOperatorModel(own);
+    QVERIFY(operatorChoseModel());
+    QVERIFY(!reconcileDetectionModel());
+    QCOMPARE(QSettings().value(u"detection/modelPath"_s).toString(), own);
+    QVERIFY(QFile::remove(own));
+    QVERIFY(reconcileDetectionModel());
+    QCOMPARE(QSettings().value(u"detection/modelPath"_s).toString(), shipped(u"ggml-base.bin"_s));
+    QVERIFY(operatorChoseModel());
 }
 
 void ModelsTest::retireOutcomes_data()
