@@ -27,6 +27,7 @@
 #include "output/OutputBus.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/output/OutputPanel.h"
+#include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,7 +59,12 @@ ShellWindow::ShellWindow(QWidget* parent)
     setMinimumSize(1100, 680);
 
     m_engine = new KelvaneEngine(this);
-    // Speech-model housekeeping comes with the speech models.
+    // The tidy-up may delete a 1.6 GB file and both steps resolve paths on the disk, so they
+    // run in order on a worker; the settings store serves both threads.
+    QThreadPool::globalInstance()->start([] {
+        retireOldTurboDownload();
+        reconcileDetectionModel();
+    });
     new ServiceScheduler(m_engine, this);
     m_detection = new DetectionController(m_engine, this);
     m_voice = new OperatorVoiceController(m_engine, m_detection, &m_bible, this, this);
