@@ -25,6 +25,7 @@
 #include "output/stream/StreamController.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/OutputBus.h"
+#include "import/inbox/WorkspaceWatcher.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/output/OutputPanel.h"
 #include "speech/models/SpeechModels.h"
@@ -176,8 +177,12 @@ ShellWindow::ShellWindow(QWidget* parent)
     setCentralWidget(root);
 
     buildMenuBar();
-    // The inbox watcher and the phone remote server are made here once they exist.
-    // Inbox: the watcher's taken(text) shows "Inbox — %1" for 6000 ms here once it exists.
+    // The phone remote server is made here once it exists.
+    auto* inbox = new WorkspaceWatcher(this);
+    connect(inbox, &WorkspaceWatcher::taken, this,
+            [this](const QString& line) { statusBar()->showMessage(tr("Inbox — %1").arg(line), 6000); });
+    // After start-up has settled; the watcher reads inbox/enabled itself.
+    QTimer::singleShot(0, inbox, [inbox, engine = m_engine] { inbox->start(engine, QString(), nullptr, false); });
 
     restorePanelWidths();
     applyLayoutPreset(QSettings().value(u"layout/preset"_s, u"General"_s).toString(), false);
