@@ -15,4 +15,34 @@ bool SongSelectTextParser::looksLikeSongSelect(const QString& text)
     return songNumber.match(text).hasMatch() && source.match(text).hasMatch();
 }
 
+SongSelectTextParser::Result SongSelectTextParser::parse(const QString& text)
+{
+    Q_UNUSED(text);
+    Result result;
+    result.error = u"no lyrics in it"_s;
+    return result;
+}
+
+QString SongSelectTextParser::canonicalSectionName(const QString& word)
+{
+    return word;
+}
+
+const QRegularExpression& SongSelectTextParser::sectionLabelPattern()
+{
+    static const QRegularExpression pattern;
+    return pattern;
+}
+
+const QRegularExpression& SongSelectTextParser::ccliSongNumberPattern()
+{
+    static const QRegularExpression pattern;
+    return pattern;
+}
+
+QString songSelectSearchUrl(const QString& query)
+{
+    return query;
+}
+
 } // namespace ryx
