@@ -4,10 +4,12 @@
 #include "engine/KelvaneEngine.h"
 #include "import/ImportKinds.h"
 #include "import/inbox/ImporterFunctions.h"
+#include "import/inbox/SongFileImport.h"
 #include "import/inbox/SourceMappingStore.h"
 #include "import/propresenter/PlaylistReader.h"
 #include "import/propresenter/Presentation.h"
 #include "import/propresenter/PresentationFiles.h"
+#include "import/propresenter/Pro6Document.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -220,13 +222,18 @@ ImportRead ProPresenterAdapter::read(const QString& path, const QString& fingerp
     case ImportKinds::ProPresenterPlaylist:
         readPlaylist(read, lookups, readers);
         break;
-    default:
-        // The older documents: their reader (readPro6File) and the song built from their
-        // slides (songFromSlides) belong here once they are part of the build.
-        read.ok = false;
-        read.error = QCoreApplication::translate("ProPresenterAdapter", "%1 is not available in this build.")
-                         .arg(QCoreApplication::translate("ProPresenterAdapter", "ProPresenter 6 import"));
+    default: {
+        const propresenter::Pro6Document document = propresenter::readPro6File(path);
+        if (!document.ok) {
+            read.ok = false;
+            read.error = document.error;
+            break;
+        }
+        Song song = SongFileImport::songFromSlides(document.title, document.slides);
+        if (!song.sections.isEmpty())
+            read.song = std::move(song);
         break;
+    }
     }
     return read;
 }

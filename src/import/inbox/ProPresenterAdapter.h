@@ -9,8 +9,8 @@
 
 namespace ryx {
 
-// ProPresenter presentations and playlists into library songs, running-order cues and a
-// service template; ProPresenter 4 to 6 documents are not read in this build.
+// ProPresenter 4 to 7 presentations and playlists into library songs, running-order cues
+// and a service template.
 class ProPresenterAdapter : public ExternalImporter {
 public:
     // What the read half reads and fingerprints presentations with; the defaults are the
