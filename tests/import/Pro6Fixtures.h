@@ -51,10 +51,12 @@ inline QString pro6Group(const QString& name, const QStringList& textElements)
            "</RVSlideGrouping>").arg(name.toHtmlEscaped(), slides);
 }
 
-inline QString pro6Document(const QString& body, const QString& rootAttributes = {}, const QString& prolog = {})
+inline QString pro6Document(const QString& body, const QString& rootAttributes = {},
+                            const QString& prolog = {})
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n%1<RVPresentationDocument height=\"768\" width=\"1024\" "
-           "versionNumber=\"600\" %2><array rvXMLIvarName=\"groups\">%3</array></RVPresentationDocument>\n")
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n%1"
+                          "<RVPresentationDocument height=\"768\" width=\"1024\" versionNumber=\"600\" %2>"
+                          "<array rvXMLIvarName=\"groups\">%3</array></RVPresentationDocument>\n")
         .arg(prolog, rootAttributes, body);
 }
 

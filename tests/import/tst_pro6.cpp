@@ -171,9 +171,11 @@ void TestPro6::parse_data()
          u"<RVTextElement><NSString rvXMLIvarName=\"RTFData\"><a>%1</a><b/></NSString></RVTextElement>"_s.arg(
              wrappedBase64(rtf))},
         {"child deeper in the element",
-         u"<RVTextElement><x><y><NSData rvXMLIvarName=\"RTFData\">%1</NSData></y></x></RVTextElement>"_s.arg(b64(verse))},
+         u"<RVTextElement><x><y><NSData rvXMLIvarName=\"RTFData\">%1</NSData></y></x></RVTextElement>"_s.arg(
+             b64(verse))},
         {"child in a CDATA section",
-         u"<RVTextElement><NSString rvXMLIvarName=\"RTFData\"><![CDATA[%1]]></NSString></RVTextElement>"_s.arg(b64(verse))},
+         u"<RVTextElement><NSString rvXMLIvarName=\"RTFData\"><![CDATA[%1]]></NSString></RVTextElement>"_s.arg(
+             b64(verse))},
         {"namespaced elements",
          u"<p:RVTextElement xmlns:p=\"urn:x\"><p:NSString rvXMLIvarName=\"RTFData\">%1</p:NSString></p:RVTextElement>"_s
              .arg(b64(verse))},
@@ -214,20 +216,23 @@ void TestPro6::parse_data()
         << QStringList{u"Chorus"_s} << Lines{chorus};
     QTest::newRow("groups of RTF without text")
         << pro6Document(pro6Group(u"Verse 1"_s, {attributeText({}), childText({u"   "_s})})
-                        + pro6Group(u"Chorus"_s, {pro6TextAttribute(QString::fromLatin1(QByteArray("{\\rtf1 \\par\\par}").toBase64()))}))
+                        + pro6Group(u"Chorus"_s, {pro6TextAttribute(QString::fromLatin1(
+                                                     QByteArray("{\\rtf1 \\par\\par}").toBase64()))}))
         << kDefaultTitle << QStringList{QString()} << Lines{{kEmptyLine}};
     QTest::newRow("empty RTF beside text")
         << pro6Document(pro6Group(u"Verse 1"_s, {attributeText({}), attributeText(verse2)})) << kDefaultTitle
         << QStringList{u"Verse 1"_s} << Lines{verse2};
-    QTest::newRow("undecodable base64") << pro6Document(pro6Group(u"V"_s, {pro6TextAttribute(u"!!!!***"_s), pro6TextAttribute(u"===="_s)}))
-                                        << kDefaultTitle << QStringList{QString()} << Lines{{kEmptyLine}};
+    QTest::newRow("undecodable base64")
+        << pro6Document(pro6Group(u"V"_s, {pro6TextAttribute(u"!!!!***"_s), pro6TextAttribute(u"===="_s)}))
+        << kDefaultTitle << QStringList{QString()} << Lines{{kEmptyLine}};
     QTest::newRow("no groups at all") << pro6Document(QString(), titled) << u"Amazing Grace"_s
                                       << QStringList{QString()} << Lines{{kEmptyLine}};
 
     // One group open at a time: a group opened inside another starts over.
     QTest::newRow("group restarted inside another")
         << pro6Document(u"<RVSlideGrouping name=\"Outer\">%1<RVSlideGrouping name=\"Inner\">%2</RVSlideGrouping>"
-                        "%3</RVSlideGrouping>"_s.arg(attributeText(verse), attributeText(verse2), attributeText(chorus)))
+                        "%3</RVSlideGrouping>"_s
+                            .arg(attributeText(verse), attributeText(verse2), attributeText(chorus)))
         << kDefaultTitle << QStringList{u"Inner"_s} << Lines{verse2};
 
     // Whatever was read before a fault counts; a group still open at the fault does not.
@@ -249,7 +254,8 @@ void TestPro6::parse_data()
                         u"CCLISongTitle=\"Grace &amp; Peace &#x2014; &lt;live&gt;\""_s)
         << u"Grace & Peace \u2014 <live>"_s << QStringList{u"Verse & \"Tag\" <1>"_s} << Lines{verse};
     QTest::newRow("document type without entities")
-        << pro6Document(oneVerse, titled, u"<!DOCTYPE RVPresentationDocument [<!ELEMENT RVPresentationDocument ANY>]>\n"_s)
+        << pro6Document(oneVerse, titled,
+                        u"<!DOCTYPE RVPresentationDocument [<!ELEMENT RVPresentationDocument ANY>]>\n"_s)
         << u"Amazing Grace"_s << QStringList{u"Verse 1"_s} << Lines{verse};
     QTest::newRow("marker mentioned in plain text")
         << u"Notes: older documents start with <RVPresentationDocument> and hold groups."_s << kDefaultTitle
@@ -397,7 +403,8 @@ void TestPro6::deepNesting_data()
         << pro6Document(pro6Group(u"Deep"_s, {attributeText(verse)}) + open) << Lines{verse};
     QTest::newRow("RTF text never closed")
         << pro6Document(pro6Group(u"Deep"_s, {attributeText(verse)})
-                        + u"<RVSlideGrouping name=\"Open\"><RVTextElement><NSString rvXMLIvarName=\"RTFData\">"_s + open)
+                        + u"<RVSlideGrouping name=\"Open\"><RVTextElement><NSString rvXMLIvarName=\"RTFData\">"_s
+                        + open)
         << Lines{verse};
 }
 
