@@ -26,6 +26,10 @@ bool isPro6Document(QByteArrayView bytes);
 // The regular file within the document cap, decoded as strict UTF-8, then scanned.
 Pro6Document readPro6File(const QString& path);
 
+// The decoding and scan of readPro6File on bytes already read; fileName names the file in
+// the error.
+Pro6Document readPro6Bytes(QByteArrayView bytes, const QString& fileName);
+
 // Scans decoded XML text. Nothing the document declares is expanded or fetched: a DTD
 // that declares entities ends the scan, and what came before it counts.
 Pro6Document parsePro6Xml(const QString& text);
