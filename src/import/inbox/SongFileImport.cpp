@@ -123,12 +123,24 @@ Read readPptxFile(const QString& path)
 
 Read readProPresenterFile(const QString& path)
 {
-    const propresenter::Pro6Document document = propresenter::readPro6File(path);
+    const QFileInfo info(path);
+    QByteArray bytes;
+    const bool readable = propresenter::readDocumentFile(path, &bytes, nullptr);
+    // Read once for both readers; an unreadable file gets the older reader's own text.
+    const propresenter::Pro6Document document =
+        readable ? propresenter::readPro6Bytes(bytes, info.fileName()) : propresenter::readPro6File(path);
     if (document.ok)
         return songRead(songFromSlides(document.title, document.slides),
                         QCoreApplication::translate("SongFileImport", "Imported as ProPresenter cue"));
 
-    const propresenter::PresentationImport presentation = propresenter::readPresentationFile(path, kLinesPerSlide);
+    // The presentation reader refuses one whose slides hold no text; that file is still a
+    // presentation, and is skipped like one whose song has no sections.
+    const propresenter::PresentationImport presentation =
+        readable ? propresenter::readPresentation(bytes, info.completeBaseName(), kLinesPerSlide)
+                 : propresenter::PresentationImport();
+    if (!presentation.ok && readable && propresenter::isPresentation(bytes))
+        return finalRead(
+            skippedImport(QCoreApplication::translate("SongFileImport", "No lyric text in this presentation")));
     if (!presentation.ok)
         return finalRead(failedImport(document.error));
     Song song = propresenter::songFromPresentation(presentation);
@@ -141,12 +153,10 @@ Read readProPresenterFile(const QString& path)
 
 Read readProPresenter6File(const QString& path, const QString& fallbackMessage)
 {
-    {
-        QByteArray bytes;
-        if (!propresenter::readDocumentFile(path, &bytes, nullptr) || !propresenter::isPro6Document(bytes))
-            return finalRead(failedImport(fallbackMessage));
-    }
-    const propresenter::Pro6Document document = propresenter::readPro6File(path);
+    QByteArray bytes;
+    if (!propresenter::readDocumentFile(path, &bytes, nullptr) || !propresenter::isPro6Document(bytes))
+        return finalRead(failedImport(fallbackMessage));
+    const propresenter::Pro6Document document = propresenter::readPro6Bytes(bytes, QFileInfo(path).fileName());
     if (!document.ok)
         return finalRead(failedImport(fallbackMessage));
     return songRead(songFromSlides(document.title, document.slides),
