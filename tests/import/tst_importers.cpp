@@ -12,6 +12,7 @@
 #include "import/LocalHeaderZip.h"
 #include "import/PlaylistWriter.h"
 #include "import/PresentationWriter.h"
+#include "import/Pro6Fixtures.h"
 #include "import/inbox/ExternalImporter.h"
 #include "import/inbox/ImporterFunctions.h"
 #include "import/inbox/MediaFileImporter.h"
@@ -473,10 +474,44 @@ private slots:
         QTest::newRow("presentation without lyrics")
             << u"b.pro7"_s << PresentationWriter().group(u"V"_s, {u"a"_s}).cue(u"a"_s, {}).bytes()
             << u"no lyrics in it"_s;
-        QTest::newRow("ProPresenter 6") << u"c.pro6"_s << QByteArray("<RVPresentationDocument/>")
-                                        << u"ProPresenter 6 import is not available in this build."_s;
+        QTest::newRow("ProPresenter 6 in Latin-1")
+            << u"c.pro6"_s << QByteArray("<RVPresentationDocument CCLISongTitle=\"Caf\xe9\"/>")
+            << u"Couldn't read c.pro6 as text."_s;
         QTest::newRow("unreadable playlist") << u"d.proplaylist"_s << QByteArray("\xff\xff\xff")
                                              << u"Not a ProPresenter playlist (unreadable)."_s;
+    }
+
+    // An older document becomes a library song through its mapping: imported again, the
+    // same song with its revision raised.
+    void importsPro6Documents()
+    {
+        using namespace ryx::test;
+        const QString path = inbox() + u"/T.pro6"_s;
+        const QString rtf = QString::fromLatin1(pro6Rtf({u"Amazing grace"_s, u"how sweet"_s}).toBase64());
+        QVERIFY(writeFile(path, pro6Document(pro6Group(u"Verse 1"_s, {pro6TextAttribute(rtf)}),
+                                             u"CCLISongTitle=\"T\""_s)
+                                    .toUtf8()));
+        const ImportResult first = importVia(ProPresenterAdapter(), path, context());
+        QVERIFY2(first.ok, qPrintable(first.message));
+        QCOMPARE(first.message, u"“T” in the Library"_s);
+        QCOMPARE(first.targets.size(), 1);
+        const QString id = first.targets.first().target.id;
+        QCOMPARE(first.targets.first().target.kind, int(SourceMapping::Target::libraryEntry));
+        QVERIFY2(QRegularExpression(u"^lib-[0-9a-f]{8}$"_s).match(id).hasMatch(), qPrintable(id));
+        const ryx::Song* song = m_engine->songById(id);
+        QVERIFY(song);
+        QCOMPARE(song->title, u"T"_s);
+        QCOMPARE(song->sections.size(), 1);
+        QCOMPARE(song->sections.first().label, u"Verse 1"_s);
+        QCOMPARE(song->sections.first().lines, (QStringList{u"Amazing grace"_s, u"how sweet"_s}));
+        QCOMPARE(song->rev, 1);
+
+        const ImportResult second = importVia(ProPresenterAdapter(), path, context());
+        QVERIFY(second.ok);
+        QCOMPARE(second.message, u"“T” in the Library"_s);
+        QCOMPARE(targetsOf(second), targetsOf(first));
+        QCOMPARE(m_engine->songs.size(), 1);
+        QCOMPARE(m_engine->songById(id)->rev, 2);
     }
 
     void failsWithoutASong()
