@@ -466,6 +466,10 @@ private slots:
                                        << u"Couldn't find <RVPresentationDocument> root element."_s << QString()
                                        << QString() << -1 << QString() << QString() << none << none << none;
 
+        QTest::newRow("a pipe named .pro") << u"propresenter"_s << u"pipe"_s << u"x.pro"_s << u"real"_s << failed
+                                           << u"Couldn't read x.pro as text."_s << QString() << QString() << -1
+                                           << QString() << QString() << none << none << none;
+
         // ProPresenter 6 only, with the caller's message for every failure.
         QTest::newRow("ProPresenter 6 only") << u"pro6"_s << u"pp6"_s << u"Grace.pro"_s << u"real"_s << imported
                                              << u"Imported as ProPresenter 6 cue"_s << u"lib"_s << u"song"_s << song
