@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -67,8 +68,10 @@ public:
 
     qint64 nowMs() const { return m_clock.elapsed(); }
 
-    // Connections are dropped (code 1000) this long after they opened; 0 keeps them.
+    // Connections are dropped (code 1001) this long after they opened; 0 keeps them.
     void setDropAfterMs(int ms) { m_dropAfterMs = ms; }
+    // Text messages sent to every connection as soon as it opens.
+    void setGreeting(const QStringList& messages) { m_greeting = messages; }
 
     int count() const { return int(m_connections.size()); }
     Connection& at(int index) { return *m_connections.at(std::size_t(index)); }
@@ -118,6 +121,8 @@ private:
             record->closeCode = int(socket->closeCode());
             socket->deleteLater();
         });
+        for (const QString& message : m_greeting)
+            socket->sendTextMessage(message);
         if (m_dropAfterMs > 0) {
             QTimer::singleShot(m_dropAfterMs, socket, [socket] { socket->close(QWebSocketProtocol::CloseCodeGoingAway); });
         }
@@ -127,6 +132,7 @@ private:
     QWebSocketServer m_server;
     QElapsedTimer m_clock;
     int m_dropAfterMs = 0;
+    QStringList m_greeting;
     std::vector<std::unique_ptr<Connection>> m_connections;
 };
 
