@@ -318,6 +318,8 @@ private slots:
         QTest::newRow("float, NaN and infinities count as 0")
             << floats({nan, 0.5f, inf, 0.25f, -inf, -inf, nan, nan}) << int(QAudioFormat::Float) << 2
             << QList<int>{16383, 8191, 0, 0};
+        QTest::newRow("float, three channels") << floats({0.1f, 0.2f, 0.3f, -0.5f, -0.5f, -0.5f})
+                                               << int(QAudioFormat::Float) << 3 << QList<int>{19660, -32767};
         QTest::newRow("float mono") << floats({0.5f, -1.0f}) << int(QAudioFormat::Float) << 1
                                     << QList<int>{16383, -32767};
         QTest::newRow("int16 stereo, summed and clamped") << int16s({100, 200, 20000, 20000, -20000, -20000, -5, 3})

@@ -126,6 +126,23 @@ bool mayCarryCredential(const QUrl& url)
     return host == "localhost"_L1 || QHostAddress(host).isLoopback();
 }
 
+// Channels 0: the count is only known at run time.
+template <int Channels>
+void floatFramesToPcm16(const char* in, qsizetype frames, int channels, char* to)
+{
+    const int count = Channels > 0 ? Channels : channels;
+    for (qsizetype f = 0; f < frames; ++f) {
+        float sum = 0.0f;
+        for (int c = 0; c < count; ++c) {
+            float sample;
+            std::memcpy(&sample, in + (f * count + c) * 4, 4);
+            sum += std::isfinite(sample) ? sample : 0.0f;
+        }
+        sum = std::clamp(sum, -1.0f, 1.0f);
+        qToLittleEndian(qint16(sum * 32767.0f), to + f * 2);
+    }
+}
+
 bool isListedInput(const QByteArray& id)
 {
     const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
@@ -257,16 +274,13 @@ QByteArray DeepgramTranscriber::monoPcm16(QByteArrayView bytes, QAudioFormat::Sa
     const char* in = input.data();
     char* to = out.data();
     if (format == QAudioFormat::Float) {
-        for (qsizetype f = 0; f < frames; ++f) {
-            float sum = 0.0f;
-            for (int c = 0; c < channels; ++c) {
-                float sample;
-                std::memcpy(&sample, in + (f * channels + c) * 4, 4);
-                sum += std::isfinite(sample) ? sample : 0.0f;
-            }
-            sum = std::clamp(sum, -1.0f, 1.0f);
-            qToLittleEndian(qint16(sum * 32767.0f), to + f * 2);
-        }
+        // The usual channel counts get loops the compiler can unroll and vectorise.
+        if (channels == 1)
+            floatFramesToPcm16<1>(in, frames, 1, to);
+        else if (channels == 2)
+            floatFramesToPcm16<2>(in, frames, 2, to);
+        else
+            floatFramesToPcm16<0>(in, frames, channels, to);
     } else {
         for (qsizetype f = 0; f < frames; ++f) {
             int sum = 0;
