@@ -25,8 +25,10 @@
 #include "output/stream/StreamController.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/OutputBus.h"
+#include "import/inbox/WorkspaceWatcher.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/output/OutputPanel.h"
+#include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,7 +60,12 @@ ShellWindow::ShellWindow(QWidget* parent)
     setMinimumSize(1100, 680);
 
     m_engine = new KelvaneEngine(this);
-    // Speech-model housekeeping comes with the speech models.
+    // The tidy-up may delete a 1.6 GB file and both steps resolve paths on the disk, so they
+    // run in order on a worker; the settings store serves both threads.
+    QThreadPool::globalInstance()->start([] {
+        retireOldTurboDownload();
+        reconcileDetectionModel();
+    });
     new ServiceScheduler(m_engine, this);
     m_detection = new DetectionController(m_engine, this);
     m_voice = new OperatorVoiceController(m_engine, m_detection, &m_bible, this, this);
@@ -169,8 +177,12 @@ ShellWindow::ShellWindow(QWidget* parent)
     setCentralWidget(root);
 
     buildMenuBar();
-    // The inbox watcher and the phone remote server are made here once they exist.
-    // Inbox: the watcher's taken(text) shows "Inbox — %1" for 6000 ms here once it exists.
+    // The phone remote server is made here once it exists.
+    auto* inbox = new WorkspaceWatcher(this);
+    connect(inbox, &WorkspaceWatcher::taken, this,
+            [this](const QString& line) { statusBar()->showMessage(tr("Inbox — %1").arg(line), 6000); });
+    // After start-up has settled; the watcher reads inbox/enabled itself.
+    QTimer::singleShot(0, inbox, [inbox, engine = m_engine] { inbox->start(engine, QString(), nullptr, false); });
 
     restorePanelWidths();
     applyLayoutPreset(QSettings().value(u"layout/preset"_s, u"General"_s).toString(), false);

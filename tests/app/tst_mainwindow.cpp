@@ -1,5 +1,5 @@
 // The main window as built: its rows in order, splitter limits, the workspace row, the
-// scenes strip, and what start-up and closing do.
+// scenes strip, and what start-up (the speech-model housekeeping among it) and closing do.
 #include "ShellTestSupport.h"
 
 #include "detection/DetectionController.h"
@@ -9,16 +9,23 @@
 #include "panels/workspaces/SongWorkspace.h"
 #include "panels/workspaces/StageWorkspace.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "speech/models/SpeechModels.h"
 
 #include "../common/PulseSinks.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +41,7 @@ private slots:
     void retiredProgramFeedSetting();
     void togglesSyncedOnFirstTurn();
     void closingStopsDetection();
+    void speechModelHousekeeping();
     void launchPromptsAndLiveness();
     void tabsShowTheirPages();
     void startButtonAndScope();
@@ -98,6 +106,41 @@ void MainWindowTest::togglesSyncedOnFirstTurn()
     QCOMPARE(audience->text(), u"AUD ON"_s);
     QCoreApplication::processEvents();
     QCOMPARE(audience->text(), u"AUD OFF"_s);
+}
+
+void MainWindowTest::speechModelHousekeeping()
+{
+    // A shipped large model of the right size (sparse) makes the old download redundant.
+    QTemporaryDir shipped;
+    const QString shippedTurbo = shipped.path() + u"/models/ggml-large-v3-turbo.bin"_s;
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString old = appData + u"/Extras/whisper-large-v3-turbo/ggml-large-v3-turbo.bin"_s;
+    ryx::setShippedModelRoots({shipped.path() + u"/models"_s});
+
+    // Placed after the library reset, before the window is built.
+    auto window = shelltest::openWindow([&] {
+        for (const auto& [path, size] : {std::pair{shippedTurbo, ryx::kShippedTurboBytes}, std::pair{old, qint64(64)}}) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+                qFatal("cannot write %s", qPrintable(path));
+        }
+        QSettings settings;
+        settings.setValue(u"detection/language"_s, u"yo"_s);
+        settings.setValue(u"detection/modelPath"_s, old);
+    });
+    // Off the GUI thread: the old download goes, the stored model follows the shipped copy,
+    // and the reconciliation has stored whether the operator chose it.
+    QTRY_VERIFY(!QFileInfo::exists(old));
+    QTRY_VERIFY(QSettings().contains(u"detection/modelOperatorChose"_s));
+    QCOMPARE(QSettings().value(u"detection/modelPath"_s).toString(), shippedTurbo);
+    QVERIFY(!ryx::operatorChoseModel());
+    QVERIFY(QFileInfo(shippedTurbo).isFile());
+    QFile log(appData + u"/detection.log"_s);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("  model: old Turbo download " + old.toUtf8() + ": removed\n"));
+    ryx::setShippedModelRoots({});
+    QSettings().remove(u"detection"_s);
 }
 
 void MainWindowTest::closingStopsDetection()

@@ -1,12 +1,13 @@
 // The main window's menu bar as the operator meets it: every menu in order with its keys,
 // no key bound twice, each entry reaching what it does, the Edit entries on the widget
 // with the focus, the slide steps, the service commands, the arrangement cue and the
-// update check at launch.
+// update check at launch, and the speech-model folder it reveals.
 #include "ShellTestSupport.h"
 
 #include "app/shell/MenuCommands.h"
 #include "app/update/UpdateFeed.h"
 #include "app/update/Updater.h"
+#include "speech/models/SpeechModels.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
 #include "scripture/workspace/BibleWorkspace.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -36,6 +38,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStringListModel>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -160,6 +163,7 @@ private slots:
     void workspaceEntries();
     void scriptureStudyEntry();
     void folders();
+    void modelFolderWithModels();
     void quitClosesAndLeavesTheLoop();
     void editEntries_data();
     void editEntries();
@@ -541,6 +545,32 @@ void MenuBarTest::folders()
     QVERIFY(QFileInfo(models).isDir());
     QVERIFY(catcher.urls.at(1).isLocalFile());
     QVERIFY(QFileInfo(catcher.urls.at(1).toLocalFile()).isDir());
+}
+
+void MenuBarTest::modelFolderWithModels()
+{
+    auto window = shelltest::openWindow();
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString download = appData + u"/Extras/whisper-base/ggml-base.bin"_s;
+    QVERIFY(QDir().mkpath(QFileInfo(download).absolutePath()));
+    QFile(download).open(QIODevice::WriteOnly);
+    QTemporaryDir shipped;
+    QVERIFY(QDir().mkpath(shipped.path() + u"/models"_s));
+    ryx::setShippedModelRoots({shipped.path() + u"/models"_s});
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(u"file"_s, &catcher, "open");
+    // A download's folder while nothing is shipped; the shipped folder once it holds a model.
+    trigger(*window, u"revealModelFolderAction"_s);
+    QFile(shipped.path() + u"/models/ggml-tiny.bin"_s).open(QIODevice::WriteOnly);
+    trigger(*window, u"revealModelFolderAction"_s);
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+    ryx::setShippedModelRoots({});
+    QFile::remove(download);
+
+    QCOMPARE(catcher.urls.size(), 2);
+    QCOMPARE(catcher.urls.at(0), QUrl::fromLocalFile(QFileInfo(download).absolutePath()));
+    QCOMPARE(catcher.urls.at(1), QUrl::fromLocalFile(shipped.path() + u"/models"_s));
 }
 
 void MenuBarTest::quitClosesAndLeavesTheLoop()

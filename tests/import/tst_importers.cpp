@@ -8,6 +8,7 @@
 #include "documents/packages/DocumentsFolder.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
+#include "import/ImportFixtures.h"
 #include "import/LocalHeaderZip.h"
 #include "import/PlaylistWriter.h"
 #include "import/PresentationWriter.h"
@@ -44,6 +45,8 @@ using ryx::test::PlaylistWriter;
 using ryx::test::PresentationWriter;
 using ryx::test::playlistHeaderItem;
 using ryx::test::playlistItem;
+using ryx::test::presentation;
+using ryx::test::writeFile;
 
 namespace {
 
@@ -55,24 +58,6 @@ QString appData()
 QString inbox()
 {
     return appData() + u"/inbox"_s;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// A presentation of one verse (its two lines) and one chorus.
-QByteArray presentation(const QString& verse, const QString& chorus = u"Praise Him"_s)
-{
-    return PresentationWriter()
-        .group(u"Verse 1"_s, {u"a"_s})
-        .group(u"Chorus"_s, {u"b"_s})
-        .cue(u"a"_s, {verse, verse + u" again"_s})
-        .cue(u"b"_s, {chorus})
-        .bytes();
 }
 
 // Runs the read half on a worker of its own, from copies taken here.

@@ -1,6 +1,7 @@
 #include "app/shell/MenuCommands.h"
 
 #include "engine/KelvaneEngine.h"
+#include "speech/models/SpeechModels.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -95,7 +96,9 @@ void holdOrResumeService(KelvaneEngine& engine)
 
 QString ensureSpeechModelFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/models"_s;
+    QString folder = firstModelFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/models"_s;
     QDir().mkpath(folder);
     return folder;
 }

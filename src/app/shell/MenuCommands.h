@@ -25,7 +25,8 @@ void goOnAir(KelvaneEngine& engine);
 // Flips between on air and held; off air nothing changes.
 void holdOrResumeService(KelvaneEngine& engine);
 
-// The application data folder's "models", made with its parents when missing.
+// The first folder holding speech models, else the application data folder's "models"
+// (made with its parents when missing).
 QString ensureSpeechModelFolder();
 
 } // namespace ryx

@@ -274,7 +274,6 @@ void ShellWindow::buildMenuBar()
     add(help, tr("Keyboard Shortcuts"), u"keyboardShortcutsAction"_s,
         QKeySequence::fromString(u"Ctrl+?"_s, QKeySequence::NativeText),
         [this] { openModal(new CheatSheetDialog(this)); });
-    // The speech models' own folders take precedence here once the speech models exist.
     add(help, tr("Reveal Whisper Model Folder"), u"revealModelFolderAction"_s, {},
         [] { QDesktopServices::openUrl(QUrl::fromLocalFile(ensureSpeechModelFolder())); });
     m_updater = makeUpdater();

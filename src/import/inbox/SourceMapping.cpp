@@ -65,6 +65,27 @@ QString sourceKey(const QString& path, const QString& fragment)
     return key;
 }
 
+qsizetype moveSourceMappings(QHash<QString, SourceMapping>& mappings, const QString& from, const QString& to)
+{
+    if (from == to)
+        return 0;
+    const QString fragments = from + u'#';
+    QList<SourceMapping> moved;
+    for (auto it = mappings.begin(); it != mappings.end();) {
+        if (it.key() == from || it.key().startsWith(fragments)) {
+            SourceMapping mapping = it.value();
+            mapping.source = to + mapping.source.mid(from.size());
+            moved.append(mapping);
+            it = mappings.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const SourceMapping& mapping : std::as_const(moved))
+        mappings.insert(mapping.source, mapping);
+    return moved.size();
+}
+
 QHash<QString, SourceMapping> sourceMappingsFromJson(const QJsonObject& root)
 {
     QHash<QString, SourceMapping> result;

@@ -37,6 +37,10 @@ QString sourceKey(const QString& path, const QString& fragment = QString());
 // kind and keys each mapping by its source. The text is compact JSON with every object's
 // members sorted by name, exactly as a QJsonObject of them prints; reading it gives the
 // same mappings back.
+// Hands the mappings of source `from` and of its fragments ("#" and more) to `to`, fragments
+// kept; the old keys go. The count moved.
+qsizetype moveSourceMappings(QHash<QString, SourceMapping>& mappings, const QString& from, const QString& to);
+
 QHash<QString, SourceMapping> sourceMappingsFromJson(const QJsonObject& root);
 QByteArray sourceMappingsText(const QHash<QString, SourceMapping>& mappings);
 

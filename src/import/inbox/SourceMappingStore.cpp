@@ -73,6 +73,12 @@ void SourceMappingStore::recordAll(const QList<SourceMapping>& mappings)
     save();
 }
 
+void SourceMappingStore::moveSources(const QString& from, const QString& to)
+{
+    if (moveSourceMappings(m_mappings, from, to) > 0)
+        save();
+}
+
 void SourceMappingStore::prune(const KelvaneEngine& engine)
 {
     const qsizetype removed =

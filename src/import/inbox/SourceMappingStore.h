@@ -28,6 +28,9 @@ public:
     // A later mapping replaces an earlier one with the same source; an empty list writes
     // nothing.
     void recordAll(const QList<SourceMapping>& mappings);
+    // A renamed source: its mappings and its fragments' now belong to `to`; writes when one
+    // moved.
+    void moveSources(const QString& from, const QString& to);
     // Drops the mappings whose song, asset, theme or template the engine no longer has;
     // writes only when one went.
     void prune(const KelvaneEngine& engine);

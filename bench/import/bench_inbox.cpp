@@ -1,0 +1,204 @@
+// The inbox watcher on its worker: the start's look at unchanged files against
+// fingerprinting them alone, and what the GUI thread still carries while imports run (the
+// largest gap of a 1 ms timer there, as a fraction of a 16.7 ms frame).
+#include "common/BenchMain.h"
+#include "documents/Fingerprint.h"
+#include "engine/KelvaneEngine.h"
+#include "import/ImportFixtures.h"
+#include "import/PlaylistWriter.h"
+#include "import/WireWriter.h"
+#include "import/inbox/SourceMappingStore.h"
+#include "import/inbox/WorkspaceWatcher.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr ryx::WorkspaceWatcher::Intervals kQuick{20, 20, 60};
+
+QString benchRoot()
+{
+    return QDir::cleanPath(QDir::tempPath() + u"/kelvane-bench-inbox-%1"_s.arg(QCoreApplication::applicationPid()));
+}
+
+// Runs the event loop until `done` holds, with a 1 ms timer measuring the GUI thread's
+// largest stall; the longest gap in ms.
+template <typename Done>
+double runMeasuringGaps(Done done, int timeoutMs = 120000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    qint64 largest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        largest = std::max(largest, now - last);
+        last = now;
+    });
+    tick.start(1);
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return double(largest) / 1e6;
+}
+
+struct Library {
+    std::unique_ptr<ryx::KelvaneEngine> engine = std::make_unique<ryx::KelvaneEngine>();
+    std::unique_ptr<ryx::SourceMappingStore> store;
+    QString folder;
+
+    explicit Library(const QString& name)
+        : folder(benchRoot() + u'/' + name)
+    {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        store = std::make_unique<ryx::SourceMappingStore>(folder + u"/mappings.json"_s);
+    }
+};
+
+void BM_StartLookAtUnchanged(benchmark::State& state)
+{
+    Library library(u"unchanged"_s);
+    const QString inbox = library.folder + u"/Inbox"_s;
+    ryx::Song song;
+    song.title = u"Kept"_s;
+    song.sections = {ryx::SongSection{}};
+    song.sections.first().lines = {u"line"_s};
+    const QString songId = library.engine->createSong(song).id;
+    QList<ryx::SourceMapping> mappings;
+    QStringList files;
+    for (int i = 0; i < 2000; ++i) {
+        const QString path = inbox + u"/song-%1.pro7"_s.arg(i);
+        ryx::test::writeFile(path, ryx::test::presentation(u"Song %1"_s.arg(i)));
+        files.append(path);
+        ryx::SourceMapping mapping;
+        mapping.source = ryx::sourceKey(path);
+        mapping.fingerprint = ryx::fileFingerprint(path);
+        mapping.target = {ryx::SourceMapping::Target::libraryEntry, songId};
+        mappings.append(mapping);
+    }
+    library.store->recordAll(mappings);
+
+    double lookMs = 0;
+    double fingerprintMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString& path : std::as_const(files))
+            benchmark::DoNotOptimize(ryx::fileFingerprint(path));
+        fingerprintMs += double(timer.nsecsElapsed()) / 1e6;
+
+        ryx::WorkspaceWatcher watcher;
+        watcher.setIntervals(kQuick);
+        std::atomic<int> fingerprinted = 0;
+        ryx::WorkspaceWatcher::Seams seams;
+        seams.touching = [&fingerprinted](const QString&) { ++fingerprinted; };
+        watcher.setSeams(seams);
+        int reports = 0;
+        QObject::connect(&watcher, &ryx::WorkspaceWatcher::taken, [&reports] { ++reports; });
+        qint64 idleAt = 0;
+        QObject::connect(&watcher, &ryx::WorkspaceWatcher::idle, [&] { idleAt = timer.nsecsElapsed(); });
+        timer.restart();
+        watcher.start(library.engine.get(), inbox, library.store.get(), true);
+        // Two touches per file (classifying, fingerprinting) and the start's walks.
+        runMeasuringGaps([&] { return fingerprinted.load() >= 2 * 2000 + 2 && idleAt > 0 && timer.nsecsElapsed() - idleAt > 100'000'000; });
+        lookMs += double(idleAt) / 1e6;
+        if (reports != 0)
+            state.SkipWithError("an unchanged file was imported");
+    }
+    state.counters["look_ms"] = lookMs / double(state.iterations());
+    state.counters["fingerprints_ms"] = fingerprintMs / double(state.iterations());
+    state.counters["x_fingerprints"] = lookMs / fingerprintMs;
+}
+
+void BM_PlaylistOf200(benchmark::State& state)
+{
+    double gap = 0;
+    for (auto _ : state) {
+        Library library(u"playlist"_s);
+        const QString tree = library.folder + u"/tree"_s;
+        ryx::test::PlaylistWriter playlist(u"Sunday"_s);
+        for (int i = 0; i < 200; ++i) {
+            ryx::test::writeFile(tree + u"/Libraries/Default/Song %1.pro"_s.arg(i),
+                                 ryx::test::presentation(u"Song %1"_s.arg(i)));
+            playlist.item(ryx::test::playlistItem(u"Song %1"_s.arg(i), u"Default/Song %1.pro"_s.arg(i)));
+        }
+        // The inbox is the tree's playlist folder: only the playlist lies in it.
+        const QString inbox = tree + u"/Playlists"_s;
+        QDir().mkpath(inbox);
+        ryx::WorkspaceWatcher watcher;
+        watcher.setIntervals(kQuick);
+        int reports = 0;
+        QObject::connect(&watcher, &ryx::WorkspaceWatcher::taken, [&reports] { ++reports; });
+        watcher.start(library.engine.get(), inbox, library.store.get(), true);
+        runMeasuringGaps([&] { return !watcher.watchedPaths().isEmpty(); });
+        ryx::test::writeFile(inbox + u"/Sunday.proplaylist"_s, playlist.document());
+        gap = std::max(gap, runMeasuringGaps([&] { return reports >= 1; }));
+        if (library.engine->runningOrder.size() != 200)
+            state.SkipWithError("the playlist was not imported whole");
+    }
+    state.counters["largest_gap_ms"] = gap;
+    state.counters["frames"] = gap / kFrameMs;
+}
+
+void BM_LargeAndManyFiles(benchmark::State& state)
+{
+    double gap = 0;
+    for (auto _ : state) {
+        Library library(u"large"_s);
+        const QString inbox = library.folder + u"/Inbox"_s;
+        QDir().mkpath(inbox);
+        ryx::WorkspaceWatcher watcher;
+        watcher.setIntervals(kQuick);
+        int reports = 0;
+        QObject::connect(&watcher, &ryx::WorkspaceWatcher::taken, [&reports] { ++reports; });
+        watcher.start(library.engine.get(), inbox, library.store.get(), true);
+        runMeasuringGaps([&] { return !watcher.watchedPaths().isEmpty(); });
+
+        const QString staging = library.folder + u"/staging"_s;
+        for (int i = 0; i < 2000; ++i)
+            ryx::test::writeFile(staging + u"/many/line-%1.txt"_s.arg(i), "a line");
+        ryx::test::writeFile(staging + u"/many/inside.pro7"_s, ryx::test::presentation(u"Inside"_s));
+        QByteArray big = ryx::test::presentation(u"Big"_s);
+        big += ryx::test::WireWriter().bytesField(999, QByteArray(60 * 1024 * 1024, 'x')).bytes();
+        ryx::test::writeFile(staging + u"/big.pro7"_s, big);
+        big.clear();
+        // Arrive at once, as a move.
+        QDir().rename(staging + u"/many"_s, inbox + u"/many"_s);
+        QDir().rename(staging + u"/big.pro7"_s, inbox + u"/big.pro7"_s);
+        gap = std::max(gap, runMeasuringGaps([&] { return reports >= 2; }));
+        if (reports < 2)
+            state.SkipWithError("not both imported");
+    }
+    state.counters["largest_gap_ms"] = gap;
+    state.counters["frames"] = gap / kFrameMs;
+}
+
+} // namespace
+
+BENCHMARK(BM_StartLookAtUnchanged)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlaylistOf200)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LargeAndManyFiles)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    ryx::bench::useHome(home);
+    QCoreApplication app(argc, argv);
+    ryx::bench::nameApplication();
+    const int result = ryx::bench::runBenchmarks(argc, argv);
+    QDir(benchRoot()).removeRecursively();
+    return result;
+}
