@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QUrl>
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -164,9 +163,9 @@ QString songSelectSearchUrl(const QString& query)
     url.setScheme(u"https"_s);
     url.setHost(songSelectHost);
     url.setPath(u"/search/results"_s);
-    QUrlQuery items;
-    items.addQueryItem(u"search"_s, query);
-    url.setQuery(items);
+    // Every reserved character of the value is encoded: QUrlQuery would leave "+" raw, which
+    // a form decoder reads as a blank, and would take "%20" in the text as already encoded.
+    url.setQuery(u"search="_s + QString::fromLatin1(QUrl::toPercentEncoding(query)), QUrl::StrictMode);
     return url.toString(QUrl::FullyEncoded);
 }
 

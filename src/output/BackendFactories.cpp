@@ -2,6 +2,7 @@
 
 #include "speech/NullTranscriber.h"
 #include "speech/SamplePhrasesTranscriber.h"
+#include "speech/cloud/DeepgramTranscriber.h"
 
 #include <QSettings>
 
@@ -9,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-// The local and cloud recognisers are not built yet; their rows give no transcriber, which
-// the detection and voice controllers already handle.
+// The local recogniser is not built yet; its rows give no transcriber, which the detection
+// and voice controllers already handle.
 
 std::unique_ptr<Transcriber> makeTranscriber()
 {
@@ -19,7 +20,7 @@ std::unique_ptr<Transcriber> makeTranscriber()
     if (backend == u"stub"_s)
         return std::make_unique<SamplePhrasesTranscriber>();
     if (backend == u"deepgram"_s)
-        return nullptr;
+        return std::make_unique<DeepgramTranscriber>(u"auto"_s);
     if (backend == u"whisperkit"_s)
         return nullptr;
     return std::make_unique<NullTranscriber>();

@@ -240,6 +240,9 @@ void TestSongSelect::searchUrl_data()
     QTest::newRow("non-ASCII as UTF-8") << u"Größer"_s << u"/search/results?search=Gr%C3%B6%C3%9Fer"_s;
     QTest::newRow("delimiters stay in the value") << u"Rock & Roll = Joy"_s
                                                   << u"/search/results?search=Rock%20%26%20Roll%20%3D%20Joy"_s;
+    // A raw "+" reads as a blank to a form decoder.
+    QTest::newRow("plus and percent encoded") << u"C++ 100%"_s << u"/search/results?search=C%2B%2B%20100%25"_s;
+    QTest::newRow("slash, hash and question mark") << u"a/b#c?d"_s << u"/search/results?search=a%2Fb%23c%3Fd"_s;
 }
 
 void TestSongSelect::searchUrl()

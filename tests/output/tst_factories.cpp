@@ -4,6 +4,7 @@
 #include "output/TranscriberOptions.h"
 #include "speech/NullTranscriber.h"
 #include "speech/SamplePhrasesTranscriber.h"
+#include "speech/cloud/DeepgramTranscriber.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -57,7 +58,7 @@ private slots:
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("expected");
-        // "<none>": no transcriber, as the local and cloud recognisers are not built yet.
+        // "<none>": no transcriber, as the local recogniser is not built yet.
         QTest::newRow("stub") << QVariant(u"stub"_s) << u"ryx::SamplePhrasesTranscriber"_s;
         QTest::newRow("blank before stub") << QVariant(u" stub"_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("capital S") << QVariant(u"Stub"_s) << u"ryx::NullTranscriber"_s;
@@ -66,7 +67,7 @@ private slots:
         QTest::newRow("unknown") << QVariant(u"sample"_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("absent") << QVariant() << u"<none>"_s;
         QTest::newRow("whisperkit") << QVariant(u"whisperkit"_s) << u"<none>"_s;
-        QTest::newRow("deepgram") << QVariant(u"deepgram"_s) << u"<none>"_s;
+        QTest::newRow("deepgram") << QVariant(u"deepgram"_s) << u"ryx::DeepgramTranscriber"_s;
     }
 
     void backendSetting()
@@ -84,6 +85,8 @@ private slots:
         QCOMPARE(t ? QString::fromLatin1(t->metaObject()->className()) : u"<none>"_s, expected);
         if (t)
             QCOMPARE(t->parent(), nullptr);
+        if (const auto* cloud = qobject_cast<DeepgramTranscriber*>(t.get()))
+            QCOMPARE(cloud->mode(), u"auto"_s);
         settings.remove(kBackendKey);
     }
 
