@@ -317,6 +317,27 @@ private slots:
         QCOMPARE(m_store->find(source(u"a.pro7"_s))->fingerprint, ryx::fileFingerprint(m_inbox + u"/a.pro7"_s));
     }
 
+    // The system drops the watch of a deleted file: made again under its name, it is
+    // watched again, and a change of it in place is seen.
+    void aFileMadeAgainIsWatchedAgain()
+    {
+        watcher();
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(m_inbox));
+        const QString path = m_inbox + u"/a.pro7"_s;
+        QVERIFY(writeFile(path, presentation(u"First"_s)));
+        QTRY_COMPARE(m_taken->count(), 1);
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(path));
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY(!m_watcher->watchedPaths().contains(path));
+        quiet(300);
+        QVERIFY(writeFile(path, presentation(u"Second"_s)));
+        QTRY_COMPARE(m_taken->count(), 2);
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(path));
+        QVERIFY(appendFile(path, filler(64)));
+        QTRY_COMPARE(m_taken->count(), 3);
+        QCOMPARE(m_store->find(source(u"a.pro7"_s))->fingerprint, ryx::fileFingerprint(path));
+    }
+
     // Appends in bursts with pauses shorter than a tick: one import, of the final content.
     void burstsGiveOneImport()
     {
