@@ -1,6 +1,7 @@
 // The inbox watcher on its worker: the start's look at unchanged files against
-// fingerprinting them alone, and what the GUI thread still carries while imports run (the
-// largest gap of a 1 ms timer there, as a fraction of a 16.7 ms frame).
+// fingerprinting them alone, and what the GUI thread still carries while imports run: its
+// CPU time over a playlist's import, and the largest gap of a 1 ms timer there, each as a
+// fraction of a 16.7 ms frame.
 #include "common/BenchMain.h"
 #include "documents/Fingerprint.h"
 #include "engine/KelvaneEngine.h"
@@ -16,9 +17,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <memory>
+
+#include <time.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,13 +36,29 @@ QString benchRoot()
     return QDir::cleanPath(QDir::tempPath() + u"/kelvane-bench-inbox-%1"_s.arg(QCoreApplication::applicationPid()));
 }
 
-// Runs the event loop until `done` holds, with a 1 ms timer measuring the GUI thread's
-// largest stall; the longest gap in ms.
+// The calling thread's CPU time, in ms.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct GuiLoad {
+    double largestGapMs = 0; // with the 1 ms timer only
+    double cpuMs = 0;
+    double wallMs = 0;
+};
+
+// Runs the event loop until `done` holds: with `ticking`, a 1 ms timer measures the GUI
+// thread's largest stall; without, nothing but the watcher's own work runs there, and its
+// CPU time is what the import costs the GUI thread.
 template <typename Done>
-double runMeasuringGaps(Done done, int timeoutMs = 120000)
+GuiLoad runMeasuring(Done done, bool ticking = true, int timeoutMs = 120000)
 {
     QElapsedTimer clock;
     clock.start();
+    const double cpuBefore = threadCpuMs();
     qint64 last = clock.nsecsElapsed();
     qint64 largest = 0;
     QTimer tick;
@@ -48,20 +68,34 @@ double runMeasuringGaps(Done done, int timeoutMs = 120000)
         largest = std::max(largest, now - last);
         last = now;
     });
-    tick.start(1);
+    if (ticking)
+        tick.start(1);
+    // The loop sleeps until something happens; the wake-up bounds a wait for a `done` that
+    // came true without an event after it.
+    QTimer wake;
+    wake.start(20);
     while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return double(largest) / 1e6;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return {double(largest) / 1e6, threadCpuMs() - cpuBefore, double(clock.nsecsElapsed()) / 1e6};
 }
 
+template <typename Done>
+double runMeasuringGaps(Done done)
+{
+    return runMeasuring(done).largestGapMs;
+}
+
+// An engine on an empty library of its own, and a folder for the inbox and the mappings.
 struct Library {
-    std::unique_ptr<ryx::KelvaneEngine> engine = std::make_unique<ryx::KelvaneEngine>();
+    std::unique_ptr<ryx::KelvaneEngine> engine;
     std::unique_ptr<ryx::SourceMappingStore> store;
     QString folder;
 
     explicit Library(const QString& name)
         : folder(benchRoot() + u'/' + name)
     {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        engine = std::make_unique<ryx::KelvaneEngine>();
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         store = std::make_unique<ryx::SourceMappingStore>(folder + u"/mappings.json"_s);
@@ -123,34 +157,51 @@ void BM_StartLookAtUnchanged(benchmark::State& state)
     state.counters["x_fingerprints"] = lookMs / fingerprintMs;
 }
 
+// Imports a playlist of 200 songs through the watcher, measuring the GUI thread the
+// whole way from the file's arrival to its report.
+GuiLoad importPlaylistOf200(benchmark::State& state, bool ticking)
+{
+    Library library(u"playlist"_s);
+    const QString tree = library.folder + u"/tree"_s;
+    ryx::test::PlaylistWriter playlist(u"Sunday"_s);
+    for (int i = 0; i < 200; ++i) {
+        ryx::test::writeFile(tree + u"/Libraries/Default/Song %1.pro"_s.arg(i),
+                             ryx::test::presentation(u"Song %1"_s.arg(i)));
+        playlist.item(ryx::test::playlistItem(u"Song %1"_s.arg(i), u"Default/Song %1.pro"_s.arg(i)));
+    }
+    // The inbox is the tree's playlist folder: only the playlist lies in it.
+    const QString inbox = tree + u"/Playlists"_s;
+    QDir().mkpath(inbox);
+    ryx::WorkspaceWatcher watcher;
+    watcher.setIntervals(kQuick);
+    int reports = 0;
+    QObject::connect(&watcher, &ryx::WorkspaceWatcher::taken, [&reports] { ++reports; });
+    watcher.start(library.engine.get(), inbox, library.store.get(), true);
+    runMeasuringGaps([&] { return !watcher.watchedPaths().isEmpty(); });
+    ryx::test::writeFile(inbox + u"/Sunday.proplaylist"_s, playlist.document());
+    const GuiLoad load = runMeasuring([&] { return reports >= 1; }, ticking);
+    if (library.engine->runningOrder.size() != 200)
+        state.SkipWithError("the playlist was not imported whole");
+    return load;
+}
+
 void BM_PlaylistOf200(benchmark::State& state)
 {
     double gap = 0;
+    double cpuMs = 0;
+    double wallMs = 0;
     for (auto _ : state) {
-        Library library(u"playlist"_s);
-        const QString tree = library.folder + u"/tree"_s;
-        ryx::test::PlaylistWriter playlist(u"Sunday"_s);
-        for (int i = 0; i < 200; ++i) {
-            ryx::test::writeFile(tree + u"/Libraries/Default/Song %1.pro"_s.arg(i),
-                                 ryx::test::presentation(u"Song %1"_s.arg(i)));
-            playlist.item(ryx::test::playlistItem(u"Song %1"_s.arg(i), u"Default/Song %1.pro"_s.arg(i)));
-        }
-        // The inbox is the tree's playlist folder: only the playlist lies in it.
-        const QString inbox = tree + u"/Playlists"_s;
-        QDir().mkpath(inbox);
-        ryx::WorkspaceWatcher watcher;
-        watcher.setIntervals(kQuick);
-        int reports = 0;
-        QObject::connect(&watcher, &ryx::WorkspaceWatcher::taken, [&reports] { ++reports; });
-        watcher.start(library.engine.get(), inbox, library.store.get(), true);
-        runMeasuringGaps([&] { return !watcher.watchedPaths().isEmpty(); });
-        ryx::test::writeFile(inbox + u"/Sunday.proplaylist"_s, playlist.document());
-        gap = std::max(gap, runMeasuringGaps([&] { return reports >= 1; }));
-        if (library.engine->runningOrder.size() != 200)
-            state.SkipWithError("the playlist was not imported whole");
+        gap = std::max(gap, importPlaylistOf200(state, true).largestGapMs);
+        const GuiLoad quiet = importPlaylistOf200(state, false);
+        cpuMs += quiet.cpuMs;
+        wallMs += quiet.wallMs;
     }
+    const double iterations = double(state.iterations());
     state.counters["largest_gap_ms"] = gap;
     state.counters["frames"] = gap / kFrameMs;
+    state.counters["gui_ms"] = cpuMs / iterations;
+    state.counters["gui_frames"] = cpuMs / iterations / kFrameMs;
+    state.counters["gui_share_of_import"] = cpuMs / wallMs;
 }
 
 void BM_LargeAndManyFiles(benchmark::State& state)

@@ -6,6 +6,8 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
 #include "import/ImportFixtures.h"
+#include "import/LocalHeaderZip.h"
+#include "import/PlaylistWriter.h"
 #include "import/WireWriter.h"
 #include "import/inbox/SourceMappingStore.h"
 #include "import/inbox/WorkspaceWatcher.h"
@@ -315,6 +317,27 @@ private slots:
         QCOMPARE(m_store->find(source(u"a.pro7"_s))->fingerprint, ryx::fileFingerprint(m_inbox + u"/a.pro7"_s));
     }
 
+    // The system drops the watch of a deleted file: made again under its name, it is
+    // watched again, and a change of it in place is seen.
+    void aFileMadeAgainIsWatchedAgain()
+    {
+        watcher();
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(m_inbox));
+        const QString path = m_inbox + u"/a.pro7"_s;
+        QVERIFY(writeFile(path, presentation(u"First"_s)));
+        QTRY_COMPARE(m_taken->count(), 1);
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(path));
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY(!m_watcher->watchedPaths().contains(path));
+        quiet(300);
+        QVERIFY(writeFile(path, presentation(u"Second"_s)));
+        QTRY_COMPARE(m_taken->count(), 2);
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(path));
+        QVERIFY(appendFile(path, filler(64)));
+        QTRY_COMPARE(m_taken->count(), 3);
+        QCOMPARE(m_store->find(source(u"a.pro7"_s))->fingerprint, ryx::fileFingerprint(path));
+    }
+
     // Appends in bursts with pauses shorter than a tick: one import, of the final content.
     void burstsGiveOneImport()
     {
@@ -376,6 +399,100 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lines().contains(u"slow.pro7: still changing after a minute — skipped"_s), 10000);
         writer.stop();
         QCOMPARE(m_engine->songs.size(), 1);
+    }
+
+    // The library holds an entry for the file that lost its id, so adding the file gives
+    // none: a failure, with nothing recorded, and the file is tried again once the library
+    // is mended, even with the same content.
+    void mediaWithoutAnAssetIsTriedAgain()
+    {
+        const QString path = m_inbox + u"/clip.png"_s;
+        ryx::MediaAsset idless;
+        idless.id.clear();
+        idless.name = u"clip.png"_s;
+        idless.url = path;
+        QVERIFY(m_engine->addMediaAsset(idless).isEmpty());
+        watcher();
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(m_inbox));
+        QVERIFY(writeFile(path, "clip bytes"));
+        QTRY_COMPARE(lines(), QStringList{u"clip.png: couldn't be added to the media library"_s});
+        quiet(400);
+        QCOMPARE(m_taken->count(), 1);
+        QVERIFY(m_store->mappings().isEmpty());
+        for (const ryx::MediaPlaylist& playlist : m_engine->mediaLibrary.playlists)
+            QVERIFY(!playlist.assetIds.contains(QString()));
+
+        m_engine->removeMediaAsset(QString());
+        QVERIFY(writeFile(path, "clip bytes"));
+        QTRY_COMPARE(lines(), (QStringList{u"clip.png: couldn't be added to the media library"_s,
+                                           u"clip.png: clip.png"_s}));
+        const std::optional<SourceMapping> mapping = m_store->find(source(u"clip.png"_s));
+        QVERIFY(mapping);
+        QCOMPARE(mapping->fingerprint, ryx::fileFingerprint(path));
+        QVERIFY(!mapping->target.id.isEmpty());
+        QCOMPARE(m_engine->mediaAssetById(mapping->target.id)->url, path);
+    }
+
+    // A playlist, as an archive file or as a folder whose files arrive one after another in
+    // bursts, is imported once as a whole when it has settled: the files in the folder are
+    // never candidates of their own. Its import maps only its items and its template, so
+    // the path gets a mapping of its own onto the first target, and the same content
+    // arriving again is skipped.
+    void playlistsImportOnceAsAWhole_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("archive") << false;
+        QTest::newRow("folder") << true;
+    }
+
+    void playlistsImportOnceAsAWhole()
+    {
+        QFETCH(bool, folder);
+        watcher();
+        QTRY_VERIFY(m_watcher->watchedPaths().contains(m_inbox));
+        const QString name = u"Easter.proplaylist"_s;
+        const QString path = m_inbox + u'/' + name;
+        ryx::test::PlaylistWriter playlist(u"Easter"_s);
+        playlist.item(ryx::test::playlistHeaderItem(u"Worship"_s))
+            .item(ryx::test::playlistItem(u"Grace"_s, u"Grace.pro"_s));
+        const QByteArray song = presentation(u"Amazing grace"_s);
+        const QByteArray archive =
+            ryx::test::storedEntry("data", playlist.document()) + ryx::test::storedEntry("Grace.pro", song);
+        QStringList sources;
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(writeFile(path + u"/data"_s, playlist.document()));
+            QVERIFY(writeFile(path + u"/Grace.pro"_s, song));
+            for (int burst = 0; burst < 10; ++burst) {
+                QTest::qWait(25);
+                QVERIFY(appendFile(path + u"/Grace.pro"_s, filler(4096)));
+            }
+            QCOMPARE(m_watcher->candidatePath(path + u"/Grace.pro"_s), path);
+            QCOMPARE(m_watcher->candidatePath(path + u"/data"_s), path);
+            sources << ryx::sourceKey(path + u"/Grace.pro"_s);
+        } else {
+            QVERIFY(writeFile(path, archive));
+            sources << ryx::sourceKey(path, u"Grace"_s);
+        }
+        sources << ryx::sourceKey(path, u"playlist:Easter"_s) << ryx::sourceKey(path);
+        sources.sort();
+
+        QTRY_COMPARE(lines(), QStringList{name + u": service “Easter”"_s});
+        quiet(400);
+        QCOMPARE(m_taken->count(), 1);
+        QCOMPARE(m_engine->songs.size(), 1);
+        QCOMPARE(m_engine->runningOrder.size(), 1);
+        QCOMPARE(mappedSources(), sources);
+        const SourceMapping own = *m_store->find(ryx::sourceKey(path));
+        QCOMPARE(own.fingerprint, folder ? ryx::folderFingerprint(path) : ryx::fileFingerprint(path));
+        QCOMPARE(own.target.kind, int(SourceMapping::Target::libraryEntry));
+        QCOMPARE(own.target.id, m_engine->songs.first().id);
+
+        // The same bytes written again: seen, and skipped as imported.
+        QVERIFY(folder ? writeFile(path + u"/data"_s, playlist.document()) : writeFile(path, archive));
+        quiet();
+        QCOMPARE(m_taken->count(), 1);
+        QCOMPARE(m_engine->serviceTemplates.size(), 1);
     }
 
     void renamedClipKeepsItsAsset()

@@ -30,6 +30,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcInbox, "ryx.inbox")
 
 constexpr int kExpandDepth = 8;
+// A GUI-thread turn of list work: slices of this many paths, until this much time has gone.
+constexpr qsizetype kSliceItems = 32;
+constexpr qint64 kSliceBudgetNs = 4'000'000;
 
 QString watcherText(const char* text)
 {
@@ -204,14 +207,20 @@ WorkspaceWatcher::WorkspaceWatcher(QObject* parent)
     , m_seams(std::make_shared<const Seams>())
     , m_worker(std::make_unique<Worker>())
 {
+    m_sliceTimer.setSingleShot(true);
+    m_sliceTimer.setInterval(0);
     m_debounceTimer.setSingleShot(true);
     m_debounceTimer.setInterval(m_intervals.debounceMs);
     m_settleTimer.setInterval(m_intervals.settleMs);
     m_clock.start();
+    connect(&m_sliceTimer, &QTimer::timeout, this, &WorkspaceWatcher::runSlices);
     connect(&m_debounceTimer, &QTimer::timeout, this, &WorkspaceWatcher::scanQueued);
     connect(&m_settleTimer, &QTimer::timeout, this, &WorkspaceWatcher::settleTick);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &WorkspaceWatcher::onDirectoryChanged);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) { enqueue({path}); });
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        forgetDroppedWatch(path);
+        enqueue({path});
+    });
 }
 
 WorkspaceWatcher::~WorkspaceWatcher()
@@ -268,6 +277,7 @@ void WorkspaceWatcher::stop()
     const QStringList watched = watchedPaths();
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
+    m_watched.clear();
     m_parentWatch.clear();
     dropWork();
     m_engine = nullptr;
@@ -278,14 +288,62 @@ void WorkspaceWatcher::dropWork()
 {
     m_debounceTimer.stop();
     m_settleTimer.stop();
+    m_sliceTimer.stop();
     m_scanQueue.clear();
     m_pending.clear();
     m_busy.clear();
     m_again.clear();
     m_eventsDue.clear();
     m_folderSnapshotsDue = false;
+    m_slices.clear();
+    m_importing = false;
     m_jobs = 0;
     ++m_generation;
+}
+
+// Works through `items` a slice at a time, after the lists asked for before, and calls
+// `after` once the last slice is done. Runs at once when nothing waits, else in later
+// event-loop turns.
+void WorkspaceWatcher::sliced(QStringList items, std::function<void(const QStringList& slice)> each,
+                              std::function<void()> after)
+{
+    m_slices.push_back({std::move(items), 0, std::move(each), std::move(after)});
+    if (!m_slicing && !m_sliceTimer.isActive())
+        runSlices();
+}
+
+void WorkspaceWatcher::runSlices()
+{
+    if (m_slicing)
+        return;
+    m_slicing = true;
+    QElapsedTimer turn;
+    turn.start();
+    // A slice may stop the watcher, which empties m_slices: nothing is held across a call.
+    while (!m_slices.empty() && turn.nsecsElapsed() < kSliceBudgetNs) {
+        Sliced& task = m_slices.front();
+        const QStringList slice = task.items.mid(task.done, kSliceItems);
+        task.done += slice.size();
+        if (task.done < task.items.size()) {
+            const auto each = task.each;
+            each(slice);
+            continue;
+        }
+        const Sliced last = std::move(task);
+        m_slices.pop_front();
+        if (!slice.isEmpty())
+            last.each(slice);
+        if (last.after)
+            last.after();
+    }
+    m_slicing = false;
+    if (m_slices.empty()) {
+        maybeIdle();
+        return;
+    }
+    // A zero timer, not a posted call: the timers and paints due meanwhile come first.
+    if (!m_sliceTimer.isActive())
+        m_sliceTimer.start();
 }
 
 void WorkspaceWatcher::submit(std::function<void(Outcome&)> work, std::function<void(Outcome&)> done)
@@ -338,22 +396,27 @@ void WorkspaceWatcher::lookAtInbox()
 
 void WorkspaceWatcher::watch(const QStringList& folders, const QStringList& files)
 {
-    const QStringList watchedList = watchedPaths();
-    const QSet<QString> watched(watchedList.cbegin(), watchedList.cend());
     // Folders before files: a file made meanwhile still shows as an event of its folder.
+    QStringList missing;
     for (const QStringList* list : {&folders, &files}) {
-        QStringList missing;
         for (const QString& path : *list) {
-            if (!watched.contains(path))
+            if (!m_watched.contains(path)) {
+                m_watched.insert(path);
                 missing.append(path);
-        }
-        if (missing.isEmpty())
-            continue;
-        for (const QString& refused : m_watcher.addPaths(missing)) {
-            if (!m_refused.contains(refused)) {
-                m_refused.insert(refused);
-                qCWarning(lcInbox, "[RYX Inbox] the system refused to watch %s", qPrintable(refused));
             }
+        }
+    }
+    if (!missing.isEmpty())
+        sliced(std::move(missing), [this](const QStringList& slice) { addWatches(slice); });
+}
+
+void WorkspaceWatcher::addWatches(const QStringList& paths)
+{
+    for (const QString& refused : m_watcher.addPaths(paths)) {
+        m_watched.remove(refused);
+        if (!m_refused.contains(refused)) {
+            m_refused.insert(refused);
+            qCWarning(lcInbox, "[RYX Inbox] the system refused to watch %s", qPrintable(refused));
         }
     }
 }
@@ -395,17 +458,22 @@ void WorkspaceWatcher::enqueue(const QStringList& paths)
     if (!m_engine)
         return;
     const qint64 due = m_clock.elapsed() + m_intervals.debounceMs;
-    for (const QString& path : paths) {
-        const QString candidate = candidatePath(path);
-        if (candidate.isEmpty())
-            continue;
-        if (m_busy.contains(candidate)) {
-            m_again.insert(candidate);
-            continue;
-        }
-        m_scanQueue.insert(candidate, due);
-    }
-    armDebounce();
+    // The filter looks at every folder on the way: a listing of thousands costs slices.
+    sliced(
+        paths,
+        [this, due](const QStringList& slice) {
+            for (const QString& path : slice) {
+                const QString candidate = candidatePath(path);
+                if (candidate.isEmpty())
+                    continue;
+                if (m_busy.contains(candidate)) {
+                    m_again.insert(candidate);
+                    continue;
+                }
+                m_scanQueue.insert(candidate, due);
+            }
+        },
+        [this] { armDebounce(); });
 }
 
 // The debounce is kept per path: the timer fires for the earliest due path and scans every
@@ -420,8 +488,17 @@ void WorkspaceWatcher::armDebounce()
     m_debounceTimer.start(int(std::clamp<qint64>(earliest - m_clock.elapsed(), 0, m_intervals.debounceMs)));
 }
 
+// The system drops the watch of what was deleted or moved away; a file made again under
+// its name is to be watched again.
+void WorkspaceWatcher::forgetDroppedWatch(const QString& path)
+{
+    if (m_watched.contains(path) && !m_watcher.files().contains(path) && !m_watcher.directories().contains(path))
+        m_watched.remove(path);
+}
+
 void WorkspaceWatcher::onDirectoryChanged(const QString& folder)
 {
+    forgetDroppedWatch(folder);
     if (!m_engine)
         return;
     if (!m_parentWatch.isEmpty() && folder == m_parentWatch) {
@@ -474,6 +551,7 @@ void WorkspaceWatcher::inboxVanished()
     const QStringList watched = watchedPaths();
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
+    m_watched.clear();
     m_parentWatch.clear();
     watchParentOfInbox();
 }
@@ -484,8 +562,10 @@ void WorkspaceWatcher::watchParentOfInbox()
 {
     const QFileInfo inbox(m_inboxFolder);
     if (inbox.isDir() && !inbox.isSymLink()) {
-        if (!m_parentWatch.isEmpty())
+        if (!m_parentWatch.isEmpty()) {
             m_watcher.removePath(m_parentWatch);
+            m_watched.remove(m_parentWatch);
+        }
         m_parentWatch.clear();
         lookAtInbox();
         return;
@@ -499,10 +579,16 @@ void WorkspaceWatcher::watchParentOfInbox()
     }
     if (parent == m_parentWatch)
         return;
-    if (!m_parentWatch.isEmpty())
+    if (!m_parentWatch.isEmpty()) {
         m_watcher.removePath(m_parentWatch);
+        m_watched.remove(m_parentWatch);
+    }
     m_parentWatch = parent;
-    watch({parent}, {});
+    // At once, not behind queued slices: the next look removes it again.
+    if (!m_watched.contains(parent)) {
+        m_watched.insert(parent);
+        addWatches({parent});
+    }
 }
 
 void WorkspaceWatcher::scanQueued()
@@ -511,49 +597,71 @@ void WorkspaceWatcher::scanQueued()
         return;
     // Paths due within a short slack of each other share this scan.
     const qint64 now = m_clock.elapsed() + std::min(50, m_intervals.debounceMs / 4);
+    QStringList due;
     for (auto it = m_scanQueue.begin(); it != m_scanQueue.end();) {
         if (it.value() > now) {
             ++it;
             continue;
         }
-        const QString path = it.key();
+        due.append(it.key());
         it = m_scanQueue.erase(it);
-        if (m_pending.contains(path))
-            continue;
-        if (m_busy.contains(path)) {
-            m_again.insert(path);
-            continue;
-        }
-        const QFileInfo info(path);
-        if (!plainEntry(info))
-            continue;
-        // A folder's snapshot is a walk: the first settle tick takes it on the worker.
-        m_pending.insert(path, info.isDir() ? Snapshot{} : fileSnapshot(info));
     }
-    if (!m_pending.isEmpty() && !m_settleTimer.isActive())
-        m_settleTimer.start();
     armDebounce();
-    maybeIdle();
+    sliced(
+        std::move(due),
+        [this](const QStringList& slice) {
+            for (const QString& path : slice) {
+                if (m_pending.contains(path))
+                    continue;
+                if (m_busy.contains(path)) {
+                    m_again.insert(path);
+                    continue;
+                }
+                const QFileInfo info(path);
+                if (!plainEntry(info))
+                    continue;
+                // A folder's snapshot is a walk: the first settle tick takes it on the worker.
+                m_pending.insert(path, info.isDir() ? Snapshot{} : fileSnapshot(info));
+            }
+        },
+        [this] {
+            if (!m_pending.isEmpty() && !m_settleTimer.isActive())
+                m_settleTimer.start();
+            maybeIdle();
+        });
 }
 
+// A tick's pass over the pending paths runs in slices; a tick coming while one runs is
+// passed over, so that no path is stated twice within one tick.
 void WorkspaceWatcher::settleTick()
 {
     if (!m_engine || m_importing)
         return;
-    QStringList ready;
-    QStringList folders;
-    const QStringList paths = m_pending.keys();
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!plainEntry(info)) {
-            m_pending.remove(path);
-            continue;
-        }
-        if (info.isDir())
-            folders.append(path);
-        else
-            settle(path, fileSnapshot(info), ready);
-    }
+    m_importing = true;
+    const auto ready = std::make_shared<QStringList>();
+    const auto folders = std::make_shared<QStringList>();
+    sliced(
+        m_pending.keys(),
+        [this, ready, folders](const QStringList& slice) {
+            for (const QString& path : slice) {
+                if (!m_pending.contains(path))
+                    continue;
+                const QFileInfo info(path);
+                if (!plainEntry(info)) {
+                    m_pending.remove(path);
+                    continue;
+                }
+                if (info.isDir())
+                    folders->append(path);
+                else
+                    settle(path, fileSnapshot(info), *ready);
+            }
+        },
+        [this, ready, folders] { settleFolders(*folders, *ready); });
+}
+
+void WorkspaceWatcher::settleFolders(const QStringList& folders, const QStringList& ready)
+{
     if (!folders.isEmpty() && !m_folderSnapshotsDue) {
         m_folderSnapshotsDue = true;
         const std::shared_ptr<const Seams> seams = m_seams;
@@ -579,7 +687,7 @@ void WorkspaceWatcher::settleTick()
                 importReady(settled);
             });
     }
-    importReady(ready);
+    importReady(ready, [this] { m_importing = false; });
 }
 
 void WorkspaceWatcher::settle(const QString& path, const Snapshot& now, QStringList& ready)
@@ -603,21 +711,40 @@ void WorkspaceWatcher::settle(const QString& path, const Snapshot& now, QStringL
     pending = {now.size, now.modified, changes};
 }
 
-void WorkspaceWatcher::importReady(QStringList ready)
+// Submits in plain string order. The paths are busy from here on, and every job of the
+// batch shares one copy of the lookups: taking them walks the whole library.
+void WorkspaceWatcher::importReady(QStringList ready, std::function<void()> after)
 {
     std::sort(ready.begin(), ready.end());
-    m_importing = true;
-    for (const QString& path : std::as_const(ready))
-        importPath(path);
-    m_importing = false;
-    if (m_pending.isEmpty())
-        m_settleTimer.stop();
-    maybeIdle();
+    QStringList submitting;
+    for (const QString& path : std::as_const(ready)) {
+        if (m_busy.contains(path)) {
+            m_again.insert(path);
+            continue;
+        }
+        m_busy.insert(path);
+        submitting.append(path);
+    }
+    const ImportLookups lookups = submitting.isEmpty() ? ImportLookups{} : ImportLookups::of({m_engine, m_store, {}});
+    sliced(
+        std::move(submitting),
+        [this, lookups](const QStringList& slice) {
+            for (const QString& path : slice)
+                submitImport(path, lookups);
+        },
+        [this, after = std::move(after)] {
+            if (after)
+                after();
+            if (m_pending.isEmpty())
+                m_settleTimer.stop();
+            maybeIdle();
+        });
 }
 
 void WorkspaceWatcher::maybeIdle()
 {
-    if (m_engine && m_pending.isEmpty() && m_scanQueue.isEmpty() && !m_debounceTimer.isActive() && m_jobs == 0)
+    if (m_engine && m_pending.isEmpty() && m_scanQueue.isEmpty() && !m_debounceTimer.isActive() && m_jobs == 0
+        && m_slices.empty() && !m_importing)
         emit idle();
 }
 
@@ -644,13 +771,12 @@ void WorkspaceWatcher::importPath(const QString& path)
         m_again.insert(path);
         return;
     }
-    submitImport(path);
+    submitImport(path, ImportLookups::of({m_engine, m_store, {}}));
 }
 
-void WorkspaceWatcher::submitImport(const QString& path)
+void WorkspaceWatcher::submitImport(const QString& path, ImportLookups lookups)
 {
     m_busy.insert(path);
-    ImportLookups lookups = ImportLookups::of({m_engine, m_store, {}});
     const std::shared_ptr<const Seams> seams = m_seams;
     const auto generation = &m_generation;
     const quint64 current = m_generation;
@@ -736,7 +862,7 @@ void WorkspaceWatcher::applyImport(const QString& path, Outcome& outcome)
     case Outcome::Skipped:
         // The skip holds against the store as it is now; else read again.
         if (!skipped()) {
-            submitImport(path);
+            submitImport(path, ImportLookups::of({m_engine, m_store, {}}));
             return;
         }
         break;
@@ -746,7 +872,7 @@ void WorkspaceWatcher::applyImport(const QString& path, Outcome& outcome)
         if (!outcome.renamedFrom.isEmpty()) {
             for (auto it = outcome.takenOver.cbegin(); it != outcome.takenOver.cend(); ++it) {
                 if (m_store->find(it.key()) != it.value()) {
-                    submitImport(path);
+                    submitImport(path, ImportLookups::of({m_engine, m_store, {}}));
                     return;
                 }
             }
@@ -757,7 +883,7 @@ void WorkspaceWatcher::applyImport(const QString& path, Outcome& outcome)
         std::optional<ImportResult> result = importer.apply(outcome.read, context);
         if (!result) {
             // Its copies went stale (a song deleted meanwhile): read again.
-            submitImport(path);
+            submitImport(path, ImportLookups::of({m_engine, m_store, {}}));
             return;
         }
         if (result->ok) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -29,7 +30,9 @@ class SourceMappingStore;
 // filter, one stat per settling file and the apply halves; one worker thread does every
 // walk, folder snapshot, classification, fingerprint and read half, one job at a time in
 // the order they were asked for. A job's result comes back to the GUI thread and is dropped
-// when the watcher was stopped meanwhile.
+// when the watcher was stopped meanwhile. Long lists on the GUI thread (watches to add,
+// paths to filter, stat or submit) are worked through a few milliseconds per event-loop
+// turn, in order, so that a folder of thousands of files holds no frame back.
 class WorkspaceWatcher : public QObject {
     Q_OBJECT
 
@@ -87,14 +90,27 @@ private:
     void onDirectoryChanged(const QString& folder);
     void scanQueued();
     void settleTick();
+    void settleFolders(const QStringList& folders, const QStringList& ready);
     void settle(const QString& path, const Snapshot& now, QStringList& ready);
-    void importReady(QStringList ready);
+    void importReady(QStringList ready, std::function<void()> after = {});
 
+    struct Sliced {
+        QStringList items;
+        qsizetype done = 0;
+        std::function<void(const QStringList& slice)> each;
+        std::function<void()> after;
+    };
+
+    void sliced(QStringList items, std::function<void(const QStringList& slice)> each,
+                std::function<void()> after = {});
+    void runSlices();
     void submit(std::function<void(Outcome&)> work, std::function<void(Outcome&)> done);
     void lookAtInbox();
     void watch(const QStringList& folders, const QStringList& files);
+    void addWatches(const QStringList& paths);
+    void forgetDroppedWatch(const QString& path);
     void addPending(const QHash<QString, Snapshot>& snapshots);
-    void submitImport(const QString& path);
+    void submitImport(const QString& path, ImportLookups lookups);
     void applyImport(const QString& path, Outcome& outcome);
     void jobDone(const QString& path);
     void inboxVanished();
@@ -122,7 +138,11 @@ private:
     QSet<QString> m_busy;       // paths whose import job is queued or running
     QSet<QString> m_again;      // reported while busy: looked at again once applied
     QHash<QString, std::shared_ptr<std::atomic<bool>>> m_eventsDue; // folder -> its listing job started
+    QSet<QString> m_watched;    // added to m_watcher or waiting in a slice for it
     QSet<QString> m_refused;    // watches the system refused, logged once
+    std::deque<Sliced> m_slices;
+    bool m_slicing = false; // runSlices is on the stack
+    QTimer m_sliceTimer;    // the next turn's slices
     QString m_parentWatch;      // the nearest existing parent of a vanished inbox
     bool m_folderSnapshotsDue = false;
     int m_jobs = 0;
