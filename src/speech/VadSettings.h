@@ -13,4 +13,9 @@ struct VadSettings {
     bool operator==(const VadSettings&) const = default;
 };
 
+// The gate's settings as the settings store holds them now ("detection/vadEnabled",
+// "detection/silenceFloor", "detection/bypassCeiling"; the speech threshold is fixed). Opens
+// its own settings object, so any thread may call it.
+VadSettings loadVadSettings();
+
 } // namespace ryx
