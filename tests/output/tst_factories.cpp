@@ -182,8 +182,8 @@ private slots:
         const WhisperCppTranscriber::Options standard = defaultTranscriberOptions();
         QCOMPARE(standard, WhisperCppTranscriber::Options{});
         QCOMPARE(standard.language, QString());
-        QVERIFY(standard.usePrompt);
-        QVERIFY(standard.useChosenInput);
+        QVERIFY(standard.carryPrompt);
+        QVERIFY(standard.usePreferredInput);
         QVERIFY(standard.vadFromSettings);
         QVERIFY(standard.vad.enabled);
         QCOMPARE(standard.vad.silenceFloor, 0.006f);
@@ -192,8 +192,8 @@ private slots:
 
         const WhisperCppTranscriber::Options op = operatorTranscriberOptions();
         QCOMPARE(op.language, u"en"_s);
-        QVERIFY(!op.usePrompt);
-        QVERIFY(!op.useChosenInput);
+        QVERIFY(!op.carryPrompt);
+        QVERIFY(!op.usePreferredInput);
         QVERIFY(!op.vadFromSettings);
         QVERIFY(op.vad.enabled);
         QCOMPARE(op.vad.silenceFloor, 0.005f);
