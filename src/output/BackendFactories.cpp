@@ -1,7 +1,9 @@
 #include "output/BackendFactories.h"
 
+#include "output/TranscriberOptions.h"
 #include "speech/NullTranscriber.h"
 #include "speech/SamplePhrasesTranscriber.h"
+#include "speech/WhisperCppTranscriber.h"
 
 #include <QSettings>
 
@@ -9,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-// The local and cloud recognisers are not built yet; their rows give no transcriber, which
-// the detection and voice controllers already handle.
+// The cloud recogniser is not built yet; its row gives no transcriber, which the detection
+// controller already handles.
 
 std::unique_ptr<Transcriber> makeTranscriber()
 {
@@ -21,18 +23,18 @@ std::unique_ptr<Transcriber> makeTranscriber()
     if (backend == u"deepgram"_s)
         return nullptr;
     if (backend == u"whisperkit"_s)
-        return nullptr;
+        return std::make_unique<WhisperCppTranscriber>(defaultTranscriberOptions());
     return std::make_unique<NullTranscriber>();
 }
 
 std::unique_ptr<Transcriber> makeSongEarTranscriber()
 {
-    return nullptr;
+    return std::make_unique<WhisperCppTranscriber>(defaultTranscriberOptions());
 }
 
 std::unique_ptr<Transcriber> makeOperatorTranscriber()
 {
-    return nullptr;
+    return std::make_unique<WhisperCppTranscriber>(operatorTranscriberOptions());
 }
 
 } // namespace ryx

@@ -1,16 +1,24 @@
 // The local recogniser: the structural check of model files against a synthetic model of
-// the real layout and its damaged copies; conversion through the intake and the decode
-// cadence on scripted decoders.
+// the real layout and its damaged copies, the probe in a child process, conversion through
+// the intake and the decode cadence on scripted decoders, and the real engine end to end on
+// a private PulseAudio microphone hearing synthesised speech.
+#include "speech/FileMicrophone.h"
 #include "speech/ScriptedDecoder.h"
 #include "speech/SyntheticWhisperModel.h"
 
 #include "speech/WhisperCppTranscriber.h"
 #include "speech/whisper/CaptureConverter.h"
 #include "speech/whisper/WhisperModelCheck.h"
+#include "speech/whisper/WhisperModelProbe.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -455,6 +463,156 @@ private slots:
         QVERIFY(rig.engine->isRunning());
         rig.engine->stop();
         QVERIFY(!rig.engine->isRunning());
+    }
+
+    // The child takes whisper.cpp's failure: this model loads, but its missing space token
+    // makes the first decode throw. The outcome is kept per path, size and time.
+    void probeRunsInAChild()
+    {
+        const QString good = m_dir.filePath(u"probe-good.bin"_s);
+        QVERIFY(SyntheticWhisperModel{}.write(good));
+        QCOMPARE(probeWhisperModel(good), QString());
+
+        SyntheticWhisperModel noSpace;
+        noSpace.spaceToken = false;
+        const QString aborts = m_dir.filePath(u"probe-aborts.bin"_s);
+        QVERIFY(noSpace.write(aborts));
+        QCOMPARE(probeWhisperModel(aborts), u"whisper.cpp failed on the model (an exception)"_s);
+
+        // Same size and time: remembered, not probed again. Touched: probed again.
+        QFile file(good);
+        const QDateTime modified = QFileInfo(good).lastModified();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write(QByteArray(64, '\0')) == 64);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(probeWhisperModel(good), QString());
+        QFile touched(good);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(modified.addSecs(5), QFileDevice::FileModificationTime));
+        touched.close();
+        QVERIFY(!probeWhisperModel(good).isEmpty());
+    }
+
+    // Through the real opener: false, a warning, and the process goes on.
+    void badModelsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const SyntheticWhisperModel::Built whole = SyntheticWhisperModel{}.build();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("magic only") << whole.bytes.left(4);
+        QByteArray noise = whole.bytes.left(4);
+        for (int i = 0; i < 100000; ++i)
+            noise.append(char((i * 2246822519u) >> 11));
+        QTest::newRow("magic and noise") << noise;
+        QTest::newRow("truncated") << whole.bytes.left(whole.bytes.size() - 100);
+        QByteArray flipped = whole.bytes;
+        flipped[whole.fields.at(3)] = char(flipped[whole.fields.at(3)] ^ 0x40); // the state size
+        QTest::newRow("bit flipped") << flipped;
+        SyntheticWhisperModel noSpace;
+        noSpace.spaceToken = false;
+        QTest::newRow("no space token") << noSpace.build().bytes;
+    }
+
+    void badModelsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir.filePath(u"bad-%1.bin"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        QVERIFY(SyntheticWhisperModel::writeFile(path, bytes));
+        WhisperCppTranscriber engine;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^speech: the model .* cannot be used: .+"_s));
+        QVERIFY(!engine.loadModel(path));
+        engine.start();
+        QVERIFY(!engine.isRunning());
+
+        WhisperCppTranscriber preloading;
+        QSignalSpy preloaded(&preloading, &Transcriber::modelPreloaded);
+        QSignalSpy preparing(&preloading, &Transcriber::modelPreparing);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^speech: the model .* cannot be used: .+"_s));
+        preloading.preloadModel(path);
+        QTRY_COMPARE(preloaded.size(), 1);
+        QCOMPARE(preloaded.at(0).at(0).toBool(), false);
+        QCOMPARE(preparing.size(), 2);
+        QCOMPARE(preparing.at(0).at(0).toBool(), true);
+        QCOMPARE(preparing.at(1).at(0).toBool(), false);
+    }
+
+    // The real engine on the synthetic model, capturing a private microphone: speech gives
+    // rounds and reaches audioCaptured sample for sample; a steady tone between the gate's
+    // floor and ceiling gives no round; the scene history reports its changes.
+    void endToEndOnAMicrophone()
+    {
+        const QString model = m_dir.filePath(u"e2e.bin"_s);
+        QVERIFY(SyntheticWhisperModel{}.write(model));
+        const QString spoken = m_dir.filePath(u"spoken.wav"_s);
+        const QString speechRaw = m_dir.filePath(u"speech.raw"_s);
+        const QString toneRaw = m_dir.filePath(u"tone.raw"_s);
+        const QStringList rawOut{u"-r"_s, u"16000"_s, u"-c"_s, u"1"_s, u"-b"_s, u"16"_s, u"-e"_s, u"signed-integer"_s,
+                                 u"-t"_s, u"raw"_s};
+        QCOMPARE(QProcess::execute(u"espeak-ng"_s, {u"-w"_s, spoken, u"-s"_s, u"150"_s,
+                                                     u"In the beginning was the Word, and the Word was with God, and "
+                                                     u"the Word was God. The same was in the beginning with God."_s}),
+                 0);
+        QCOMPARE(QProcess::execute(u"sox"_s, QStringList{spoken} + rawOut + QStringList{speechRaw}), 0);
+        // A 0.02-amplitude sine: level about 0.014, between the floor 0.006 and the ceiling 0.04.
+        QCOMPARE(QProcess::execute(u"sox"_s, QStringList{u"-n"_s} + rawOut +
+                                                 QStringList{toneRaw, u"synth"_s, u"7"_s, u"sine"_s, u"440"_s, u"vol"_s, u"0.02"_s}),
+                 0);
+        const auto samplesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray speech = samplesOf(speechRaw);
+        const QByteArray tone = samplesOf(toneRaw);
+        std::vector<float> fed(std::size_t(speech.size() / 2));
+        for (std::size_t i = 0; i < fed.size(); ++i)
+            fed[i] = float(qFromLittleEndian<qint16>(speech.constData() + 2 * i)) / 32768.0f;
+        QVERIFY(fed.size() > 6 * 16000);
+
+        ryx::test::FileMicrophone microphone;
+        QVERIFY(microphone.start(u"lectern"_s));
+        QSettings().setValue(u"detection/audioInputId"_s, u"lectern"_s);
+
+        WhisperCppTranscriber engine;
+        QObject receiver;
+        std::vector<float> captured;
+        QStringList scenes;
+        connect(&engine, &Transcriber::audioCaptured, &receiver,
+                [&captured](const std::vector<float>& part) { captured.insert(captured.end(), part.begin(), part.end()); });
+        connect(&engine, &Transcriber::audioStateChanged, &receiver,
+                [&scenes](const QString& description) { scenes.append(description); });
+        QSignalSpy lost(&engine, &Transcriber::captureLost);
+        QVERIFY(engine.loadModel(model));
+        engine.start();
+        QVERIFY(engine.isRunning());
+        QTest::qWait(500); // the recording attaches to the source
+
+        QVERIFY(microphone.play(speech));
+        QTRY_COMPARE_WITH_TIMEOUT(captured.size(), fed.size(), 10000);
+        QVERIFY(captured == fed);
+        int rounds = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            if (!engine.isDecoding())
+                rounds += engine.takeStats().rounds;
+            return rounds > 0;
+        }, 30000));
+        QVERIFY(!scenes.isEmpty());
+        QVERIFY2(scenes.first().startsWith(u"idle → "_s), qPrintable(scenes.first()));
+
+        // The tone, on a fresh capture (a reopen starts a new window): captured, never decoded.
+        QTRY_VERIFY(!engine.isDecoding());
+        engine.stop();
+        engine.takeStats();
+        engine.start();
+        QVERIFY(engine.isRunning());
+        QTest::qWait(500);
+        QVERIFY(microphone.play(tone));
+        QTRY_COMPARE_WITH_TIMEOUT(captured.size(), fed.size() + std::size_t(tone.size() / 2), 10000);
+        QTest::qWait(200);
+        QCOMPARE(engine.takeStats().rounds, 0);
+        QVERIFY(lost.isEmpty());
+        engine.stop();
     }
 
     // The synthetic file is one whisper.cpp itself loads, in both vocabulary sizes, so the

@@ -80,8 +80,13 @@ std::optional<std::string> WhisperCppDecoder::decode(const Request& request)
         params.temperature_inc = 0.0f;
     if (!request.prompt.empty())
         params.initial_prompt = request.prompt.c_str();
-    if (whisper_full(m_context, params, request.samples.data(), int(request.samples.size())) != 0)
+    // whisper.cpp throws on some damage; out of a round's thread that would end the program.
+    try {
+        if (whisper_full(m_context, params, request.samples.data(), int(request.samples.size())) != 0)
+            return std::nullopt;
+    } catch (...) {
         return std::nullopt;
+    }
     std::string text;
     const int segments = whisper_full_n_segments(m_context);
     for (int i = 0; i < segments; ++i) {

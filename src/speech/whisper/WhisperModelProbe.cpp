@@ -33,22 +33,31 @@ void silent(ggml_log_level, const char*, void*) {}
 // the parent runs there.
 [[noreturn]] void probeChild(const QByteArray& path)
 {
+    // A crash handler inherited from the parent (a test harness's, a reporter's) would run
+    // in this half-copied process and may hang there; here a crash just ends the child.
+    for (const int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        std::signal(sig, SIG_DFL);
     whisper_log_set(silent, nullptr);
-    whisper_context_params contextParams = whisper_context_default_params();
-    contextParams.use_gpu = false;
-    whisper_context* context = whisper_init_from_file_with_params(path.constData(), contextParams);
-    if (!context)
-        _exit(2);
-    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
-    params.n_threads = 1;
-    params.print_progress = false;
-    params.print_realtime = false;
-    params.print_timestamps = false;
-    params.temperature_inc = 0.0f;
-    params.max_tokens = 4;
-    params.language = whisper_is_multilingual(context) ? "auto" : "en";
-    const std::vector<float> silence(16000, 0.0f);
-    _exit(whisper_full(context, params, silence.data(), int(silence.size())) == 0 ? 0 : 3);
+    // Nothing thrown may unwind into the parent's copied stack frames.
+    try {
+        whisper_context_params contextParams = whisper_context_default_params();
+        contextParams.use_gpu = false;
+        whisper_context* context = whisper_init_from_file_with_params(path.constData(), contextParams);
+        if (!context)
+            _exit(2);
+        whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+        params.n_threads = 1;
+        params.print_progress = false;
+        params.print_realtime = false;
+        params.print_timestamps = false;
+        params.temperature_inc = 0.0f;
+        params.max_tokens = 4;
+        params.language = whisper_is_multilingual(context) ? "auto" : "en";
+        const std::vector<float> silence(16000, 0.0f);
+        _exit(whisper_full(context, params, silence.data(), int(silence.size())) == 0 ? 0 : 3);
+    } catch (...) {
+        _exit(4);
+    }
 }
 
 QString runProbe(const QString& path)
@@ -76,6 +85,8 @@ QString runProbe(const QString& path)
     }
     if (WIFSIGNALED(status))
         return u"whisper.cpp failed on the model (signal %1)"_s.arg(WTERMSIG(status));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 4)
+        return u"whisper.cpp failed on the model (an exception)"_s;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return u"whisper.cpp could not run the model"_s;
     return {};
