@@ -17,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -49,18 +50,35 @@ struct WhisperCppTranscriber::Shared {
     const Options options;
     const WhisperDecoderOpener openModel;
 
-    // Results of rounds and the preload reach the transcriber only while it exists.
+    // What the threads have for clients waits here until the GUI thread delivers it, and
+    // is dropped once the transcriber is gone. The hand-over is under our own lock, and the
+    // queued call that asks for delivery carries no data of its own.
     std::mutex sinkMutex;
     WhisperCppTranscriber* sink = nullptr;
+    std::mutex outboxMutex;
+    std::vector<std::function<void(WhisperCppTranscriber*)>> outbox;
+    bool deliveryQueued = false;
 
-    template<typename Emit>
-    void post(Emit emitOn)
+    void post(std::function<void(WhisperCppTranscriber*)> emitOn)
     {
         std::lock_guard lock(sinkMutex);
-        if (sink) {
-            WhisperCppTranscriber* target = sink;
-            QMetaObject::invokeMethod(target, [target, emitOn] { emitOn(target); }, Qt::QueuedConnection);
+        if (!sink)
+            return;
+        bool ask = false;
+        {
+            std::lock_guard box(outboxMutex);
+            outbox.push_back(std::move(emitOn));
+            ask = !std::exchange(deliveryQueued, true);
         }
+        if (ask)
+            QMetaObject::invokeMethod(sink, "deliverOutbox", Qt::QueuedConnection);
+    }
+
+    std::vector<std::function<void(WhisperCppTranscriber*)>> takeOutbox()
+    {
+        std::lock_guard box(outboxMutex);
+        deliveryQueued = false;
+        return std::exchange(outbox, {});
     }
 
     std::mutex queueMutex;
@@ -116,8 +134,7 @@ struct WhisperCppTranscriber::Shared {
 
     VadSettings vad() const { return options.vadFromSettings ? loadVadSettings() : options.vad; }
 
-    template<typename SceneChanged>
-    std::vector<float> process(const CaptureChunk& chunk, const std::shared_ptr<Shared>& self, SceneChanged sceneChanged);
+    void process(const CaptureChunk& chunk, const std::shared_ptr<Shared>& self);
     void launchDecode(const std::shared_ptr<Shared>& self);
     QString decodeWindow(WhisperDecoder* decoder, std::vector<float> samples);
     static void decodeRound(std::shared_ptr<Shared> self, std::shared_ptr<WhisperDecoder> decoder,
@@ -125,9 +142,7 @@ struct WhisperCppTranscriber::Shared {
 };
 
 // One chunk on the processing thread: convert, classify, keep the window, maybe decode.
-template<typename SceneChanged>
-std::vector<float> WhisperCppTranscriber::Shared::process(const CaptureChunk& chunk, const std::shared_ptr<Shared>& self,
-                                                          SceneChanged sceneChanged)
+void WhisperCppTranscriber::Shared::process(const CaptureChunk& chunk, const std::shared_ptr<Shared>& self)
 {
     if (chunk.generation != seenGeneration) {
         seenGeneration = chunk.generation;
@@ -137,11 +152,11 @@ std::vector<float> WhisperCppTranscriber::Shared::process(const CaptureChunk& ch
     }
     std::vector<float> mono = converter.convert(chunk);
     if (mono.empty())
-        return mono;
+        return;
     window.insert(window.end(), mono.begin(), mono.end());
     for (const SceneWindow& second : classifier.classify(mono)) {
         if (const std::optional<AudioSceneTransition> change = history.push(second.scene))
-            sceneChanged(change->describe());
+            post([text = change->describe()](WhisperCppTranscriber* t) { emit t->audioStateChanged(text); });
     }
     newSamples += mono.size();
     if (window.size() > kWindowSamples)
@@ -153,7 +168,8 @@ std::vector<float> WhisperCppTranscriber::Shared::process(const CaptureChunk& ch
     }
     if (newSamples >= std::uint64_t(threshold))
         launchDecode(self);
-    return mono;
+    // After the launch decision, so whoever sees the audio also sees its round.
+    post([samples = std::move(mono)](WhisperCppTranscriber* t) { emit t->audioCaptured(samples); });
 }
 
 void WhisperCppTranscriber::Shared::launchDecode(const std::shared_ptr<Shared>& self)
@@ -374,6 +390,12 @@ void WhisperCppTranscriber::setPowerConstrained(bool constrained)
     m_shared->cadence.constrained = constrained;
 }
 
+void WhisperCppTranscriber::deliverOutbox()
+{
+    for (const auto& emitOn : m_shared->takeOutbox())
+        emitOn(this);
+}
+
 bool WhisperCppTranscriber::isDecoding() const
 {
     std::lock_guard lock(m_shared->decodeMutex);
@@ -407,7 +429,7 @@ void WhisperCppTranscriber::start()
         s.stopRequested = false;
         s.queue.clear();
     }
-    m_processing = std::thread([this, shared = m_shared] {
+    m_processing = std::thread([shared = m_shared] {
         Shared& s = *shared;
         for (;;) {
             std::deque<CaptureChunk> batch;
@@ -418,14 +440,8 @@ void WhisperCppTranscriber::start()
                     return;
                 batch.swap(s.queue);
             }
-            for (const CaptureChunk& chunk : batch) {
-                std::vector<float> mono = s.process(chunk, shared, [this](const QString& change) {
-                    emit audioStateChanged(change);
-                });
-                // After the launch decision, so whoever sees the audio also sees its round.
-                if (!mono.empty())
-                    emit audioCaptured(std::move(mono));
-            }
+            for (const CaptureChunk& chunk : batch)
+                s.process(chunk, shared);
         }
     });
     m_running.store(true);

@@ -27,8 +27,8 @@ class CaptureWatch;
 // processing thread converts, classifies and trims; one detached round at a time decodes a
 // copy of the window. Rounds, the preload and this object share one state block, so a round
 // or preload still running when the object goes keeps what it uses alive and nothing here
-// waits for it; their results reach clients through a queued call that is dropped once the
-// object is gone.
+// waits for it. Every signal is emitted on the GUI thread: the threads leave their results
+// in the state block and a queued call, dropped once the object is gone, delivers them.
 class WhisperCppTranscriber final : public Transcriber {
     Q_OBJECT
 
@@ -82,6 +82,9 @@ public:
 
 private:
     struct Shared;
+
+    // Emits what the processing thread, the rounds and the preload left for clients.
+    Q_INVOKABLE void deliverOutbox();
 
     bool openCapture();
     void closeCapture();

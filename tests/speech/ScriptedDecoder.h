@@ -33,7 +33,7 @@ struct DecodeScript {
     QStringList texts; // one per round; rounds beyond the list say nothing
     bool multilingual = true;
     bool hold = false;
-    int inside = 0;
+    std::atomic<int> inside{0};
     int finished = 0;
     std::vector<Seen> seen;
     std::atomic<long long> fed{0};

@@ -35,6 +35,13 @@ using namespace ryx;
 using ryx::test::DecodeScript;
 using ryx::test::SyntheticWhisperModel;
 
+// The model probe forks and whisper.cpp starts threads in the child, which ThreadSanitizer
+// allows only when asked; the parent's threads are no concern of the short-lived child.
+extern "C" const char* __tsan_default_options()
+{
+    return "die_after_fork=0";
+}
+
 Q_DECLARE_METATYPE(QList<QByteArray>)
 Q_DECLARE_METATYPE(std::vector<float>)
 
@@ -463,6 +470,91 @@ private slots:
         QVERIFY(rig.engine->isRunning());
         rig.engine->stop();
         QVERIFY(!rig.engine->isRunning());
+    }
+
+    // Fifty lives with a round held inside the decoder at the end of each: destruction
+    // returns while the round is still inside, and the round then finishes on its own,
+    // freeing its decoder, with nobody left to tell.
+    void cyclesWithRoundsInFlight()
+    {
+        for (int cycle = 0; cycle < 50; ++cycle) {
+            auto script = std::make_shared<DecodeScript>();
+            script->texts = {u"held"_s};
+            {
+                Rig rig(ungated(), script);
+                rig.hold = true;
+                script->hold = true;
+                QVERIFY(rig.begin());
+                if (cycle % 3 == 1) {
+                    rig.engine->stop();
+                    rig.engine->start();
+                }
+                if (cycle % 5 == 2)
+                    rig.engine->preloadModel(u"next.bin"_s); // refused: a model is loaded
+                QVERIFY(rig.feed({floatBytes(std::vector<float>(64000, 0.1f)), 16000, 1, QAudioFormat::Float,
+                                  rig.engine->captureGeneration()}));
+                QTRY_COMPARE(script->inside, 1);
+                if (cycle % 2 == 0)
+                    rig.engine->stop();
+            }
+            QCOMPARE(script->inside, 1);
+            QCOMPARE(script->freed.load(), 0);
+            script->release();
+            QTRY_COMPARE(script->freed.load(), 1);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Loading another file while a round decodes with the current model, on a worker while
+    // the GUI thread stops the engine: the round keeps its decoder until it ends, the load
+    // does not wait for it, and the next round decodes with the new model.
+    void loadModelDuringARound()
+    {
+        auto script = std::make_shared<DecodeScript>();
+        script->texts = {u"first"_s, u"second"_s};
+        Rig rig(ungated(), script);
+        QVERIFY(rig.begin());
+        rig.hold = true;
+        script->hold = true;
+        QVERIFY(rig.feed({floatBytes(std::vector<float>(64000, 0.1f)), 16000, 1, QAudioFormat::Float,
+                          rig.engine->captureGeneration()}));
+        QTRY_COMPARE(script->inside, 1);
+
+        std::atomic<bool> loaded{false};
+        std::thread loader([&] { loaded = rig.engine->loadModel(u"other.bin"_s); });
+        rig.engine->stop();
+        loader.join();
+        QVERIFY(loaded);
+        QCOMPARE(script->inside, 1);
+        QCOMPARE(script->freed.load(), 0); // the held round still has the old model
+
+        script->release();
+        QTRY_COMPARE(script->freed.load(), 1);
+        QTRY_COMPARE(rig.finals, QStringList{u"first"_s});
+        rig.hold = false;
+        rig.engine->start();
+        QVERIFY(rig.feedSamples(64000));
+        QTRY_COMPARE(rig.finals, (QStringList{u"first"_s, u"second"_s}));
+        QCOMPARE(script->freed.load(), 1);
+    }
+
+    // A preload adopted by loadModel, and one refused while a model is loaded.
+    void preloadThenLoad()
+    {
+        Rig rig;
+        QSignalSpy preloaded(rig.engine.get(), &Transcriber::modelPreloaded);
+        QSignalSpy preparing(rig.engine.get(), &Transcriber::modelPreparing);
+        rig.engine->preloadModel(u"early.bin"_s);
+        QTRY_COMPARE(preloaded.size(), 1);
+        QCOMPARE(preloaded.at(0).at(0).toBool(), true);
+        QVERIFY(preloaded.at(0).at(1).toDouble() >= 0.0);
+        QCOMPARE(preparing.size(), 2);
+        QVERIFY(rig.engine->loadModel(u"early.bin"_s));
+        QCOMPARE(rig.script->freed.load(), 0); // adopted, not opened again and dropped
+        rig.engine->preloadModel(u"later.bin"_s);
+        QTest::qWait(50);
+        QCOMPARE(preloaded.size(), 1);
+        QVERIFY(rig.begin());
     }
 
     // The child takes whisper.cpp's failure: this model loads, but its missing space token
