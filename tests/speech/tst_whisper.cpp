@@ -456,6 +456,29 @@ private slots:
         QCOMPARE(rig.seen()[0].retryWarmer, !songLocked && !constrained);
     }
 
+    // No input to open: the detection recogniser stays running and reports the loss for
+    // the watchdog to retry; the operator's stops.
+    void noInputAtStart_data()
+    {
+        QTest::addColumn<bool>("preferred");
+        QTest::newRow("preferred input") << true;
+        QTest::newRow("system default") << false;
+    }
+
+    void noInputAtStart()
+    {
+        QFETCH(bool, preferred);
+        WhisperCppTranscriber::Options options = ungated();
+        options.usePreferredInput = preferred;
+        Rig rig(options);
+        QSignalSpy lost(rig.engine.get(), &Transcriber::captureLost);
+        QCOMPARE(rig.begin(), preferred);
+        if (preferred)
+            QCOMPARE(lost, (QList<QList<QVariant>>{{u"could not open the audio input"_s}}));
+        else
+            QVERIFY(lost.isEmpty());
+    }
+
     void startNeedsAModel()
     {
         Rig rig;
