@@ -16,7 +16,7 @@ packages=(
   zlib1g-dev zip unzip
   util-linux iproute2 python3-zeroconf
   bible-kjv
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils espeak-ng sox
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
   libreoffice-impress-nogui qpdf
   openssl

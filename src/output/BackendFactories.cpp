@@ -1,17 +1,16 @@
 #include "output/BackendFactories.h"
 
+#include "output/TranscriberOptions.h"
 #include "speech/NullTranscriber.h"
 #include "speech/SamplePhrasesTranscriber.h"
 #include "speech/cloud/DeepgramTranscriber.h"
+#include "speech/WhisperCppTranscriber.h"
 
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
 
 namespace ryx {
-
-// The local recogniser is not built yet; its rows give no transcriber, which the detection
-// and voice controllers already handle.
 
 std::unique_ptr<Transcriber> makeTranscriber()
 {
@@ -22,18 +21,18 @@ std::unique_ptr<Transcriber> makeTranscriber()
     if (backend == u"deepgram"_s)
         return std::make_unique<DeepgramTranscriber>(u"auto"_s);
     if (backend == u"whisperkit"_s)
-        return nullptr;
+        return std::make_unique<WhisperCppTranscriber>(defaultTranscriberOptions());
     return std::make_unique<NullTranscriber>();
 }
 
 std::unique_ptr<Transcriber> makeSongEarTranscriber()
 {
-    return nullptr;
+    return std::make_unique<WhisperCppTranscriber>(defaultTranscriberOptions());
 }
 
 std::unique_ptr<Transcriber> makeOperatorTranscriber()
 {
-    return nullptr;
+    return std::make_unique<WhisperCppTranscriber>(operatorTranscriberOptions());
 }
 
 } // namespace ryx

@@ -13,8 +13,8 @@ WhisperCppTranscriber::Options operatorTranscriberOptions()
 {
     WhisperCppTranscriber::Options options;
     options.language = u"en"_s;
-    options.usePrompt = false;
-    options.useChosenInput = false;
+    options.carryPrompt = false;
+    options.usePreferredInput = false;
     options.vadFromSettings = false;
     options.vad = {.enabled = true, .silenceFloor = 0.005f, .bypassCeiling = 0.02f, .speechThreshold = 0.25f};
     return options;

@@ -58,15 +58,14 @@ private slots:
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("expected");
-        // "<none>": no transcriber, as the local recogniser is not built yet.
         QTest::newRow("stub") << QVariant(u"stub"_s) << u"ryx::SamplePhrasesTranscriber"_s;
         QTest::newRow("blank before stub") << QVariant(u" stub"_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("capital S") << QVariant(u"Stub"_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("stub and blank") << QVariant(u"stub "_s) << u"ryx::NullTranscriber"_s;
         QTest::newRow("empty") << QVariant(QString()) << u"ryx::NullTranscriber"_s;
         QTest::newRow("unknown") << QVariant(u"sample"_s) << u"ryx::NullTranscriber"_s;
-        QTest::newRow("absent") << QVariant() << u"<none>"_s;
-        QTest::newRow("whisperkit") << QVariant(u"whisperkit"_s) << u"<none>"_s;
+        QTest::newRow("absent") << QVariant() << u"ryx::WhisperCppTranscriber"_s;
+        QTest::newRow("whisperkit") << QVariant(u"whisperkit"_s) << u"ryx::WhisperCppTranscriber"_s;
         QTest::newRow("deepgram") << QVariant(u"deepgram"_s) << u"ryx::DeepgramTranscriber"_s;
     }
 
@@ -90,10 +89,20 @@ private slots:
         settings.remove(kBackendKey);
     }
 
-    void recognisersNotBuiltYet()
+    // The song ear listens like the detection recogniser; the operator's has its own tuning.
+    void localRecognisers()
     {
-        QCOMPARE(makeSongEarTranscriber().get(), nullptr);
-        QCOMPARE(makeOperatorTranscriber().get(), nullptr);
+        const std::unique_ptr<Transcriber> ear = makeSongEarTranscriber();
+        const std::unique_ptr<Transcriber> op = makeOperatorTranscriber();
+        const auto* earEngine = qobject_cast<WhisperCppTranscriber*>(ear.get());
+        const auto* opEngine = qobject_cast<WhisperCppTranscriber*>(op.get());
+        QVERIFY(earEngine && opEngine);
+        QCOMPARE(earEngine->options(), defaultTranscriberOptions());
+        QCOMPARE(opEngine->options(), operatorTranscriberOptions());
+        QCOMPARE(ear->parent(), nullptr);
+        QCOMPARE(op->parent(), nullptr);
+        QVERIFY(ear->needsModel());
+        QVERIFY(!ear->isRunning());
     }
 
     void trivialBackends_data()
@@ -185,8 +194,8 @@ private slots:
         const WhisperCppTranscriber::Options standard = defaultTranscriberOptions();
         QCOMPARE(standard, WhisperCppTranscriber::Options{});
         QCOMPARE(standard.language, QString());
-        QVERIFY(standard.usePrompt);
-        QVERIFY(standard.useChosenInput);
+        QVERIFY(standard.carryPrompt);
+        QVERIFY(standard.usePreferredInput);
         QVERIFY(standard.vadFromSettings);
         QVERIFY(standard.vad.enabled);
         QCOMPARE(standard.vad.silenceFloor, 0.006f);
@@ -195,8 +204,8 @@ private slots:
 
         const WhisperCppTranscriber::Options op = operatorTranscriberOptions();
         QCOMPARE(op.language, u"en"_s);
-        QVERIFY(!op.usePrompt);
-        QVERIFY(!op.useChosenInput);
+        QVERIFY(!op.carryPrompt);
+        QVERIFY(!op.usePreferredInput);
         QVERIFY(!op.vadFromSettings);
         QVERIFY(op.vad.enabled);
         QCOMPARE(op.vad.silenceFloor, 0.005f);
