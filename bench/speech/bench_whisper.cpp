@@ -8,6 +8,7 @@
 #include "speech/whisper/CaptureConverter.h"
 #include "speech/whisper/WhisperCppDecoder.h"
 #include "speech/whisper/WhisperModelCheck.h"
+#include "speech/whisper/WhisperModelProbe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +71,7 @@ BENCHMARK(BM_ChunkProcessed)->Iterations(20000);
 void BM_RoundOfAWindow(benchmark::State& state)
 {
     whisper_log_set(quiet, nullptr);
+    setWhisperModelProbeProgram(QString::fromUtf8(KELVANE_MODEL_PROBE));
     QTemporaryDir dir;
     QString problem;
     const std::shared_ptr<WhisperDecoder> decoder = WhisperCppDecoder::open(syntheticModel(dir), &problem);

@@ -1,5 +1,5 @@
 // The local recogniser: the structural check of model files against a synthetic model of
-// the real layout and its damaged copies, the probe in a child process, conversion through
+// the real layout and its damaged copies, the probe in a process of its own, conversion through
 // the intake and the decode cadence on scripted decoders, and the real engine end to end on
 // a private PulseAudio microphone hearing synthesised speech.
 #include "speech/FileMicrophone.h"
@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,13 +36,6 @@ using namespace ryx;
 using ryx::test::DecodeScript;
 using ryx::test::SyntheticWhisperModel;
 
-// The model probe forks and whisper.cpp starts threads in the child, which ThreadSanitizer
-// allows only when asked; the parent's threads are no concern of the short-lived child.
-extern "C" const char* __tsan_default_options()
-{
-    return "die_after_fork=0";
-}
-
 Q_DECLARE_METATYPE(QList<QByteArray>)
 Q_DECLARE_METATYPE(std::vector<float>)
 
@@ -56,6 +50,32 @@ WhisperModelCheck checkBytes(const QByteArray& bytes)
 }
 
 void quietLog(ggml_log_level, const char*, void*) {}
+
+// Damaged models: the structural check refuses each; whisper.cpp fails on each its own way.
+QList<std::pair<const char*, QByteArray>> badModels()
+{
+    const SyntheticWhisperModel::Built whole = SyntheticWhisperModel{}.build();
+    QByteArray noise = whole.bytes.left(4);
+    for (int i = 0; i < 100000; ++i)
+        noise.append(char((i * 2246822519u) >> 11));
+    QByteArray flipped = whole.bytes;
+    flipped[whole.fields.at(3)] = char(flipped[whole.fields.at(3)] ^ 0x40); // the state size
+    SyntheticWhisperModel noSpace;
+    noSpace.spaceToken = false;
+    return {{"empty", QByteArray()},
+            {"magic only", whole.bytes.left(4)},
+            {"magic and noise", noise},
+            {"truncated", whole.bytes.left(whole.bytes.size() - 100)},
+            {"bit flipped", flipped},
+            {"no space token", noSpace.build().bytes}};
+}
+
+// While alive, the probe program skips its own structural check, so whisper.cpp meets the
+// damage itself.
+struct UncheckedProbe {
+    UncheckedProbe() { qputenv("KELVANE_MODEL_PROBE_UNCHECKED", "1"); }
+    ~UncheckedProbe() { qunsetenv("KELVANE_MODEL_PROBE_UNCHECKED"); }
+};
 
 // Options with the gate off, so every window the cadence allows is decoded.
 WhisperCppTranscriber::Options ungated()
@@ -182,6 +202,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         whisper_log_set(quietLog, nullptr);
         qRegisterMetaType<std::vector<float>>();
+        setWhisperModelProbeProgram(QStringLiteral(KELVANE_MODEL_PROBE));
     }
 
     void init() { QSettings().clear(); }
@@ -580,19 +601,55 @@ private slots:
         QVERIFY(rig.begin());
     }
 
-    // The child takes whisper.cpp's failure: this model loads, but its missing space token
-    // makes the first decode throw. The outcome is kept per path, size and time.
-    void probeRunsInAChild()
+    // The probe's process takes whisper.cpp's failures on files that get past the check
+    // there (here by skipping it): refused, this process alive, and the synthetic model runs.
+    void probeTakesTheLoadersFailures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        // whisper.cpp returns no context, asserts (an abort) or throws in its first decode.
+        const QHash<QByteArray, QString> reasons{
+            {"empty", u"whisper.cpp could not load the model"_s},
+            {"magic only", u"whisper.cpp could not load the model"_s},
+            {"magic and noise", u"whisper.cpp failed on the model (it crashed)"_s},
+            {"truncated", u"whisper.cpp could not load the model"_s},
+            {"bit flipped", u"whisper.cpp failed on the model (it crashed)"_s},
+            {"no space token", u"whisper.cpp failed on the model (an exception)"_s}};
+        for (const auto& [tag, bytes] : badModels())
+            QTest::newRow(tag) << bytes << reasons.value(tag);
+        QTest::newRow("synthetic") << SyntheticWhisperModel{}.build().bytes << QString();
+    }
+
+    void probeTakesTheLoadersFailures()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir.filePath(u"unchecked-%1.bin"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        QVERIFY(SyntheticWhisperModel::writeFile(path, bytes));
+        QFETCH(QString, reason);
+        const UncheckedProbe unchecked;
+        QCOMPARE(probeWhisperModel(path), reason);
+    }
+
+    // Checked in the probe as well: a file damaged after the caller's check is refused
+    // before whisper.cpp sees it. The good model runs.
+    void probeChecksAndRuns()
     {
         const QString good = m_dir.filePath(u"probe-good.bin"_s);
         QVERIFY(SyntheticWhisperModel{}.write(good));
         QCOMPARE(probeWhisperModel(good), QString());
-
         SyntheticWhisperModel noSpace;
         noSpace.spaceToken = false;
-        const QString aborts = m_dir.filePath(u"probe-aborts.bin"_s);
-        QVERIFY(noSpace.write(aborts));
-        QCOMPARE(probeWhisperModel(aborts), u"whisper.cpp failed on the model (an exception)"_s);
+        const QString damaged = m_dir.filePath(u"probe-damaged.bin"_s);
+        QVERIFY(noSpace.write(damaged));
+        QCOMPARE(probeWhisperModel(damaged), u"the model file did not pass the check"_s);
+    }
+
+    // The outcome is kept per path, size and time.
+    void probeRemembersByPathSizeAndTime()
+    {
+        const QString good = m_dir.filePath(u"probe-remembered.bin"_s);
+        QVERIFY(SyntheticWhisperModel{}.write(good));
+        QCOMPARE(probeWhisperModel(good), QString());
 
         // Same size and time: remembered, not probed again. Touched: probed again.
         QFile file(good);
@@ -603,31 +660,48 @@ private slots:
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
         file.close();
         QCOMPARE(probeWhisperModel(good), QString());
+        // The same damaged bytes and time under another name are another file.
+        const QString copy = m_dir.filePath(u"probe-remembered-copy.bin"_s);
+        QVERIFY(QFile::copy(good, copy));
+        QFile copied(copy);
+        QVERIFY(copied.open(QIODevice::ReadWrite));
+        QVERIFY(copied.setFileTime(modified, QFileDevice::FileModificationTime));
+        copied.close();
+        QCOMPARE(probeWhisperModel(copy), u"the model file did not pass the check"_s);
         QFile touched(good);
         QVERIFY(touched.open(QIODevice::ReadWrite));
         QVERIFY(touched.setFileTime(modified.addSecs(5), QFileDevice::FileModificationTime));
         touched.close();
-        QVERIFY(!probeWhisperModel(good).isEmpty());
+        QCOMPARE(probeWhisperModel(good), u"the model file did not pass the check"_s);
+    }
+
+    // Without the probe program a good model is refused, loudly, and not remembered as bad:
+    // with the program back the same file loads.
+    void missingProbeRefuses()
+    {
+        const QString good = m_dir.filePath(u"probe-missing.bin"_s);
+        QVERIFY(SyntheticWhisperModel{}.write(good));
+        setWhisperModelProbeProgram(m_dir.filePath(u"no-such-probe"_s));
+        QVERIFY(probeWhisperModel(good).startsWith(u"the model probe is missing"_s));
+        {
+            WhisperCppTranscriber engine;
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"^speech: the model .* cannot be used: the model probe is missing"_s));
+            QVERIFY(!engine.loadModel(good));
+            engine.start();
+            QVERIFY(!engine.isRunning());
+        }
+        setWhisperModelProbeProgram(QStringLiteral(KELVANE_MODEL_PROBE));
+        WhisperCppTranscriber engine;
+        QVERIFY(engine.loadModel(good));
     }
 
     // Through the real opener: false, a warning, and the process goes on.
     void badModelsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const SyntheticWhisperModel::Built whole = SyntheticWhisperModel{}.build();
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("magic only") << whole.bytes.left(4);
-        QByteArray noise = whole.bytes.left(4);
-        for (int i = 0; i < 100000; ++i)
-            noise.append(char((i * 2246822519u) >> 11));
-        QTest::newRow("magic and noise") << noise;
-        QTest::newRow("truncated") << whole.bytes.left(whole.bytes.size() - 100);
-        QByteArray flipped = whole.bytes;
-        flipped[whole.fields.at(3)] = char(flipped[whole.fields.at(3)] ^ 0x40); // the state size
-        QTest::newRow("bit flipped") << flipped;
-        SyntheticWhisperModel noSpace;
-        noSpace.spaceToken = false;
-        QTest::newRow("no space token") << noSpace.build().bytes;
+        for (const auto& [tag, bytes] : badModels())
+            QTest::newRow(tag) << bytes;
     }
 
     void badModelsAreRefused()
