@@ -36,6 +36,15 @@ using namespace ryx;
 using ryx::test::DecodeScript;
 using ryx::test::SyntheticWhisperModel;
 
+#if defined(__SANITIZE_THREAD__)
+// The probe, espeak-ng and sox are started through QProcess, whose child execs at once;
+// ThreadSanitizer would otherwise end the test at the first thread started after that fork.
+extern "C" const char* __tsan_default_options()
+{
+    return "die_after_fork=0";
+}
+#endif
+
 Q_DECLARE_METATYPE(QList<QByteArray>)
 Q_DECLARE_METATYPE(std::vector<float>)
 
@@ -606,28 +615,33 @@ private slots:
     void probeTakesTheLoadersFailures_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("reason"); // empty: any refusal
         // whisper.cpp returns no context, asserts (an abort) or throws in its first decode.
+        // Where it reads past the end of the file what follows is undefined, so only the
+        // refusal is certain.
         const QHash<QByteArray, QString> reasons{
             {"empty", u"whisper.cpp could not load the model"_s},
-            {"magic only", u"whisper.cpp could not load the model"_s},
             {"magic and noise", u"whisper.cpp failed on the model (it crashed)"_s},
-            {"truncated", u"whisper.cpp could not load the model"_s},
             {"bit flipped", u"whisper.cpp failed on the model (it crashed)"_s},
             {"no space token", u"whisper.cpp failed on the model (an exception)"_s}};
         for (const auto& [tag, bytes] : badModels())
-            QTest::newRow(tag) << bytes << reasons.value(tag);
-        QTest::newRow("synthetic") << SyntheticWhisperModel{}.build().bytes << QString();
+            QTest::newRow(tag) << bytes << false << reasons.value(tag);
+        QTest::newRow("synthetic") << SyntheticWhisperModel{}.build().bytes << true << QString();
     }
 
     void probeTakesTheLoadersFailures()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, runs);
+        QFETCH(QString, reason);
         const QString path = m_dir.filePath(u"unchecked-%1.bin"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
         QVERIFY(SyntheticWhisperModel::writeFile(path, bytes));
-        QFETCH(QString, reason);
         const UncheckedProbe unchecked;
-        QCOMPARE(probeWhisperModel(path), reason);
+        const QString outcome = probeWhisperModel(path);
+        QCOMPARE(outcome.isEmpty(), runs);
+        if (!reason.isEmpty())
+            QCOMPARE(outcome, reason);
     }
 
     // Checked in the probe as well: a file damaged after the caller's check is refused
@@ -676,7 +690,7 @@ private slots:
     }
 
     // Without the probe program a good model is refused, loudly, and not remembered as bad:
-    // with the program back the same file loads.
+    // with the program back the same file preloads and loads.
     void missingProbeRefuses()
     {
         const QString good = m_dir.filePath(u"probe-missing.bin"_s);
@@ -691,8 +705,13 @@ private slots:
             engine.start();
             QVERIFY(!engine.isRunning());
         }
+        // Back, and waited for on the preload's own thread.
         setWhisperModelProbeProgram(QStringLiteral(KELVANE_MODEL_PROBE));
         WhisperCppTranscriber engine;
+        QSignalSpy preloaded(&engine, &Transcriber::modelPreloaded);
+        engine.preloadModel(good);
+        QTRY_COMPARE_WITH_TIMEOUT(preloaded.size(), 1, 30000);
+        QCOMPARE(preloaded.at(0).at(0).toBool(), true);
         QVERIFY(engine.loadModel(good));
     }
 
