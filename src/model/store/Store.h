@@ -57,6 +57,9 @@ public:
 
     QList<Song> loadSongs();
     void saveSong(const Song& song);
+    // The rows in one transaction: one commit for the lot, reported once; a row or the
+    // commit that fails reports as a single save's failure does.
+    void saveSongs(const QList<Song>& songs);
     void deleteSong(const QString& id);
 
     QList<Cue> loadRunningOrder();
@@ -99,6 +102,9 @@ private:
     QString m_connectionName;
     QString m_databasePath;
     StoreSafety m_safety;
+    // Inside saveSongs: a row's success waits for the commit's report.
+    bool m_inTransaction = false;
+    bool m_transactionRowFailed = false;
     // The text of the last running-order save, kept for its space.
     QString m_runningOrderText;
     // The song rows parsed by the open's check, for the first loadSongs after it; dropped
