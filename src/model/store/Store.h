@@ -23,9 +23,10 @@ struct Theme;
 
 // The library in one SQLite file: a row per song in "songs", every other collection as
 // compact JSON text (and a few plain texts) under a key of "kv". Each statement commits
-// by itself. A damaged file goes into quarantine instead of being used, a value that no
-// longer parses is saved aside, and writes stop while a quarantine record is pending or
-// once a backup has been put back. Every write reports to StoreHealth.
+// by itself, except the rows of saveSongs, which commit together. A damaged file goes
+// into quarantine instead of being used, a value that no longer parses is saved aside,
+// and writes stop while a quarantine record is pending or once a backup has been put
+// back. Every write reports to StoreHealth.
 class Store {
 public:
     Store(const QString& databasePath, const StoreSafety& safety);
