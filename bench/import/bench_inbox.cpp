@@ -76,6 +76,9 @@ GuiLoad runMeasuring(Done done, bool ticking = true, int timeoutMs = 120000)
     wake.start(20);
     while (!done() && clock.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The stretch that made `done` true ends no tick when the loop stops right after it.
+    if (ticking)
+        largest = std::max(largest, clock.nsecsElapsed() - last);
     return {double(largest) / 1e6, threadCpuMs() - cpuBefore, double(clock.nsecsElapsed()) / 1e6};
 }
 

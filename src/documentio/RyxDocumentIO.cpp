@@ -404,6 +404,8 @@ bool commitPlaylist(const OpenedDocument& opened, KelvaneEngine& engine, QString
             *message = opened.error;
         return false;
     }
+    // Every song and cue of the playlist saved and announced once, at the end.
+    engine.beginEditBatch();
     QStringList cueIds;
     for (const OpenedDocument::PlaylistSong& item : opened.playlistSongs) {
         const CommittedSong committed = RyxDocumentIO::commitImportedSong(item.document, engine);
@@ -423,6 +425,7 @@ bool commitPlaylist(const OpenedDocument& opened, KelvaneEngine& engine, QString
 
     const PlaylistDocument& playlist = *opened.playlist;
     if (cueIds.isEmpty()) {
+        engine.endEditBatch();
         if (message)
             *message = tr("“%1” has no songs RYX could read").arg(playlist.name) + unrestoredSuffix(opened.unrestored);
         return true;
@@ -432,6 +435,7 @@ bool commitPlaylist(const OpenedDocument& opened, KelvaneEngine& engine, QString
     plan.name = playlist.name;
     plan.cueIDs = cueIds;
     engine.upsertServiceTemplate(plan);
+    engine.endEditBatch();
     if (serviceTemplateId)
         *serviceTemplateId = plan.id;
     if (message) {

@@ -143,6 +143,10 @@ void KelvaneEngine::loadScreenSetup()
 
 void KelvaneEngine::persistRunningOrder()
 {
+    if (m_editBatch.active()) {
+        m_editBatch.saveRunningOrder();
+        return;
+    }
     if (!store.isOpen())
         return;
     store.saveRunningOrder(runningOrder);
@@ -544,7 +548,7 @@ void KelvaneEngine::addSongCue(const QString& songId)
         if (song.id == songId) {
             runningOrder.append(cueFromSong(song));
             persistRunningOrder();
-            emit presentationChanged();
+            announcePresentation();
             return;
         }
     }
@@ -561,7 +565,7 @@ void KelvaneEngine::addSongToService(int libraryIndex)
     }
     runningOrder.append(cueFromSong(song));
     persistRunningOrder();
-    emit presentationChanged();
+    announcePresentation();
 }
 
 // Running order and service templates.
@@ -569,7 +573,7 @@ void KelvaneEngine::addSongToService(int libraryIndex)
 void KelvaneEngine::saveAndAnnounce()
 {
     persistRunningOrder();
-    emit presentationChanged();
+    announcePresentation();
 }
 
 void KelvaneEngine::setServiceName(const QString& name)
@@ -913,6 +917,80 @@ void KelvaneEngine::applyServiceTemplate(const QString& templateId)
     saveAndAnnounce();
 }
 
+// The edit batch.
+
+void KelvaneEngine::beginEditBatch()
+{
+    m_editBatch.begin();
+}
+
+void KelvaneEngine::endEditBatch()
+{
+    if (!m_editBatch.end())
+        return;
+    const EditBatch::Owed owed = m_editBatch.take();
+    if (!owed.songIds.isEmpty() && store.isOpen()) {
+        QList<Song> rows;
+        rows.reserve(owed.songIds.size());
+        for (const QString& id : owed.songIds) {
+            // A song deleted later in the batch is gone from the store already.
+            if (const Song* song = songById(id))
+                rows.append(*song);
+        }
+        store.saveSongs(rows);
+    }
+    if (owed.runningOrder)
+        persistRunningOrder();
+    if (owed.presentation)
+        emit presentationChanged();
+    if (owed.live)
+        emit liveChanged();
+    if (owed.library)
+        emit libraryChanged();
+    for (const QString& id : owed.changedSongs)
+        emit songChanged(id);
+}
+
+void KelvaneEngine::saveSongRow(const Song& song)
+{
+    if (m_editBatch.active())
+        m_editBatch.saveSong(song.id);
+    else if (store.isOpen())
+        store.saveSong(song);
+}
+
+void KelvaneEngine::announceLibrary()
+{
+    if (m_editBatch.active())
+        m_editBatch.announceLibrary();
+    else
+        emit libraryChanged();
+}
+
+void KelvaneEngine::announceSongChanged(const QString& id)
+{
+    if (m_editBatch.active())
+        m_editBatch.announceSong(id);
+    else
+        emit songChanged(id);
+}
+
+void KelvaneEngine::announcePresentation()
+{
+    if (m_editBatch.active())
+        m_editBatch.announcePresentation();
+    else
+        emit presentationChanged();
+}
+
+void KelvaneEngine::announceLive()
+{
+    if (m_editBatch.active())
+        m_editBatch.announceLive();
+    else
+        emit liveChanged();
+}
+
 // Song library.
 
 const Song* KelvaneEngine::songById(const QString& id) const
@@ -930,9 +1008,8 @@ Song KelvaneEngine::createSong(const Song& song)
         created.id = newId();
     created.rev = 1;
     songs.append(created);
-    if (store.isOpen())
-        store.saveSong(created);
-    emit libraryChanged();
+    saveSongRow(created);
+    announceLibrary();
     return created;
 }
 
@@ -956,11 +1033,10 @@ void KelvaneEngine::storeSong(const Song& song)
         songs.append(stored);
     else
         songs[index] = stored;
-    if (store.isOpen())
-        store.saveSong(stored);
+    saveSongRow(stored);
     refreshSongCues(stored);
-    emit libraryChanged();
-    emit songChanged(stored.id);
+    announceLibrary();
+    announceSongChanged(stored.id);
 }
 
 void KelvaneEngine::refreshSongCues(const Song& song)
@@ -978,7 +1054,7 @@ void KelvaneEngine::refreshSongCues(const Song& song)
     const bool live = liveCue() && liveCue()->id == song.id;
     saveAndAnnounce();
     if (live)
-        emit liveChanged();
+        announceLive();
 }
 
 bool KelvaneEngine::deleteSong(const QString& id, int expectedRevision)
@@ -994,7 +1070,7 @@ bool KelvaneEngine::deleteSong(const QString& id, int expectedRevision)
         previewedSongId.clear();
         emit previewedSongChanged();
     }
-    emit libraryChanged();
+    announceLibrary();
     return true;
 }
 
@@ -1031,13 +1107,12 @@ void KelvaneEngine::updateSongSection(const QString& cueId, int slideIndex, cons
 
     const int songIndex = indexOfSong(songs, id);
     if (songIndex >= 0 && editSongSectionAtSlide(songs[songIndex], slideIndex, newLines, newLabel)) {
-        if (store.isOpen())
-            store.saveSong(songs.at(songIndex));
-        emit libraryChanged();
+        saveSongRow(songs.at(songIndex));
+        announceLibrary();
     }
-    emit presentationChanged();
+    announcePresentation();
     if (live)
-        emit liveChanged();
+        announceLive();
 }
 
 void KelvaneEngine::setPreviewedSong(const QString& id)

@@ -6,6 +6,7 @@
 #include "engine/LiveState.h"
 #include "engine/MediaLibrary.h"
 #include "engine/onair/SceneGroup.h"
+#include "engine/songs/EditBatch.h"
 #include "engine/songs/SongCreditPlacement.h"
 #include "model/theme/ThemeContent.h"
 #include "model/service/CountdownTimer.h"
@@ -163,6 +164,14 @@ public:
     void deleteServiceTemplate(const QString& id);
     void assignCueToServiceTemplate(const QString& cueId, const QString& templateId);
     void applyServiceTemplate(const QString& templateId);
+
+    // Song library and running order in a batch: inside it the song saves, the running
+    // order's save and the signals those edits emit wait for the outermost end, when the
+    // songs go in one store transaction, the running order once and each signal once
+    // (songChanged once per song). Reads see every edit at once; outside a batch nothing
+    // waits.
+    void beginEditBatch();
+    void endEditBatch();
 
     // Song library. Deleting and editing the info take the revision the caller last saw.
     const Song* songById(const QString& id) const;
@@ -380,6 +389,12 @@ private:
 
     // Running order and song library steps.
     void saveAndAnnounce(); // running order and templates saved, presentationChanged
+    // Each at once, or at the end of the edit batch.
+    void saveSongRow(const Song& song);
+    void announceLibrary();
+    void announceSongChanged(const QString& id);
+    void announcePresentation();
+    void announceLive();
     void storeSong(const Song& song);
     void refreshSongCues(const Song& song);
 
@@ -388,6 +403,7 @@ private:
         QString url;
         quint64 liveChangesAtRequest = 0;
     };
+    EditBatch m_editBatch;
     std::unique_ptr<DeckWorker> m_deckWorker;
     QHash<quint64, PendingPptx> m_pendingPptx;
     quint64 m_nextPptxTicket = 0;

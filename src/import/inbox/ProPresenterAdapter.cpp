@@ -240,8 +240,13 @@ ImportRead ProPresenterAdapter::read(const QString& path, const QString& fingerp
 
 std::optional<ImportResult> ProPresenterAdapter::apply(const ImportRead& read, const ImportContext& context) const
 {
-    if (read.kind == ImportKinds::ProPresenterPlaylist)
-        return applyPlaylist(read, context);
+    if (read.kind == ImportKinds::ProPresenterPlaylist) {
+        // Hundreds of songs and cues: saved and announced once, not once per item.
+        context.engine->beginEditBatch();
+        std::optional<ImportResult> result = applyPlaylist(read, context);
+        context.engine->endEditBatch();
+        return result;
+    }
 
     ImportResult result;
     if (!read.ok || !read.song) {

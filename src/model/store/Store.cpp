@@ -425,9 +425,11 @@ bool Store::exec(QSqlQuery& query)
     m_checkedSongs.reset(); // a write may change the songs
     StoreHealth& health = StoreHealth::instance();
     if (query.exec()) {
-        health.report(StoreHealth::Kind::WriteSucceeded, QString());
+        if (!m_inTransaction)
+            health.report(StoreHealth::Kind::WriteSucceeded, QString());
         return true;
     }
+    m_transactionRowFailed = m_inTransaction;
     health.report(StoreHealth::Kind::WriteFailed, query.lastError().text());
     return false;
 }
@@ -460,6 +462,31 @@ void Store::saveSong(const Song& song)
     write(u"INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON CONFLICT(id) DO UPDATE SET rev=excluded.rev, json=excluded.json"_s,
           {song.id, song.rev,
            JsonWriter::compact(songToJson(song))});
+}
+
+void Store::saveSongs(const QList<Song>& songs)
+{
+    if (!writable() || songs.isEmpty())
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (songs.size() == 1 || !db.transaction()) {
+        for (const Song& song : songs)
+            saveSong(song);
+        return;
+    }
+    m_inTransaction = true;
+    m_transactionRowFailed = false;
+    for (const Song& song : songs)
+        saveSong(song);
+    m_inTransaction = false;
+    StoreHealth& health = StoreHealth::instance();
+    if (!db.commit()) {
+        const QString why = db.lastError().text();
+        db.rollback();
+        health.report(StoreHealth::Kind::WriteFailed, why);
+    } else if (!m_transactionRowFailed) {
+        health.report(StoreHealth::Kind::WriteSucceeded, QString());
+    }
 }
 
 void Store::deleteSong(const QString& id)

@@ -23,9 +23,10 @@ struct Theme;
 
 // The library in one SQLite file: a row per song in "songs", every other collection as
 // compact JSON text (and a few plain texts) under a key of "kv". Each statement commits
-// by itself. A damaged file goes into quarantine instead of being used, a value that no
-// longer parses is saved aside, and writes stop while a quarantine record is pending or
-// once a backup has been put back. Every write reports to StoreHealth.
+// by itself, except the rows of saveSongs, which commit together. A damaged file goes
+// into quarantine instead of being used, a value that no longer parses is saved aside,
+// and writes stop while a quarantine record is pending or once a backup has been put
+// back. Every write reports to StoreHealth.
 class Store {
 public:
     Store(const QString& databasePath, const StoreSafety& safety);
@@ -57,6 +58,9 @@ public:
 
     QList<Song> loadSongs();
     void saveSong(const Song& song);
+    // The rows in one transaction: one commit for the lot, reported once; a row or the
+    // commit that fails reports as a single save's failure does.
+    void saveSongs(const QList<Song>& songs);
     void deleteSong(const QString& id);
 
     QList<Cue> loadRunningOrder();
@@ -99,6 +103,9 @@ private:
     QString m_connectionName;
     QString m_databasePath;
     StoreSafety m_safety;
+    // Inside saveSongs: a row's success waits for the commit's report.
+    bool m_inTransaction = false;
+    bool m_transactionRowFailed = false;
     // The text of the last running-order save, kept for its space.
     QString m_runningOrderText;
     // The song rows parsed by the open's check, for the first loadSongs after it; dropped
