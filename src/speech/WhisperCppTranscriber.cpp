@@ -6,6 +6,7 @@
 #include "speech/audio/AudioSceneHistory.h"
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
+#include "speech/capture/DeviceChangeRule.h"
 #include "speech/whisper/CaptureConverter.h"
 #include "speech/whisper/DecodeCadence.h"
 #include "speech/whisper/WhisperCppDecoder.h"
@@ -576,13 +577,19 @@ void WhisperCppTranscriber::onDevicesSettled()
         return;
     bool fellBack = false;
     const QAudioDevice device = chooseInput(&fellBack);
-    const bool fed = m_watch->recentlyFed();
-    if (m_source && !device.isNull() && device.id() == m_inputId && fed)
+    switch (deviceChangeAction({m_source != nullptr, device.id(), fellBack, m_inputId, isAudioInputListed(m_inputId),
+                                m_watch->recentlyFed(), m_usingFallbackInput})) {
+    case DeviceChangeAction::Keep:
         return;
-    if (!fed)
+    case DeviceChangeAction::ReportChangedAndRebuild:
         m_watch->reportLost(u"the audio input device changed"_s);
-    else if (m_usingFallbackInput && !fellBack)
+        break;
+    case DeviceChangeAction::MarkRecoveryAndRebuild:
         m_watch->setPendingRecovery(true);
+        break;
+    case DeviceChangeAction::Rebuild:
+        break;
+    }
     reopenCapture();
 }
 

@@ -6,6 +6,7 @@
 #include "services/GatewayClient.h"
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
+#include "speech/capture/DeviceChangeRule.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -141,12 +142,6 @@ void floatFramesToPcm16(const char* in, qsizetype frames, int channels, char* to
         sum = std::clamp(sum, -1.0f, 1.0f);
         qToLittleEndian(qint16(sum * 32767.0f), to + f * 2);
     }
-}
-
-bool isListedInput(const QByteArray& id)
-{
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-    return std::any_of(inputs.begin(), inputs.end(), [&id](const QAudioDevice& input) { return input.id() == id; });
 }
 
 QByteArray socketErrorName(QAbstractSocket::SocketError error)
@@ -671,16 +666,19 @@ void DeepgramTranscriber::onDevicesSettled()
         return;
     bool fellBack = false;
     const QAudioDevice device = chooseAudioInput(&fellBack);
-    const bool fed = m_watch->recentlyFed();
-    if (m_source && !device.isNull() && device.id() == m_inputId && fed)
+    switch (deviceChangeAction({m_source != nullptr, device.id(), fellBack, m_inputId, isAudioInputListed(m_inputId),
+                                m_watch->recentlyFed(), m_usingFallbackInput})) {
+    case DeviceChangeAction::Keep:
         return;
-    // PulseAudio moves a capture whose device went away onto another one, so audio may
-    // still flow; the input that was open is gone all the same.
-    const bool openInputGone = m_source && !isListedInput(m_inputId);
-    if (!fed || openInputGone)
+    case DeviceChangeAction::ReportChangedAndRebuild:
         m_watch->reportLost(u"the audio input device changed"_s);
-    else if (m_usingFallbackInput && !fellBack)
+        break;
+    case DeviceChangeAction::MarkRecoveryAndRebuild:
         m_watch->setPendingRecovery(true);
+        break;
+    case DeviceChangeAction::Rebuild:
+        break;
+    }
     reopenCapture();
 }
 
