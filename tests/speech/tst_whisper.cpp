@@ -254,6 +254,14 @@ private slots:
         QTest::newRow("not a number is silence")
             << int(QAudioFormat::Float) << 16000 << 1
             << QList<QByteArray>{floatBytes({0.5f, std::nanf(""), -0.25f})} << std::vector<float>{0.5f, 0.0f, -0.25f};
+        // An infinity in a sum of channels would make it not a number.
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("infinities are silence")
+            << int(QAudioFormat::Float) << 16000 << 1 << QList<QByteArray>{floatBytes({inf, 0.5f, -inf})}
+            << std::vector<float>{0.0f, 0.5f, 0.0f};
+        QTest::newRow("infinities in a stereo sum are silence")
+            << int(QAudioFormat::Float) << 16000 << 2 << QList<QByteArray>{floatBytes({inf, -inf, inf, 0.25f, std::nanf(""), -0.5f})}
+            << std::vector<float>{0.0f, 0.25f, -0.5f};
         QTest::newRow("unsigned 8-bit") << int(QAudioFormat::UInt8) << 16000 << 1
                                         << QList<QByteArray>{QByteArray("\x00\x80\xff\x40", 4)}
                                         << std::vector<float>{-1.0f, 0.0f, 127.0f / 128.0f, -0.5f};

@@ -7,6 +7,7 @@
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
 #include "speech/capture/DeviceChangeRule.h"
+#include "speech/capture/WholeFrames.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -137,7 +138,7 @@ void floatFramesToPcm16(const char* in, qsizetype frames, int channels, char* to
         for (int c = 0; c < count; ++c) {
             float sample;
             std::memcpy(&sample, in + (f * count + c) * 4, 4);
-            sum += std::isfinite(sample) ? sample : 0.0f;
+            sum += finiteSample(sample);
         }
         sum = std::clamp(sum, -1.0f, 1.0f);
         qToLittleEndian(qint16(sum * 32767.0f), to + f * 2);
@@ -257,14 +258,8 @@ QByteArray DeepgramTranscriber::monoPcm16(QByteArrayView bytes, QAudioFormat::Sa
     }
     const qsizetype frameBytes = qsizetype(sampleBytes) * channels;
     QByteArray joined;
-    QByteArrayView input = bytes;
-    if (!carry.isEmpty()) {
-        joined = carry;
-        joined.append(bytes);
-        input = joined;
-    }
+    const QByteArrayView input = takeWholeFrames(bytes, frameBytes, carry, joined);
     const qsizetype frames = input.size() / frameBytes;
-    const qsizetype used = frames * frameBytes;
     QByteArray out(frames * 2, Qt::Uninitialized);
     const char* in = input.data();
     char* to = out.data();
@@ -287,7 +282,6 @@ QByteArray DeepgramTranscriber::monoPcm16(QByteArrayView bytes, QAudioFormat::Sa
             qToLittleEndian(qint16(std::clamp(sum, -32768, 32767)), to + f * 2);
         }
     }
-    carry = QByteArray(in + used, input.size() - used);
     return out;
 }
 
