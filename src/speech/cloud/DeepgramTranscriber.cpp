@@ -17,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMediaDevices>
 #include <QMetaEnum>
 #include <QNetworkRequest>
 #include <QSettings>
