@@ -6,6 +6,7 @@
 #include "speech/audio/AudioSceneHistory.h"
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
+#include "speech/capture/DeviceChangeRule.h"
 #include "speech/whisper/CaptureConverter.h"
 #include "speech/whisper/DecodeCadence.h"
 #include "speech/whisper/WhisperCppDecoder.h"
@@ -42,13 +43,14 @@ double steadySeconds()
 // Everything a round, the preload or the processing thread touches, owned jointly by them
 // and the transcriber.
 struct WhisperCppTranscriber::Shared {
-    Shared(const Options& options, WhisperDecoderOpener opener)
-        : options(options), openModel(std::move(opener))
+    Shared(const Options& options, WhisperDecoderOpener opener, std::function<void()> beforeBatch)
+        : options(options), openModel(std::move(opener)), beforeBatch(std::move(beforeBatch))
     {
     }
 
     const Options options;
     const WhisperDecoderOpener openModel;
+    const std::function<void()> beforeBatch;
 
     // What the threads have for clients waits here until the GUI thread delivers it, and
     // is dropped once the transcriber is gone. The hand-over is under our own lock, and the
@@ -273,7 +275,7 @@ WhisperCppTranscriber::WhisperCppTranscriber(const Options& options, Seams seams
 {
     if (!m_seams.openModel)
         m_seams.openModel = &WhisperCppDecoder::open;
-    m_shared = std::make_shared<Shared>(m_options, m_seams.openModel);
+    m_shared = std::make_shared<Shared>(m_options, m_seams.openModel, m_seams.beforeBatch);
     m_shared->sink = this;
 }
 
@@ -413,7 +415,7 @@ void WhisperCppTranscriber::start()
     if (m_running.load() || !m_shared->currentModel())
         return;
     if (!m_watch) {
-        m_watch = new CaptureWatch(CaptureWatch::Options{}, this);
+        m_watch = new CaptureWatch(m_seams.watch, this);
         connect(m_watch, &CaptureWatch::lost, this, &Transcriber::captureLost);
         connect(m_watch, &CaptureWatch::recovered, this, &Transcriber::captureRecovered);
         connect(m_watch, &CaptureWatch::rebuild, this, &WhisperCppTranscriber::reopenCapture);
@@ -438,6 +440,13 @@ void WhisperCppTranscriber::start()
                 s.queueWake.wait(lock, [&s] { return s.stopRequested || !s.queue.empty(); });
                 if (s.stopRequested)
                     return;
+                if (s.beforeBatch) {
+                    lock.unlock();
+                    s.beforeBatch();
+                    lock.lock();
+                    if (s.stopRequested)
+                        return;
+                }
                 batch.swap(s.queue);
             }
             for (const CaptureChunk& chunk : batch)
@@ -576,13 +585,19 @@ void WhisperCppTranscriber::onDevicesSettled()
         return;
     bool fellBack = false;
     const QAudioDevice device = chooseInput(&fellBack);
-    const bool fed = m_watch->recentlyFed();
-    if (m_source && !device.isNull() && device.id() == m_inputId && fed)
+    switch (deviceChangeAction({m_source != nullptr, device.id(), fellBack, m_inputId, isAudioInputListed(m_inputId),
+                                m_watch->recentlyFed(), m_usingFallbackInput})) {
+    case DeviceChangeAction::Keep:
         return;
-    if (!fed)
+    case DeviceChangeAction::ReportChangedAndRebuild:
         m_watch->reportLost(u"the audio input device changed"_s);
-    else if (m_usingFallbackInput && !fellBack)
+        break;
+    case DeviceChangeAction::MarkRecoveryAndRebuild:
         m_watch->setPendingRecovery(true);
+        break;
+    case DeviceChangeAction::Rebuild:
+        break;
+    }
     reopenCapture();
 }
 

@@ -2,6 +2,7 @@
 
 #include "speech/Transcriber.h"
 #include "speech/VadSettings.h"
+#include "speech/capture/CaptureWatch.h"
 #include "speech/whisper/CaptureChunk.h"
 #include "speech/whisper/WhisperDecoder.h"
 
@@ -19,8 +20,6 @@ class QAudioSource;
 class QIODevice;
 
 namespace ryx {
-
-class CaptureWatch;
 
 // The local recogniser: captures the room input, keeps the newest 5.5 s as mono 16 kHz,
 // and decodes that window with whisper.cpp each time enough new audio has come in. A
@@ -52,6 +51,11 @@ public:
         WhisperDecoderOpener openModel;
         // The input to capture from; by default the preferred input or the system default.
         std::function<QAudioDevice(bool* fellBack)> chooseInput;
+        // The capture watchdog's timings.
+        CaptureWatch::Options watch;
+        // Runs on the processing thread each time it wakes for queued chunks, before it
+        // takes them; a test holds the thread here.
+        std::function<void()> beforeBatch;
     };
 
     explicit WhisperCppTranscriber(QObject* parent = nullptr);

@@ -81,12 +81,12 @@ private:
     std::shared_ptr<DecodeScript> m_script;
 };
 
-// A transcriber on scripted decoders, capturing from nothing: the test feeds its intake.
-// Paths ending in ".bad" fail to open.
+// A transcriber on scripted decoders, by default capturing from nothing: the test feeds its
+// intake. Paths ending in ".bad" fail to open. Seams the test gives are kept.
 inline std::unique_ptr<WhisperCppTranscriber> scriptedTranscriber(const std::shared_ptr<DecodeScript>& script,
-                                                                  WhisperCppTranscriber::Options options)
+                                                                  WhisperCppTranscriber::Options options,
+                                                                  WhisperCppTranscriber::Seams seams = {})
 {
-    WhisperCppTranscriber::Seams seams;
     seams.openModel = [script](const QString& path, QString* problem) -> std::shared_ptr<WhisperDecoder> {
         if (path.endsWith(QLatin1String(".bad"))) {
             *problem = QStringLiteral("scripted failure");
@@ -94,11 +94,13 @@ inline std::unique_ptr<WhisperCppTranscriber> scriptedTranscriber(const std::sha
         }
         return std::make_shared<ScriptedDecoder>(script);
     };
-    seams.chooseInput = [](bool* fellBack) {
-        if (fellBack)
-            *fellBack = false;
-        return QAudioDevice();
-    };
+    if (!seams.chooseInput) {
+        seams.chooseInput = [](bool* fellBack) {
+            if (fellBack)
+                *fellBack = false;
+            return QAudioDevice();
+        };
+    }
     return std::make_unique<WhisperCppTranscriber>(options, std::move(seams));
 }
 

@@ -5,6 +5,7 @@
 
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
+#include "speech/capture/DeviceChangeRule.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -459,6 +460,66 @@ private slots:
         watch.audioArrived();
         watch.disarm();
         QVERIFY(!watch.recentlyFed());
+    }
+
+    // The rule both engines apply once the input list has settled after a change.
+    void deviceChangeRule_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<bool>("chosenFellBack");
+        QTest::addColumn<bool>("listed"); // the open input is still in the list
+        QTest::addColumn<bool>("fed");
+        QTest::addColumn<bool>("openWasFallback");
+        QTest::addColumn<int>("action");
+
+        const int keep = int(DeviceChangeAction::Keep);
+        const int changed = int(DeviceChangeAction::ReportChangedAndRebuild);
+        const int recovery = int(DeviceChangeAction::MarkRecoveryAndRebuild);
+        const int rebuild = int(DeviceChangeAction::Rebuild);
+        // The open input is always "desk".
+        QTest::newRow("same input, flowing") << true << QByteArray("desk") << false << true << true << false << keep;
+        QTest::newRow("same input, fallback still") << true << QByteArray("desk") << true << true << true << true << keep;
+        QTest::newRow("same input, silent") << true << QByteArray("desk") << false << true << false << false << changed;
+        QTest::newRow("open input gone, audio moved on")
+            << true << QByteArray("room") << true << false << true << false << changed;
+        QTest::newRow("open input gone, chosen id still it")
+            << true << QByteArray("desk") << false << false << true << false << changed;
+        QTest::newRow("open fallback gone, preferred back")
+            << true << QByteArray("lectern") << false << false << true << true << changed;
+        QTest::newRow("preferred back while on the fallback")
+            << true << QByteArray("lectern") << false << true << true << true << recovery;
+        QTest::newRow("preferred back, fallback silent")
+            << true << QByteArray("lectern") << false << true << false << true << changed;
+        QTest::newRow("another input chosen, flowing")
+            << true << QByteArray("lectern") << false << true << true << false << rebuild;
+        QTest::newRow("another fallback chosen while on one")
+            << true << QByteArray("room") << true << true << true << true << rebuild;
+        QTest::newRow("no input to choose, flowing") << true << QByteArray() << false << true << true << false << rebuild;
+        QTest::newRow("no input to choose, silent") << true << QByteArray() << false << true << false << false << changed;
+        QTest::newRow("nothing open") << false << QByteArray("desk") << false << false << false << false << changed;
+        QTest::newRow("nothing open, flowing a moment ago")
+            << false << QByteArray("desk") << false << false << true << false << rebuild;
+    }
+
+    void deviceChangeRule()
+    {
+        QFETCH(bool, open);
+        QFETCH(QByteArray, chosen);
+        QFETCH(bool, chosenFellBack);
+        QFETCH(bool, listed);
+        QFETCH(bool, fed);
+        QFETCH(bool, openWasFallback);
+        QFETCH(int, action);
+        DeviceChangeFacts facts;
+        facts.captureOpen = open;
+        facts.chosenId = chosen;
+        facts.chosenFellBack = chosenFellBack;
+        facts.openId = open ? QByteArray("desk") : QByteArray();
+        facts.openStillListed = listed;
+        facts.recentlyFed = fed;
+        facts.openWasFallback = openWasFallback;
+        QCOMPARE(int(deviceChangeAction(facts)), action);
     }
 
     void inputChoice_data()

@@ -2,11 +2,13 @@
 // the real layout and its damaged copies, the probe in a process of its own, conversion through
 // the intake and the decode cadence on scripted decoders, and the real engine end to end on
 // a private PulseAudio microphone hearing synthesised speech.
+#include "common/PulseSinks.h"
 #include "speech/FileMicrophone.h"
 #include "speech/ScriptedDecoder.h"
 #include "speech/SyntheticWhisperModel.h"
 
 #include "speech/WhisperCppTranscriber.h"
+#include "speech/capture/AudioInputChoice.h"
 #include "speech/whisper/CaptureConverter.h"
 #include "speech/whisper/WhisperModelCheck.h"
 #include "speech/whisper/WhisperModelProbe.h"
@@ -15,6 +17,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QMediaDevices>
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -27,6 +30,8 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <whisper.h>
@@ -126,11 +131,31 @@ bool waitBriefly(Done done, int timeoutMs = 5000)
     return true;
 }
 
+bool waitInputListed(const QByteArray& id, bool listed)
+{
+    const auto isListed = [&id, listed] { return isAudioInputListed(id) == listed; };
+    return QTest::qWaitFor(isListed, 5000);
+}
+
+// Watchdog timings short enough for a test; the silence is long, as the sources here are
+// null sources and monitors that deliver all the time.
+CaptureWatch::Options quickWatch()
+{
+    CaptureWatch::Options options;
+    options.silenceMs = 3000;
+    options.checkMs = 100;
+    options.settleMs = 50;
+    options.armGraceMs = 50;
+    options.fedWindowMs = 1000;
+    return options;
+}
+
 // A running transcriber on a scripted decoder, with what it captured.
 struct Rig {
-    explicit Rig(WhisperCppTranscriber::Options options = ungated(), std::shared_ptr<DecodeScript> shared = nullptr)
+    explicit Rig(WhisperCppTranscriber::Options options = ungated(), std::shared_ptr<DecodeScript> shared = nullptr,
+                 WhisperCppTranscriber::Seams seams = {})
         : script(shared ? shared : std::make_shared<DecodeScript>())
-        , engine(ryx::test::scriptedTranscriber(script, options))
+        , engine(ryx::test::scriptedTranscriber(script, options, std::move(seams)))
     {
         // Received on this thread: the processing thread's signals arrive queued.
         QObject::connect(engine.get(), &Transcriber::audioCaptured, &receiver,
@@ -204,6 +229,19 @@ class WhisperTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    test::PulseSinks m_sources;
+
+    // A null source of its own as the system default input, for captures to fall back on.
+    bool defaultInputReady()
+    {
+        if (!isAudioInputListed("room")) {
+            m_sources.plugSource(u"room"_s);
+            if (!waitInputListed("room", true))
+                return false;
+            test::PulseSinks::pactl({u"set-default-source"_s, u"room"_s});
+        }
+        return QTest::qWaitFor([] { return QMediaDevices::defaultAudioInput().id() == "room"; }, 5000);
+    }
 
 private slots:
     void initTestCase()
@@ -246,6 +284,14 @@ private slots:
         QTest::newRow("not a number is silence")
             << int(QAudioFormat::Float) << 16000 << 1
             << QList<QByteArray>{floatBytes({0.5f, std::nanf(""), -0.25f})} << std::vector<float>{0.5f, 0.0f, -0.25f};
+        // An infinity in a sum of channels would make it not a number.
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("infinities are silence")
+            << int(QAudioFormat::Float) << 16000 << 1 << QList<QByteArray>{floatBytes({inf, 0.5f, -inf})}
+            << std::vector<float>{0.0f, 0.5f, 0.0f};
+        QTest::newRow("infinities in a stereo sum are silence")
+            << int(QAudioFormat::Float) << 16000 << 2 << QList<QByteArray>{floatBytes({inf, -inf, inf, 0.25f, std::nanf(""), -0.5f})}
+            << std::vector<float>{0.0f, 0.25f, -0.5f};
         QTest::newRow("unsigned 8-bit") << int(QAudioFormat::UInt8) << 16000 << 1
                                         << QList<QByteArray>{QByteArray("\x00\x80\xff\x40", 4)}
                                         << std::vector<float>{-1.0f, 0.0f, 127.0f / 128.0f, -0.5f};
@@ -507,6 +553,141 @@ private slots:
             QCOMPARE(lost, (QList<QList<QVariant>>{{u"could not open the audio input"_s}}));
         else
             QVERIFY(lost.isEmpty());
+    }
+
+    // The capture queue keeps the newest 256 chunks while the processing thread is busy:
+    // what it takes afterwards is exactly those, in order.
+    void captureQueueKeepsTheNewest()
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = true;
+        bool holding = false;
+        WhisperCppTranscriber::Seams seams;
+        seams.beforeBatch = [&] {
+            std::unique_lock lock(mutex);
+            holding = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return !held; });
+        };
+        const auto release = [&] {
+            std::lock_guard lock(mutex);
+            held = false;
+            changed.notify_all();
+        };
+        Rig rig(ungated(), nullptr, std::move(seams));
+        QVERIFY(rig.begin());
+        const auto chunk = [&rig](int index) {
+            const std::vector<float> samples(160, float(index + 1) / 2048.0f);
+            return CaptureChunk{floatBytes(samples), 16000, 1, QAudioFormat::Float, rig.engine->captureGeneration()};
+        };
+        constexpr int kChunks = 1000;
+        rig.engine->intake(chunk(0));
+        {
+            std::unique_lock lock(mutex);
+            if (!changed.wait_for(lock, std::chrono::seconds(5), [&] { return holding; })) {
+                lock.unlock();
+                release();
+                QFAIL("the processing thread did not wake");
+            }
+        }
+        for (int index = 1; index < kChunks; ++index)
+            rig.engine->intake(chunk(index));
+        release();
+        QTRY_COMPARE(rig.captured.size(), std::size_t(256));
+        QTest::qWait(100);
+        QCOMPARE(rig.captured.size(), std::size_t(256));
+        for (std::size_t k = 0; k < rig.captured.size(); ++k) {
+            const std::vector<float> expected(160, float(kChunks - 256 + int(k) + 1) / 2048.0f);
+            QVERIFY2(rig.captured[k] == expected, qPrintable(u"chunk %1"_s.arg(k)));
+        }
+        // Taken and drained: more chunks flow through one by one.
+        QVERIFY(rig.feed(chunk(kChunks)));
+        QCOMPARE(rig.captured.back(), std::vector<float>(160, float(kChunks + 1) / 2048.0f));
+    }
+
+    // The open source unloaded: PulseAudio moves the capture onto the default source, and
+    // audio still flows, but the input is gone all the same: a loss, and the fallback's
+    // audio is the recovery. The source loaded back: the capture returns to it and its audio
+    // is a recovery again, with no second loss.
+    void sourceUnloadedAndBack()
+    {
+        QVERIFY(defaultInputReady());
+        test::PulseSinks sources;
+        sources.plugSource(u"ambo"_s);
+        QVERIFY(waitInputListed("ambo", true));
+        QSettings().setValue(u"detection/audioInputId"_s, u"ambo"_s);
+        WhisperCppTranscriber::Seams seams;
+        seams.chooseInput = [](bool* fellBack) { return chooseAudioInput(fellBack); };
+        seams.watch = quickWatch();
+        Rig rig(ungated(), nullptr, std::move(seams));
+        QSignalSpy lost(rig.engine.get(), &Transcriber::captureLost);
+        QSignalSpy recovered(rig.engine.get(), &Transcriber::captureRecovered);
+        QVERIFY(rig.begin());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.captured.empty(), 5000);
+        QTest::qWait(300);
+        QVERIFY(lost.isEmpty());
+
+        sources.unplug(u"ambo"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 5000);
+        QCOMPARE(lost.at(0).at(0).toString(), u"the audio input device changed"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 1, 5000);
+
+        sources.plugSource(u"ambo"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 2, 5000);
+        const std::size_t before = rig.captured.size();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.captured.size() > before + 2, 5000);
+        QTest::qWait(300);
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(recovered.size(), 2);
+        rig.engine->stop();
+        sources.unplug(u"ambo"_s);
+        QVERIFY(waitInputListed("ambo", false));
+    }
+
+    // A rebuild that finds no input to open reports it once and is tried again at every
+    // check until the input is back; then audio recovers the capture.
+    void failedReopenIsRetried()
+    {
+        bool gone = false;
+        int choices = 0;
+        WhisperCppTranscriber::Seams seams;
+        QVERIFY(defaultInputReady());
+        seams.chooseInput = [&](bool* fellBack) {
+            ++choices;
+            if (fellBack)
+                *fellBack = false;
+            return gone ? QAudioDevice() : QMediaDevices::defaultAudioInput();
+        };
+        seams.watch = quickWatch();
+        Rig rig(ungated(), nullptr, std::move(seams));
+        QSignalSpy lost(rig.engine.get(), &Transcriber::captureLost);
+        QSignalSpy recovered(rig.engine.get(), &Transcriber::captureRecovered);
+        QVERIFY(rig.begin());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.captured.empty(), 5000);
+        QTest::qWait(200);
+
+        // A change of the list while audio flows, with nothing to choose: the rebuild fails.
+        gone = true;
+        test::PulseSinks sources;
+        sources.plugSource(u"spare"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 5000);
+        QCOMPARE(lost.at(0).at(0).toString(), u"could not reopen the audio input"_s);
+        const int atLoss = choices;
+        QTest::qWait(1000);
+        const int retries = choices - atLoss;
+        QVERIFY2(retries >= 5 && retries <= 12, qPrintable(QString::number(retries))); // one per 100 ms check
+        QCOMPARE(lost.size(), 1);
+        QVERIFY(recovered.isEmpty());
+
+        gone = false;
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 1, 5000);
+        const int afterRecovery = choices;
+        QTest::qWait(500);
+        QCOMPARE(choices, afterRecovery);
+        QCOMPARE(lost.size(), 1);
+        rig.engine->stop();
+        sources.unplug(u"spare"_s);
     }
 
     void startNeedsAModel()

@@ -40,4 +40,10 @@ QAudioDevice chooseAudioInput(bool* fellBack)
     return fallback;
 }
 
+bool isAudioInputListed(const QByteArray& id)
+{
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    return std::any_of(inputs.cbegin(), inputs.cend(), [&id](const QAudioDevice& input) { return input.id() == id; });
+}
+
 } // namespace ryx

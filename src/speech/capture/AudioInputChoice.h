@@ -9,4 +9,7 @@ namespace ryx {
 // whether a named input was missing; that case is also logged as a warning.
 QAudioDevice chooseAudioInput(bool* fellBack = nullptr);
 
+// Whether an input of this id is in the current input list.
+bool isAudioInputListed(const QByteArray& id);
+
 } // namespace ryx

@@ -6,6 +6,8 @@
 #include "services/GatewayClient.h"
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
+#include "speech/capture/DeviceChangeRule.h"
+#include "speech/capture/WholeFrames.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>
@@ -15,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMediaDevices>
 #include <QMetaEnum>
 #include <QNetworkRequest>
 #include <QSettings>
@@ -136,17 +137,11 @@ void floatFramesToPcm16(const char* in, qsizetype frames, int channels, char* to
         for (int c = 0; c < count; ++c) {
             float sample;
             std::memcpy(&sample, in + (f * count + c) * 4, 4);
-            sum += std::isfinite(sample) ? sample : 0.0f;
+            sum += finiteSample(sample);
         }
         sum = std::clamp(sum, -1.0f, 1.0f);
         qToLittleEndian(qint16(sum * 32767.0f), to + f * 2);
     }
-}
-
-bool isListedInput(const QByteArray& id)
-{
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-    return std::any_of(inputs.begin(), inputs.end(), [&id](const QAudioDevice& input) { return input.id() == id; });
 }
 
 QByteArray socketErrorName(QAbstractSocket::SocketError error)
@@ -262,14 +257,8 @@ QByteArray DeepgramTranscriber::monoPcm16(QByteArrayView bytes, QAudioFormat::Sa
     }
     const qsizetype frameBytes = qsizetype(sampleBytes) * channels;
     QByteArray joined;
-    QByteArrayView input = bytes;
-    if (!carry.isEmpty()) {
-        joined = carry;
-        joined.append(bytes);
-        input = joined;
-    }
+    const QByteArrayView input = takeWholeFrames(bytes, frameBytes, carry, joined);
     const qsizetype frames = input.size() / frameBytes;
-    const qsizetype used = frames * frameBytes;
     QByteArray out(frames * 2, Qt::Uninitialized);
     const char* in = input.data();
     char* to = out.data();
@@ -292,7 +281,6 @@ QByteArray DeepgramTranscriber::monoPcm16(QByteArrayView bytes, QAudioFormat::Sa
             qToLittleEndian(qint16(std::clamp(sum, -32768, 32767)), to + f * 2);
         }
     }
-    carry = QByteArray(in + used, input.size() - used);
     return out;
 }
 
@@ -671,16 +659,19 @@ void DeepgramTranscriber::onDevicesSettled()
         return;
     bool fellBack = false;
     const QAudioDevice device = chooseAudioInput(&fellBack);
-    const bool fed = m_watch->recentlyFed();
-    if (m_source && !device.isNull() && device.id() == m_inputId && fed)
+    switch (deviceChangeAction({m_source != nullptr, device.id(), fellBack, m_inputId, isAudioInputListed(m_inputId),
+                                m_watch->recentlyFed(), m_usingFallbackInput})) {
+    case DeviceChangeAction::Keep:
         return;
-    // PulseAudio moves a capture whose device went away onto another one, so audio may
-    // still flow; the input that was open is gone all the same.
-    const bool openInputGone = m_source && !isListedInput(m_inputId);
-    if (!fed || openInputGone)
+    case DeviceChangeAction::ReportChangedAndRebuild:
         m_watch->reportLost(u"the audio input device changed"_s);
-    else if (m_usingFallbackInput && !fellBack)
+        break;
+    case DeviceChangeAction::MarkRecoveryAndRebuild:
         m_watch->setPendingRecovery(true);
+        break;
+    case DeviceChangeAction::Rebuild:
+        break;
+    }
     reopenCapture();
 }
 

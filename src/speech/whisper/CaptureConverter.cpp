@@ -1,9 +1,10 @@
 #include "speech/whisper/CaptureConverter.h"
 
+#include "speech/capture/WholeFrames.h"
+
 #include <QtEndian>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace ryx {
@@ -29,10 +30,7 @@ float sampleAt(const char* at, QAudioFormat::SampleFormat format)
     case QAudioFormat::UInt8: return (float(static_cast<unsigned char>(*at)) - 128.0f) / 128.0f;
     case QAudioFormat::Int16: return float(qFromUnaligned<qint16>(at)) / 32768.0f;
     case QAudioFormat::Int32: return float(double(qFromUnaligned<qint32>(at)) / 2147483648.0);
-    case QAudioFormat::Float: {
-        const float value = qFromUnaligned<float>(at);
-        return std::isnan(value) ? 0.0f : value;
-    }
+    case QAudioFormat::Float: return finiteSample(qFromUnaligned<float>(at));
     default: return 0.0f;
     }
 }
@@ -62,12 +60,12 @@ std::vector<float> CaptureConverter::convert(const CaptureChunk& chunk)
     }
 
     const qsizetype frameBytes = qsizetype(sampleBytes) * channels;
-    QByteArray bytes = m_partialFrame + chunk.bytes;
+    QByteArray joined;
+    const QByteArrayView bytes = takeWholeFrames(chunk.bytes, frameBytes, m_partialFrame, joined);
     const qsizetype frames = bytes.size() / frameBytes;
-    m_partialFrame = bytes.mid(frames * frameBytes);
 
     std::vector<float> mono(static_cast<std::size_t>(frames));
-    const char* at = bytes.constData();
+    const char* at = bytes.data();
     for (qsizetype f = 0; f < frames; ++f) {
         if (channels == 1) {
             mono[std::size_t(f)] = sampleAt(at, chunk.sampleFormat);

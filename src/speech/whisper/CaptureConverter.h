@@ -13,7 +13,8 @@ namespace ryx {
 // float samples; several channels summed (not averaged) and clamped; other rates resampled
 // by linear interpolation. What a chunk leaves over (the bytes of a frame split between two
 // reads, the resampler's position and last sample) carries into the next chunk, so a stream
-// converted in pieces gives exactly what it gives in one piece. Not-a-number becomes 0.
+// converted in pieces gives exactly what it gives in one piece. Not-a-number and the
+// infinities become 0.
 // One thread at a time.
 class CaptureConverter {
 public:
