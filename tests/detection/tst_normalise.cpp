@@ -1,6 +1,6 @@
 // The checks every transcript passes before matching, the title fold and the test for a
 // newly named reference.
-#include "detection/DetectionText.h"
+#include "detection/DetectionFunctions.h"
 #include "detection/TranscriptText.h"
 
 #include <QTest>
