@@ -43,6 +43,8 @@ enum DetectionAction : int { ActionCueTake = 0, ActionSlideMove = 1, ActionScrip
 // transcriber's background preload.
 class DetectionController : public QObject {
     Q_OBJECT
+    // Tests read the pipeline's memory through this (tests/detection).
+    friend struct DetectionControllerProbe;
 
 public:
     enum FollowMode : int { Follow = 0, Suggest = 1, Hold = 2 };
