@@ -143,23 +143,31 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("expected");
         QTest::newRow("stopped") << stopped(u"operator"_s) << u"stopped (operator)"_s;
-        QTest::newRow("backend") << backend(u"auto"_s, u"local"_s) << u"backend: setting=auto  transcriber=local"_s;
+        QTest::newRow("backend") << backend(u"whisperkit"_s, u"ryx::WhisperCppTranscriber"_s)
+                                 << u"backend: setting=whisperkit  transcriber=ryx::WhisperCppTranscriber"_s;
+        QTest::newRow("no transcriber") << backend(u"deepgram"_s, QString())
+                                        << u"backend: setting=deepgram  transcriber=<none>"_s;
         QTest::newRow("verse index") << verseIndex(31102, u"KJV"_s) << u"verse index: 31102 verses of KJV"_s;
         QTest::newRow("too slow") << modelTooSlow(1.5)
                                   << u"model: Turbo ran at 1.50x — moving this PC to the faster model"_s;
-        QTest::newRow("power") << power(u"battery saver off, on mains"_s, u"battery saver on, on battery"_s)
-                               << u"power: battery saver off, on mains -> battery saver on, on battery"_s;
+        QTest::newRow("power constrained")
+            << power(u"battery saver on, on battery"_s, true)
+            << u"power: battery saver on, on battery -> CONSTRAINED: longer whisper step, no re-decodes"_s;
+        QTest::newRow("power normal") << power(u"battery saver off, on mains"_s, false)
+                                      << u"power: battery saver off, on mains -> normal"_s;
         QTest::newRow("silent")
-            << inputSilent(0.0001, 0.002)
-            << u"input: SILENT -- peak 0.0001 over 3s is below the silence floor 0.0020. The microphone is "
+            << inputSilent(0.000123456, 0.006)
+            << u"input: SILENT -- peak 0.00012 over 3s is below the silence floor 0.006. The microphone is "
                u"connected and delivering samples; there is no sound in them."_s;
-        QTest::newRow("live") << inputLive(0.25, 0.002) << u"input: live -- peak 0.2500 over 3s (floor 0.0020)"_s;
+        QTest::newRow("live") << inputLive(0.25, 0.0123456789) << u"input: live -- peak 0.25000 over 3s (floor 0.0123457)"_s;
         QTest::newRow("capture lost") << captureLost(u"gone"_s)
                                       << u"capture lost: gone -- listening stopped until the microphone returns"_s;
-        QTest::newRow("acoustic to cue") << acousticToCue(u"100% of %2"_s, 4) << u"acoustic: '100% of %2' -> cue 4"_s;
+        QTest::newRow("acoustic to cue") << acousticToCue(u"100% of %2"_s, u"Cue %1"_s)
+                                         << u"acoustic: '100% of %2' -> cue Cue %1"_s;
         QTest::newRow("timing") << acousticTiming(u"Song %1"_s, 3, 12.34) << u"acoustic-timing: Song %1 -> slide 3 @ 12.3s"_s;
-        QTest::newRow("online id") << onlineIdHeard(u"How Great %3"_s, u"Hine"_s, 87)
+        QTest::newRow("online id") << onlineIdHeard(u"How Great %3"_s, u"Hine"_s, 0.879)
                                    << u"online-id: heard 'How Great %3' (Hine, 87%)"_s;
+        QTest::newRow("follow mode") << followMode(u"suggest"_s) << u"follow mode -> SUGGEST"_s;
         QTest::newRow("bank empty") << acousticBankEmpty() << u"acoustic: off — the Song Bank is empty"_s;
     }
     void fixedLinesPlaceTheirArguments()
