@@ -168,10 +168,9 @@ QString captureLost(const QString& why)
     return u"capture lost: %1 -- listening stopped until the microphone returns"_s.arg(why);
 }
 QString captureRecovered() { return u"capture recovered, listening again"_s; }
-QString power(const QString& description, bool constrained)
+QString power(const QString& description, const QString& effect)
 {
-    return u"power: %1 -> %2"_s.arg(description,
-                                    constrained ? u"CONSTRAINED: longer whisper step, no re-decodes"_s : u"normal"_s);
+    return u"power: %1 -> %2"_s.arg(description, effect);
 }
 QString inputSilent(double peak, double floor)
 {

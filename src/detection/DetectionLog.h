@@ -50,8 +50,8 @@ QString modelTooSlow(double realtimeFactor);
 QString audioState(const QString& description);
 QString captureLost(const QString& why);
 QString captureRecovered();
-// description: the probe's text; then what the constraint does to the transcribers.
-QString power(const QString& description, bool constrained);
+// description: the probe's text; effect: what the constraint does to the transcribers.
+QString power(const QString& description, const QString& effect);
 // The peak in fixed notation with 5 decimals, the floor in up to 6 significant digits.
 QString inputSilent(double peak, double floor);
 QString inputLive(double peak, double floor);

@@ -150,11 +150,8 @@ private slots:
         QTest::newRow("verse index") << verseIndex(31102, u"KJV"_s) << u"verse index: 31102 verses of KJV"_s;
         QTest::newRow("too slow") << modelTooSlow(1.5)
                                   << u"model: Turbo ran at 1.50x — moving this PC to the faster model"_s;
-        QTest::newRow("power constrained")
-            << power(u"battery saver on, on battery"_s, true)
-            << u"power: battery saver on, on battery -> CONSTRAINED: longer whisper step, no re-decodes"_s;
-        QTest::newRow("power normal") << power(u"battery saver off, on mains"_s, false)
-                                      << u"power: battery saver off, on mains -> normal"_s;
+        QTest::newRow("power") << power(u"battery saver off, on 50% %2"_s, u"normal"_s)
+                               << u"power: battery saver off, on 50% %2 -> normal"_s;
         QTest::newRow("silent")
             << inputSilent(0.000123456, 0.006)
             << u"input: SILENT -- peak 0.00012 over 3s is below the silence floor 0.006. The microphone is "
