@@ -132,9 +132,13 @@ QString seconds(double s)
 {
     return QString::number(s, 'f', 1);
 }
-QString level(double v)
+QString peakLevel(double v)
 {
-    return QString::number(v, 'f', 4);
+    return QString::number(v, 'f', 5);
+}
+QString floorLevel(double v)
+{
+    return QString::number(v, 'g', 6);
 }
 } // namespace
 
@@ -142,10 +146,16 @@ QString started() { return u"started"_s; }
 QString stopped(const QString& reason) { return u"stopped (%1)"_s.arg(reason); }
 QString backend(const QString& setting, const QString& transcriber)
 {
-    return u"backend: setting=%1  transcriber=%2"_s.arg(setting, transcriber);
+    return u"backend: setting=%1  transcriber=%2"_s.arg(setting, transcriber.isEmpty() ? u"<none>"_s : transcriber);
 }
-QString verseIndex(int verses, const QString& bible) { return u"verse index: %1 verses of %2"_s.arg(QString::number(verses), bible); }
-QString modelPreloading(const QString& model) { return u"model: preloading %1 in the background"_s.arg(model); }
+QString verseIndex(int verses, const QString& translationId)
+{
+    return u"verse index: %1 verses of %2"_s.arg(QString::number(verses), translationId);
+}
+QString modelPreloading(const QString& modelPath)
+{
+    return u"model: preloading %1 in the background"_s.arg(modelPath);
+}
 QString modelPreloaded(double s) { return u"model: preloaded in %1s"_s.arg(seconds(s)); }
 QString modelPreloadFailed(double s) { return u"model: preload FAILED after %1s"_s.arg(seconds(s)); }
 QString modelTooSlow(double realtimeFactor)
@@ -158,31 +168,37 @@ QString captureLost(const QString& why)
     return u"capture lost: %1 -- listening stopped until the microphone returns"_s.arg(why);
 }
 QString captureRecovered() { return u"capture recovered, listening again"_s; }
-QString power(const QString& from, const QString& to) { return u"power: %1 -> %2"_s.arg(from, to); }
+QString power(const QString& description, const QString& effect)
+{
+    return u"power: %1 -> %2"_s.arg(description, effect);
+}
 QString inputSilent(double peak, double floor)
 {
     return u"input: SILENT -- peak %1 over 3s is below the silence floor %2. The microphone is connected and "
-           u"delivering samples; there is no sound in them."_s.arg(level(peak), level(floor));
+           u"delivering samples; there is no sound in them."_s.arg(peakLevel(peak), floorLevel(floor));
 }
 QString inputLive(double peak, double floor)
 {
-    return u"input: live -- peak %1 over 3s (floor %2)"_s.arg(level(peak), level(floor));
+    return u"input: live -- peak %1 over 3s (floor %2)"_s.arg(peakLevel(peak), floorLevel(floor));
 }
 QString songEarNoModelSet() { return u"song-ear: no Whisper model set; songs rely on Deepgram"_s; }
 QString songEarNotInBuild() { return u"song-ear: no local Whisper in this build; songs rely on Deepgram"_s; }
 QString songEarStillLoading() { return u"song-ear: model still loading; it starts listening when ready"_s; }
-QString songEarStarted(const QString& detail) { return u"song-ear: local Whisper beside Deepgram (%1)"_s.arg(detail); }
+QString songEarStarted(const QString& modelPath)
+{
+    return u"song-ear: local Whisper beside Deepgram (%1)"_s.arg(modelPath);
+}
 QString songEarModelLoaded(double s) { return u"song-ear: model loaded in %1s"_s.arg(seconds(s)); }
 QString songEarModelLoadFailed(double s) { return u"song-ear: model load FAILED after %1s"_s.arg(seconds(s)); }
-QString songEarNoModel(const QString& why)
+QString songEarNoModel(const QString& modelPath)
 {
-    return u"song-ear: no Whisper model (%1); songs rely on Deepgram"_s.arg(why);
+    return u"song-ear: no Whisper model (%1); songs rely on Deepgram"_s.arg(modelPath);
 }
 QString songEarCaptureLost(const QString& why) { return u"song-ear: capture lost: %1"_s.arg(why); }
 QString songEarCaptureRecovered() { return u"song-ear: capture recovered"_s; }
 
-QString followMode(const QString& mode) { return u"follow mode -> %1"_s.arg(mode); }
-QString suggestionTaken(const QString& what) { return u"SUGGEST taken by the operator: %1"_s.arg(what); }
+QString followMode(const QString& modeName) { return u"follow mode -> %1"_s.arg(modeName.toUpper()); }
+QString suggestionTaken(const QString& title) { return u"SUGGEST taken by the operator: %1"_s.arg(title); }
 
 QString acousticBankLoaded(int songs) { return u"acoustic: song bank loaded (%1 songs)"_s.arg(songs); }
 QString acousticBankEmpty() { return u"acoustic: off — the Song Bank is empty"_s; }
@@ -192,14 +208,18 @@ QString acousticNotInRunningOrder(const QString& title)
 {
     return u"acoustic: heard '%1', not in the running order"_s.arg(title);
 }
-QString acousticToCue(const QString& title, int cue) { return u"acoustic: '%1' -> cue %2"_s.arg(title, QString::number(cue)); }
-QString acousticTiming(const QString& title, int slide, double s)
+QString acousticToCue(const QString& heardTitle, const QString& cueTitle)
 {
-    return u"acoustic-timing: %1 -> slide %2 @ %3s"_s.arg(title, QString::number(slide), seconds(s));
+    return u"acoustic: '%1' -> cue %2"_s.arg(heardTitle, cueTitle);
+}
+QString acousticTiming(const QString& cueTitle, int slide, double s)
+{
+    return u"acoustic-timing: %1 -> slide %2 @ %3s"_s.arg(cueTitle, QString::number(slide), seconds(s));
 }
 QString acousticLockReleased() { return u"acoustic: lock released"_s; }
-QString onlineIdHeard(const QString& title, const QString& artist, int percent)
+QString onlineIdHeard(const QString& title, const QString& artist, double confidence)
 {
+    const int percent = static_cast<int>(confidence * 100.0);
     return u"online-id: heard '%1' (%2, %3%)"_s.arg(title, artist, QString::number(percent));
 }
 QString onlineIdHeld() { return u"online-id: held (HOLD) -- not added, not offered"_s; }

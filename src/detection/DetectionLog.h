@@ -39,31 +39,36 @@ namespace detectionlog {
 // Listening lifecycle and transcriber wiring.
 QString started();
 QString stopped(const QString& reason);
+// transcriber: the class name of the new transcriber, empty when the factory gave none.
 QString backend(const QString& setting, const QString& transcriber);
-QString verseIndex(int verses, const QString& bible);
-QString modelPreloading(const QString& model);
+QString verseIndex(int verses, const QString& translationId);
+// Seconds are written with one decimal, the real-time factor with two.
+QString modelPreloading(const QString& modelPath);
 QString modelPreloaded(double seconds);
 QString modelPreloadFailed(double seconds);
 QString modelTooSlow(double realtimeFactor);
 QString audioState(const QString& description);
 QString captureLost(const QString& why);
 QString captureRecovered();
-QString power(const QString& from, const QString& to);
+// description: the probe's text; effect: what the constraint does to the transcribers.
+QString power(const QString& description, const QString& effect);
+// The peak in fixed notation with 5 decimals, the floor in up to 6 significant digits.
 QString inputSilent(double peak, double floor);
 QString inputLive(double peak, double floor);
 QString songEarNoModelSet();
 QString songEarNotInBuild();
 QString songEarStillLoading();
-QString songEarStarted(const QString& detail);
+QString songEarStarted(const QString& modelPath);
 QString songEarModelLoaded(double seconds);
 QString songEarModelLoadFailed(double seconds);
-QString songEarNoModel(const QString& why);
+QString songEarNoModel(const QString& modelPath);
 QString songEarCaptureLost(const QString& why);
 QString songEarCaptureRecovered();
 
 // Follow modes and suggestions.
-QString followMode(const QString& mode);
-QString suggestionTaken(const QString& what);
+// The mode's name, written in upper case.
+QString followMode(const QString& modeName);
+QString suggestionTaken(const QString& title);
 
 // Acoustic and online identification.
 QString acousticBankLoaded(int songs);
@@ -71,10 +76,11 @@ QString acousticBankEmpty();
 QString acousticAudioWired();
 QString acousticNoTranscriber();
 QString acousticNotInRunningOrder(const QString& title);
-QString acousticToCue(const QString& title, int cue);
-QString acousticTiming(const QString& title, int slide, double seconds);
+QString acousticToCue(const QString& heardTitle, const QString& cueTitle);
+QString acousticTiming(const QString& cueTitle, int slide, double seconds);
 QString acousticLockReleased();
-QString onlineIdHeard(const QString& title, const QString& artist, int percent);
+// The confidence as a percentage, truncated.
+QString onlineIdHeard(const QString& title, const QString& artist, double confidence);
 QString onlineIdHeld();
 
 } // namespace detectionlog

@@ -10,6 +10,8 @@
 
 namespace ryx::test {
 
+using namespace Qt::StringLiterals;
+
 // A transcriber that does what the test says and remembers what it was asked. Its model
 // preload never reports by itself: the test calls reportPreload (or sets autoReport), the
 // way a background load finishes some time later.
@@ -28,6 +30,11 @@ public:
     double rtf = 0.0;
     TranscriberStats stats;
 
+    // When set, every load, preload, start and stop is also written here as
+    // "<name>: <call>", so a test can check the order of calls across transcribers.
+    QStringList* journal = nullptr;
+    QString name;
+
     // What it was asked.
     QStringList loads;
     QStringList preloads;
@@ -43,11 +50,13 @@ public:
     bool loadModel(const QString& path) override
     {
         loads << path;
+        note(u"load "_s + path);
         return loadSucceeds;
     }
     void preloadModel(const QString& path) override
     {
         preloads << path;
+        note(u"preload "_s + path);
         if (autoReport)
             emit modelPreloaded(autoReportOk, 0.25);
     }
@@ -62,11 +71,13 @@ public:
     {
         ++starts;
         running = true;
+        note(u"start"_s);
     }
     void stop() override
     {
         ++stops;
         running = false;
+        note(u"stop"_s);
     }
     bool isRunning() override { return running; }
 
@@ -77,6 +88,13 @@ public:
     void emitFinalFromThread(const QString& text)
     {
         std::thread([this, text] { emit finalText(text); }).join();
+    }
+
+private:
+    void note(const QString& call)
+    {
+        if (journal)
+            journal->append(name + u": "_s + call);
     }
 };
 
