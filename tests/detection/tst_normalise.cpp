@@ -145,11 +145,17 @@ void NormaliseTest::fixedLists()
 {
     QCOMPARE(kFillerWords.size(), 14);
     QCOMPARE(kHallucinationPhrases.size(), 8);
-    // Both are compared with lower-cased text, so an entry with a capital could never match.
-    for (const QString& word : kFillerWords)
-        QCOMPARE(word, word.toLower());
-    for (const QString& phrase : kHallucinationPhrases)
-        QCOMPARE(phrase, phrase.toLower());
+    // Every entry works however the transcriber capitalises it: a filler word alone is junk
+    // until a song is locked, a phrase inside other words is junk even then.
+    for (const QString& word : kFillerWords) {
+        const QString heard = word.toUpper() + u", "_s + word + u"!"_s;
+        QVERIFY2(isJunkTranscript(heard, 4.0, false), qPrintable(heard));
+        QVERIFY2(!isJunkTranscript(heard, 4.0, true), qPrintable(heard));
+    }
+    for (const QString& phrase : kHallucinationPhrases) {
+        const QString heard = u"Amen. "_s + phrase.toUpper() + u" and amen"_s;
+        QVERIFY2(isJunkTranscript(heard, 4.0, true), qPrintable(heard));
+    }
 }
 
 void NormaliseTest::namesNewReference_data()
