@@ -1,38 +1,501 @@
 #include "detection/DetectionController.h"
 
-#include <QLoggingCategory>
+#include "detection/DetectionFunctions.h"
+#include "detection/DetectionLog.h"
+#include "engine/KelvaneEngine.h"
+#include "output/BackendFactories.h"
+#include "speech/Transcriber.h"
+
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace ryx {
 
 namespace {
-Q_LOGGING_CATEGORY(lcDetection, "ryx.detection")
+
+constexpr int kStartupPreloadDelayMs = 2000;
+constexpr int kPowerCheckIntervalMs = 30000;
+constexpr qint64 kSilenceWindowMs = 3000;
+constexpr int kSpeedCheckEvery = 10;
+constexpr double kSlowRealtimeFactor = 0.8; // 4.0 s step over the 5.5 s window less 0.5 s
+constexpr int kSlowConfirmations = 2;
+const auto kLargeModelMarker = u"large-v3-turbo"_s;
+const auto kCloudBackend = u"deepgram"_s;
+
+QString setting(const QString& key, const QString& fallback = {})
+{
+    return QSettings().value(key, fallback).toString();
 }
 
+QString backendSetting()
+{
+    return setting(u"detection/backend"_s, u"whisperkit"_s);
+}
+
+QString modelPathSetting()
+{
+    return setting(u"detection/modelPath"_s);
+}
+
+void log(const QString& line)
+{
+    appendDetectionLog(line);
+}
+
+} // namespace
+
 DetectionController::DetectionController(KelvaneEngine* engine, QObject* parent)
-    : QObject(parent)
-    , m_engine(engine)
+    : DetectionController(engine, Seams{}, parent)
 {
 }
+
+DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QObject* parent)
+    : QObject(parent)
+    , m_seams(std::move(seams))
+    , engine(engine)
+{
+    if (!m_seams.makeTranscriber)
+        m_seams.makeTranscriber = [] { return ryx::makeTranscriber(); };
+    if (!m_seams.makeSongEarTranscriber)
+        m_seams.makeSongEarTranscriber = [] { return ryx::makeSongEarTranscriber(); };
+    if (!m_seams.probePower)
+        m_seams.probePower = [] { return probePowerStatus(); };
+    registerVerseHitType();
+
+    reloadBackend();
+    rebuildLyricIndex();
+    rebuildSongModels();
+    if (engine) {
+        connect(engine, &KelvaneEngine::presentationChanged, this, [this] {
+            rebuildLyricIndex();
+            rebuildSongModels();
+        });
+        connect(engine, &KelvaneEngine::libraryChanged, this, [this] { rebuildSongModels(); });
+    }
+    // Restoring the saved follow mode belongs with the follow modes; until then it stays follow.
+
+    QTimer::singleShot(kStartupPreloadDelayMs, this, &DetectionController::startupPreload);
+    powerTimer = new QTimer(this);
+    powerTimer->setInterval(kPowerCheckIntervalMs);
+    connect(powerTimer, &QTimer::timeout, this, &DetectionController::checkPower);
+    powerTimer->start();
+    QTimer::singleShot(0, this, &DetectionController::checkPower);
+}
+
+// Members go in reverse order: the song ear, then the main transcriber; no stop() here,
+// the main window stops detection before it closes.
+DetectionController::~DetectionController() = default;
+
+QDateTime DetectionController::now() const
+{
+    return clock ? clock() : QDateTime::currentDateTimeUtc();
+}
+
+TranscriberStats DetectionController::takeTranscriberStats()
+{
+    return transcriber ? transcriber->takeStats() : TranscriberStats{};
+}
+
+// ---- Listening ----
 
 void DetectionController::start()
 {
-    // No recogniser yet: the session never opens, so listening stays off.
+    if (listening)
+        return;
+    minMatchConfidence = fractionSetting(u"detection/minMatchConfidence"_s, 0.5);
+    rebuildLyricIndex();
+    rebuildSongModels();
+    resetSongLock();
+    recentLines.clear();
+    lastTextBySource.clear();
+    lastSpeechAt = QDateTime();
+
+    startPendingOnModel = false;
+    if (transcriber) {
+        const QString path = transcriber->needsModel() ? modelPathSetting() : QString();
+        if (transcriber->needsModel() && path.isEmpty()) {
+            emit transcriberUnavailable(u"No detection model selected — choose one in Detection Settings."_s);
+        } else if (transcriber->needsModel() && path != loadedModelPath) {
+            // The model loads in the transcriber's background preload; the transcriber
+            // starts when the preload reports. A transcriber that already holds another
+            // model, or whose one preload went to another path or failed, cannot be given
+            // this one in the background: a fresh one can.
+            if (!loadedModelPath.isEmpty() || (!preloadPath.isEmpty() && (preloadPath != path || (preloadReported && !preloadOk))))
+                reloadBackend();
+            if (transcriber) {
+                startPendingOnModel = true;
+                if (preloadPath.isEmpty()) {
+                    preloadPath = path;
+                    preloadReported = false;
+                    transcriber->preloadModel(path);
+                }
+            }
+        }
+    }
+    if (transcriber && !startPendingOnModel)
+        transcriber->start();
+
+    if (QSettings().value(u"detection/verseSuggestions"_s, true).toBool())
+        buildVerseIndexIfStale();
+    setupAcoustic();
+    startSongEar();
+
+    listening = true;
+    log(detectionlog::started());
+    emit listeningChanged(true);
+
+    // A preload that reported before this start: its model is taken now.
+    if (startPendingOnModel && preloadReported)
+        finishStart();
+}
+
+void DetectionController::finishStart()
+{
+    startPendingOnModel = false;
+    if (!transcriber)
+        return;
+    const QString path = preloadPath;
+    // After the preload has reported, loading takes the model it left: no disk, no wait.
+    if (preloadOk && transcriber->loadModel(path)) {
+        loadedModelPath = path;
+    } else {
+        loadedModelPath.clear();
+        // The next start preloads again on a fresh transcriber.
+        emit transcriberUnavailable(u"Couldn't load detection model: %1"_s.arg(path));
+    }
+    if (listening)
+        transcriber->start();
 }
 
 void DetectionController::stop(const QString& reason)
 {
     if (!listening)
         return;
-    qCInfo(lcDetection) << "detection stopped:" << reason;
+    currentLine.clear();
+    acousticCue = -1;
+    acousticSlide = -1;
+    startPendingOnModel = false;
+    if (transcriber)
+        transcriber->stop();
+    if (songEar) {
+        songEarStartPending = false;
+        songEar->stop();
+    }
+    resetSongLock();
     listening = false;
-    emit confidenceChanged(0.0);
+    log(detectionlog::stopped(reason));
     emit listeningChanged(false);
+    emit confidenceChanged(0.0);
+    if (micLost) {
+        micLost = false;
+        emit micLostChanged(false);
+    }
 }
+
+void DetectionController::stop()
+{
+    stop(u"operator"_s);
+}
+
+void DetectionController::resetSongLock()
+{
+    lockedCue = -1;
+    setSongLocked(false);
+}
+
+void DetectionController::setSongLocked(bool locked)
+{
+    songLocked = locked;
+    if (transcriber)
+        transcriber->setSongLocked(locked);
+    if (songEar)
+        songEar->setSongLocked(locked);
+}
+
+void DetectionController::setMicLost(bool lost, const QString& why)
+{
+    if (lost == micLost)
+        return;
+    micLost = lost;
+    if (lost) {
+        log(detectionlog::captureLost(why));
+        emit confidenceChanged(0.0);
+    } else if (listening) {
+        log(detectionlog::captureRecovered());
+    }
+    emit micLostChanged(lost);
+}
+
+// ---- The main transcriber ----
+
+void DetectionController::reloadBackend()
+{
+    const bool wasListening = listening;
+    if (transcriber) {
+        disconnect(transcriber.get(), nullptr, this, nullptr);
+        transcriber->stop();
+        transcriber.reset();
+    }
+    setMicLost(false, QString());
+    audioWired = false;
+    loadedModelPath.clear();
+    preloadPath.clear();
+    preloadReported = false;
+    preloadOk = false;
+    startPendingOnModel = false;
+    ++transcriberGeneration;
+
+    transcriber = m_seams.makeTranscriber();
+    const QString name = transcriber ? QString::fromLatin1(transcriber->metaObject()->className()) : u"<none>"_s;
+    log(detectionlog::backend(backendSetting(), name));
+    if (transcriber) {
+        transcriber->setParent(this);
+        wireTranscriber();
+    }
+    wireAudioToRecognizer();
+    if (wasListening) {
+        listening = false;
+        start();
+    }
+}
+
+void DetectionController::wireTranscriber()
+{
+    Transcriber* t = transcriber.get();
+    // Reports queued by a replaced transcriber may still arrive after it is gone; the
+    // generation tells them apart.
+    const quint64 generation = transcriberGeneration;
+    auto current = [this, generation] { return generation == transcriberGeneration; };
+
+    connect(t, &Transcriber::finalText, this, [this, current](const QString& text) {
+        // Detection never acts after stop, nor on a line of a replaced backend.
+        if (!listening || !current())
+            return;
+        ingestLine(text, songEar && songEar->isRunning() ? SourceSpeech : SourceMixed);
+    });
+    connect(t, &Transcriber::partial, this, [this, current](const QString& text) {
+        if (current())
+            emit transcriptPartial(text);
+    });
+    connect(t, &Transcriber::captureLost, this, [this, current](const QString& why) {
+        if (current())
+            setMicLost(true, why);
+    });
+    connect(t, &Transcriber::audioStateChanged, this, [current](const QString& description) {
+        if (current())
+            log(detectionlog::audioState(description));
+    });
+    connect(t, &Transcriber::modelPreparing, this, [this, current](bool busy) {
+        if (current())
+            emit modelPreparing(busy);
+    });
+    t->setPowerConstrained(powerConstrained);
+    connect(t, &Transcriber::modelPreloaded, this, [this, current](bool ok, double seconds) {
+        if (current())
+            onModelPreloaded(ok, seconds);
+    });
+    connect(t, &Transcriber::captureRecovered, this, [this, current] {
+        if (current())
+            setMicLost(false, QString());
+    });
+}
+
+void DetectionController::onModelPreloaded(bool ok, double seconds)
+{
+    log(ok ? detectionlog::modelPreloaded(seconds) : detectionlog::modelPreloadFailed(seconds));
+    if (preloadPath.isEmpty() || preloadReported)
+        return;
+    preloadReported = true;
+    preloadOk = ok;
+    if (startPendingOnModel && listening)
+        finishStart();
+}
+
+void DetectionController::startupPreload()
+{
+    if (!listening && !songEar && focus != FocusBible && backendSetting() == kCloudBackend) {
+        const QString path = modelPathSetting();
+        if (!path.isEmpty())
+            createSongEar(path);
+    }
+    if (!listening && transcriber && transcriber->needsModel()) {
+        const QString path = modelPathSetting();
+        if (!path.isEmpty() && path != loadedModelPath && preloadPath.isEmpty()) {
+            log(detectionlog::modelPreloading(path));
+            preloadPath = path;
+            preloadReported = false;
+            transcriber->preloadModel(path);
+        }
+    }
+}
+
+// ---- The song ear ----
+
+void DetectionController::startSongEar()
+{
+    if (backendSetting() != kCloudBackend) {
+        dropSongEar();
+        return;
+    }
+    songEarStartPending = false;
+    if (focus == FocusBible) {
+        if (songEar)
+            songEar->stop();
+        return;
+    }
+    const QString path = modelPathSetting();
+    if (path.isEmpty()) {
+        log(detectionlog::songEarNoModelSet());
+        dropSongEar();
+        return;
+    }
+    if ((!songEar || songEarModelPath != path) && !createSongEar(path))
+        return;
+    if (songEarReady) {
+        songEar->setSongLocked(songLocked);
+        songEar->setPowerConstrained(powerConstrained);
+        songEar->start();
+        log(detectionlog::songEarStarted(path));
+    } else {
+        songEarStartPending = true;
+        log(detectionlog::songEarStillLoading());
+    }
+}
+
+bool DetectionController::createSongEar(const QString& modelPath)
+{
+    dropSongEar();
+    songEar = m_seams.makeSongEarTranscriber();
+    if (!songEar) {
+        log(detectionlog::songEarNotInBuild());
+        return false;
+    }
+    songEarModelPath = modelPath;
+    songEar->setParent(this);
+    const quint64 generation = ++songEarGeneration;
+    auto current = [this, generation] { return generation == songEarGeneration; };
+    Transcriber* ear = songEar.get();
+    connect(ear, &Transcriber::finalText, this, [this, current](const QString& text) {
+        if (current())
+            ingestSong(text);
+    });
+    connect(ear, &Transcriber::captureLost, this, [current](const QString& why) {
+        if (current())
+            log(detectionlog::songEarCaptureLost(why));
+    });
+    connect(ear, &Transcriber::captureRecovered, this, [current] {
+        if (current())
+            log(detectionlog::songEarCaptureRecovered());
+    });
+    connect(
+        ear, &Transcriber::modelPreloaded, this,
+        [this, current](bool ok, double seconds) {
+            if (current())
+                onSongEarModelPreloaded(ok, seconds);
+        },
+        Qt::QueuedConnection);
+    ear->preloadModel(modelPath);
+    return true;
+}
+
+void DetectionController::dropSongEar()
+{
+    songEarReady = false;
+    songEarStartPending = false;
+    songEarModelPath.clear();
+    ++songEarGeneration;
+    if (songEar) {
+        disconnect(songEar.get(), nullptr, this, nullptr);
+        songEar->stop();
+        songEar.reset();
+    }
+}
+
+void DetectionController::onSongEarModelPreloaded(bool ok, double seconds)
+{
+    log(ok ? detectionlog::songEarModelLoaded(seconds) : detectionlog::songEarModelLoadFailed(seconds));
+    if (!songEar)
+        return;
+    // After the report the preloaded model is taken without waiting.
+    if (ok && songEar->loadModel(songEarModelPath)) {
+        songEarReady = true;
+        if (songEarStartPending) {
+            songEarStartPending = false;
+            if (listening)
+                startSongEar();
+        }
+        return;
+    }
+    log(detectionlog::songEarNoModel(songEarModelPath));
+    dropSongEar();
+}
+
+// ---- Watches ----
+
+void DetectionController::checkPower()
+{
+    const PowerStatus status = m_seams.probePower();
+    if (status.constrained == powerConstrained)
+        return;
+    powerConstrained = status.constrained;
+    log(detectionlog::power(status.description,
+                            status.constrained ? u"CONSTRAINED: longer whisper step, no re-decodes"_s : u"normal"_s));
+    if (transcriber)
+        transcriber->setPowerConstrained(status.constrained);
+    if (songEar)
+        songEar->setPowerConstrained(status.constrained);
+}
+
+void DetectionController::watchSilence(float peak)
+{
+    if (silenceChecked.load())
+        return;
+    silencePeak = std::max(silencePeak, peak);
+    if (silenceClock.isValid() && silenceClock.elapsed() < kSilenceWindowMs)
+        return;
+    if (silenceChecked.exchange(true))
+        return;
+    const double floor = fractionSetting(u"detection/silenceFloor"_s, 0.006);
+    log(floor > silencePeak ? detectionlog::inputSilent(silencePeak, floor) : detectionlog::inputLive(silencePeak, floor));
+}
+
+void DetectionController::checkModelSpeed()
+{
+    if (++speedChecks < kSpeedCheckEvery)
+        return;
+    speedChecks = 0;
+    const bool earRunning = songEar && songEar->isRunning();
+    const bool songEarTurbo = earRunning && songEarModelPath.contains(kLargeModelMarker);
+    const bool mainTurbo = !earRunning && loadedModelPath.contains(kLargeModelMarker);
+    if (!songEarTurbo && !mainTurbo)
+        return;
+    Transcriber* t = songEarTurbo ? songEar.get() : transcriber.get();
+    if (!t)
+        return;
+    const double rtf = t->realtimeFactor();
+    if (!(rtf > 0.0))
+        return;
+    if (rtf >= kSlowRealtimeFactor) {
+        slowChecks = 0;
+        return;
+    }
+    if (++slowChecks < kSlowConfirmations)
+        return;
+    slowChecks = 0;
+    log(detectionlog::modelTooSlow(rtf));
+    emit modelTooSlow();
+}
+
+// ---- Follow modes ----
 
 void DetectionController::setFollowMode(int mode)
 {
-    if (mode != 2)
-        lastNonHoldMode = mode;
+    if (mode != Hold)
+        lastActiveMode = mode;
     if (mode == followMode)
         return;
     followMode = mode;
@@ -41,7 +504,19 @@ void DetectionController::setFollowMode(int mode)
 
 void DetectionController::toggleHold()
 {
-    setFollowMode(followMode == 2 ? lastNonHoldMode : 2);
+    setFollowMode(followMode == Hold ? lastActiveMode : Hold);
+}
+
+QString DetectionController::followModeName(int mode) const
+{
+    switch (mode) {
+    case Suggest:
+        return u"suggest"_s;
+    case Hold:
+        return u"hold"_s;
+    default:
+        return u"follow"_s;
+    }
 }
 
 void DetectionController::takeSuggestion()

@@ -1,59 +1,214 @@
 #pragma once
 
+#include "detection/DetectionSuggestion.h"
+#include "detection/PowerStatus.h"
+#include "scripture/bible/BibleService.h"
 #include "scripture/bible/VerseHit.h"
+#include "speech/TranscriberStats.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QTimer;
 
 namespace ryx {
 
 class KelvaneEngine;
+class Transcriber;
 
-// Follows the service by ear: listens, matches what it hears to songs and scripture and
-// moves the slides or suggests them. For now it has no recogniser: start() finds no
-// microphone session to open, so it never begins listening, and nothing is ever
-// suggested. The main window already makes every connection to it.
+// What the operator asked detection to look for (stored as a plain int in `focus`).
+enum DetectionFocus : int { FocusAuto = 0, FocusSong = 1, FocusBible = 2 };
+
+// Where a transcript line came from.
+enum TranscriptSource : int { SourceMixed = 0, SourceSpeech = 1, SourceSong = 2 };
+
+// The kind of engine action given to the follow-mode gate.
+enum DetectionAction : int { ActionCueTake = 0, ActionSlideMove = 1, ActionScripture = 2, ActionVerseStep = 3 };
+
+// Follows the service by ear. It owns the main transcriber (and, beside the cloud backend,
+// a local song ear), feeds their finished lines through the transcript pipeline, reads the
+// engine's running order and library, and moves the engine live or leaves a suggestion,
+// announcing each step through its signals and the detection log. Lives on the GUI thread;
+// the transcribers may emit from their own threads, and everything they report is handled
+// here on the GUI thread. The GUI thread never waits for a model: models load in the
+// transcriber's background preload.
 class DetectionController : public QObject {
     Q_OBJECT
+    // Tests read the pipeline's memory through this (tests/detection).
+    friend struct DetectionControllerProbe;
 
 public:
-    explicit DetectionController(KelvaneEngine* engine, QObject* parent = nullptr);
+    enum FollowMode : int { Follow = 0, Suggest = 1, Hold = 2 };
 
-    bool listening = false;
-    bool micLost = false;
-    int followMode = 0; // 0 follow, 1 suggest, 2 hold
-    int lastNonHoldMode = 0; // where toggleHold returns from hold
-    int focus = 0;      // 0 songs and scripture, 1 songs only, 2 scripture only
+    // What the controller reaches the outside through; tests replace parts of it. An empty
+    // function means the program's own (the backend factories, the power probe).
+    struct Seams {
+        std::function<std::unique_ptr<Transcriber>()> makeTranscriber;
+        std::function<std::unique_ptr<Transcriber>()> makeSongEarTranscriber;
+        std::function<PowerStatus()> probePower;
+    };
+
+    // The engine is not owned and must outlive the controller.
+    explicit DetectionController(KelvaneEngine* engine, QObject* parent = nullptr);
+    DetectionController(KelvaneEngine* engine, Seams seams, QObject* parent = nullptr);
+    ~DetectionController() override;
+
+    // Replaceable time source for now(); nothing in the program sets it.
+    std::function<QDateTime()> clock;
 
     bool isListening() const { return listening; }
 
-    void start();
-    void stop(const QString& reason);
     void setFollowMode(int mode);
     // From hold back to the last mode that was not hold; from any other mode to hold.
     void toggleHold();
     void takeSuggestion();
     void dismissSuggestion();
+    // The main transcriber's statistics since the last call; zeros without one.
+    TranscriberStats takeTranscriberStats();
+
+    // The current time: clock() when set, else now in UTC.
+    QDateTime now() const;
+
+    // Read by the shell; written directly by its tests.
+    bool listening = false;
+    bool micLost = false;
+    // Written directly by the main window's AUTO/SONG/BIBLE control; never saved here.
+    int focus = FocusAuto;
+    int followMode = Follow;
+
+public slots:
+    void start();
+    void stop(const QString& reason);
+    void stop();
+    void reloadBackend();
+    void wireAudioToRecognizer();
+    void songBankChanged();
+    void ingest(const QString& line);
+    void ingestSpeech(const QString& line);
+    void ingestSong(const QString& line);
 
 signals:
-    void listeningChanged(bool listening);
+    void songIdentified(const QString& title, int cueIndex);
+    void songLost();
     void micLostChanged(bool lost);
+    void verseSuggestions(const QList<ryx::VerseHit>& hits);
+    void listeningChanged(bool on);
     void confidenceChanged(double confidence);
-    void followModeChanged(int mode);
-    void modelPreparing(bool preparing);
     void jumped(int cueIndex, int slideIndex, double confidence);
-    void transcriberUnavailable(const QString& why);
+    void transcriberUnavailable(const QString& reason);
     void transcriptPartial(const QString& text);
     void transcriptFinal(const QString& text);
-    void verseSuggestions(const QList<ryx::VerseHit>& hits);
-    void bibleDetected(const QString& reference, const QString& detail);
-    void songHeardOnline(const QString& title, const QString& searchQuery);
+    void bibleDetected(const QString& reference, const QString& verseText);
+    void songHeardOnline(const QString& title, const QString& songSelectUrl);
     void modelTooSlow();
+    void followModeChanged(int mode);
     void suggested(const QString& title, const QString& detail);
+    void modelPreparing(bool busy);
+    void decision(const QString& kind, int cueIndex, int fromSlide, int toSlide, double confidence);
+
+private slots:
+    // Listening lifecycle and transcriber wiring; slots so timers and queued reports reach
+    // them by name.
+    void setMicLost(bool lost, const QString& why);
+    void setSongLocked(bool locked);
+    void startSongEar();
+    bool createSongEar(const QString& modelPath);
+    void dropSongEar();
+    void startupPreload();
+    void onModelPreloaded(bool ok, double seconds);
+    void onSongEarModelPreloaded(bool ok, double seconds);
+    void checkPower();
+    void watchSilence(float peak);
+    void checkModelSpeed();
 
 private:
-    [[maybe_unused]] KelvaneEngine* m_engine = nullptr;
+    // Follow modes.
+    QString followModeName(int mode) const;
+
+    // Stages of the transcript pipeline (its own source file) and of later stages.
+    void ingestLine(const QString& line, TranscriptSource source);
+    bool actOrSuggest(DetectionAction action, const DetectionSuggestion& suggestion);
+    bool followPermits(DetectionAction action);
+    bool updateSongLock(const QString& text, const QDateTime& time);
+    void applySpokenVerseNav(const QString& text);
+    bool tryScriptureReference(const QString& text);
+    bool tryBareVerse(const QString& text);
+
+    // Acoustic and online identification.
+    void setupAcoustic();
+    void onAcousticIdentified(const QString& title, const QString& songId);
+    void onAcousticOffset(const QString& songId, double seconds);
+    void maybeIdentifyOnline();
+
+    void rebuildLyricIndex();
+    void rebuildSongModels();
+    void buildVerseIndexIfStale();
+    // Forgets the song matcher's window and the song-id lock (start and stop).
+    void resetSongLock();
+    // Starts the main transcriber once its model is settled (loaded, failed or not needed).
+    void finishStart();
+    void wireTranscriber();
+
+    Seams m_seams;
+
+    KelvaneEngine* engine = nullptr;
+    std::unique_ptr<Transcriber> transcriber;
+    QString previousLine;
+    QString lastBook;
+    QDateTime lastVerseNavAt;
+    int lastChapter = 0;
+    int lastActiveMode = Follow;
+    DetectionSuggestion pendingSuggestion;
+    double minMatchConfidence = 0.55;
+    int lastVoteCue = -1;
+    int lastVoteSlide = -1;
+    QDateTime lastVoteAt;
+    QString loadedModelPath;
+    QString currentLine;
+    BibleService bible;
+    bool songLocked = false;
+    int lockedCue = -1;
+    QDateTime songHeldAt;
+    QStringList recentLines;
+    int unmatchedLines = 0;
+    bool onlineBusy = false;
+    QString lastOnlineTitle;
+    QDateTime lastOnlineAt;
+    int speedChecks = 0;
+    int slowChecks = 0;
+    QTimer* powerTimer = nullptr;
+    bool powerConstrained = false;
+    std::unique_ptr<Transcriber> songEar;
+    QString songEarModelPath;
+    bool songEarReady = false;
+    bool songEarStartPending = false;
+    QHash<int, QString> lastTextBySource;
+    QDateTime lastSpeechAt;
+    bool audioWired = false;
+    float silencePeak = 0.0f;
+    std::atomic<bool> silenceChecked{false};
+    QElapsedTimer silenceClock;
+    int acousticCue = -1;
+    int acousticSlide = -1;
+
+    // The model preload of the current main transcriber: the path asked for (empty: none
+    // asked on this transcriber), whether it has reported and how, and whether a start is
+    // waiting for it. Reports of a replaced transcriber are told apart by generation.
+    QString preloadPath;
+    bool preloadReported = false;
+    bool preloadOk = false;
+    bool startPendingOnModel = false;
+    quint64 transcriberGeneration = 0;
+    quint64 songEarGeneration = 0;
 };
 
 } // namespace ryx

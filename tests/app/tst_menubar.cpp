@@ -785,14 +785,13 @@ void MenuBarTest::detectionEntries()
     ryx::DetectionController* detection = window->detectionController();
     QSignalSpy modes(detection, &ryx::DetectionController::followModeChanged);
 
-    // Off: Toggle Listening asks the controller to start (which cannot open a session yet).
-    trigger(*window, u"toggleListeningAction"_s);
-    QVERIFY(!detection->isListening());
-    detection->listening = true;
+    // Toggle Listening starts the controller, then stops it.
     QSignalSpy listening(detection, &ryx::DetectionController::listeningChanged);
-    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"detection stopped: \"operator: Detection menu\""_s));
     trigger(*window, u"toggleListeningAction"_s);
-    QCOMPARE(listening.count(), 1);
+    QVERIFY(detection->isListening());
+    trigger(*window, u"toggleListeningAction"_s);
+    QCOMPARE(listening.count(), 2);
+    QCOMPARE(listening.at(1).at(0).toBool(), false);
     QVERIFY(!detection->isListening());
 
     // Hold Detection by its key returns to the mode held from, not always to follow.

@@ -1,0 +1,143 @@
+// Feeds arbitrary UTF-16 (lone surrogates, combining marks, long lines) to the transcript
+// checks, the title fold and the reference test, and checks what each promises; then runs
+// the lines through the detection pipeline of a controller on an engine with a small
+// running order, whose announced lines must be cleaned, non-empty and trimmed.
+#include "common/FuzzCheck.h"
+#include "detection/DetectionController.h"
+#include "detection/DetectionFunctions.h"
+#include "detection/PowerStatus.h"
+#include "detection/TranscriptText.h"
+#include "engine/KelvaneEngine.h"
+#include "model/service/Cue.h"
+#include "model/service/Slide.h"
+#include "speech/Transcriber.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace ryx;
+
+using ryx::fuzz::check;
+
+namespace {
+
+bool isTrimmed(const QString& text)
+{
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
+}
+
+void checkText(const QString& previous, const QString& current, double seconds)
+{
+    const QStringList words = transcriptWords(current);
+    for (const QString& word : words)
+        check(!word.isEmpty() && !word.contains(u' '));
+    check(transcriptWords(words.join(u' ')) == words);
+
+    const QString cleaned = cleanTranscript(current);
+    check(isTrimmed(cleaned));
+    check(!cleaned.contains(QChar(0x266A)) && !cleaned.contains(QChar(0x266B)));
+    check(cleanTranscript(cleaned) == cleaned);
+
+    // A lock and more time only ever let more through.
+    const bool junk = isJunkTranscript(current, seconds, false);
+    check(!isJunkTranscript(current, seconds, true) || junk);
+    check(!isJunkTranscript(current, seconds + 4.0, false) || junk);
+    if (cleanTranscript(current.toLower()).isEmpty())
+        check(junk);
+
+    check(isNearRepeat(current, current, 0.75) == !words.isEmpty());
+    isNearRepeat(previous, current, 0.75);
+
+    const QString folded = foldForMatch(current);
+    check(isTrimmed(folded) && !folded.contains(u"  "_s));
+    for (const char32_t c : folded.toUcs4())
+        check(!QChar::isMark(c));
+
+    check(!namesNewReference(current, current));
+    namesNewReference(previous, current);
+}
+
+QCoreApplication* app = nullptr;
+QTemporaryDir* home = nullptr;
+KelvaneEngine* engine = nullptr;
+DetectionController* controller = nullptr;
+qint64 clockMs = 0;
+
+Cue sungCue(const QString& title, const QStringList& lines)
+{
+    Cue cue;
+    cue.title = title;
+    cue.kind = CueKind::Song;
+    for (const QString& line : lines) {
+        Slide slide;
+        slide.lines = {line};
+        cue.slides.append(slide);
+    }
+    return cue;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    home = new QTemporaryDir;
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(variable, home->path().toLocal8Bit());
+    app = new QCoreApplication(*argc, *argv);
+    QCoreApplication::setOrganizationName(u"Morvath"_s);
+    QCoreApplication::setApplicationName(u"Kelvane"_s);
+    engine = new KelvaneEngine;
+    engine->appendCue(sungCue(u"Amazing Grace"_s, {u"Amazing grace how sweet the sound"_s, u"That saved a wretch like me"_s}));
+    engine->appendCue(sungCue(u"Holy Holy Holy"_s, {u"Holy holy holy Lord God almighty"_s}));
+    DetectionController::Seams seams;
+    seams.makeTranscriber = [] { return std::unique_ptr<Transcriber>(); };
+    seams.makeSongEarTranscriber = [] { return std::unique_ptr<Transcriber>(); };
+    seams.probePower = [] { return unavailablePowerStatus(); };
+    controller = new DetectionController(engine, seams);
+    controller->clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()).addMSecs(clockMs); };
+    QObject::connect(controller, &DetectionController::transcriptFinal, [](const QString& text) {
+        check(!text.isEmpty() && isTrimmed(text) && cleanTranscript(text) == text);
+    });
+    return 0;
+}
+
+// The first byte picks the seconds; the rest is UTF-16 as it comes, previous and current
+// line split at the first U+2029.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const double seconds = double(data[0] % 16);
+    QString text(qsizetype((size - 1) / 2), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(char16_t(data[1 + 2 * i] | (data[2 + 2 * i] << 8)));
+    const qsizetype split = text.indexOf(QChar(0x2029));
+    const QString previous = split < 0 ? QString() : text.left(split);
+    const QString current = split < 0 ? text : text.mid(split + 1);
+    checkText(previous, current, seconds);
+
+    // Every line in turn, its source and a step of 2.5 s on the clock picked by the first
+    // byte, so lines after speech fall on both sides of the six seconds.
+    const QStringList lines = text.split(QChar(0x2029));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        clockMs += 2500;
+        switch ((data[0] / 16 + i) % 3) {
+        case 0:
+            controller->ingest(lines[i]);
+            break;
+        case 1:
+            controller->ingestSpeech(lines[i]);
+            break;
+        default:
+            controller->ingestSong(lines[i]);
+            break;
+        }
+    }
+    return 0;
+}

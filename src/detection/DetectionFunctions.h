@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/service/Slide.h"
+
+#include <QString>
+#include <QStringList>
+
+// Small functions that several detection stages share.
+namespace ryx {
+
+// True when current names a Bible reference that previous does not: another book, another
+// chapter, or a verse where previous has another verse or none (and the other way round).
+// False when current names no reference.
+bool namesNewReference(const QString& previous, const QString& current);
+
+// Text folded for comparing titles: accents dropped, letters and digits lower-cased,
+// everything else a single space, trimmed.
+QString foldForMatch(const QString& text);
+
+// A fresh scripture slide showing the verses of reference in translation.
+Slide makeScriptureSlide(const QString& reference, const QString& translation, const QStringList& verseTexts);
+
+// A setting that is a fraction (a confidence, a level): its default when the key is absent,
+// its value does not read as a number, or it lies outside 0..1.
+double fractionSetting(const QString& key, double fallback);
+
+} // namespace ryx

@@ -1,0 +1,85 @@
+#include "detection/DetectionController.h"
+
+// The stages that act on what the pipeline recognised: the follow-mode gate, the song-id
+// lock, scripture references, spoken verse steps, acoustic and online identification.
+// Each is a named step that does nothing yet, so the pipeline's order is already fixed.
+
+namespace ryx {
+
+bool DetectionController::actOrSuggest(DetectionAction action, const DetectionSuggestion& suggestion)
+{
+    Q_UNUSED(action)
+    Q_UNUSED(suggestion)
+    return false;
+}
+
+bool DetectionController::followPermits(DetectionAction action)
+{
+    return actOrSuggest(action, DetectionSuggestion{});
+}
+
+bool DetectionController::updateSongLock(const QString& text, const QDateTime& time)
+{
+    Q_UNUSED(text)
+    Q_UNUSED(time)
+    return false;
+}
+
+void DetectionController::applySpokenVerseNav(const QString& text)
+{
+    Q_UNUSED(text)
+}
+
+bool DetectionController::tryScriptureReference(const QString& text)
+{
+    Q_UNUSED(text)
+    return false;
+}
+
+bool DetectionController::tryBareVerse(const QString& text)
+{
+    Q_UNUSED(text)
+    return false;
+}
+
+void DetectionController::setupAcoustic()
+{
+}
+
+void DetectionController::wireAudioToRecognizer()
+{
+}
+
+void DetectionController::songBankChanged()
+{
+}
+
+void DetectionController::onAcousticIdentified(const QString& title, const QString& songId)
+{
+    Q_UNUSED(title)
+    Q_UNUSED(songId)
+}
+
+void DetectionController::onAcousticOffset(const QString& songId, double seconds)
+{
+    Q_UNUSED(songId)
+    Q_UNUSED(seconds)
+}
+
+void DetectionController::maybeIdentifyOnline()
+{
+}
+
+void DetectionController::rebuildLyricIndex()
+{
+}
+
+void DetectionController::rebuildSongModels()
+{
+}
+
+void DetectionController::buildVerseIndexIfStale()
+{
+}
+
+} // namespace ryx
