@@ -87,8 +87,15 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
 }
 
 // Members go in reverse order: the song ear, then the main transcriber; no stop() here,
-// the main window stops detection before it closes.
-DetectionController::~DetectionController() = default;
+// the main window stops detection before it closes. Nothing a transcriber says on its way
+// out may reach the half-destroyed controller.
+DetectionController::~DetectionController()
+{
+    if (songEar)
+        disconnect(songEar.get(), nullptr, this, nullptr);
+    if (transcriber)
+        disconnect(transcriber.get(), nullptr, this, nullptr);
+}
 
 QDateTime DetectionController::now() const
 {
