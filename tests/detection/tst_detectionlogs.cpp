@@ -161,12 +161,14 @@ private slots:
             << inputSilent(0.000123456, 0.006)
             << u"input: SILENT -- peak 0.00012 over 3s is below the silence floor 0.006. The microphone is "
                u"connected and delivering samples; there is no sound in them."_s;
-        QTest::newRow("live") << inputLive(0.25, 0.0123456789) << u"input: live -- peak 0.25000 over 3s (floor 0.0123457)"_s;
+        QTest::newRow("live") << inputLive(0.25, 0.0123456789)
+                              << u"input: live -- peak 0.25000 over 3s (floor 0.0123457)"_s;
         QTest::newRow("capture lost") << captureLost(u"gone"_s)
                                       << u"capture lost: gone -- listening stopped until the microphone returns"_s;
         QTest::newRow("acoustic to cue") << acousticToCue(u"100% of %2"_s, u"Cue %1"_s)
                                          << u"acoustic: '100% of %2' -> cue Cue %1"_s;
-        QTest::newRow("timing") << acousticTiming(u"Song %1"_s, 3, 12.34) << u"acoustic-timing: Song %1 -> slide 3 @ 12.3s"_s;
+        QTest::newRow("timing") << acousticTiming(u"Song %1"_s, 3, 12.34)
+                                << u"acoustic-timing: Song %1 -> slide 3 @ 12.3s"_s;
         QTest::newRow("online id") << onlineIdHeard(u"How Great %3"_s, u"Hine"_s, 0.879)
                                    << u"online-id: heard 'How Great %3' (Hine, 87%)"_s;
         QTest::newRow("follow mode") << followMode(u"suggest"_s) << u"follow mode -> SUGGEST"_s;
