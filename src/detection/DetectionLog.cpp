@@ -160,7 +160,8 @@ QString modelPreloaded(double s) { return u"model: preloaded in %1s"_s.arg(secon
 QString modelPreloadFailed(double s) { return u"model: preload FAILED after %1s"_s.arg(seconds(s)); }
 QString modelTooSlow(double realtimeFactor)
 {
-    return u"model: Turbo ran at %1x — moving this PC to the faster model"_s.arg(QString::number(realtimeFactor, 'f', 2));
+    return u"model: Turbo ran at %1x — moving this PC to the faster model"_s.arg(
+        QString::number(realtimeFactor, 'f', 2));
 }
 QString audioState(const QString& description) { return u"audio-state: %1"_s.arg(description); }
 QString captureLost(const QString& why)

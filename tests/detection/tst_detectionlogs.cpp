@@ -1,8 +1,12 @@
 // The detection log and the diagnostics log as files: the line form with a local time
 // stamp, one line per call whatever the text holds, UTF-8, the detail blocks, no
 // diagnostics while the trace is off, and an unwritable data folder that costs lines
-// but nothing else.
+// but nothing else, in the functions and in a listening controller.
+#include "ScriptedTranscriber.h"
+
+#include "detection/DetectionController.h"
 #include "detection/DetectionLog.h"
+#include "engine/KelvaneEngine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,12 +161,14 @@ private slots:
             << inputSilent(0.000123456, 0.006)
             << u"input: SILENT -- peak 0.00012 over 3s is below the silence floor 0.006. The microphone is "
                u"connected and delivering samples; there is no sound in them."_s;
-        QTest::newRow("live") << inputLive(0.25, 0.0123456789) << u"input: live -- peak 0.25000 over 3s (floor 0.0123457)"_s;
+        QTest::newRow("live") << inputLive(0.25, 0.0123456789)
+                              << u"input: live -- peak 0.25000 over 3s (floor 0.0123457)"_s;
         QTest::newRow("capture lost") << captureLost(u"gone"_s)
                                       << u"capture lost: gone -- listening stopped until the microphone returns"_s;
         QTest::newRow("acoustic to cue") << acousticToCue(u"100% of %2"_s, u"Cue %1"_s)
                                          << u"acoustic: '100% of %2' -> cue Cue %1"_s;
-        QTest::newRow("timing") << acousticTiming(u"Song %1"_s, 3, 12.34) << u"acoustic-timing: Song %1 -> slide 3 @ 12.3s"_s;
+        QTest::newRow("timing") << acousticTiming(u"Song %1"_s, 3, 12.34)
+                                << u"acoustic-timing: Song %1 -> slide 3 @ 12.3s"_s;
         QTest::newRow("online id") << onlineIdHeard(u"How Great %3"_s, u"Hine"_s, 0.879)
                                    << u"online-id: heard 'How Great %3' (Hine, 87%)"_s;
         QTest::newRow("follow mode") << followMode(u"suggest"_s) << u"follow mode -> SUGGEST"_s;
@@ -302,6 +309,69 @@ private slots:
         QVERIFY(QDir(logPath()).removeRecursively());
         ryx::appendDetectionLog(u"again"_s);
         QCOMPARE(kStamp.match(linesOf(logPath()).value(0)).captured(2), u"again"_s);
+    }
+
+    // The library stays open where it was; only the detection log cannot be written. The
+    // controller starts, hears and stops as ever, and one warning tells of the lost lines.
+    void unwritableFolderLeavesDetectionRunning_data()
+    {
+        QTest::addColumn<bool>("folderUnderAFile");
+        QTest::newRow("folder cannot be made") << true;
+        QTest::newRow("log is a folder") << false;
+    }
+    void unwritableFolderLeavesDetectionRunning()
+    {
+        QFETCH(bool, folderUnderAFile);
+        QSettings().setValue(u"detection/verseSuggestions"_s, false);
+        ryx::KelvaneEngine engine;
+        ryx::test::ScriptedTranscriber* scripted = nullptr;
+        ryx::DetectionController::Seams seams;
+        seams.makeTranscriber = [&scripted]() -> std::unique_ptr<ryx::Transcriber> {
+            auto made = std::make_unique<ryx::test::ScriptedTranscriber>();
+            made->needs = false;
+            scripted = made.get();
+            return made;
+        };
+        seams.makeSongEarTranscriber = [] { return std::unique_ptr<ryx::Transcriber>(); };
+        seams.probePower = [] { return ryx::PowerStatus{false, u"battery saver off, on mains"_s}; };
+        ryx::DetectionController controller(&engine, seams);
+        QVERIFY(scripted);
+        QSignalSpy listening(&controller, &ryx::DetectionController::listeningChanged);
+
+        const QString blocked = m_home.filePath(u"blocked"_s);
+        if (folderUnderAFile) {
+            QFile file(blocked);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(blocked + u"/share"_s));
+        } else {
+            QFile::remove(logPath());
+            QVERIFY(QDir().mkpath(logPath()));
+        }
+
+        QTest::ignoreMessage(QtWarningMsg, kCannotWrite);
+        QTest::failOnWarning(kCannotWrite);
+        controller.start();
+        QVERIFY(controller.isListening());
+        QCOMPARE(scripted->starts, 1);
+        scripted->emitFinalFromThread(u"amazing grace how sweet the sound"_s);
+        QCoreApplication::processEvents();
+        controller.stop(u"operator"_s);
+        QVERIFY(!controller.isListening());
+        QCOMPARE(scripted->stops, 1);
+        QCOMPARE(listening.size(), 2);
+        QCOMPARE(listening.at(0).at(0).toBool(), true);
+        QCOMPARE(listening.at(1).at(0).toBool(), false);
+
+        // Writable again: the next start is logged.
+        if (folderUnderAFile)
+            qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(u"share"_s)));
+        else
+            QVERIFY(QDir(logPath()).removeRecursively());
+        controller.start();
+        QVERIFY(controller.isListening());
+        QCOMPARE(kStamp.match(linesOf(logPath()).value(linesOf(logPath()).size() - 1)).captured(2), u"started"_s);
+        controller.stop(u"operator"_s);
+        QFile::remove(blocked);
     }
 
     // Deleting the log while the program runs: the next line makes it again.
