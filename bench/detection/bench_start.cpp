@@ -9,6 +9,7 @@
 #include "engine/KelvaneEngine.h"
 #include "speech/SyntheticWhisperModel.h"
 #include "speech/WhisperCppTranscriber.h"
+#include "speech/whisper/WhisperModelProbe.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -131,5 +132,6 @@ int main(int argc, char** argv)
     ryx::bench::useHome(home);
     QCoreApplication app(argc, argv);
     ryx::bench::nameApplication();
+    ryx::setWhisperModelProbeProgram(QString::fromUtf8(KELVANE_MODEL_PROBE));
     return ryx::bench::runBenchmarks(argc, argv);
 }

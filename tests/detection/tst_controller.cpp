@@ -5,6 +5,7 @@
 #include "speech/SyntheticWhisperModel.h"
 #include "speech/WhisperCppTranscriber.h"
 #include "speech/whisper/WhisperCppDecoder.h"
+#include "speech/whisper/WhisperModelProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,6 +171,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(u"Morvath"_s);
         QCoreApplication::setApplicationName(u"Kelvane"_s);
+        ryx::setWhisperModelProbeProgram(QStringLiteral(KELVANE_MODEL_PROBE));
     }
 
     void init()
