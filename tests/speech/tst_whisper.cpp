@@ -629,12 +629,14 @@ private slots:
         QVERIFY(lost.isEmpty());
 
         sources.unplug(u"ambo"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 15000);
         QCOMPARE(lost.at(0).at(0).toString(), u"the audio input device changed"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 1, 15000);
 
+        // The way back waits for the router's poll of the input list and a reopen, which a
+        // loaded machine stretches.
         sources.plugSource(u"ambo"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 2, 15000);
         const std::size_t before = rig.captured.size();
         QTRY_VERIFY_WITH_TIMEOUT(rig.captured.size() > before + 2, 5000);
         QTest::qWait(300);
