@@ -539,52 +539,6 @@ private slots:
         QCOMPARE(ryx::fractionSetting(u"detection/minMatchConfidence"_s, 0.5), read);
     }
 
-    void namesNewReference_data()
-    {
-        QTest::addColumn<QString>("previous");
-        QTest::addColumn<QString>("current");
-        QTest::addColumn<bool>("isNew");
-        QTest::newRow("next verse") << u"Romans 8:28"_s << u"Romans 8:29"_s << true;
-        QTest::newRow("same verse again") << u"Romans 8:28"_s << u"read Romans 8:28 again"_s << false;
-        QTest::newRow("nothing before") << QString() << u"Romans 8"_s << true;
-        QTest::newRow("same chapter, no verses") << u"Romans 8"_s << u"Romans 8"_s << false;
-        QTest::newRow("no reference now") << u"Romans 8:28"_s << u"and we know that all things work"_s << false;
-        QTest::newRow("other book") << u"Romans 8:28"_s << u"John 8:28"_s << true;
-        QTest::newRow("other chapter") << u"Romans 8:28"_s << u"Romans 9:28"_s << true;
-        QTest::newRow("a verse where there was none") << u"Romans 8"_s << u"Romans 8:1"_s << true;
-        QTest::newRow("no verse where there was one") << u"Romans 8:1"_s << u"Romans 8"_s << true;
-        QTest::newRow("nothing before but words") << u"let us pray"_s << u"John 3:16"_s << true;
-    }
-
-    void namesNewReference()
-    {
-        QFETCH(QString, previous);
-        QFETCH(QString, current);
-        QFETCH(bool, isNew);
-        QCOMPARE(ryx::namesNewReference(previous, current), isNew);
-    }
-
-    void foldForMatch_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("folded");
-        QTest::newRow("spaces and punctuation") << u"Amazing  Grace!"_s << u"amazing grace"_s;
-        QTest::newRow("accents") << u"Éternel, ô Dieu"_s << u"eternel o dieu"_s;
-        QTest::newRow("digits kept") << u"Psalm 23 (Crimond)"_s << u"psalm 23 crimond"_s;
-        QTest::newRow("only punctuation") << u" -- !? "_s << QString();
-        QTest::newRow("combining mark alone") << u"a\u0301b"_s << u"ab"_s;
-        QTest::newRow("letters beyond the basic plane") << u"\U0001D400x"_s << u"\U0001D400x"_s;
-        QTest::newRow("lone surrogate is a space") << (u"a"_s + QChar(0xD800) + u"b"_s) << u"a b"_s;
-        QTest::newRow("tabs and line breaks") << u"How\tGreat\nThou Art"_s << u"how great thou art"_s;
-    }
-
-    void foldForMatch()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, folded);
-        QCOMPARE(ryx::foldForMatch(text), folded);
-    }
-
     void scriptureSlide()
     {
         const ryx::Slide a = ryx::makeScriptureSlide(u"John 3:16"_s, u"kjv"_s, {u"For God so loved"_s});

@@ -199,6 +199,10 @@ void NormaliseTest::foldForMatch_data()
     QTest::newRow("apostrophe") << u"Nothing But the Blood / Jesus' Name"_s << u"nothing but the blood jesus name"_s;
     QTest::newRow("non-Latin letters") << u"Ἀμήν Σ"_s << u"αμην σ"_s;
     QTest::newRow("nothing usable") << u" -!- "_s << QString();
+    QTest::newRow("combining mark alone") << u"a\u0301b"_s << u"ab"_s;
+    QTest::newRow("letters beyond the basic plane") << u"\U0001D400x"_s << u"\U0001D400x"_s;
+    QTest::newRow("lone surrogate is a space") << (u"a"_s + QChar(0xD800) + u"b"_s) << u"a b"_s;
+    QTest::newRow("tabs and line breaks") << u"How\tGreat\nThou Art"_s << u"how great thou art"_s;
 }
 
 void NormaliseTest::foldForMatch()
