@@ -252,6 +252,14 @@ private slots:
         setWhisperModelProbeProgram(QStringLiteral(KELVANE_MODEL_PROBE));
     }
 
+    // Queued calls and deferred deletions of the last engines still waiting at exit would
+    // be reported as leaks: let them run before the application goes.
+    void cleanupTestCase()
+    {
+        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void init() { QSettings().clear(); }
 
     // Chunks in the capture's formats, through the intake to audioCaptured.
