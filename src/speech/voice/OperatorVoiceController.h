@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "speech/voice/OperatorMicSession.h"
+#include "speech/voice/VoiceCommand.h"
 
-class QWidget;
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
 
 namespace ryx {
 
@@ -11,38 +14,47 @@ class BibleService;
 class DetectionController;
 class KelvaneEngine;
 
-// The operator's own microphone: spoken commands that drive the engine. No command
-// recogniser exists yet, so its session never starts; the main window already shows its
-// state and its messages.
-class OperatorMicSession : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    bool active = false;
-    bool loading = false;
-    int lastFailure = 0; // 0 none, 2 the model did not load, 3 capture did not start
-
-    bool isRunning() const { return active; }
-    void start() {}
-    void stop() {}
-};
-
+// The service behind the operator's voice commands: it owns the operator microphone
+// session, carries every recognised command out on the engine, the detection controller
+// and the Bible service, and words the session's failures for the status bar. A command
+// whose target is missing does nothing and says nothing. GUI thread only.
 class OperatorVoiceController : public QObject {
     Q_OBJECT
 
 public:
+    // Nothing is owned; the engine and the Bible service may be null, the detection
+    // controller may go away first. The toast host is the widget a command's confirmation
+    // shows over.
     OperatorVoiceController(KelvaneEngine* engine, DetectionController* detection, BibleService* bible,
-                            QWidget* dialogParent, QObject* parent = nullptr);
+                            QWidget* toastHost, QObject* parent = nullptr);
 
     OperatorMicSession* session() const { return m_session; }
+
+    // The model file for voice commands: the smallest shipped or downloaded one, else the
+    // detection model when it exists, else empty.
+    static QString operatorModelPath();
+
+public slots:
+    void execute(const ryx::VoiceCommand& command);
 
 signals:
     void stateChanged();
     void message(const QString& text);
 
 private:
+    void showToast(const VoiceCommand& command);
+    void reportFailure(OperatorMicSession::Failure why);
+    void stepVerse(int delta);
+    void jumpToSection(const QString& spoken);
+    void goToCue(const QString& spoken);
+    void showScripture(const QString& spoken);
+    void clearAudience();
+    void clearStage();
+
+    KelvaneEngine* m_engine = nullptr;
+    QPointer<DetectionController> m_detection;
+    BibleService* m_bible = nullptr;
+    QPointer<QWidget> m_toastHost;
     OperatorMicSession* m_session = nullptr;
 };
 
