@@ -70,7 +70,10 @@ Cue cue(const QString& title, CueKind kind, const QList<Slide>& slides)
 }
 
 // Running order indices of the fixture.
-enum : int { WelcomeCue = 0, SermonCue = 1, SongCue = 2, RomansCue = 3, WelcomeBackCue = 4, Nothing = -1 };
+constexpr int WelcomeCue = 0;
+constexpr int SongCue = 2;
+constexpr int RomansCue = 3;
+constexpr int Nothing = -1;
 
 void appendFixture(KelvaneEngine& engine)
 {
@@ -231,14 +234,14 @@ void VoiceControllerTest::effects_data()
     QTest::newRow("toast off, the command still runs")
         << WelcomeCue << 0 << false << 0 << false << false << Commands{command(V::NextSlide)} << u"welcome b"_s << false
         << 0 << none << -1 << 1;
-    QTest::newRow("black") << SongCue << 2 << false << 0 << false << true << Commands{command(V::BlackScreen)}
+    QTest::newRow("black") << SongCue << 1 << false << 0 << false << true << Commands{command(V::BlackScreen)}
                            << u"chorus a"_s << true << 0 << none << -1 << 1;
     for (const auto& [name, kind] : {std::pair{"go live", int(V::GoLive)}, std::pair{"clear", int(V::ClearAll)},
                                      std::pair{"show", int(V::ClearBlack)}}) {
         // Only the blank is lifted: the same slide stays, nothing goes off air.
-        QTest::addRow("%s lifts the blank", name) << SongCue << 2 << true << 0 << false << true << Commands{command(kind)}
+        QTest::addRow("%s lifts the blank", name) << SongCue << 1 << true << 0 << false << true << Commands{command(kind)}
                                                  << u"chorus a"_s << false << 0 << none << -1 << 1;
-        QTest::addRow("%s without a blank", name) << SongCue << 2 << false << 0 << false << true << Commands{command(kind)}
+        QTest::addRow("%s without a blank", name) << SongCue << 1 << false << 0 << false << true << Commands{command(kind)}
                                                  << u"chorus a"_s << false << 0 << none << -1 << 0;
         QTest::addRow("%s with nothing live", name) << Nothing << 0 << false << 0 << false << true
                                                    << Commands{command(kind)} << u"-"_s << false << 0 << none << -1
@@ -278,7 +281,7 @@ void VoiceControllerTest::effects_data()
                                    << u"verse 2"_s << false << 0 << none << -1 << 1;
     QTest::newRow("no text slide holds the label") << SongCue << 0 << false << 0 << false << true << jump(u"bridge"_s)
                                                    << u"verse 1"_s << false << 0 << none << -1 << 0;
-    QTest::newRow("empty section name") << SongCue << 2 << false << 0 << false << true << jump(u"  "_s)
+    QTest::newRow("empty section name") << SongCue << 1 << false << 0 << false << true << jump(u"  "_s)
                                         << u"chorus a"_s << false << 0 << none << -1 << 0;
     QTest::newRow("section with nothing live") << Nothing << 0 << false << 0 << false << true << jump(u"chorus"_s)
                                                << u"-"_s << false << 0 << none << -1 << 0;
@@ -342,32 +345,32 @@ void VoiceControllerTest::effects_data()
                                 << u"welcome a"_s << false << 0 << none << -1 << 0;
 
     // Lifting the blank from one kind of output.
-    QTest::newRow("clear audience from all") << SongCue << 2 << true << 0 << false << true
+    QTest::newRow("clear audience from all") << SongCue << 1 << true << 0 << false << true
                                              << Commands{command(V::ClearAudience)} << u"chorus a"_s << true << 2
                                              << none << -1 << 1;
-    QTest::newRow("clear stage from all") << SongCue << 2 << true << 0 << false << true
+    QTest::newRow("clear stage from all") << SongCue << 1 << true << 0 << false << true
                                           << Commands{command(V::ClearStage)} << u"chorus a"_s << true << 1 << none
                                           << -1 << 1;
     QTest::newRow("clear audience, then clear stage")
-        << SongCue << 2 << true << 0 << false << true << Commands{command(V::ClearAudience), command(V::ClearStage)}
+        << SongCue << 1 << true << 0 << false << true << Commands{command(V::ClearAudience), command(V::ClearStage)}
         << u"chorus a"_s << false << 2 << none << -1 << 2;
-    QTest::newRow("clear audience of an audience blank") << SongCue << 2 << true << 1 << false << true
+    QTest::newRow("clear audience of an audience blank") << SongCue << 1 << true << 1 << false << true
                                                          << Commands{command(V::ClearAudience)} << u"chorus a"_s
                                                          << false << 1 << none << -1 << 1;
-    QTest::newRow("clear audience of a stage blank") << SongCue << 2 << true << 2 << false << true
+    QTest::newRow("clear audience of a stage blank") << SongCue << 1 << true << 2 << false << true
                                                      << Commands{command(V::ClearAudience)} << u"chorus a"_s << true
                                                      << 2 << none << -1 << 0;
-    QTest::newRow("clear stage of a stage blank") << SongCue << 2 << true << 2 << false << true
+    QTest::newRow("clear stage of a stage blank") << SongCue << 1 << true << 2 << false << true
                                                   << Commands{command(V::ClearStage)} << u"chorus a"_s << false << 2
                                                   << none << -1 << 1;
-    QTest::newRow("clear stage of an audience blank") << SongCue << 2 << true << 1 << false << true
+    QTest::newRow("clear stage of an audience blank") << SongCue << 1 << true << 1 << false << true
                                                       << Commands{command(V::ClearStage)} << u"chorus a"_s << true
                                                       << 1 << none << -1 << 0;
-    QTest::newRow("clear audience without a blank") << SongCue << 2 << false << 0 << false << true
+    QTest::newRow("clear audience without a blank") << SongCue << 1 << false << 0 << false << true
                                                     << Commands{command(V::ClearAudience)} << u"chorus a"_s << false
                                                     << 0 << none << -1 << 0;
 
-    QTest::newRow("an unknown kind") << SongCue << 2 << true << 0 << true << true << Commands{command(99, u"x"_s, 5)}
+    QTest::newRow("an unknown kind") << SongCue << 1 << true << 0 << true << true << Commands{command(99, u"x"_s, 5)}
                                      << u"chorus a"_s << true << 0 << none << 600 << 0;
 }
 
