@@ -145,6 +145,7 @@ private slots:
     void effects();
     void detectionCommands();
     void missingTargets();
+    void sessionWiring();
     void failureMessages_data();
     void failureMessages();
     void noModelAnywhere();
@@ -456,6 +457,24 @@ void VoiceControllerTest::missingTargets()
     noBible.execute(command(VoiceCommand::ShowScripture, u"romans 8:30"_s));
     QCOMPARE(liveLine(*engine), u"romans 8:28"_s);
     QVERIFY(!detection->isListening());
+}
+
+// What the session announces reaches the shell and the engine through the controller.
+void VoiceControllerTest::sessionWiring()
+{
+    QSignalSpy states(voice.get(), &OperatorVoiceController::stateChanged);
+    OperatorMicSession* session = voice->session();
+    QVERIFY(session);
+    QCOMPARE(session->parent(), voice.get());
+    emit session->runningChanged(true);
+    emit session->loadingChanged(true);
+    emit session->loadingChanged(false);
+    QCOMPARE(states.count(), 3);
+    emit session->commandRecognised(command(VoiceCommand::GoToCue, u"sermon"_s));
+    QCOMPARE(liveLine(*engine), u"sermon"_s);
+    emit session->transcriptHeard(u"next"_s);
+    QCOMPARE(liveLine(*engine), u"sermon"_s);
+    QCOMPARE(states.count(), 3);
 }
 
 void VoiceControllerTest::failureMessages_data()
