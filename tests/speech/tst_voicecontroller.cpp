@@ -7,6 +7,7 @@
 #include "scripture/bible/BibleService.h"
 #include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
+#include "speech/voice/VoiceCommandEngine.h"
 
 #include "detection/ScriptedTranscriber.h"
 #include "engine/EngineTestSupport.h"
@@ -371,6 +372,37 @@ void VoiceControllerTest::effects_data()
                                                     << Commands{command(V::ClearAudience)} << u"chorus a"_s << false
                                                     << 0 << none << -1 << 0;
 
+    // Spoken, through the session's grammar: what it hands over is what the effects read.
+    const auto heard = [](const QString& transcript) {
+        const std::optional<VoiceCommand> matched = VoiceCommandEngine(0.5).match(transcript);
+        return matched ? Commands{*matched} : Commands{};
+    };
+    QTest::newRow("spoken: show john 3 16 in spanish")
+        << SongCue << 0 << false << 0 << false << true << heard(u"Show John 3 16 in Spanish."_s) << u"verse 1"_s
+        << false << 0 << u"John 3:16\nPorque de tal manera amó Dios al mundo"_s << -1 << 0;
+    QTest::newRow("spoken: show psalm 23") << SongCue << 0 << false << 0 << false << true << heard(u"show psalm 23"_s)
+                                           << u"verse 1"_s << false << 0 << u"Psalms 23\nThe Lord is my shepherd"_s
+                                           << -1 << 0;
+    QTest::newRow("spoken: display romans 8 28") << SongCue << 0 << false << 0 << false << true
+                                                 << heard(u"display romans 8 28"_s) << u"romans 8:28"_s << false << 0
+                                                 << none << -1 << 1;
+    QTest::newRow("spoken: go to chorus 2") << SongCue << 0 << false << 0 << false << true
+                                            << heard(u"go to chorus 2"_s) << u"chorus a"_s << false << 0 << none << -1
+                                            << 1;
+    QTest::newRow("spoken: go to the welcome") << SongCue << 0 << false << 0 << false << true
+                                               << heard(u"go to the welcome"_s) << u"welcome a"_s << false << 0 << none
+                                               << -1 << 1;
+    QTest::newRow("spoken: start a timer for 5 minutes")
+        << WelcomeCue << 0 << false << 0 << false << true << heard(u"start a timer for 5 minutes"_s) << u"welcome a"_s
+        << false << 0 << none << 300 << 0;
+    QTest::newRow("spoken: clear the audience") << SongCue << 1 << true << 0 << false << true
+                                                << heard(u"clear the audience"_s) << u"chorus a"_s << true << 2 << none
+                                                << -1 << 1;
+    QTest::newRow("spoken: un-blank") << SongCue << 1 << true << 0 << false << true << heard(u"un-blank"_s)
+                                      << u"chorus a"_s << false << 0 << none << -1 << 1;
+    QTest::newRow("spoken: next verse") << RomansCue << 0 << false << 0 << false << true << heard(u"next verse"_s)
+                                        << u"romans 8:30"_s << false << 0 << none << -1 << 1;
+
     QTest::newRow("an unknown kind") << SongCue << 1 << true << 0 << true << true << Commands{command(99, u"x"_s, 5)}
                                      << u"chorus a"_s << true << 0 << none << 600 << 0;
 }
@@ -400,6 +432,7 @@ void VoiceControllerTest::effects()
         engine->startCountdown(600, 1, u"Service"_s);
     QSignalSpy changes(engine.get(), &KelvaneEngine::liveChanged);
 
+    QVERIFY(!commands.isEmpty());
     for (const VoiceCommand& each : std::as_const(commands))
         voice->execute(each);
 
