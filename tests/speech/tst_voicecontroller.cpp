@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -225,6 +226,10 @@ void VoiceControllerTest::effects_data()
 
     using V = VoiceCommand;
     const QString none;
+    const auto heard = [](const QString& transcript) {
+        const std::optional<VoiceCommand> matched = VoiceCommandEngine(0.5).match(transcript);
+        return matched ? Commands{*matched} : Commands{};
+    };
     // Slide moves and the blank.
     QTest::newRow("next") << WelcomeCue << 0 << false << 0 << false << true << Commands{command(V::NextSlide)}
                           << u"welcome b"_s << false << 0 << none << -1 << 1;
@@ -340,6 +345,9 @@ void VoiceControllerTest::effects_data()
     QTest::newRow("seconds truncate") << WelcomeCue << 0 << false << 0 << false << true
                                       << Commands{command(V::StartTimer, {}, 90.9)} << u"welcome a"_s << false << 0
                                       << none << 90 << 0;
+    QTest::newRow("a timer longer than an int holds")
+        << WelcomeCue << 0 << false << 0 << false << true << heard(u"start timer 99999999999 minutes"_s)
+        << u"welcome a"_s << false << 0 << none << std::numeric_limits<int>::max() << 0;
     QTest::newRow("a zero-length timer") << WelcomeCue << 0 << false << 0 << false << true
                                          << Commands{command(V::StartTimer)} << u"welcome a"_s << false << 0 << none
                                          << -1 << 0;
@@ -373,10 +381,6 @@ void VoiceControllerTest::effects_data()
                                                     << 0 << none << -1 << 0;
 
     // Spoken, through the session's grammar: what it hands over is what the effects read.
-    const auto heard = [](const QString& transcript) {
-        const std::optional<VoiceCommand> matched = VoiceCommandEngine(0.5).match(transcript);
-        return matched ? Commands{*matched} : Commands{};
-    };
     QTest::newRow("spoken: show john 3 16 in spanish")
         << SongCue << 0 << false << 0 << false << true << heard(u"Show John 3 16 in Spanish."_s) << u"verse 1"_s
         << false << 0 << u"John 3:16\nPorque de tal manera amó Dios al mundo"_s << -1 << 0;

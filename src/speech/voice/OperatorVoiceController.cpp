@@ -17,6 +17,7 @@
 #include <QSettings>
 
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +85,17 @@ QString referenceLabel(const ScriptureReference& reference)
             label += u"-%1"_s.arg(*reference.endVerse);
     }
     return label;
+}
+
+// Whole seconds, toward zero. Any run of spoken digits reaches here, so a length beyond
+// what an int holds is held at the largest one rather than converted out of range.
+int countdownSeconds(double number)
+{
+    if (!(number > 0.0))
+        return 0;
+    if (number >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(number);
 }
 
 } // namespace
@@ -159,7 +171,7 @@ void OperatorVoiceController::execute(const VoiceCommand& command)
         showScripture(command.text);
         break;
     case VoiceCommand::StartTimer:
-        m_engine->startCountdown(int(command.number), kCountdownStageOnly, QString());
+        m_engine->startCountdown(countdownSeconds(command.number), kCountdownStageOnly, QString());
         break;
     case VoiceCommand::StopTimer:
         m_engine->stopCountdown();
