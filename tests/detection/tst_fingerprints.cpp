@@ -236,6 +236,10 @@ private slots:
                                                << QList<quint64>{landmark(2, 300, 204, 8)};
         QTest::newRow("bin distance 97 does not") << samplesForFrames(20) << QList<Tone>{{2, 300}, {10, 203}}
                                                   << QList<quint64>{};
+        QTest::newRow("five targets in the next frame, the first three pair")
+            << samplesForFrames(10)
+            << QList<Tone>{{2, 100}, {3, 120, 0.35f}, {3, 140, 0.3f}, {3, 160, 0.45f}, {3, 180, 0.4f}, {3, 200, 0.5f}}
+            << QList<quint64>{landmark(2, 100, 120, 1), landmark(2, 100, 140, 1), landmark(2, 100, 160, 1)};
         QTest::newRow("nearest frames first, far bins skipped")
             << samplesForFrames(40) << QList<Tone>{{2, 100}, {8, 400}, {12, 120}, {20, 140}, {30, 90}}
             << QList<quint64>{landmark(2, 100, 120, 10), landmark(2, 100, 140, 18), landmark(2, 100, 90, 28),
@@ -266,6 +270,20 @@ private slots:
         // A tail shorter than a hop is not analysed.
         QCOMPARE(int(ryx::fingerprintSpectrogram(std::vector<float>(1024 + 255, 0.1f)).size()), 512);
         QCOMPARE(int(ryx::fingerprintSpectrogram(std::vector<float>(1024 + 256, 0.1f)).size()), 1024);
+    }
+
+    // Seven tones in one frame: the four loudest share band 0 and raise its mean, so three
+    // quieter ones in band 4 are stronger; the five largest values are not what remains.
+    void crowdedFrameOfTones()
+    {
+        const QList<Tone> placed{{4, 10, 0.5f},   {4, 25, 0.49f},  {4, 40, 0.48f}, {4, 55, 0.47f},
+                                 {4, 270, 0.42f}, {4, 290, 0.41f}, {4, 310, 0.40f}};
+        const auto s = ryx::fingerprintSpectrogram(::tones(samplesForFrames(10), placed));
+        const Peaks peaks = ryx::pickSpectralPeaks(s, 10);
+        QCOMPARE(bins(peaks), (QList<int>{270, 290, 310, 10, 25}));
+        for (const auto& peak : peaks)
+            QCOMPARE(peak.frame, 4);
+        QVERIFY(s[4 * 512 + 55] > s[4 * 512 + 270]);
     }
 
     // The peak rules on spectrograms written by hand.
