@@ -190,6 +190,8 @@ private slots:
                                             << std::vector<float>{0, 1.5f, 3, 4.5f, 6, 7.5f};
         QTest::newRow("4000 holds the last sample")
             << 4000 << std::vector<float>{0, 2, 4} << std::vector<float>{0, 1, 2, 3, 4, 4};
+        QTest::newRow("rate 0 gives nothing") << 0 << ramp << std::vector<float>{};
+        QTest::newRow("negative rate gives nothing") << -16000 << ramp << std::vector<float>{};
         QTest::newRow("48000 shorter than one output step") << 48000 << std::vector<float>{1, 2, 3, 4, 5}
                                                             << std::vector<float>{};
     }
@@ -452,7 +454,7 @@ private slots:
         QVERIFY(std::ranges::count(perFrame, 5) > 10);
     }
 
-    // Several threads at once, the first of them making the window, agree with one alone.
+    // Several threads extracting at once agree with one alone.
     void concurrentExtraction()
     {
         const std::vector<float> x = goldenSignal();

@@ -66,8 +66,11 @@ void keepStrongest(std::vector<SpectralPeak>& framePeaks)
 
 std::vector<float> resampleTo8k(const std::vector<float>& samples, int sampleRate)
 {
-    if (samples.empty() || sampleRate == kFingerprintRate)
+    if (sampleRate == kFingerprintRate)
         return samples;
+    // No rate is no audio; dividing by it would ask for an endless output.
+    if (samples.empty() || sampleRate <= 0)
+        return {};
     const double ratio = sampleRate / double(kFingerprintRate);
     const std::size_t n = samples.size();
     const auto m = std::size_t(std::floor(double(n) / ratio));
