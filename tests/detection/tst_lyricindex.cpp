@@ -302,6 +302,10 @@ void LyricIndexTest::lineScore_data()
         << u"grace a b c d e f g h i j k l m n o p q r s t u v w x"_s << QStringList{u"grace"_s} << -1.0;
     QTest::newRow("a word heard at each occurrence") << u"holy holy holy"_s << QStringList{u"holy holy holy"_s}
                                                      << 2 * 0.95 / 1.95;
+    QTest::newRow("a long line, words repeated")
+        << u"grace grace alone"_s
+        << QStringList{u"grace grace alone a b c d e f g h i j k l m n o"_s, u"alone"_s}
+        << 2 * (2.85 / 18) / (2.85 / 18 + 1);
     QTest::newRow("nothing shared") << u"grace"_s << QStringList{u"your name"_s} << -1.0;
     QTest::newRow("no lines") << u"grace"_s << QStringList{} << -1.0;
 }

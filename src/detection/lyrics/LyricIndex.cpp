@@ -48,18 +48,25 @@ double wordScore(const QSet<QString>& heard, const LyricEntry& entry)
 }
 
 // Lines hold a handful of words: a scan of the line's own list is cheaper than a set of
-// it, built for every line of the running order.
+// it, built for every line of the running order. A long line gets its set, so a long
+// transcript against it stays linear.
+constexpr qsizetype kScannedLineWords = 16;
+
 double lineScoreOf(const QStringList& words, const QSet<QString>& wordSet, const QList<QStringList>& lineWords)
 {
     const qsizetype n = words.size();
     double chosenHits = 0.0;
     const QStringList* chosen = nullptr;
+    QSet<QString> longLine;
     for (const QStringList& line : lineWords) {
         if (line.isEmpty())
             continue;
+        const bool scanned = line.size() <= kScannedLineWords;
+        if (!scanned)
+            longLine = wordSetOf(line);
         double hits = 0.0;
         for (qsizetype k = 0; k < n; ++k) {
-            if (line.contains(words.at(k)))
+            if (scanned ? line.contains(words.at(k)) : longLine.contains(words.at(k)))
                 hits += std::max(1.0 - double(n - 1 - k) * 0.05, 0.1);
         }
         // The line with the most weighted hits is chosen, the first on ties.
@@ -72,10 +79,14 @@ double lineScoreOf(const QStringList& words, const QSet<QString>& wordSet, const
         return -1.0;
     // The heard words the chosen line holds, each distinct word once.
     int heardInLine = 0;
-    for (qsizetype i = 0; i < chosen->size(); ++i) {
-        const QString& word = chosen->at(i);
-        if (wordSet.contains(word) && !chosen->first(i).contains(word))
-            ++heardInLine;
+    if (chosen->size() <= kScannedLineWords) {
+        for (qsizetype i = 0; i < chosen->size(); ++i) {
+            const QString& word = chosen->at(i);
+            if (wordSet.contains(word) && !chosen->first(i).contains(word))
+                ++heardInLine;
+        }
+    } else {
+        heardInLine = sharedCount(wordSet, wordSetOf(*chosen));
     }
     const double lineCover = std::min(1.0, chosenHits / double(chosen->size()));
     const double heardCover = double(heardInLine) / double(std::max<qsizetype>(wordSet.size(), 1));
