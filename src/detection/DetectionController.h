@@ -2,6 +2,7 @@
 
 #include "detection/DetectionSuggestion.h"
 #include "detection/PowerStatus.h"
+#include "detection/lyrics/LyricIndex.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/bible/VerseHit.h"
 #include "speech/TranscriberStats.h"
@@ -149,6 +150,9 @@ private:
     void onAcousticOffset(const QString& songId, double seconds);
     void maybeIdentifyOnline();
 
+    // The word index over the running order, rebuilt at once on every presentationChanged
+    // so a cue just added is searched by the next line.
+    LyricIndex lyricIndex;
     void rebuildLyricIndex();
     void rebuildSongModels();
     void buildVerseIndexIfStale();

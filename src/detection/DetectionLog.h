@@ -1,7 +1,7 @@
 #pragma once
 
 #include "detection/IdentifyTrace.h"
-#include "detection/LyricMatch.h"
+#include "detection/lyrics/LyricMatch.h"
 
 #include <QString>
 

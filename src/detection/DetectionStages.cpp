@@ -70,10 +70,6 @@ void DetectionController::maybeIdentifyOnline()
 {
 }
 
-void DetectionController::rebuildLyricIndex()
-{
-}
-
 void DetectionController::rebuildSongModels()
 {
 }

@@ -24,6 +24,7 @@ struct DetectionControllerProbe {
                 controller.currentLine, controller.previousLine};
     }
     static int speedChecks(const DetectionController& controller) { return controller.speedChecks; }
+    static const LyricIndex& lyricIndex(const DetectionController& controller) { return controller.lyricIndex; }
 };
 
 } // namespace ryx
