@@ -134,6 +134,7 @@ private slots:
     void lineScore();
     void margins();
     void scriptureAndTies();
+    void rebuildTakesEditsIn();
     void playOrder();
     void controllerFollowsTheRunningOrder();
 };
@@ -217,7 +218,7 @@ void LyricIndexTest::indexedSlides()
     QFETCH(QList<Cue>, order);
     QFETCH(Places, places);
     LyricIndex index;
-    index.entries.append(LyricEntry{7, 7, {u"stale"_s}, true, {}, {}, {}});
+    index.entries.append(LyricEntry{7, 7, {u"stale"_s}, true, {}, {}});
     index.rebuild(order);
     QCOMPARE(placesOf(index.entries), places);
     if (places.isEmpty()) {
@@ -388,6 +389,34 @@ void LyricIndexTest::scriptureAndTies()
     QCOMPARE(lines.at(0).score, lines.at(1).score);
     QCOMPARE(index.bestLineMatch(heard), lines.first());
     QCOMPARE(index.bestWordMatch(heard, 1), (LyricMatch{1, 0, 1.0}));
+}
+
+// A rebuild takes over the words of texts it split before; an edited line, a slide
+// turned into scripture over the very same list, and a text shared by two slides of
+// different kinds must each still read as they are now.
+void LyricIndexTest::rebuildTakesEditsIn()
+{
+    QList<Cue> order{linesCue(CueKind::Song, {u"Holy is the Lord"_s, u"Worthy is the Lamb"_s})};
+    LyricIndex index;
+    index.rebuild(order);
+    QCOMPARE(index.bestWordMatch(u"worthy is the lamb"_s).slideIndex, 1);
+
+    order[0].slides[1].lines[0] = u"Glory to the King"_s;
+    index.rebuild(order);
+    QVERIFY(!index.bestWordMatch(u"worthy lamb"_s).found());
+    QCOMPARE(index.entries.at(1).words, (QStringList{u"glory"_s, u"to"_s, u"the"_s, u"king"_s}));
+
+    Slide& first = order[0].slides[0];
+    first.verses = first.lines;
+    first.kind = SlideKind::Scripture;
+    Slide sameText = first;
+    sameText.kind = SlideKind::Text;
+    order[0].slides.append(sameText);
+    index.rebuild(order);
+    QCOMPARE(index.entries.size(), 3);
+    QVERIFY(index.entries.at(0).lineWords.isEmpty());
+    QCOMPARE(index.entries.at(2).lineWords, QList<QStringList>{index.entries.at(0).words});
+    QCOMPARE(placesOf(index.lineScores(u"holy is the lord"_s)), (Places{{0, 2}}));
 }
 
 // Every slide number of the index is the engine's live numbering: going live on an

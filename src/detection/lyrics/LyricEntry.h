@@ -10,7 +10,7 @@ namespace ryx {
 // One indexed slide. slideIndex is the slide's position in the cue's play order (its
 // active arrangement, disabled slides left out), so a chorus that plays twice has an
 // entry at each place; every number detection compares or passes to goLive is then the
-// engine's own. The sets are built once with the entry: searches run on every heard line.
+// engine's own. The word set is built once with the entry: searches run on every heard line.
 struct LyricEntry {
     int cueIndex = -1;
     int slideIndex = -1;
@@ -18,7 +18,6 @@ struct LyricEntry {
     bool isSong = false;
     QList<QStringList> lineWords;   // text slides: the words of each line; empty for scripture
     QSet<QString> wordSet;          // the distinct words of `words`
-    QList<QSet<QString>> lineSets;  // the distinct words of each line of `lineWords`
 };
 
 } // namespace ryx

@@ -47,33 +47,40 @@ double wordScore(const QSet<QString>& heard, const LyricEntry& entry)
     return 2.0 * ofSlide * ofHeard / (ofHeard + ofSlide);
 }
 
-double lineScoreOf(const QStringList& words, const QSet<QString>& wordSet, const QList<QStringList>& lineWords,
-                   const QList<QSet<QString>>& lineSets)
+// Lines hold a handful of words: a scan of the line's own list is cheaper than a set of
+// it, built for every line of the running order.
+double lineScoreOf(const QStringList& words, const QSet<QString>& wordSet, const QList<QStringList>& lineWords)
 {
     const qsizetype n = words.size();
     double chosenHits = 0.0;
-    double chosenF = -1.0;
-    bool chosen = false;
-    for (qsizetype line = 0; line < lineWords.size(); ++line) {
-        const QStringList& lineList = lineWords.at(line);
-        if (lineList.isEmpty())
+    const QStringList* chosen = nullptr;
+    for (const QStringList& line : lineWords) {
+        if (line.isEmpty())
             continue;
-        const QSet<QString>& lineSet = lineSets.at(line);
         double hits = 0.0;
         for (qsizetype k = 0; k < n; ++k) {
-            if (lineSet.contains(words.at(k)))
+            if (line.contains(words.at(k)))
                 hits += std::max(1.0 - double(n - 1 - k) * 0.05, 0.1);
         }
-        // The line with the most weighted hits is chosen, the first on ties; its F decides.
-        if (hits <= 0.0 || (chosen && hits <= chosenHits))
-            continue;
-        const double lineCover = std::min(1.0, hits / double(std::max<qsizetype>(lineList.size(), 1)));
-        const double heardCover = double(sharedCount(wordSet, lineSet)) / double(std::max<qsizetype>(wordSet.size(), 1));
-        chosen = true;
-        chosenHits = hits;
-        chosenF = lineCover + heardCover > 0.0 ? 2.0 * lineCover * heardCover / (lineCover + heardCover) : 0.0;
+        // The line with the most weighted hits is chosen, the first on ties.
+        if (hits > 0.0 && (!chosen || hits > chosenHits)) {
+            chosen = &line;
+            chosenHits = hits;
+        }
     }
-    return chosen && chosenF >= kMinLineScore ? chosenF : -1.0;
+    if (!chosen)
+        return -1.0;
+    // The heard words the chosen line holds, each distinct word once.
+    int heardInLine = 0;
+    for (qsizetype i = 0; i < chosen->size(); ++i) {
+        const QString& word = chosen->at(i);
+        if (wordSet.contains(word) && !chosen->first(i).contains(word))
+            ++heardInLine;
+    }
+    const double lineCover = std::min(1.0, chosenHits / double(chosen->size()));
+    const double heardCover = double(heardInLine) / double(std::max<qsizetype>(wordSet.size(), 1));
+    const double lineF = lineCover + heardCover > 0.0 ? 2.0 * lineCover * heardCover / (lineCover + heardCover) : 0.0;
+    return lineF >= kMinLineScore ? lineF : -1.0;
 }
 
 bool inCue(const LyricEntry& entry, int cue)
@@ -96,45 +103,41 @@ QList<LyricMatch> withinMargin(QList<LyricMatch> matches, double margin)
     return matches;
 }
 
-LyricEntry entryFor(int cueIndex, int playPosition, bool isSong, const Slide& slide)
+QStringList slideText(const Slide& slide)
 {
-    LyricEntry entry;
-    entry.cueIndex = cueIndex;
-    entry.slideIndex = playPosition;
-    entry.isSong = isSong;
-    if (slide.kind == SlideKind::Text) {
-        // The lines joined with a space give the same words as the lines one by one.
-        entry.lineWords.reserve(slide.lines.size());
-        entry.lineSets.reserve(slide.lines.size());
-        for (const QString& line : slide.lines) {
-            QStringList words = lyricWords(line);
-            entry.words.append(words);
-            entry.lineSets.append(wordSetOf(words));
-            entry.lineWords.append(std::move(words));
-        }
-    } else if (slide.kind == SlideKind::Scripture) {
-        entry.words = lyricWords(slide.verses.join(u' '));
-    }
-    entry.wordSet = wordSetOf(entry.words);
-    return entry;
+    if (slide.kind == SlideKind::Text)
+        return slide.lines;
+    if (slide.kind == SlideKind::Scripture)
+        return slide.verses;
+    return {};
 }
 
 } // namespace
 
 QStringList lyricWords(const QString& text)
 {
+    // One pass that lowers unit by unit into a word of its own size: the index runs this
+    // over every line of the running order at each change.
     QStringList words;
-    QString word;
-    for (const QChar c : text) {
-        if (c.isLetter() || c.isDigit()) {
-            word.append(c.toLower());
-        } else if (!word.isEmpty()) {
-            words.append(word);
-            word.clear();
+    const QChar* units = text.constData();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        while (i < size && !(units[i].isLetter() || units[i].isDigit()))
+            ++i;
+        const qsizetype start = i;
+        while (i < size && (units[i].isLetter() || units[i].isDigit()))
+            ++i;
+        if (i == start)
+            break;
+        QString word(i - start, Qt::Uninitialized);
+        QChar* out = word.data();
+        for (qsizetype k = start; k < i; ++k) {
+            const char16_t unit = units[k].unicode();
+            *out++ = unit < 0x80 ? QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit) : units[k].toLower();
         }
+        words.append(std::move(word));
     }
-    if (!word.isEmpty())
-        words.append(word);
     return words;
 }
 
@@ -150,16 +153,14 @@ QSet<QString> strongLyricWords(const QString& text)
 
 double bestLineScore(const QStringList& words, const QSet<QString>& wordSet, const QList<QStringList>& lineWords)
 {
-    QList<QSet<QString>> lineSets;
-    lineSets.reserve(lineWords.size());
-    for (const QStringList& line : lineWords)
-        lineSets.append(wordSetOf(line));
-    return lineScoreOf(words, wordSet, lineWords, lineSets);
+    return lineScoreOf(words, wordSet, lineWords);
 }
 
 void LyricIndex::rebuild(const QList<Cue>& runningOrder)
 {
     entries.clear();
+    QHash<const void*, SlideWords> kept;
+    kept.reserve(wordsByText.size());
     for (int i = 0; i < int(runningOrder.size()); ++i) {
         const Cue& cue = runningOrder.at(i);
         if (!isIndexedKind(cue.kind))
@@ -168,11 +169,52 @@ void LyricIndex::rebuild(const QList<Cue>& runningOrder)
         // Play order: a section the arrangement repeats gets an entry at every place it plays.
         const QList<int> order = arrangedSlideIndices(cue);
         for (int position = 0; position < int(order.size()); ++position) {
-            LyricEntry entry = entryFor(i, position, isSong, cue.slides.at(order.at(position)));
-            if (!entry.words.isEmpty())
-                entries.append(std::move(entry));
+            const Slide& slide = cue.slides.at(order.at(position));
+            const QStringList text = slideText(slide);
+            if (text.isEmpty())
+                continue;
+            // The key is the list's data alone: lines and verses are told apart by kind.
+            const bool lines = slide.kind == SlideKind::Text;
+            const auto fits = [&text, lines](const SlideWords& words) {
+                return words.text == text && words.lineWords.isEmpty() != lines;
+            };
+            const void* key = text.constData();
+            auto found = kept.constFind(key);
+            if (found == kept.cend() || !fits(*found)) {
+                const auto earlier = wordsByText.constFind(key);
+                SlideWords words = earlier != wordsByText.cend() && fits(*earlier) ? *earlier : splitSlide(text, lines);
+                if (found != kept.cend()) {
+                    if (!words.words.isEmpty())
+                        entries.append({i, position, words.words, isSong, words.lineWords, words.wordSet});
+                    continue;
+                }
+                found = kept.insert(key, std::move(words));
+            }
+            if (!found->words.isEmpty())
+                entries.append({i, position, found->words, isSong, found->lineWords, found->wordSet});
         }
     }
+    wordsByText = std::move(kept);
+}
+
+LyricIndex::SlideWords LyricIndex::splitSlide(const QStringList& text, bool lines)
+{
+    SlideWords split;
+    split.text = text;
+    if (lines) {
+        // The lines joined with a space give the same words as the lines one by one.
+        split.lineWords.reserve(text.size());
+        split.words.reserve(text.size() * 8);
+        for (const QString& line : text) {
+            QStringList words = lyricWords(line);
+            split.words.append(words);
+            split.lineWords.append(std::move(words));
+        }
+    } else {
+        split.words = lyricWords(text.join(u' '));
+    }
+    split.wordSet = wordSetOf(split.words);
+    return split;
 }
 
 QList<LyricMatch> LyricIndex::searchWords(const QString& text, double margin, int cue) const
@@ -217,9 +259,7 @@ QList<LyricMatch> LyricIndex::lineScores(const QString& text, int cue) const
     for (const LyricEntry& entry : entries) {
         if (!inCue(entry, cue) || entry.lineWords.isEmpty())
             continue;
-        const double score = entry.lineSets.size() == entry.lineWords.size()
-            ? lineScoreOf(words, wordSet, entry.lineWords, entry.lineSets)
-            : bestLineScore(words, wordSet, entry.lineWords);
+        const double score = lineScoreOf(words, wordSet, entry.lineWords);
         if (score >= 0.0)
             scores.append({entry.cueIndex, entry.slideIndex, score});
     }

@@ -3,6 +3,7 @@
 #include "detection/lyrics/LyricEntry.h"
 #include "detection/lyrics/LyricMatch.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -42,6 +43,21 @@ public:
 
     // Cue by cue in running order, each cue's slides in play order.
     QList<LyricEntry> entries;
+
+private:
+    // The words of each slide text of the last build, by the identity of the text's shared
+    // data: a running-order change leaves most slides' texts shared and untouched, so their
+    // words are taken over rather than split again. The kept copy holds the data alive, so
+    // no other text can take its address while it is here.
+    struct SlideWords {
+        QStringList text; // the slide's lines or verses
+        QStringList words;
+        QList<QStringList> lineWords;
+        QSet<QString> wordSet;
+    };
+    QHash<const void*, SlideWords> wordsByText;
+
+    static SlideWords splitSlide(const QStringList& text, bool lines);
 };
 
 } // namespace ryx
