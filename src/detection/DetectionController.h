@@ -134,6 +134,10 @@ private slots:
 private:
     // Follow modes.
     QString followModeName(int mode) const;
+    // Once, at construction: the mode saved within the last six hours, else follow.
+    void restoreFollowMode();
+    // The lyric-follow stage, the pipeline's last (its own source file).
+    void followLyrics(const QString& text);
 
     // Stages of the transcript pipeline (its own source file) and of later stages.
     void ingestLine(const QString& line, TranscriptSource source);
