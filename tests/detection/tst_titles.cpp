@@ -60,37 +60,41 @@ void TitlesTest::titlesMatch_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("match");
 
-    QTest::newRow("1: empty") << QString() << u"Amazing Grace"_s << false;
-    QTest::newRow("1: punctuation only folds to empty") << u"Amazing Grace"_s << u"?! — ?!"_s << false;
-    QTest::newRow("2: case and punctuation") << u"AMAZING GRACE!"_s << u"amazing, grace"_s << true;
-    QTest::newRow("2: accents") << u"Ça Plaît à Dieu"_s << u"Ca plait a Dieu"_s << true;
-    QTest::newRow("2: a version note added") << u"It Is Well (Live 2019)"_s << u"It Is Well"_s << true;
-    QTest::newRow("2: one letter contained") << u"A"_s << u"Amazing Grace"_s << true;
-    QTest::newRow("2: one letter not contained") << u"Z"_s << u"Holy Holy Holy"_s << false;
-    QTest::newRow("3: run together") << u"Every Body Praise"_s << u"Everybody Praise"_s << true;
-    QTest::newRow("3: run together inside a longer title") << u"Hereiam"_s << u"Here I Am to Worship"_s << true;
-    QTest::newRow("5: two shared words in any order") << u"Holy Spirit Come"_s << u"Come Holy Fire"_s << true;
-    QTest::newRow("5: a repeated word counts once") << u"Holy Holy Sun"_s << u"Holy Moon Holy Day"_s << false;
-    QTest::newRow("7: one shared word, the other a typo") << u"Blessed Assurance"_s << u"Blessed Assurence Hymn"_s
-                                                          << true;
-    QTest::newRow("7: one shared word, the other missing") << u"Blessed Assurance"_s << u"Blessed Redeemer"_s << false;
-    QTest::newRow("7: short words need no partner") << u"O My Soul"_s << u"Soul Of Mine"_s << true;
-    QTest::newRow("6: only short words in the shorter title") << u"O My"_s << u"Oh My God"_s << false;
-    QTest::newRow("6: a tie takes the first as the short list") << u"Holy Ab"_s << u"Holy Fire"_s << true;
-    QTest::newRow("6: the tie the other way round") << u"Holy Fire"_s << u"Holy Ab"_s << false;
-    QTest::newRow("6: the fewer words are the short list, either side") << u"Holy Fire Burning Bright"_s
-                                                                       << u"Holy Fyre"_s << true;
-    QTest::newRow("7: four letters, one edit") << u"Jesus"_s << u"Jesu Loves"_s << true;
-    QTest::newRow("7: five letters, two edits") << u"Jesus"_s << u"Jeuss Loves"_s << false;
-    QTest::newRow("7: shorter word of six letters, two edits") << u"Redeemer"_s << u"Redemr Song"_s << false;
-    QTest::newRow("7: seven letters, two edits") << u"Majesty"_s << u"Majsety Worship"_s << true;
-    QTest::newRow("7: seven letters, three edits") << u"Majesty"_s << u"Maxxxty Worship"_s << false;
-    QTest::newRow("7: three letters must be equal") << u"Joy"_s << u"Jay Of Heaven"_s << false;
-    QTest::newRow("7: three letters against a longer word") << u"Joy Bells"_s << u"Joys Bell"_s << false;
-    QTest::newRow("7: every significant word has a partner") << u"Shout Lourd"_s << u"Shout To The Lord Almighty"_s
-                                                             << true;
-    QTest::newRow("7: one significant word without a partner") << u"Shout Lourd Mighty"_s
-                                                               << u"Shout To The Lord Almighty"_s << false;
+    QTest::newRow("empty: no title") << QString() << u"Amazing Grace"_s << false;
+    QTest::newRow("empty: punctuation only folds to empty") << u"Amazing Grace"_s << u"?! — ?!"_s << false;
+    QTest::newRow("contained: case and punctuation") << u"AMAZING GRACE!"_s << u"amazing, grace"_s << true;
+    QTest::newRow("contained: accents") << u"Ça Plaît à Dieu"_s << u"Ca plait a Dieu"_s << true;
+    QTest::newRow("contained: a version note added") << u"It Is Well (Live 2019)"_s << u"It Is Well"_s << true;
+    QTest::newRow("contained: one letter") << u"A"_s << u"Amazing Grace"_s << true;
+    QTest::newRow("contained: one letter not contained") << u"Z"_s << u"Holy Holy Holy"_s << false;
+    QTest::newRow("without spaces: run together") << u"Every Body Praise"_s << u"Everybody Praise"_s << true;
+    QTest::newRow("without spaces: run together inside a longer title")
+        << u"Hereiam"_s << u"Here I Am to Worship"_s << true;
+    QTest::newRow("shared words: two shared words in any order")
+        << u"Holy Spirit Come"_s << u"Come Holy Fire"_s << true;
+    QTest::newRow("shared words: a repeated word counts once")
+        << u"Holy Holy Sun"_s << u"Holy Moon Holy Day"_s << false;
+    QTest::newRow("partners: one shared word, the other a typo")
+        << u"Blessed Assurance"_s << u"Blessed Assurence Hymn"_s << true;
+    QTest::newRow("partners: one shared word, the other missing")
+        << u"Blessed Assurance"_s << u"Blessed Redeemer"_s << false;
+    QTest::newRow("partners: short words need no partner") << u"O My Soul"_s << u"Soul Of Mine"_s << true;
+    QTest::newRow("shorter title: only short words in the shorter title") << u"O My"_s << u"Oh My God"_s << false;
+    QTest::newRow("shorter title: a tie takes the first as the short list") << u"Holy Ab"_s << u"Holy Fire"_s << true;
+    QTest::newRow("shorter title: the tie the other way round") << u"Holy Fire"_s << u"Holy Ab"_s << false;
+    QTest::newRow("shorter title: the fewer words are the short list, either side")
+        << u"Holy Fire Burning Bright"_s << u"Holy Fyre"_s << true;
+    QTest::newRow("partners: four letters, one edit") << u"Jesus"_s << u"Jesu Loves"_s << true;
+    QTest::newRow("partners: five letters, two edits") << u"Jesus"_s << u"Jeuss Loves"_s << false;
+    QTest::newRow("partners: shorter word of six letters, two edits") << u"Redeemer"_s << u"Redemr Song"_s << false;
+    QTest::newRow("partners: seven letters, two edits") << u"Majesty"_s << u"Majsety Worship"_s << true;
+    QTest::newRow("partners: seven letters, three edits") << u"Majesty"_s << u"Maxxxty Worship"_s << false;
+    QTest::newRow("partners: three letters must be equal") << u"Joy"_s << u"Jay Of Heaven"_s << false;
+    QTest::newRow("partners: three letters against a longer word") << u"Joy Bells"_s << u"Joys Bell"_s << false;
+    QTest::newRow("partners: every significant word has a partner")
+        << u"Shout Lourd"_s << u"Shout To The Lord Almighty"_s << true;
+    QTest::newRow("partners: one significant word without a partner")
+        << u"Shout Lourd Mighty"_s << u"Shout To The Lord Almighty"_s << false;
 }
 
 void TitlesTest::titlesMatch()
@@ -159,7 +163,8 @@ void TitlesTest::boundedEditDistanceAgreesWithLevenshtein()
         const int bounded = ryx::boundedEditDistance(s, t, limit);
         if (plain <= limit) {
             ++within;
-            QVERIFY2(bounded == plain, qPrintable(u"%1 / %2 limit %3: %4, not %5"_s.arg(s, t).arg(limit).arg(bounded).arg(plain)));
+            QVERIFY2(bounded == plain,
+                     qPrintable(u"%1 / %2 limit %3: %4, not %5"_s.arg(s, t).arg(limit).arg(bounded).arg(plain)));
         } else {
             ++beyond;
             QVERIFY2(bounded > limit, qPrintable(u"%1 / %2 limit %3: %4"_s.arg(s, t).arg(limit).arg(bounded)));
