@@ -2,6 +2,8 @@
 
 #include "detection/DetectionSuggestion.h"
 #include "detection/PowerStatus.h"
+#include "detection/lyrics/SoundsLikeBuilder.h"
+#include "detection/lyrics/SoundsLikeCorrector.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/bible/VerseHit.h"
 #include "speech/TranscriberStats.h"
@@ -176,6 +178,10 @@ private:
     QString currentLine;
     BibleService bible;
     bool songLocked = false;
+    // The corrector in force, and its builder: rebuilt on a worker from copies of the
+    // running order and library, the newest result swapped in here on the GUI thread.
+    SoundsLikeCorrector soundsLike;
+    SoundsLikeBuilder soundsLikeBuilder;
     int lockedCue = -1;
     QDateTime songHeldAt;
     QStringList recentLines;

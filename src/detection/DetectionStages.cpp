@@ -74,10 +74,6 @@ void DetectionController::rebuildLyricIndex()
 {
 }
 
-void DetectionController::rebuildSongModels()
-{
-}
-
 void DetectionController::buildVerseIndexIfStale()
 {
 }
