@@ -24,6 +24,10 @@ struct DetectionControllerProbe {
                 controller.currentLine, controller.previousLine};
     }
     static int speedChecks(const DetectionController& controller) { return controller.speedChecks; }
+
+    // The sounds-like corrector in force and the builder that replaces it.
+    static const SoundsLikeCorrector& soundsLike(const DetectionController& controller) { return controller.soundsLike; }
+    static SoundsLikeBuilder& soundsLikeBuilder(DetectionController& controller) { return controller.soundsLikeBuilder; }
 };
 
 } // namespace ryx
