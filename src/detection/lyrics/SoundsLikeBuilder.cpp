@@ -13,6 +13,7 @@ SoundsLikeBuilder::SoundsLikeBuilder(QObject* parent)
 SoundsLikeBuilder::~SoundsLikeBuilder()
 {
     m_pool.waitForDone();
+    const std::lock_guard lock(m_handOver);
 }
 
 void SoundsLikeBuilder::request(const QList<Cue>& runningOrder, const QList<Song>& songs)
@@ -32,29 +33,52 @@ void SoundsLikeBuilder::startPending()
     if (m_running || !m_pending)
         return;
     m_running = true;
-    Lyrics lyrics = std::move(*m_pending);
+    {
+        const std::lock_guard lock(m_handOver);
+        m_job = Job{std::move(*m_pending), m_requested, onWorker};
+    }
     m_pending.reset();
-    const quint64 generation = m_requested;
-    const std::function<void()> hook = onWorker;
-    m_pool.start([this, lyrics = std::move(lyrics), generation, hook] {
-        if (hook)
-            hook();
-        const SoundsLikeCorrector corrector(lyricLinesForSoundsLike(lyrics.runningOrder, lyrics.songs), soundsLikeTable());
-        // The destructor waits for this worker, and an event still queued for a destroyed
-        // builder is discarded with it.
-        QMetaObject::invokeMethod(
-            this, [this, generation, corrector] { finish(generation, corrector); }, Qt::QueuedConnection);
-    });
+    m_pool.start([this] { runJob(); });
 }
 
-void SoundsLikeBuilder::finish(quint64 generation, const SoundsLikeCorrector& corrector)
+void SoundsLikeBuilder::runJob()
 {
+    std::optional<Result> done;
+    {
+        Job job;
+        {
+            const std::lock_guard lock(m_handOver);
+            job = std::move(*m_job);
+            m_job.reset();
+        }
+        if (job.hook)
+            job.hook();
+        done = Result{job.generation,
+                      SoundsLikeCorrector(lyricLinesForSoundsLike(job.lyrics.runningOrder, job.lyrics.songs), soundsLikeTable())};
+    }
+    // The wake-up is posted under the lock too: the destructor takes it after the pool is
+    // done, so nothing of this worker can overlap the builder's end. A call still queued for
+    // a destroyed builder is discarded with it.
+    const std::lock_guard lock(m_handOver);
+    m_result = std::move(done);
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+}
+
+void SoundsLikeBuilder::deliver()
+{
+    std::optional<Result> result;
+    {
+        const std::lock_guard lock(m_handOver);
+        result.swap(m_result);
+    }
+    if (!result)
+        return;
     m_running = false;
-    const bool stale = generation != m_requested;
+    const bool stale = result->generation != m_requested;
     if (m_pending)
         startPending();
     if (!stale)
-        emit built(corrector);
+        emit built(result->corrector);
 }
 
 } // namespace ryx

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 namespace ryx {
@@ -37,20 +38,38 @@ public:
 signals:
     void built(const ryx::SoundsLikeCorrector& corrector);
 
+private slots:
+    // The worker's result, taken on the GUI thread.
+    void deliver();
+
 private:
     struct Lyrics {
         QList<Cue> runningOrder;
         QList<Song> songs;
     };
+    struct Job {
+        Lyrics lyrics;
+        quint64 generation = 0;
+        std::function<void()> hook;
+    };
+    struct Result {
+        quint64 generation = 0;
+        SoundsLikeCorrector corrector;
+    };
 
     void startPending();
-    void finish(quint64 generation, const SoundsLikeCorrector& corrector);
+    void runJob(); // on the worker
 
     std::optional<Lyrics> m_pending;
     bool m_startScheduled = false;
     bool m_running = false;
     quint64 m_requested = 0; // generation of the newest request
-    QThreadPool m_pool;      // last, so it is gone (and its worker done) first
+    // The job goes to the worker and its result comes back under this lock, so the hand-over
+    // is ordered by the lock itself, not by whatever carries the wake-up.
+    std::mutex m_handOver;
+    std::optional<Job> m_job;
+    std::optional<Result> m_result;
+    QThreadPool m_pool; // last, so it is gone (and its worker done) first
 };
 
 } // namespace ryx
