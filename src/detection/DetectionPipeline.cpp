@@ -97,7 +97,7 @@ void DetectionController::ingestLine(const QString& line, TranscriptSource sourc
     if (updateSongLock(text, t))
         return;
 
-    // Lyric follow, the last stage, takes the line here once it exists.
+    followLyrics(text);
 }
 
 } // namespace ryx

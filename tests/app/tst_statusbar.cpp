@@ -426,7 +426,8 @@ void StatusBarTest::opMicPill()
     emit voice->stateChanged();
     voice->session()->active = active;
     voice->session()->loading = loading;
-    voice->session()->lastFailure = failure;
+    // 0 in the table is no failure; the shell only tells the denied microphone apart.
+    voice->session()->lastFailure = failure ? std::optional(ryx::OperatorMicSession::Failure(failure)) : std::nullopt;
     emit voice->stateChanged();
     QLabel* text = labels(mic).at(1);
     QCOMPARE(text->text(), caption);

@@ -420,7 +420,7 @@ void ShellWindow::refreshOpMicPill()
     QString pillStyle;
     QString tip;
     if (!session->active) {
-        if (session->lastFailure == 3) {
+        if (session->lastFailure == OperatorMicSession::NoMicrophone) {
             colour = QColor(245, 158, 11, 255);
             caption = tr("MIC DENIED");
             tip = tr("Microphone permission was denied. Allow RYX in Windows Settings ▸ Privacy & security ▸ "

@@ -5,7 +5,7 @@ namespace ryx {
 OperatorVoiceController::OperatorVoiceController(KelvaneEngine* engine, DetectionController* detection,
                                                  BibleService* bible, QWidget* dialogParent, QObject* parent)
     : QObject(parent)
-    , m_session(new OperatorMicSession(this))
+    , m_session(new OperatorMicSession({}, {}, this))
 {
     Q_UNUSED(engine)
     Q_UNUSED(detection)

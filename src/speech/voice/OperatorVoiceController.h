@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speech/voice/OperatorMicSession.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,24 +12,6 @@ namespace ryx {
 class BibleService;
 class DetectionController;
 class KelvaneEngine;
-
-// The operator's own microphone: spoken commands that drive the engine. No command
-// recogniser exists yet, so its session never starts; the main window already shows its
-// state and its messages.
-class OperatorMicSession : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    bool active = false;
-    bool loading = false;
-    int lastFailure = 0; // 0 none, 2 the model did not load, 3 capture did not start
-
-    bool isRunning() const { return active; }
-    void start() {}
-    void stop() {}
-};
 
 class OperatorVoiceController : public QObject {
     Q_OBJECT
