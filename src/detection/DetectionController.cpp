@@ -65,6 +65,8 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
     if (!m_seams.probePower)
         m_seams.probePower = [] { return probePowerStatus(); };
     registerVerseHitType();
+    connect(&soundsLikeBuilder, &SoundsLikeBuilder::built, this,
+            [this](const SoundsLikeCorrector& corrector) { soundsLike = corrector; });
 
     reloadBackend();
     rebuildLyricIndex();

@@ -3,6 +3,8 @@
 #include "detection/DetectionSuggestion.h"
 #include "detection/PowerStatus.h"
 #include "detection/lyrics/LyricIndex.h"
+#include "detection/lyrics/SoundsLikeBuilder.h"
+#include "detection/lyrics/SoundsLikeCorrector.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/bible/VerseHit.h"
 #include "speech/TranscriberStats.h"
@@ -184,6 +186,10 @@ private:
     QString currentLine;
     BibleService bible;
     bool songLocked = false;
+    // The corrector in force, and its builder: rebuilt on a worker from copies of the
+    // running order and library, the newest result swapped in here on the GUI thread.
+    SoundsLikeCorrector soundsLike;
+    SoundsLikeBuilder soundsLikeBuilder;
     int lockedCue = -1;
     QDateTime songHeldAt;
     QStringList recentLines;

@@ -58,10 +58,6 @@ void DetectionController::maybeIdentifyOnline()
 {
 }
 
-void DetectionController::rebuildSongModels()
-{
-}
-
 void DetectionController::buildVerseIndexIfStale()
 {
 }

@@ -52,6 +52,10 @@ struct DetectionControllerProbe {
     {
         return {controller.lastVoteCue, controller.lastVoteSlide, controller.lastVoteAt};
     }
+
+    // The sounds-like corrector in force and the builder that replaces it.
+    static const SoundsLikeCorrector& soundsLike(const DetectionController& controller) { return controller.soundsLike; }
+    static SoundsLikeBuilder& soundsLikeBuilder(DetectionController& controller) { return controller.soundsLikeBuilder; }
 };
 
 } // namespace ryx
