@@ -1,12 +1,19 @@
 // Feeds arbitrary UTF-16 (lone surrogates, combining marks, long lines) to the transcript
-// checks, the title fold and the reference test, and checks what each promises; then runs
-// the lines through the detection pipeline of a controller on an engine with a small
-// running order, whose announced lines must be cleaned, non-empty and trimmed.
+// checks, the title fold and the reference test, and checks what each promises; corrects
+// the line with a sounds-like corrector of every table word and with one built from the
+// previous line as lyrics; then runs the lines through the detection pipeline of a
+// controller on an engine with a small running order, whose announced lines must be
+// cleaned, non-empty and trimmed. The lyric index takes the lines as a slide of its own
+// beside that running order; its words and every search keep what they promise, and a
+// slide's own text finds it with a full score.
 #include "common/FuzzCheck.h"
 #include "detection/DetectionController.h"
+#include "detection/DetectionControllerProbe.h"
 #include "detection/DetectionFunctions.h"
 #include "detection/PowerStatus.h"
 #include "detection/TranscriptText.h"
+#include "detection/lyrics/LyricIndex.h"
+#include "detection/lyrics/SoundsLikeCorrector.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
 #include "model/service/Slide.h"
@@ -14,9 +21,12 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -30,6 +40,32 @@ namespace {
 bool isTrimmed(const QString& text)
 {
     return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
+}
+
+// A correction only ever puts a written form in place of heard words: every token of the
+// result is one of the input's or a written form of the corrector.
+void checkCorrection(const SoundsLikeCorrector& corrector, const QString& text)
+{
+    const QString corrected = corrector.apply(text);
+    check(corrector.apply(text) == corrected);
+    const QStringList before = lyricTokens(text);
+    const QSet<QString> known(before.cbegin(), before.cend());
+    for (const QString& token : lyricTokens(corrected))
+        check(known.contains(token) || corrector.writtenForms.values().contains(token));
+    if (corrector.rules.isEmpty())
+        check(corrected == text);
+}
+
+const SoundsLikeCorrector& everyTableWord()
+{
+    static const SoundsLikeCorrector corrector = [] {
+        QStringList lyrics;
+        const SoundsLikeTable& table = soundsLikeTable();
+        for (auto row = table.cbegin(); row != table.cend(); ++row)
+            lyrics << u"Glory %1 beloved"_s.arg(row.key());
+        return SoundsLikeCorrector(lyrics, table);
+    }();
+    return corrector;
 }
 
 void checkText(const QString& previous, const QString& current, double seconds)
@@ -61,6 +97,83 @@ void checkText(const QString& previous, const QString& current, double seconds)
 
     check(!namesNewReference(current, current));
     namesNewReference(previous, current);
+
+    check(SoundsLikeCorrector().apply(current) == current);
+    for (const QString& token : lyricTokens(current))
+        check(!token.isEmpty() && !token.front().isSpace());
+    foldWord(current);
+    checkCorrection(everyTableWord(), current);
+    checkCorrection(SoundsLikeCorrector({previous}, soundsLikeTable()), current);
+}
+
+bool sortedWithin(const QList<LyricMatch>& matches, double margin)
+{
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+        if (!matches[i].found() || matches[i].slideIndex < 0 || matches[i].score <= 0.0 || matches[i].score > 1.0 + 1e-12)
+            return false;
+        if (i > 0 && matches[i].score > matches[i - 1].score)
+            return false;
+        if (matches[i].score < matches.first().score - margin)
+            return false;
+    }
+    return true;
+}
+
+double bestScore(const QList<LyricMatch>& matches)
+{
+    double best = -1.0;
+    for (const LyricMatch& match : matches)
+        best = std::max(best, match.score);
+    return best;
+}
+
+void checkLyrics(const QList<Cue>& runningOrder, const QStringList& lines, const QString& heard, double margin)
+{
+    const QStringList words = lyricWords(heard);
+    for (const QString& word : words) {
+        check(!word.isEmpty());
+        for (const QChar c : word)
+            check(c.isLetter() || c.isDigit());
+    }
+    const QSet<QString> strong = strongLyricWords(heard);
+    for (const QString& word : strong)
+        check(word.size() >= 3 && words.contains(word));
+
+    QList<Cue> order = runningOrder;
+    Cue own;
+    own.kind = CueKind::Custom;
+    Slide slide;
+    slide.lines = lines;
+    own.slides = {slide};
+    order.append(own);
+    LyricIndex index;
+    index.rebuild(order);
+    const int ownCue = int(order.size()) - 1;
+
+    const QList<LyricMatch> byWords = index.searchWords(heard, margin);
+    check(sortedWithin(byWords, margin));
+    const LyricMatch bestWords = index.bestWordMatch(heard);
+    check(byWords.isEmpty() == !bestWords.found());
+    if (bestWords.found())
+        check(bestWords.score == bestScore(byWords));
+
+    const QList<LyricMatch> scores = index.lineScores(heard);
+    for (const LyricMatch& match : scores)
+        check(match.score >= 0.25 && match.score <= 1.0 + 1e-12);
+    const QList<LyricMatch> byLines = index.searchLines(heard, margin);
+    check(sortedWithin(byLines, margin) && byLines.size() <= scores.size());
+    const LyricMatch bestLine = index.bestLineMatch(heard);
+    check(scores.isEmpty() == !bestLine.found());
+    if (bestLine.found())
+        check(bestLine.score == bestScore(scores) && bestLine == byLines.first());
+
+    // The lines' own text: their slide qualifies with every word heard, so the best
+    // word score is a full one.
+    const QString text = lines.join(u' ');
+    if (!lyricWords(text).isEmpty()) {
+        const LyricMatch self = index.bestWordMatch(text, ownCue);
+        check(self.cueIndex == ownCue && self.slideIndex == 0 && qAbs(self.score - 1.0) < 1e-12);
+    }
 }
 
 QCoreApplication* app = nullptr;
@@ -95,12 +208,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     engine = new KelvaneEngine;
     engine->appendCue(sungCue(u"Amazing Grace"_s, {u"Amazing grace how sweet the sound"_s, u"That saved a wretch like me"_s}));
     engine->appendCue(sungCue(u"Holy Holy Holy"_s, {u"Holy holy holy Lord God almighty"_s}));
+    engine->appendCue(sungCue(u"Names"_s, {u"Yeshua beloved"_s, u"Hosanna forever"_s, u"Jehovah Jireh provider"_s}));
     DetectionController::Seams seams;
     seams.makeTranscriber = [] { return std::unique_ptr<Transcriber>(); };
     seams.makeSongEarTranscriber = [] { return std::unique_ptr<Transcriber>(); };
     seams.probePower = [] { return unavailablePowerStatus(); };
     controller = new DetectionController(engine, seams);
     controller->clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()).addMSecs(clockMs); };
+    // The pipeline corrects with the running order's corrector once its worker has built it.
+    while (DetectionControllerProbe::soundsLikeBuilder(*controller).isBusy()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
     QObject::connect(controller, &DetectionController::transcriptFinal, [](const QString& text) {
         check(!text.isEmpty() && isTrimmed(text) && cleanTranscript(text) == text);
     });
@@ -121,6 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString previous = split < 0 ? QString() : text.left(split);
     const QString current = split < 0 ? text : text.mid(split + 1);
     checkText(previous, current, seconds);
+    checkLyrics(engine->runningOrder, text.split(QChar(0x2029)), current, double(data[0] % 16) / 10.0);
 
     // Every line in turn, its source and a step of 2.5 s on the clock picked by the first
     // byte, so lines after speech fall on both sides of the six seconds.

@@ -65,6 +65,8 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
     if (!m_seams.probePower)
         m_seams.probePower = [] { return probePowerStatus(); };
     registerVerseHitType();
+    connect(&soundsLikeBuilder, &SoundsLikeBuilder::built, this,
+            [this](const SoundsLikeCorrector& corrector) { soundsLike = corrector; });
 
     reloadBackend();
     rebuildLyricIndex();
@@ -76,7 +78,7 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
         });
         connect(engine, &KelvaneEngine::libraryChanged, this, [this] { rebuildSongModels(); });
     }
-    // Restoring the saved follow mode belongs with the follow modes; until then it stays follow.
+    restoreFollowMode();
 
     QTimer::singleShot(kStartupPreloadDelayMs, this, &DetectionController::startupPreload);
     powerTimer = new QTimer(this);
@@ -495,43 +497,6 @@ void DetectionController::checkModelSpeed()
     slowChecks = 0;
     log(detectionlog::modelTooSlow(rtf));
     emit modelTooSlow();
-}
-
-// ---- Follow modes ----
-
-void DetectionController::setFollowMode(int mode)
-{
-    if (mode != Hold)
-        lastActiveMode = mode;
-    if (mode == followMode)
-        return;
-    followMode = mode;
-    emit followModeChanged(mode);
-}
-
-void DetectionController::toggleHold()
-{
-    setFollowMode(followMode == Hold ? lastActiveMode : Hold);
-}
-
-QString DetectionController::followModeName(int mode) const
-{
-    switch (mode) {
-    case Suggest:
-        return u"suggest"_s;
-    case Hold:
-        return u"hold"_s;
-    default:
-        return u"follow"_s;
-    }
-}
-
-void DetectionController::takeSuggestion()
-{
-}
-
-void DetectionController::dismissSuggestion()
-{
 }
 
 } // namespace ryx

@@ -2,6 +2,9 @@
 
 #include "detection/DetectionSuggestion.h"
 #include "detection/PowerStatus.h"
+#include "detection/lyrics/LyricIndex.h"
+#include "detection/lyrics/SoundsLikeBuilder.h"
+#include "detection/lyrics/SoundsLikeCorrector.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/bible/VerseHit.h"
 #include "speech/TranscriberStats.h"
@@ -133,6 +136,10 @@ private slots:
 private:
     // Follow modes.
     QString followModeName(int mode) const;
+    // Once, at construction: the mode saved within the last six hours, else follow.
+    void restoreFollowMode();
+    // The lyric-follow stage, the pipeline's last (its own source file).
+    void followLyrics(const QString& text);
 
     // Stages of the transcript pipeline (its own source file) and of later stages.
     void ingestLine(const QString& line, TranscriptSource source);
@@ -149,6 +156,9 @@ private:
     void onAcousticOffset(const QString& songId, double seconds);
     void maybeIdentifyOnline();
 
+    // The word index over the running order, rebuilt at once on every presentationChanged
+    // so a cue just added is searched by the next line.
+    LyricIndex lyricIndex;
     void rebuildLyricIndex();
     void rebuildSongModels();
     void buildVerseIndexIfStale();
@@ -176,6 +186,10 @@ private:
     QString currentLine;
     BibleService bible;
     bool songLocked = false;
+    // The corrector in force, and its builder: rebuilt on a worker from copies of the
+    // running order and library, the newest result swapped in here on the GUI thread.
+    SoundsLikeCorrector soundsLike;
+    SoundsLikeBuilder soundsLikeBuilder;
     int lockedCue = -1;
     QDateTime songHeldAt;
     QStringList recentLines;

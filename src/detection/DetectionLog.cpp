@@ -200,6 +200,17 @@ QString songEarCaptureRecovered() { return u"song-ear: capture recovered"_s; }
 
 QString followMode(const QString& modeName) { return u"follow mode -> %1"_s.arg(modeName.toUpper()); }
 QString suggestionTaken(const QString& title) { return u"SUGGEST taken by the operator: %1"_s.arg(title); }
+QString suggestionOffered(const QString& title, const QString& detail)
+{
+    return u"SUGGEST (not taken live): %1 — %2"_s.arg(title, detail);
+}
+QString lyricRepeatJump(int slide, const QString& cueTitle, double score, bool back, int fromSlide)
+{
+    // One arg call: a title holding "%3" stays as it is.
+    return u"lyric-follow: nav slide %1 in %2 (%3%, %4) from %5 (repeating section, one strong match)"_s.arg(
+        QString::number(slide), cueTitle, QString::number(static_cast<int>(score * 100.0)),
+        back ? u"back"_s : u"far"_s, QString::number(fromSlide));
+}
 
 QString acousticBankLoaded(int songs) { return u"acoustic: song bank loaded (%1 songs)"_s.arg(songs); }
 QString acousticBankEmpty() { return u"acoustic: off — the Song Bank is empty"_s; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "detection/IdentifyTrace.h"
-#include "detection/LyricMatch.h"
+#include "detection/lyrics/LyricMatch.h"
 
 #include <QString>
 
@@ -69,6 +69,10 @@ QString songEarCaptureRecovered();
 // The mode's name, written in upper case.
 QString followMode(const QString& modeName);
 QString suggestionTaken(const QString& title);
+QString suggestionOffered(const QString& title, const QString& detail);
+// Lyric follow's jump into a repeating section on one strong match; the score as a
+// truncated percentage, back when the target lies before the live slide.
+QString lyricRepeatJump(int slide, const QString& cueTitle, double score, bool back, int fromSlide);
 
 // Acoustic and online identification.
 QString acousticBankLoaded(int songs);

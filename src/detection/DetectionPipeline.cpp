@@ -22,13 +22,6 @@ constexpr double kNearRepeatThreshold = 0.75;
 constexpr qsizetype kRecentLines = 8;
 constexpr qint64 kSpeechShadowMs = 6000;
 
-// Steps whose components arrive with their own work; each marks the place they slot in.
-// The sounds-like corrector: gives the line back unchanged for now.
-QString correctSoundsLike(const QString& cleaned)
-{
-    return cleaned;
-}
-
 } // namespace
 
 void DetectionController::ingest(const QString& line)
@@ -55,7 +48,7 @@ void DetectionController::ingestLine(const QString& line, TranscriptSource sourc
         return;
 
     const QString cleaned = cleanTranscript(line);
-    const QString text = correctSoundsLike(cleaned);
+    const QString text = soundsLike.apply(cleaned);
     if (text != cleaned)
         appendDetectionLog(u"sounds-like: \"%1\" -> \"%2\""_s.arg(cleaned, text));
     if (text.isEmpty())
@@ -104,7 +97,7 @@ void DetectionController::ingestLine(const QString& line, TranscriptSource sourc
     if (updateSongLock(text, t))
         return;
 
-    // Lyric follow, the last stage, takes the line here once it exists.
+    followLyrics(text);
 }
 
 } // namespace ryx

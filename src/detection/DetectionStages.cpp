@@ -1,22 +1,10 @@
 #include "detection/DetectionController.h"
 
-// The stages that act on what the pipeline recognised: the follow-mode gate, the song-id
-// lock, scripture references, spoken verse steps, acoustic and online identification.
-// Each is a named step that does nothing yet, so the pipeline's order is already fixed.
+// The stages that act on what the pipeline recognised: the song-id lock, scripture
+// references, spoken verse steps, acoustic and online identification. Each is a named
+// step that does nothing yet, so the pipeline's order is already fixed.
 
 namespace ryx {
-
-bool DetectionController::actOrSuggest(DetectionAction action, const DetectionSuggestion& suggestion)
-{
-    Q_UNUSED(action)
-    Q_UNUSED(suggestion)
-    return false;
-}
-
-bool DetectionController::followPermits(DetectionAction action)
-{
-    return actOrSuggest(action, DetectionSuggestion{});
-}
 
 bool DetectionController::updateSongLock(const QString& text, const QDateTime& time)
 {
@@ -67,14 +55,6 @@ void DetectionController::onAcousticOffset(const QString& songId, double seconds
 }
 
 void DetectionController::maybeIdentifyOnline()
-{
-}
-
-void DetectionController::rebuildLyricIndex()
-{
-}
-
-void DetectionController::rebuildSongModels()
 {
 }
 

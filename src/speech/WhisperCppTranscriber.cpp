@@ -6,6 +6,7 @@
 #include "speech/audio/AudioSceneHistory.h"
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
+#include "speech/capture/ClosedAudioSources.h"
 #include "speech/capture/DeviceChangeRule.h"
 #include "speech/whisper/CaptureConverter.h"
 #include "speech/whisper/DecodeCadence.h"
@@ -286,6 +287,7 @@ WhisperCppTranscriber::~WhisperCppTranscriber()
         std::lock_guard lock(m_shared->sinkMutex);
         m_shared->sink = nullptr;
     }
+    deleteClosedAudioSources(this);
     // A preload still loading finishes on its own; the state block it holds outlives us.
     std::lock_guard lock(m_shared->preloadMutex);
     if (m_preload.joinable())

@@ -24,6 +24,38 @@ struct DetectionControllerProbe {
                 controller.currentLine, controller.previousLine};
     }
     static int speedChecks(const DetectionController& controller) { return controller.speedChecks; }
+    static const LyricIndex& lyricIndex(const DetectionController& controller) { return controller.lyricIndex; }
+
+    // Follow modes, the gate and lyric follow.
+    static int lastActiveMode(const DetectionController& controller) { return controller.lastActiveMode; }
+    static const DetectionSuggestion& pending(const DetectionController& controller)
+    {
+        return controller.pendingSuggestion;
+    }
+    static bool actOrSuggest(DetectionController& controller, DetectionAction action, const DetectionSuggestion& s)
+    {
+        return controller.actOrSuggest(action, s);
+    }
+    static bool followPermits(DetectionController& controller, DetectionAction action)
+    {
+        return controller.followPermits(action);
+    }
+    static void setLockedCue(DetectionController& controller, int cue) { controller.lockedCue = cue; }
+    static void followLyrics(DetectionController& controller, const QString& text) { controller.followLyrics(text); }
+    struct Vote {
+        int cue = -1;
+        int slide = -1;
+        QDateTime at;
+        bool operator==(const Vote&) const = default;
+    };
+    static Vote vote(const DetectionController& controller)
+    {
+        return {controller.lastVoteCue, controller.lastVoteSlide, controller.lastVoteAt};
+    }
+
+    // The sounds-like corrector in force and the builder that replaces it.
+    static const SoundsLikeCorrector& soundsLike(const DetectionController& controller) { return controller.soundsLike; }
+    static SoundsLikeBuilder& soundsLikeBuilder(DetectionController& controller) { return controller.soundsLikeBuilder; }
 };
 
 } // namespace ryx

@@ -6,6 +6,7 @@
 #include "services/GatewayClient.h"
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
+#include "speech/capture/ClosedAudioSources.h"
 #include "speech/capture/DeviceChangeRule.h"
 #include "speech/capture/WholeFrames.h"
 
@@ -161,6 +162,7 @@ DeepgramTranscriber::~DeepgramTranscriber()
 {
     if (m_running || m_stream || m_source)
         stop();
+    deleteClosedAudioSources(this);
 }
 
 QString DeepgramTranscriber::keySecretName()

@@ -2,14 +2,17 @@
 
 #include "speech/Transcriber.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QMetaType>
 #include <QPointer>
 #include <QSet>
 
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace ryx {
 
@@ -40,6 +43,72 @@ std::shared_ptr<Transcriber> shareLater(Transcriber* transcriber)
 }
 
 } // namespace
+
+// Finished model loads reach the GUI thread here, one relay for the process, living as long
+// as the application. The hand-over is under its lock and the queued call that asks for
+// delivery carries no data of its own; every reference a worker held is let go on the GUI
+// thread after that lock, so a transcriber is destroyed only once its worker is seen done,
+// even when its session went first.
+class ModelLoadRelay : public QObject {
+    Q_OBJECT
+
+public:
+    struct Result {
+        std::shared_ptr<Transcriber> transcriber;
+        QPointer<OperatorMicSession> session;
+        std::uint64_t generation = 0;
+        bool ok = false;
+    };
+
+    // GUI thread.
+    static void ensure()
+    {
+        std::lock_guard lock(s_mutex);
+        if (!s_relay && QCoreApplication::instance())
+            s_relay = new ModelLoadRelay(QCoreApplication::instance());
+    }
+
+    // Any thread.
+    static void post(Result result)
+    {
+        std::lock_guard lock(s_mutex);
+        if (!s_relay)
+            return; // the application has gone
+        s_relay->m_results.push_back(std::move(result));
+        if (!std::exchange(s_relay->m_deliveryQueued, true))
+            QMetaObject::invokeMethod(s_relay, "deliver", Qt::QueuedConnection);
+    }
+
+    ~ModelLoadRelay() override
+    {
+        std::vector<Result> late;
+        std::lock_guard lock(s_mutex);
+        s_relay = nullptr;
+        late = std::exchange(m_results, {});
+    }
+
+private:
+    using QObject::QObject;
+
+    Q_INVOKABLE void deliver()
+    {
+        std::vector<Result> results;
+        {
+            std::lock_guard lock(s_mutex);
+            m_deliveryQueued = false;
+            results = std::exchange(m_results, {});
+        }
+        for (const Result& result : results) {
+            if (result.session)
+                result.session->loadFinished(result.generation, result.ok);
+        }
+    }
+
+    static inline std::mutex s_mutex;
+    static inline ModelLoadRelay* s_relay = nullptr;
+    std::vector<Result> m_results;
+    bool m_deliveryQueued = false;
+};
 
 double transcriptSimilarity(const QString& a, const QString& b)
 {
@@ -104,18 +173,10 @@ void OperatorMicSession::start()
         emit loadingChanged(true);
     }
 
+    ModelLoadRelay::ensure();
     auto work = [transcriber = m_transcriber, path, generation, session = QPointer<OperatorMicSession>(this)]() mutable {
         const bool ok = !transcriber->needsModel() || transcriber->loadModel(path);
-        Transcriber* context = transcriber.get();
-        // The delivery holds its own reference; were the transcriber destroyed first, Qt
-        // drops the call along with its context.
-        QMetaObject::invokeMethod(
-            context,
-            [transcriber = std::move(transcriber), generation, ok, session] {
-                if (session)
-                    session->loadFinished(generation, ok);
-            },
-            Qt::QueuedConnection);
+        ModelLoadRelay::post({std::move(transcriber), std::move(session), generation, ok});
     };
     try {
         std::thread(std::move(work)).detach();
@@ -191,3 +252,5 @@ void OperatorMicSession::onFinalText(const QString& text)
 }
 
 } // namespace ryx
+
+#include "OperatorMicSession.moc"

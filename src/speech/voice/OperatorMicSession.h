@@ -71,6 +71,8 @@ signals:
     void failed(ryx::OperatorMicSession::Failure why);
 
 private:
+    friend class ModelLoadRelay;
+
     void loadFinished(std::uint64_t generation, bool ok);
     void onFinalText(const QString& text);
     void fail(Failure why);
