@@ -1,0 +1,165 @@
+#include "detection/acoustic/AudioFileDecoding.h"
+
+#include "detection/acoustic/AudioDecodeRun.h"
+
+#include <QAudioDecoder>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+AudioDecoderStandIn& standInSlot()
+{
+    static AudioDecoderStandIn standIn;
+    return standIn;
+}
+
+std::atomic<int> g_timeLimitMs{120000};
+
+int interruptWhenAsked(void* flag)
+{
+    return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
+// The platform decoder reports no duration, so the container's own is read: 0 when the
+// file has none or cannot be opened. stop ends a slow probe once the decode is over.
+qint64 probeDurationMs(const QByteArray& path, std::atomic<bool>* stop)
+{
+    AVFormatContext* context = avformat_alloc_context();
+    if (!context)
+        return 0;
+    context->interrupt_callback.callback = interruptWhenAsked;
+    context->interrupt_callback.opaque = stop;
+    if (avformat_open_input(&context, path.constData(), nullptr, nullptr) < 0)
+        return 0; // avformat_open_input frees the context on failure
+    qint64 ms = 0;
+    if (avformat_find_stream_info(context, nullptr) >= 0 && context->duration != AV_NOPTS_VALUE
+        && context->duration > 0)
+        ms = context->duration / (AV_TIME_BASE / 1000);
+    avformat_close_input(&context);
+    return ms;
+}
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("ryx", source);
+}
+
+// Steps 8 to 10 of a decode: whether what the run collected counts as the file's audio.
+bool judge(AudioDecodeRun& run, int& sampleRate, QString* error)
+{
+    const std::vector<float>& samples = run.samples();
+    const double decodedMs = run.sampleRate() < 1 ? 0.0 : double(samples.size()) / run.sampleRate() * 1000.0;
+    const bool complete = run.durationMs() > 0 && decodedMs >= 0.98 * double(run.durationMs());
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (run.decoderError().isEmpty() || complete) {
+        if (!run.formatError().isEmpty())
+            return fail(text("%1 Converting it to WAV or MP3 will work.").arg(run.formatError()));
+        if (samples.empty())
+            return fail(run.finished() ? text("That file holds no audio RYX can read.")
+                                       : text("That file could not be decoded."));
+        sampleRate = run.sampleRate() > 0 ? run.sampleRate() : 8000;
+        return true;
+    }
+    if (samples.empty())
+        return fail(run.decoderError());
+    return fail(text("%1 Only part of the audio was read, which is not enough to fingerprint reliably.")
+                    .arg(run.decoderError()));
+}
+
+} // namespace
+
+void setAudioDecoderStandIn(AudioDecoderStandIn standIn)
+{
+    standInSlot() = std::move(standIn);
+}
+
+void setAudioDecodeTimeLimitMs(int ms)
+{
+    g_timeLimitMs = ms;
+}
+
+bool decodeAudioFile(const QString& path, std::vector<float>& samples, int& sampleRate, QString* error)
+{
+    samples.clear();
+    sampleRate = 0;
+    // A relative path would become a relative URL that no decoder opens.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (path.isEmpty() || !QFileInfo::exists(absolute)) {
+        if (error)
+            *error = text("That file is not there any more.");
+        return false;
+    }
+
+    QEventLoop loop;
+    AudioDecodeRun run(&loop);
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setInterval(g_timeLimitMs.load());
+    QObject::connect(&limit, &QTimer::timeout, &run,
+                     [&run] { run.fail(text("Decoding took too long and was stopped.")); });
+
+    std::unique_ptr<QAudioDecoder> decoder;
+    std::unique_ptr<QThread> probe;
+    std::atomic<bool> stopProbe{false};
+    std::atomic<qint64> probedMs{0};
+    if (const AudioDecoderStandIn& standIn = standInSlot()) {
+        limit.start();
+        standIn(absolute, run);
+    } else {
+        decoder = std::make_unique<QAudioDecoder>();
+        decoder->setSource(QUrl::fromLocalFile(absolute));
+        QAudioDecoder* d = decoder.get();
+        QObject::connect(d, &QAudioDecoder::bufferReady, &run, [d, &run] { run.deliver(d->read()); });
+        QObject::connect(d, &QAudioDecoder::finished, &run, [&run] { run.finish(); });
+        QObject::connect(d, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &run,
+                         [d, &run] { run.fail(d->errorString()); });
+        // Opening the container reads the disk, so the probe runs beside the decoder.
+        probe.reset(QThread::create([file = QFile::encodeName(absolute), &stopProbe, &probedMs] {
+            probedMs = probeDurationMs(file, &stopProbe);
+        }));
+        QObject::connect(probe.get(), &QThread::finished, &run, [&run, &probedMs] {
+            run.setDurationMs(probedMs.load());
+            run.setProbePending(false);
+        });
+        run.setProbePending(true);
+        probe->start();
+        limit.start();
+        decoder->start();
+    }
+    // At the time limit a probe still opening the file is told to give up.
+    QObject::connect(&limit, &QTimer::timeout, &run, [&stopProbe] { stopProbe = true; });
+    if (!run.decoderDone() || probe)
+        loop.exec();
+    limit.stop();
+    if (decoder)
+        decoder->stop();
+    if (probe)
+        probe->wait();
+
+    const bool ok = judge(run, sampleRate, error);
+    samples = std::move(run.samples());
+    return ok;
+}
+
+} // namespace ryx
