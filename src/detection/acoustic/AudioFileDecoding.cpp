@@ -37,23 +37,30 @@ int interruptWhenAsked(void* flag)
     return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0;
 }
 
-// The platform decoder reports no duration, so the container's own is read: 0 when the
-// file has none or cannot be opened. stop ends a slow probe once the decode is over.
-qint64 probeDurationMs(const QByteArray& path, std::atomic<bool>* stop)
+struct Probe {
+    bool audio = false; // the container opened and holds an audio stream
+    qint64 durationMs = 0; // 0 when the container does not tell
+};
+
+// The platform decoder reports no duration, so the container's own is read. stop ends a
+// slow probe at the time limit.
+Probe probeFile(const QByteArray& path, std::atomic<bool>* stop)
 {
     AVFormatContext* context = avformat_alloc_context();
     if (!context)
-        return 0;
+        return {};
     context->interrupt_callback.callback = interruptWhenAsked;
     context->interrupt_callback.opaque = stop;
     if (avformat_open_input(&context, path.constData(), nullptr, nullptr) < 0)
-        return 0; // avformat_open_input frees the context on failure
-    qint64 ms = 0;
-    if (avformat_find_stream_info(context, nullptr) >= 0 && context->duration != AV_NOPTS_VALUE
-        && context->duration > 0)
-        ms = context->duration / (AV_TIME_BASE / 1000);
+        return {}; // avformat_open_input frees the context on failure
+    Probe probe;
+    if (avformat_find_stream_info(context, nullptr) >= 0) {
+        probe.audio = av_find_best_stream(context, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+        if (context->duration != AV_NOPTS_VALUE && context->duration > 0)
+            probe.durationMs = context->duration / (AV_TIME_BASE / 1000);
+    }
     avformat_close_input(&context);
-    return ms;
+    return probe;
 }
 
 QString text(const char* source)
@@ -122,24 +129,29 @@ bool decodeAudioFile(const QString& path, std::vector<float>& samples, int& samp
     std::unique_ptr<QAudioDecoder> decoder;
     std::unique_ptr<QThread> probe;
     std::atomic<bool> stopProbe{false};
-    std::atomic<qint64> probedMs{0};
+    Probe probed; // written by the probe thread, read once it has finished
     if (const AudioDecoderStandIn& standIn = standInSlot()) {
         limit.start();
         standIn(absolute, run);
     } else {
         decoder = std::make_unique<QAudioDecoder>();
-        decoder->setSource(QUrl::fromLocalFile(absolute));
         QAudioDecoder* d = decoder.get();
         QObject::connect(d, &QAudioDecoder::bufferReady, &run, [d, &run] { run.deliver(d->read()); });
         QObject::connect(d, &QAudioDecoder::finished, &run, [&run] { run.finish(); });
         QObject::connect(d, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &run,
                          [d, &run] { run.fail(d->errorString()); });
+        // The backend may open the file, and report that it cannot, while the source is set.
+        d->setSource(QUrl::fromLocalFile(absolute));
         // Opening the container reads the disk, so the probe runs beside the decoder.
-        probe.reset(QThread::create([file = QFile::encodeName(absolute), &stopProbe, &probedMs] {
-            probedMs = probeDurationMs(file, &stopProbe);
+        probe.reset(QThread::create([file = QFile::encodeName(absolute), &stopProbe, &probed] {
+            probed = probeFile(file, &stopProbe);
         }));
-        QObject::connect(probe.get(), &QThread::finished, &run, [&run, &probedMs] {
-            run.setDurationMs(probedMs.load());
+        QObject::connect(probe.get(), &QThread::finished, &run, [&run, &probed] {
+            run.setDurationMs(probed.durationMs);
+            // This backend neither decodes nor reports a file without audio (text, an empty
+            // file): it would sit until the time limit. Nothing to read is the answer.
+            if (!probed.audio && run.samples().empty())
+                run.finish();
             run.setProbePending(false);
         });
         run.setProbePending(true);
