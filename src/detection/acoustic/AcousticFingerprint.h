@@ -56,7 +56,7 @@ constexpr Landmark unpackLandmark(quint64 packed)
 }
 
 // Linear interpolation to 8000 Hz without an anti-alias filter; 8000 Hz input passes as it
-// is. The rate must be positive.
+// is, and a rate of 0 or below gives nothing.
 std::vector<float> resampleTo8k(const std::vector<float>& samples, int sampleRate);
 
 // Forward radix-2 transform in place, unscaled; the length must be a power of two.
