@@ -745,13 +745,20 @@ void TstSongBank::fullBankRefusesAnother()
     QString error;
     QVERIFY(!bank.addRecording(song(2, u"B.wav"_s), &error));
     QCOMPARE(error, u"The Song Bank is full (1024 recordings)."_s);
-    QVERIFY(!bank.addSong(u"new"_s, u"New"_s, {}, u"/new"_s, std::vector<float>(16000, 0.0f), 8000));
+    std::vector<float> samples;
+    int rate = 0;
+    QVERIFY(ryx::decodeAudioFile(song(3, u"C.wav"_s), samples, rate));
+    QVERIFY(!bank.addSong(u"new"_s, u"New"_s, {}, u"/new"_s, samples, rate));
     QCOMPARE(bank.songs, before.songs);
     QCOMPARE(bank.index, before.index);
-    // The same recording again still replaces itself.
+    // The same recording again still replaces itself, and a song removed makes room.
     QVERIFY(bank.addRecording(first, &error));
     QCOMPARE(bank.songs.size(), ryx::SongBank::kMaxSongs);
     QCOMPARE(bank.songs.last().path, first);
+    bank.removeSong(u"7"_s);
+    QVERIFY(bank.addSong(u"new"_s, u"New"_s, {}, u"/new"_s, samples, rate));
+    QCOMPARE(bank.songs.size(), ryx::SongBank::kMaxSongs);
+    QCOMPARE(bank.songs.last().id, u"new"_s);
 }
 
 void TstSongBank::relativePathIsMadeAbsolute()
