@@ -39,15 +39,19 @@ QString text(const char* source)
     return QCoreApplication::translate("ryx", source);
 }
 
-qint64 bytesLeft(const QIODevice& device)
-{
-    return device.size() - device.pos();
-}
+// The file's size is taken once: asking the file again would cost a system call for
+// every count read.
+struct BankReader {
+    QDataStream& in;
+    qint64 size;
+    qint64 left() const { return size - in.device()->pos(); }
+};
 
 // A QString as QDataStream writes it, its length checked against the file before any
 // allocation.
-bool readString(QDataStream& in, QString& out)
+bool readString(BankReader& reader, QString& out)
 {
+    QDataStream& in = reader.in;
     quint32 bytes = 0;
     in >> bytes;
     if (in.status() != QDataStream::Ok)
@@ -56,7 +60,7 @@ bool readString(QDataStream& in, QString& out)
         out = QString();
         return true;
     }
-    if ((bytes & 1) || qint64(bytes) > bytesLeft(*in.device()))
+    if ((bytes & 1) || qint64(bytes) > reader.left())
         return false;
     out = QString(qsizetype(bytes / 2), Qt::Uninitialized);
     if (in.readRawData(reinterpret_cast<char*>(out.data()), int(bytes)) != int(bytes))
@@ -67,15 +71,15 @@ bool readString(QDataStream& in, QString& out)
 
 // A count that must be non-negative and whose records, each at least recordBytes long,
 // must fit in what is left of the file.
-bool readCount(QDataStream& in, qint64 recordBytes, qint32& count)
+bool readCount(BankReader& reader, qint64 recordBytes, qint32& count)
 {
-    in >> count;
-    return in.status() == QDataStream::Ok && count >= 0
-        && qint64(count) * recordBytes <= bytesLeft(*in.device());
+    reader.in >> count;
+    return reader.in.status() == QDataStream::Ok && count >= 0 && qint64(count) * recordBytes <= reader.left();
 }
 
-bool readBank(QDataStream& in, SongBank& bank)
+bool readBank(BankReader& reader, SongBank& bank)
 {
+    QDataStream& in = reader.in;
     qint32 magic = 0;
     qint32 version = 0;
     in >> magic >> version;
@@ -83,13 +87,13 @@ bool readBank(QDataStream& in, SongBank& bank)
         return false;
 
     qint32 songCount = 0;
-    if (!readCount(in, kMinSongRecord, songCount) || songCount > SongBank::kMaxSongs)
+    if (!readCount(reader, kMinSongRecord, songCount) || songCount > SongBank::kMaxSongs)
         return false;
     bank.songs.reserve(songCount);
     for (qint32 i = 0; i < songCount; ++i) {
         SongBankEntry entry;
-        if (!readString(in, entry.id) || !readString(in, entry.title) || !readString(in, entry.reserved)
-            || !readString(in, entry.path))
+        if (!readString(reader, entry.id) || !readString(reader, entry.title) || !readString(reader, entry.reserved)
+            || !readString(reader, entry.path))
             return false;
         in >> entry.durationSeconds >> entry.landmarkCount;
         if (in.status() != QDataStream::Ok)
@@ -98,14 +102,14 @@ bool readBank(QDataStream& in, SongBank& bank)
     }
 
     qint32 hashCount = 0;
-    if (!readCount(in, kMinHashRecord, hashCount))
+    if (!readCount(reader, kMinHashRecord, hashCount))
         return false;
     bank.index.reserve(hashCount);
     for (qint32 i = 0; i < hashCount; ++i) {
         qint32 hash = 0;
         qint32 postingCount = 0;
         in >> hash;
-        if (!readCount(in, 4, postingCount))
+        if (!readCount(reader, 4, postingCount))
             return false;
         QList<quint32> postings(postingCount);
         const int bytes = postingCount * 4;
@@ -150,7 +154,10 @@ bool SongBank::load(const QString& path, QString* error)
     }
     QDataStream stream(&in);
     stream.setVersion(QDataStream::Qt_6_0);
-    if (!in.open(QIODevice::ReadOnly) || !readBank(stream, *this)) {
+    BankReader reader{stream, 0};
+    const bool opened = in.open(QIODevice::ReadOnly);
+    reader.size = opened ? in.size() : 0;
+    if (!opened || !readBank(reader, *this)) {
         songs.clear();
         index.clear();
         if (error)
