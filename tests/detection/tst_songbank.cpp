@@ -206,6 +206,7 @@ private slots:
     void removalMatchesFreshBank();
     void fullBankRefusesAnother();
     void relativePathIsMadeAbsolute();
+    void eventsRunWhileFingerprinting();
 
 private:
     QString song(int seed, const QString& name, double seconds = 6.0);
@@ -772,6 +773,30 @@ void TstSongBank::relativePathIsMadeAbsolute()
     QDir::setCurrent(previous);
     QVERIFY2(added, qPrintable(error));
     QCOMPARE(bank.songs[0].path, absolute);
+}
+
+void TstSongBank::eventsRunWhileFingerprinting()
+{
+    // The stand-in hands over a minute of audio at once, so no decoding loop runs: any
+    // timer that fires during the call fired while the landmarks were computed.
+    const std::vector<qint16> pcm = tune(6, 8000, 60.0);
+    ryx::setAudioDecoderStandIn([&pcm](const QString&, ryx::AudioDecodeRun& run) {
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(1);
+        format.setSampleRate(8000);
+        run.deliver(QAudioBuffer(QByteArray(reinterpret_cast<const char*>(pcm.data()), qsizetype(pcm.size() * 2)), format));
+        run.finish();
+    });
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(0);
+    ryx::SongBank bank;
+    QVERIFY(bank.addRecording(song(6, u"Minute.wav"_s, 1.0)));
+    ticker.stop();
+    QVERIFY(ticks > 0);
+    QCOMPARE(bank.songs[0].durationSeconds, 60.0);
 }
 
 int main(int argc, char** argv)
