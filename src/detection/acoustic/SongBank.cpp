@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -39,86 +40,99 @@ QString text(const char* source)
     return QCoreApplication::translate("ryx", source);
 }
 
-// The file's size is taken once: asking the file again would cost a system call for
-// every count read.
+// Reads the stream's big-endian fields from the file's bytes; every read and every count
+// is checked against what is left, so nothing is allocated beyond the file.
 struct BankReader {
-    QDataStream& in;
-    qint64 size;
-    qint64 left() const { return size - in.device()->pos(); }
-};
+    const uchar* at;
+    const uchar* end;
 
-// A QString as QDataStream writes it, its length checked against the file before any
-// allocation.
-bool readString(BankReader& reader, QString& out)
-{
-    QDataStream& in = reader.in;
-    quint32 bytes = 0;
-    in >> bytes;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (bytes == kNullString) {
-        out = QString();
+    qint64 left() const { return end - at; }
+    bool read32(quint32& value)
+    {
+        if (left() < 4)
+            return false;
+        value = qFromBigEndian<quint32>(at);
+        at += 4;
         return true;
     }
-    if ((bytes & 1) || qint64(bytes) > reader.left())
-        return false;
-    out = QString(qsizetype(bytes / 2), Qt::Uninitialized);
-    if (in.readRawData(reinterpret_cast<char*>(out.data()), int(bytes)) != int(bytes))
-        return false;
-    qFromBigEndian<quint16>(out.constData(), out.size(), out.data());
-    return true;
-}
-
-// A count that must be non-negative and whose records, each at least recordBytes long,
-// must fit in what is left of the file.
-bool readCount(BankReader& reader, qint64 recordBytes, qint32& count)
-{
-    reader.in >> count;
-    return reader.in.status() == QDataStream::Ok && count >= 0 && qint64(count) * recordBytes <= reader.left();
-}
+    bool readSigned(qint32& value)
+    {
+        quint32 bits = 0;
+        if (!read32(bits))
+            return false;
+        value = qint32(bits);
+        return true;
+    }
+    bool readDouble(double& value)
+    {
+        if (left() < 8)
+            return false;
+        const quint64 bits = qFromBigEndian<quint64>(at);
+        std::memcpy(&value, &bits, 8);
+        at += 8;
+        return true;
+    }
+    // A QString as QDataStream writes it: a byte length (all ones for a null string) and
+    // that many bytes of UTF-16.
+    bool readString(QString& out)
+    {
+        quint32 bytes = 0;
+        if (!read32(bytes))
+            return false;
+        if (bytes == kNullString) {
+            out = QString();
+            return true;
+        }
+        if ((bytes & 1) || qint64(bytes) > left())
+            return false;
+        out = QString(qsizetype(bytes / 2), Qt::Uninitialized);
+        qFromBigEndian<quint16>(at, out.size(), out.data());
+        at += bytes;
+        return true;
+    }
+    // A count that must be non-negative and whose records, each at least recordBytes
+    // long, must fit in what is left.
+    bool readCount(qint64 recordBytes, qint32& count)
+    {
+        return readSigned(count) && count >= 0 && qint64(count) * recordBytes <= left();
+    }
+};
 
 bool readBank(BankReader& reader, SongBank& bank)
 {
-    QDataStream& in = reader.in;
     qint32 magic = 0;
     qint32 version = 0;
-    in >> magic >> version;
-    if (in.status() != QDataStream::Ok || magic != kMagic || version != kFormatVersion)
+    if (!reader.readSigned(magic) || !reader.readSigned(version) || magic != kMagic || version != kFormatVersion)
         return false;
 
     qint32 songCount = 0;
-    if (!readCount(reader, kMinSongRecord, songCount) || songCount > SongBank::kMaxSongs)
+    if (!reader.readCount(kMinSongRecord, songCount) || songCount > SongBank::kMaxSongs)
         return false;
     bank.songs.reserve(songCount);
     for (qint32 i = 0; i < songCount; ++i) {
         SongBankEntry entry;
-        if (!readString(reader, entry.id) || !readString(reader, entry.title) || !readString(reader, entry.reserved)
-            || !readString(reader, entry.path))
-            return false;
-        in >> entry.durationSeconds >> entry.landmarkCount;
-        if (in.status() != QDataStream::Ok)
+        if (!reader.readString(entry.id) || !reader.readString(entry.title) || !reader.readString(entry.reserved)
+            || !reader.readString(entry.path) || !reader.readDouble(entry.durationSeconds)
+            || !reader.readSigned(entry.landmarkCount))
             return false;
         bank.songs.append(std::move(entry));
     }
 
     qint32 hashCount = 0;
-    if (!readCount(reader, kMinHashRecord, hashCount))
+    if (!reader.readCount(kMinHashRecord, hashCount))
         return false;
     bank.index.reserve(hashCount);
     for (qint32 i = 0; i < hashCount; ++i) {
-        qint32 hash = 0;
+        quint32 hash = 0;
         qint32 postingCount = 0;
-        in >> hash;
-        if (!readCount(reader, 4, postingCount))
+        if (!reader.read32(hash) || !reader.readCount(4, postingCount))
             return false;
         QList<quint32> postings(postingCount);
-        const int bytes = postingCount * 4;
-        if (in.readRawData(reinterpret_cast<char*>(postings.data()), bytes) != bytes)
-            return false;
-        qFromBigEndian<quint32>(postings.constData(), postings.size(), postings.data());
-        bank.index.insert(quint32(hash), std::move(postings));
+        qFromBigEndian<quint32>(reader.at, postingCount, postings.data());
+        reader.at += qsizetype(postingCount) * 4;
+        bank.index.insert(hash, std::move(postings));
     }
-    return in.status() == QDataStream::Ok;
+    return true;
 }
 
 QString recordingId(const QString& absolutePath)
@@ -152,12 +166,25 @@ bool SongBank::load(const QString& path, QString* error)
             *error = text("There is no Song Bank file yet.");
         return false;
     }
-    QDataStream stream(&in);
-    stream.setVersion(QDataStream::Qt_6_0);
-    BankReader reader{stream, 0};
-    const bool opened = in.open(QIODevice::ReadOnly);
-    reader.size = opened ? in.size() : 0;
-    if (!opened || !readBank(reader, *this)) {
+    // Mapped, the file is read in place; a file that cannot be mapped is read whole. The
+    // bank is only ever replaced by renaming a new file over it, never rewritten in place,
+    // so the mapped bytes stay as they were while they are read.
+    bool ok = in.open(QIODevice::ReadOnly);
+    QByteArray whole;
+    const uchar* bytes = nullptr;
+    qint64 length = 0;
+    if (ok) {
+        length = in.size();
+        bytes = length > 0 ? in.map(0, length) : nullptr;
+        if (!bytes) {
+            whole = in.readAll();
+            ok = in.error() == QFileDevice::NoError;
+            bytes = reinterpret_cast<const uchar*>(whole.constData());
+            length = whole.size();
+        }
+    }
+    BankReader reader{bytes, bytes + length};
+    if (!ok || !readBank(reader, *this)) {
         songs.clear();
         index.clear();
         if (error)
