@@ -1,0 +1,339 @@
+#include "detection/acoustic/SongBank.h"
+
+#include "detection/acoustic/AudioFileDecoding.h"
+#include "detection/acoustic/AcousticFingerprint.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtEndian>
+
+#include <cstring>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+constexpr qint32 kMagic = 0x52595842; // "RYXB"
+constexpr qint32 kFormatVersion = 1;
+static_assert(QDataStream::Qt_6_0 == 20);
+constexpr quint32 kFrameMask = 0x3FFFFF;
+constexpr int kSongShift = 22;
+constexpr quint32 kNullString = 0xFFFFFFFF;
+// The smallest record of each kind: four null strings, a double and a count; a hash and
+// a count.
+constexpr qint64 kMinSongRecord = 4 * 4 + 8 + 4;
+constexpr qint64 kMinHashRecord = 4 + 4;
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("ryx", source);
+}
+
+// Reads the stream's big-endian fields from the file's bytes; every read and every count
+// is checked against what is left, so nothing is allocated beyond the file.
+struct BankReader {
+    const uchar* at;
+    const uchar* end;
+
+    qint64 left() const { return end - at; }
+    bool read32(quint32& value)
+    {
+        if (left() < 4)
+            return false;
+        value = qFromBigEndian<quint32>(at);
+        at += 4;
+        return true;
+    }
+    bool readSigned(qint32& value)
+    {
+        quint32 bits = 0;
+        if (!read32(bits))
+            return false;
+        value = qint32(bits);
+        return true;
+    }
+    bool readDouble(double& value)
+    {
+        if (left() < 8)
+            return false;
+        const quint64 bits = qFromBigEndian<quint64>(at);
+        std::memcpy(&value, &bits, 8);
+        at += 8;
+        return true;
+    }
+    // A QString as QDataStream writes it: a byte length (all ones for a null string) and
+    // that many bytes of UTF-16.
+    bool readString(QString& out)
+    {
+        quint32 bytes = 0;
+        if (!read32(bytes))
+            return false;
+        if (bytes == kNullString) {
+            out = QString();
+            return true;
+        }
+        if ((bytes & 1) || qint64(bytes) > left())
+            return false;
+        out = QString(qsizetype(bytes / 2), Qt::Uninitialized);
+        qFromBigEndian<quint16>(at, out.size(), out.data());
+        at += bytes;
+        return true;
+    }
+    // A count that must be non-negative and whose records, each at least recordBytes
+    // long, must fit in what is left.
+    bool readCount(qint64 recordBytes, qint32& count)
+    {
+        return readSigned(count) && count >= 0 && qint64(count) * recordBytes <= left();
+    }
+};
+
+bool readBank(BankReader& reader, SongBank& bank)
+{
+    qint32 magic = 0;
+    qint32 version = 0;
+    if (!reader.readSigned(magic) || !reader.readSigned(version) || magic != kMagic || version != kFormatVersion)
+        return false;
+
+    qint32 songCount = 0;
+    if (!reader.readCount(kMinSongRecord, songCount) || songCount > SongBank::kMaxSongs)
+        return false;
+    bank.songs.reserve(songCount);
+    for (qint32 i = 0; i < songCount; ++i) {
+        SongBankEntry entry;
+        if (!reader.readString(entry.id) || !reader.readString(entry.title) || !reader.readString(entry.reserved)
+            || !reader.readString(entry.path) || !reader.readDouble(entry.durationSeconds)
+            || !reader.readSigned(entry.landmarkCount))
+            return false;
+        bank.songs.append(std::move(entry));
+    }
+
+    qint32 hashCount = 0;
+    if (!reader.readCount(kMinHashRecord, hashCount))
+        return false;
+    bank.index.reserve(hashCount);
+    for (qint32 i = 0; i < hashCount; ++i) {
+        quint32 hash = 0;
+        qint32 postingCount = 0;
+        if (!reader.read32(hash) || !reader.readCount(4, postingCount))
+            return false;
+        QList<quint32> postings(postingCount);
+        qFromBigEndian<quint32>(reader.at, postingCount, postings.data());
+        reader.at += qsizetype(postingCount) * 4;
+        bank.index.insert(hash, std::move(postings));
+    }
+    return true;
+}
+
+QString recordingId(const QString& absolutePath)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+} // namespace
+
+QString SongBank::folderPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/SongBank"_s;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString SongBank::defaultFilePath()
+{
+    return folderPath() + u"/songbank.ryxbank"_s;
+}
+
+bool SongBank::load(const QString& path, QString* error)
+{
+    songs.clear();
+    index.clear();
+    const QString file = path.isEmpty() ? defaultFilePath() : path;
+    QFile in(file);
+    if (!in.exists()) {
+        if (error)
+            *error = text("There is no Song Bank file yet.");
+        return false;
+    }
+    // Mapped, the file is read in place; a file that cannot be mapped is read whole. The
+    // bank is only ever replaced by renaming a new file over it, never rewritten in place,
+    // so the mapped bytes stay as they were while they are read.
+    bool ok = in.open(QIODevice::ReadOnly);
+    QByteArray whole;
+    const uchar* bytes = nullptr;
+    qint64 length = 0;
+    if (ok) {
+        length = in.size();
+        bytes = length > 0 ? in.map(0, length) : nullptr;
+        if (!bytes) {
+            whole = in.readAll();
+            ok = in.error() == QFileDevice::NoError;
+            bytes = reinterpret_cast<const uchar*>(whole.constData());
+            length = whole.size();
+        }
+    }
+    BankReader reader{bytes, bytes + length};
+    if (!ok || !readBank(reader, *this)) {
+        songs.clear();
+        index.clear();
+        if (error)
+            *error = text("The Song Bank file could not be read.");
+        return false;
+    }
+    return true;
+}
+
+bool SongBank::save(const QString& path) const
+{
+    QSaveFile file(path.isEmpty() ? defaultFilePath() : path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kMagic << kFormatVersion << qint32(songs.size());
+    for (const SongBankEntry& entry : songs)
+        out << entry.id << entry.title << entry.reserved << entry.path << entry.durationSeconds << entry.landmarkCount;
+    out << qint32(index.size());
+    QList<quint32> bigEndian;
+    for (auto it = index.cbegin(); it != index.cend(); ++it) {
+        const QList<quint32>& postings = it.value();
+        out << qint32(it.key()) << qint32(postings.size());
+        bigEndian.resize(postings.size());
+        qToBigEndian<quint32>(postings.constData(), postings.size(), bigEndian.data());
+        out.writeRawData(reinterpret_cast<const char*>(bigEndian.constData()), int(bigEndian.size() * 4));
+    }
+    return out.status() == QDataStream::Ok && file.commit();
+}
+
+bool SongBank::isFullFor(const QString& id) const
+{
+    if (songs.size() < kMaxSongs)
+        return false;
+    for (const SongBankEntry& entry : songs) {
+        if (entry.id == id)
+            return false;
+    }
+    return true;
+}
+
+bool SongBank::addRecording(const QString& path, QString* error)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString id = recordingId(absolute);
+    const QString fullText = text("The Song Bank is full (1024 recordings).");
+    if (isFullFor(id)) {
+        if (error)
+            *error = fullText;
+        return false;
+    }
+    std::vector<float> samples;
+    int rate = 0;
+    if (!decodeAudioFile(absolute, samples, rate, error))
+        return false;
+
+    // Minutes of audio take a while to fingerprint: a worker does it while this thread
+    // keeps handling its events.
+    QList<quint64> landmarks;
+    {
+        QEventLoop loop;
+        std::unique_ptr<QThread> worker(
+            QThread::create([&landmarks, &samples, rate] { landmarks = fingerprintAudio(samples, rate); }));
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec();
+        worker->wait();
+    }
+
+    SongBankEntry entry;
+    entry.id = id;
+    entry.title = QFileInfo(absolute).completeBaseName();
+    entry.path = absolute;
+    entry.durationSeconds = double(samples.size()) / rate;
+    switch (insert(std::move(entry), landmarks)) {
+    case Added::ok:
+        return true;
+    case Added::full:
+        if (error)
+            *error = fullText;
+        return false;
+    case Added::noLandmarks:
+        break;
+    }
+    if (error)
+        *error = text("That recording is too short or too quiet to fingerprint.");
+    return false;
+}
+
+bool SongBank::addSong(const QString& id, const QString& title, const QString& reserved, const QString& path,
+                       const std::vector<float>& samples, int sampleRate)
+{
+    SongBankEntry entry;
+    entry.id = id;
+    entry.title = title;
+    entry.reserved = reserved;
+    entry.path = path;
+    entry.durationSeconds = double(samples.size()) / sampleRate;
+    return insert(std::move(entry), fingerprintAudio(samples, sampleRate)) == Added::ok;
+}
+
+SongBank::Added SongBank::insert(SongBankEntry entry, const QList<quint64>& landmarks)
+{
+    if (landmarks.isEmpty())
+        return Added::noLandmarks;
+    // Checked before the replaced entry goes, so a refused addition changes nothing.
+    if (isFullFor(entry.id))
+        return Added::full;
+    removeSong(entry.id);
+    entry.landmarkCount = qint32(landmarks.size());
+    const quint32 song = quint32(songs.size()) << kSongShift;
+    songs.append(std::move(entry));
+    for (const quint64 packed : landmarks) {
+        const Landmark landmark = unpackLandmark(packed);
+        index[landmark.hash].append((quint32(landmark.anchorFrame) & kFrameMask) | song);
+    }
+    return Added::ok;
+}
+
+void SongBank::removeSong(const QString& id)
+{
+    // New index of every old song, -1 for a removed one. Postings keep their order, so
+    // each list stays ordered by song as a bank built afresh would be.
+    QList<qint32> moved(songs.size(), -1);
+    QList<SongBankEntry> kept;
+    kept.reserve(songs.size());
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        if (songs[i].id == id)
+            continue;
+        moved[i] = qint32(kept.size());
+        kept.append(songs[i]);
+    }
+    if (kept.size() == songs.size())
+        return;
+    songs = std::move(kept);
+    for (auto it = index.begin(); it != index.end();) {
+        QList<quint32>& postings = it.value();
+        qsizetype out = 0;
+        for (qsizetype i = 0; i < postings.size(); ++i) {
+            const quint32 posting = postings.at(i);
+            const quint32 old = posting >> kSongShift;
+            if (old >= quint32(moved.size()) || moved[old] < 0)
+                continue;
+            postings[out++] = (posting & kFrameMask) | (quint32(moved[old]) << kSongShift);
+        }
+        postings.resize(out);
+        it = postings.isEmpty() ? index.erase(it) : std::next(it);
+    }
+}
+
+} // namespace ryx
