@@ -268,8 +268,6 @@ SongProfiles buildSongProfiles(const QList<Cue>& runningOrder, const QList<Song>
             ++built.libraryDf[word];
             built.profilesByWord[word].append(p);
         }
-        for (const QString& pair : profile.bigrams)
-            built.profilesByBigram[pair].append(p);
     }
     const double average = table.averageWords > 0 ? table.averageWords
         : built.profiles.isEmpty()                  ? 1.0
@@ -415,14 +413,20 @@ QList<SongScore> SongMatcher::rank(const QStringList& tokens) const
             }
         }
     }
+    // A profile holds a pair only when it holds both words: the shorter of the two word
+    // lists names every profile that can.
     for (const QString& pair : pairs) {
-        const auto found = m_built.profilesByBigram.constFind(pair);
-        if (found == m_built.profilesByBigram.cend())
-            continue;
         const qsizetype space = pair.indexOf(u' ');
+        const auto first = m_built.profilesByWord.constFind(pair.left(space));
+        const auto second = m_built.profilesByWord.constFind(pair.mid(space + 1));
+        if (first == m_built.profilesByWord.cend() || second == m_built.profilesByWord.cend())
+            continue;
+        const QList<int>& holders = first->size() <= second->size() ? *first : *second;
         const double weight = 0.5 * (wordWeight(pair.left(space)) + wordWeight(pair.mid(space + 1)));
-        for (int p : *found)
-            scores[p] += weight;
+        for (int p : holders) {
+            if (m_built.profiles.at(p).bigrams.contains(pair))
+                scores[p] += weight;
+        }
     }
 
     QList<SongScore> ranked;
