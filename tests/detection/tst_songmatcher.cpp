@@ -5,6 +5,7 @@
 #include "detection/songid/SongProfileBuilder.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -361,6 +362,32 @@ void SongMatcherTest::committedTable()
         QCOMPARE(songMatchTokens(it.key()), QStringList{it.key()});
     }
     QVERIFY(df.contains(u"lord"_s) && df.contains(u"god"_s) && !df.contains(u"jesus"_s));
+    // The script counted with the matcher's own tokens: the hymn pack it read holds no word
+    // more often than the table says.
+    QFile hymnFile(u":/detection/public-domain-hymns.json"_s);
+    QVERIFY(hymnFile.open(QIODevice::ReadOnly));
+    const QJsonArray hymns = QJsonDocument::fromJson(hymnFile.readAll()).array();
+    QVERIFY(!hymns.isEmpty() && hymns.size() < songs);
+    QHash<QString, int> hymnDf;
+    for (const QJsonValue& hymn : hymns) {
+        QSet<QString> words;
+        for (const QJsonValue& section : hymn.toObject().value(u"sections"_s).toArray()) {
+            for (const QJsonValue& line : section.toObject().value(u"lines"_s).toArray()) {
+                for (const QString& token : songMatchTokens(line.toString()))
+                    words.insert(token);
+            }
+        }
+        for (const QString& word : words)
+            ++hymnDf[word];
+    }
+    int checked = 0;
+    for (auto it = hymnDf.cbegin(); it != hymnDf.cend(); ++it) {
+        if (it.value() < 3)
+            continue;
+        ++checked;
+        QVERIFY2(df.value(it.key()).toInt() >= it.value(), qPrintable(it.key()));
+    }
+    QVERIFY(checked > 100);
     // The matcher loads the same table.
     QCOMPARE(worshipWordFrequency().songs, songs);
     QCOMPARE(int(worshipWordFrequency().df.size()), int(df.size()));
