@@ -1,5 +1,6 @@
 #include "detection/songid/SongMatcher.h"
 
+#include "detection/lyrics/SoundsLikeCorrector.h"
 #include "engine/navigation/ArrangedSlides.h"
 #include "model/service/SongSlides.h"
 
@@ -18,12 +19,6 @@ namespace ryx {
 namespace {
 
 constexpr char16_t kApostrophe = u'\'';
-constexpr char16_t kRightQuote = u'\u2019';
-
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
 
 char32_t codePointAt(QStringView text, qsizetype i, qsizetype* units)
 {
@@ -34,23 +29,6 @@ char32_t codePointAt(QStringView text, qsizetype i, qsizetype* units)
     }
     *units = 1;
     return c.unicode();
-}
-
-QString withoutMarks(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString bare;
-    bare.reserve(decomposed.size());
-    qsizetype i = 0;
-    while (i < decomposed.size()) {
-        qsizetype units = 1;
-        const QChar::Category category = QChar::category(codePointAt(decomposed, i, &units));
-        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining
-            && category != QChar::Mark_Enclosing)
-            bare += QStringView(decomposed).mid(i, units);
-        i += units;
-    }
-    return bare;
 }
 
 void appendToken(QStringView word, QStringList& tokens)
@@ -125,14 +103,10 @@ QStringList songMatchTokens(const QString& text)
     QString plain = text;
     if (plain.contains(u'[') || plain.contains(u'(') || plain.contains(u'*'))
         plain.replace(asides, u" "_s);
-    if (!isAscii(plain)) {
+    if (plain.contains(u'#') || plain.contains(u'\u266A') || plain.contains(u'\u266B'))
         plain.replace(marks, u" "_s);
-        plain.replace(kRightQuote, kApostrophe);
-        plain = withoutMarks(plain);
-    } else if (plain.contains(u'#')) {
-        plain.replace(u'#', u' ');
-    }
-    plain = plain.toLower();
+    // Curly apostrophes straightened, accents dropped, lower case.
+    plain = foldWord(plain);
 
     QStringList tokens;
     qsizetype start = -1;
@@ -268,8 +242,6 @@ SongProfiles buildSongProfiles(const QList<Cue>& runningOrder, const QList<Song>
             ++built.libraryDf[word];
             built.profilesByWord[word].append(p);
         }
-        for (const QString& pair : profile.bigrams)
-            built.profilesByBigram[pair].append(p);
     }
     const double average = table.averageWords > 0 ? table.averageWords
         : built.profiles.isEmpty()                  ? 1.0
@@ -415,14 +387,20 @@ QList<SongScore> SongMatcher::rank(const QStringList& tokens) const
             }
         }
     }
+    // A profile holds a pair only when it holds both words: the shorter of the two word
+    // lists names every profile that can.
     for (const QString& pair : pairs) {
-        const auto found = m_built.profilesByBigram.constFind(pair);
-        if (found == m_built.profilesByBigram.cend())
-            continue;
         const qsizetype space = pair.indexOf(u' ');
+        const auto first = m_built.profilesByWord.constFind(pair.left(space));
+        const auto second = m_built.profilesByWord.constFind(pair.mid(space + 1));
+        if (first == m_built.profilesByWord.cend() || second == m_built.profilesByWord.cend())
+            continue;
+        const QList<int>& holders = first->size() <= second->size() ? *first : *second;
         const double weight = 0.5 * (wordWeight(pair.left(space)) + wordWeight(pair.mid(space + 1)));
-        for (int p : *found)
-            scores[p] += weight;
+        for (int p : holders) {
+            if (m_built.profiles.at(p).bigrams.contains(pair))
+                scores[p] += weight;
+        }
     }
 
     QList<SongScore> ranked;

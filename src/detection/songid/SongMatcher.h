@@ -58,9 +58,8 @@ struct SongProfiles {
     QList<SongProfile> profiles;
     QHash<QString, int> libraryDf;          // profiles containing the word
     QHash<int, QStringList> wordsByLength;  // libraryDf words by UTF-16 length
-    // Inverted tables: the profile indexes holding each word and each pair.
+    // Inverted table: the indexes of the profiles holding each word.
     QHash<QString, QList<int>> profilesByWord;
-    QHash<QString, QList<int>> profilesByBigram;
 };
 
 SongProfiles buildSongProfiles(const QList<Cue>& runningOrder, const QList<Song>& librarySongs,
