@@ -129,6 +129,8 @@ private slots:
     void cleanup();
     void lock_data();
     void lock();
+    void inactiveLeavesTheLock_data();
+    void inactiveLeavesTheLock();
     void lockedLiveSongSearchesNoOtherCue();
     void cueInsertedAboveBeforeTheDecision_data();
     void cueInsertedAboveBeforeTheDecision();
@@ -332,6 +334,41 @@ void SongLockTest::lock()
     QCOMPARE(state.cue, lockedCue);
     QCOMPARE(state.locked, lockedCue >= 0);
     QCOMPARE(state.unmatched, unmatched);
+}
+
+// While the lock does not run, a lock taken earlier is neither renewed by the song's
+// words nor released by a long silence; when it runs again the silence releases it.
+void SongLockTest::inactiveLeavesTheLock_data()
+{
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("acousticCue");
+    QTest::newRow("focus bible") << int(FocusBible) << -1;
+    QTest::newRow("an acoustic cue") << int(FocusAuto) << 0;
+}
+
+void SongLockTest::inactiveLeavesTheLock()
+{
+    QFETCH(int, focus);
+    QFETCH(int, acousticCue);
+
+    makeController(Setup{2});
+    feed({kFire1, 0});
+    feed({kFire2, 1000});
+    const Probe::Lock locked = Probe::lock(*controller);
+    QCOMPARE(locked.cue, 2);
+    controller->focus = focus;
+    Probe::setAcousticCue(*controller, acousticCue);
+    QSignalSpy decisions(controller.get(), &DetectionController::decision);
+    feed({u"trumpets sounding jubilee"_s, 2000});
+    feed({kChatter, 40000});
+    QCOMPARE(Probe::lock(*controller), locked);
+    for (const QList<QVariant>& d : decisions)
+        QVERIFY(d.at(0).toString().startsWith(u"slide"_s));
+
+    controller->focus = FocusAuto;
+    Probe::setAcousticCue(*controller, -1);
+    feed({u"open your bibles please"_s, 41000});
+    QCOMPARE(Probe::lock(*controller).cue, -1);
 }
 
 // With the live song locked, a line that sings none of its lines is not looked for in any
