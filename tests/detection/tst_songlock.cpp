@@ -131,6 +131,7 @@ private slots:
     void lock();
     void inactiveLeavesTheLock_data();
     void inactiveLeavesTheLock();
+    void takesThePlayPositionOfAnArrangedSong();
     void lockedLiveSongSearchesNoOtherCue();
     void cueInsertedAboveBeforeTheDecision_data();
     void cueInsertedAboveBeforeTheDecision();
@@ -371,6 +372,32 @@ void SongLockTest::inactiveLeavesTheLock()
     QCOMPARE(Probe::lock(*controller).cue, -1);
 }
 
+// The take counts slides as they play: the arrangement's order, the disabled slide left out.
+void SongLockTest::takesThePlayPositionOfAnArrangedSong()
+{
+    Cue arranged = cueOf(u"Harvest Moon"_s, CueKind::Song,
+                         {{u"golden harvest moon rising"_s, u"reapers gather wheat"_s},
+                          {u"silver frost tonight"_s},
+                          {u"barley fields whisper secrets"_s}});
+    arranged.slides[1].disabled = true;
+    Arrangement order;
+    order.name = u"Evening"_s;
+    order.order = {2, 1, 0};
+    arranged.arrangements = {order};
+    arranged.activeArrangementId = order.id;
+    engine->appendCue(arranged);
+
+    makeController(Setup{1});
+    QSignalSpy jumps(controller.get(), &DetectionController::jumped);
+    feed({u"golden harvest moon rising"_s, 0});
+    feed({u"reapers gather wheat"_s, 1000});
+    QCOMPARE(jumps.size(), 1);
+    QCOMPARE(jumps.at(0).at(0).toInt(), 4);
+    QCOMPARE(jumps.at(0).at(1).toInt(), 1);
+    QCOMPARE(engine->liveCueIndex, 4);
+    QCOMPARE(engine->rawLiveSlide().lines.first(), u"golden harvest moon rising"_s);
+}
+
 // With the live song locked, a line that sings none of its lines is not looked for in any
 // other cue; without the lock the same line takes the custom cue.
 void SongLockTest::lockedLiveSongSearchesNoOtherCue()
@@ -384,8 +411,13 @@ void SongLockTest::lockedLiveSongSearchesNoOtherCue()
     QCOMPARE(jumps.size(), 0);
     QCOMPARE(engine->liveCueIndex, 2);
 
+    // Stopping and starting let go of the lock without a word.
+    QSignalSpy decisions(controller.get(), &DetectionController::decision);
     controller->stop();
     controller->start();
+    QCOMPARE(Probe::lock(*controller).cue, -1);
+    QVERIFY(!Probe::lock(*controller).locked);
+    QCOMPARE(decisions.size(), 0);
     feed({u"welcome all to family service"_s, 3000});
     QCOMPARE(engine->liveCueIndex, 1);
 }
