@@ -67,6 +67,8 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
     registerVerseHitType();
     connect(&soundsLikeBuilder, &SoundsLikeBuilder::built, this,
             [this](const SoundsLikeCorrector& corrector) { soundsLike = corrector; });
+    connect(&songProfileBuilder, &SongProfileBuilder::built, this,
+            [this](const SongProfiles& profiles) { songMatcher.setProfiles(profiles); });
 
     reloadBackend();
     rebuildLyricIndex();
@@ -74,6 +76,7 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
     if (engine) {
         connect(engine, &KelvaneEngine::presentationChanged, this, [this] {
             rebuildLyricIndex();
+            followLockedCue();
             rebuildSongModels();
         });
         connect(engine, &KelvaneEngine::libraryChanged, this, [this] { rebuildSongModels(); });
@@ -212,7 +215,9 @@ void DetectionController::stop()
 
 void DetectionController::resetSongLock()
 {
+    songMatcher.reset();
     lockedCue = -1;
+    lockedCueId.clear();
     setSongLocked(false);
 }
 

@@ -5,6 +5,8 @@
 #include "detection/lyrics/LyricIndex.h"
 #include "detection/lyrics/SoundsLikeBuilder.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
+#include "detection/songid/SongMatcher.h"
+#include "detection/songid/SongProfileBuilder.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/bible/VerseHit.h"
 #include "speech/TranscriberStats.h"
@@ -213,6 +215,21 @@ private:
     QElapsedTimer silenceClock;
     int acousticCue = -1;
     int acousticSlide = -1;
+
+    // Song identification by words: the matcher in force and the builder of its profiles
+    // (on a worker, from copies, swapped in here). Profile ids are positions of the order
+    // the profiles were built from, so every id is checked against the cue or song id its
+    // profile kept before it is acted on; the lock itself follows its cue by id.
+    SongMatcher songMatcher;
+    SongProfileBuilder songProfileBuilder;
+    QString lockedCueId;
+    // After a running-order change: lockedCue to its cue's new place, or no lock.
+    void followLockedCue();
+    // The profile id under which the matcher knows the locked cue, or -1.
+    int matcherIdOfLockedCue() const;
+    // Where a profile's song is now: a running-order position, -2 - j for library
+    // position j, or -1 when what the profile was made from is gone.
+    int currentSongId(int profileId) const;
 
     // The model preload of the current main transcriber: the path asked for (empty: none
     // asked on this transcriber), whether it has reported and how, and whether a start is

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <atomic>
 
@@ -211,6 +212,27 @@ QString lyricRepeatJump(int slide, const QString& cueTitle, double score, bool b
         QString::number(slide), cueTitle, QString::number(static_cast<int>(score * 100.0)),
         back ? u"back"_s : u"far"_s, QString::number(fromSlide));
 }
+
+QString songIdDecision(const QString& kind, double lead, double score, double runnerUp,
+                       const QList<QPair<int, double>>& top)
+{
+    QStringList entries;
+    for (const auto& [id, s] : top)
+        entries << u"%1 %2"_s.arg(id).arg(s, 0, 'f', 1);
+    return u"song-id: %1 lead=%2% score=%3 runnerUp=%4 top=[%5]"_s.arg(
+        kind, QString::number(static_cast<int>(lead * 100.0)), QString::number(score, 'f', 1),
+        QString::number(runnerUp, 'f', 1), entries.join(u", "_s));
+}
+QString songIdAddedFromLibrary(const QString& cueTitle)
+{
+    return u"song-id: added '%1' from the library"_s.arg(cueTitle);
+}
+QString songIdTookLive(const QString& cueTitle, int slide, const QString& heard)
+{
+    return u"song-id: took '%1' live at slide %2 (heard: %3)"_s.arg(cueTitle, QString::number(slide),
+                                                                    oneLogLine(heard));
+}
+QString songIdLockReleased(int seconds) { return u"song-id: lock released after %1s without the song"_s.arg(seconds); }
 
 QString acousticBankLoaded(int songs) { return u"acoustic: song bank loaded (%1 songs)"_s.arg(songs); }
 QString acousticBankEmpty() { return u"acoustic: off — the Song Bank is empty"_s; }

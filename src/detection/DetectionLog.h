@@ -3,6 +3,8 @@
 #include "detection/IdentifyTrace.h"
 #include "detection/lyrics/LyricMatch.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // Detection explains itself in two append-only text files in the application data
@@ -73,6 +75,15 @@ QString suggestionOffered(const QString& title, const QString& detail);
 // Lyric follow's jump into a repeating section on one strong match; the score as a
 // truncated percentage, back when the target lies before the live slide.
 QString lyricRepeatJump(int slide, const QString& cueTitle, double score, bool back, int fromSlide);
+
+// Song-id lock. kind: "confirm", "hold" or "none"; lead as a truncated percentage, scores
+// with one decimal, top as "id score" pairs joined with ", ".
+QString songIdDecision(const QString& kind, double lead, double score, double runnerUp,
+                       const QList<QPair<int, double>>& top);
+QString songIdAddedFromLibrary(const QString& cueTitle);
+// heard: the line, made one line.
+QString songIdTookLive(const QString& cueTitle, int slide, const QString& heard);
+QString songIdLockReleased(int seconds);
 
 // Acoustic and online identification.
 QString acousticBankLoaded(int songs);

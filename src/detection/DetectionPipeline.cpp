@@ -65,7 +65,7 @@ void DetectionController::ingestLine(const QString& line, TranscriptSource sourc
     if (source == SourceSpeech) {
         lastSpeechAt = t;
     } else {
-        // The song matcher's window takes (text, t) here once it exists.
+        songMatcher.addTranscript(text, t);
         recentLines.append(text);
         while (recentLines.size() > kRecentLines)
             recentLines.removeFirst();

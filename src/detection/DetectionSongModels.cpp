@@ -12,6 +12,7 @@ void DetectionController::rebuildSongModels()
     if (!engine)
         return;
     // Copies of the two lists cost a reference count here; the worker reads them.
+    songProfileBuilder.request(engine->runningOrder, engine->songs);
     soundsLikeBuilder.request(engine->runningOrder, engine->songs);
 }
 

@@ -1,17 +1,10 @@
 #include "detection/DetectionController.h"
 
-// The stages that act on what the pipeline recognised: the song-id lock, scripture
-// references, spoken verse steps, acoustic and online identification. Each is a named
-// step that does nothing yet, so the pipeline's order is already fixed.
+// The stages that act on what the pipeline recognised: scripture references, spoken verse
+// steps, acoustic and online identification. Each is a named step that does nothing yet,
+// so the pipeline's order is already fixed.
 
 namespace ryx {
-
-bool DetectionController::updateSongLock(const QString& text, const QDateTime& time)
-{
-    Q_UNUSED(text)
-    Q_UNUSED(time)
-    return false;
-}
 
 void DetectionController::applySpokenVerseNav(const QString& text)
 {

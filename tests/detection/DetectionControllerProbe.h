@@ -3,6 +3,7 @@
 // Read access for tests to the detection controller's private memory (the controller
 // befriends this struct).
 #include "detection/DetectionController.h"
+#include "engine/KelvaneEngine.h"
 
 namespace ryx {
 
@@ -40,7 +41,13 @@ struct DetectionControllerProbe {
     {
         return controller.followPermits(action);
     }
-    static void setLockedCue(DetectionController& controller, int cue) { controller.lockedCue = cue; }
+    // The lock as a confirm leaves it: the position and the id it follows.
+    static void setLockedCue(DetectionController& controller, int cue)
+    {
+        controller.lockedCue = cue;
+        const bool inOrder = controller.engine && cue >= 0 && cue < int(controller.engine->runningOrder.size());
+        controller.lockedCueId = inOrder ? controller.engine->runningOrder.at(cue).id : QString();
+    }
     static void followLyrics(DetectionController& controller, const QString& text) { controller.followLyrics(text); }
     struct Vote {
         int cue = -1;
@@ -56,6 +63,25 @@ struct DetectionControllerProbe {
     // The sounds-like corrector in force and the builder that replaces it.
     static const SoundsLikeCorrector& soundsLike(const DetectionController& controller) { return controller.soundsLike; }
     static SoundsLikeBuilder& soundsLikeBuilder(DetectionController& controller) { return controller.soundsLikeBuilder; }
+
+    // The song-id lock and the matcher it asks.
+    struct Lock {
+        int cue = -1;
+        bool locked = false;
+        int unmatched = 0;
+        QDateTime heldAt;
+        bool operator==(const Lock&) const = default;
+    };
+    static Lock lock(const DetectionController& controller)
+    {
+        return {controller.lockedCue, controller.songLocked, controller.unmatchedLines, controller.songHeldAt};
+    }
+    static const SongMatcher& songMatcher(const DetectionController& controller) { return controller.songMatcher; }
+    static SongProfileBuilder& songProfileBuilder(DetectionController& controller)
+    {
+        return controller.songProfileBuilder;
+    }
+    static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
 };
 
 } // namespace ryx

@@ -70,13 +70,19 @@ Song librarySong(const QString& title, const QList<std::pair<QString, QStringLis
     return song;
 }
 
-QString lastDetectionLogLine()
+// The last line of the detection log from the sounds-like correction (later stages of
+// the same line write their own).
+QString lastSoundsLikeLogLine()
 {
     QFile file(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(u"detection.log"_s));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QString() : lines.last();
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        if (it->section(u"  "_s, 1).startsWith(u"sounds-like: "_s))
+            return *it;
+    }
+    return {};
 }
 
 // A controller on a real engine with a scripted transcriber; the controller goes first.
@@ -332,7 +338,7 @@ void SoundsLikeTest::rebuiltOffTheGuiThread()
     QCOMPARE(rig.announce(u"is you beloved"_s), u"is you beloved"_s);
     QVERIFY(built.wait());
     QCOMPARE(rig.announce(u"a shoe beloved"_s), u"Yeshua beloved"_s);
-    QCOMPARE(lastDetectionLogLine().section(u"  "_s, 1), u"sounds-like: \"a shoe beloved\" -> \"Yeshua beloved\""_s);
+    QCOMPARE(lastSoundsLikeLogLine().section(u"  "_s, 1), u"sounds-like: \"a shoe beloved\" -> \"Yeshua beloved\""_s);
 
     rig.engine->createSong(librarySong(u"Provider"_s, {{u"Chorus"_s, {u"Jehovah Jireh provider"_s}}}));
     QCOMPARE(rig.announce(u"jehovah jira"_s), u"jehovah jira"_s);
