@@ -1,0 +1,84 @@
+#pragma once
+
+#include "detection/acoustic/SongBank.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ryx {
+
+class DetectionController;
+
+// The detection settings' song bank card: the explanation, the add / remove / reveal
+// buttons, the count line, the recordings list and the note, over the dialog's own copy
+// of the song bank. It is the card itself (card background, radius and margins), to be
+// placed as its section's body; the dialog builds the "Identify songs by sound" switch row
+// with its own switch-row helper and hands it to setSwitchRow.
+//
+// The bank is loaded, fingerprinted and saved on a worker thread, so the dialog keeps
+// painting. While that runs isBusy() is true: the card ignores its own buttons, and the
+// dialog must ignore every way to close (Done, Escape, the close button), since closing
+// frees the card and its bank. busyChanged tells when it starts and ends; a card destroyed
+// while busy waits for the worker first.
+class SongBankCard : public QWidget {
+    Q_OBJECT
+
+public:
+    // The open-files chooser: parent, caption, filter -> chosen paths (none: cancelled).
+    using FilesChooser = std::function<QStringList(QWidget*, const QString&, const QString&)>;
+
+    // The controller is not owned and may be null (then nothing is notified). The bank is
+    // read from its default file at once, off the GUI thread.
+    explicit SongBankCard(DetectionController* controller, QWidget* parent = nullptr);
+    ~SongBankCard() override;
+
+    // Row 2 of the card, between the explanation and the buttons; the card takes it.
+    void setSwitchRow(QWidget* row);
+
+    // True while the bank is being loaded, added to or saved.
+    bool isBusy() const;
+
+    // Test seam: replaces the system open-files dialog (an empty function restores it).
+    void setFilesChooser(FilesChooser chooser);
+
+signals:
+    void busyChanged(bool busy);
+
+private:
+    struct Work;
+
+    void addRecordings();
+    void removeCurrent();
+    void revealFolder();
+    void run(std::function<void(Work&)> job, std::function<void(Work&)> done);
+    void refill();
+    void setBusy(bool busy);
+
+    QPointer<DetectionController> controller_;
+    SongBank bank_;
+    // The bank file could not be read: it is renamed to this before the first save.
+    QString keptAsPath_;
+    FilesChooser chooser_;
+    bool busy_ = false;
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+
+    QVBoxLayout* layout_ = nullptr;
+    QLabel* countLine_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* revealButton_ = nullptr;
+};
+
+} // namespace ryx
