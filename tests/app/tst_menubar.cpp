@@ -17,6 +17,7 @@
 #include "../common/PulseSinks.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,7 @@ private slots:
     void statusEntries();
     void dialogEntries_data();
     void dialogEntries();
+    void detectionSettingsReloadOnClose();
     void workspaceEntries();
     void scriptureStudyEntry();
     void folders();
@@ -483,6 +485,32 @@ void MenuBarTest::dialogEntries()
     }
     QTRY_VERIFY(!dialog);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The settings dialog writes as the operator goes; closing it rebuilds the transcriber once
+// more, whichever way it closes.
+void MenuBarTest::detectionSettingsReloadOnClose()
+{
+    const auto backendLines = [] {
+        QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/detection.log"_s);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("backend: setting=")) : 0;
+    };
+    auto window = shelltest::openWindow();
+    for (const bool done : {true, false}) {
+        const int before = backendLines();
+        trigger(*window, u"detectionSettingsAction"_s);
+        QPointer<ryx::DetectionSettingsDialog> dialog =
+            qobject_cast<ryx::DetectionSettingsDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QTRY_VERIFY(!dialog->songBankCard()->isBusy());
+        QCOMPARE(backendLines(), before);
+        if (done)
+            QTest::mouseClick(dialog->findChild<QPushButton*>(u"detectionSettingsDone"_s), Qt::LeftButton);
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(backendLines(), before + 1);
+    }
 }
 
 void MenuBarTest::workspaceEntries()

@@ -203,10 +203,11 @@ void ShellWindow::buildMenuBar()
     // so the transcriber always runs on the final settings.
     add(detection, tr("Detection Settings…"), u"detectionSettingsAction"_s, key("Ctrl+Alt+,"), [this] {
         auto* dialog = new DetectionSettingsDialog(m_detection, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->exec();
-        if (m_detection)
-            m_detection->reloadBackend();
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (m_detection)
+                m_detection->reloadBackend();
+        });
+        openModal(dialog);
     });
     add(detection, tr("Learned Transcriptions…"), u"learnedTranscriptionsAction"_s, {},
         later(tr("Learned Transcriptions")));
