@@ -13,6 +13,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QThread;
 class QVBoxLayout;
 
 namespace ryx {
@@ -60,18 +61,24 @@ private:
     void addRecordings();
     void removeCurrent();
     void revealFolder();
+    // Runs job on a worker thread with the bank moved into its Work, then done on this
+    // thread once the bank is back.
     void run(std::function<void(Work&)> job, std::function<void(Work&)> done);
+    void finishChange(Work& work);
+    void warn(const QString& title, const QString& text);
+    void warnNotSaved();
     void refill();
     void setBusy(bool busy);
 
     QPointer<DetectionController> controller_;
     SongBank bank_;
-    // The bank file could not be read: it is renamed to this before the first save.
+    // The bank file could not be read and is still to be renamed to this before a save.
     QString keptAsPath_;
+    // Shown in place of the count until the bank is first saved.
+    QString keptNote_;
     FilesChooser chooser_;
     bool busy_ = false;
-    struct Worker;
-    std::unique_ptr<Worker> worker_;
+    std::unique_ptr<QThread> worker_;
 
     QVBoxLayout* layout_ = nullptr;
     QLabel* countLine_ = nullptr;
