@@ -11,6 +11,8 @@
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "speech/settings/DetectionSettingsDialog.h"
+#include "speech/settings/SongBankCard.h"
 
 #include "../common/PulseSinks.h"
 
@@ -403,7 +405,6 @@ void MenuBarTest::statusEntries_data()
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
         {"remoteServerAction", "Remote Server"},
-        {"detectionSettingsAction", "Detection Settings"},
         {"learnedTranscriptionsAction", "Learned Transcriptions"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
@@ -448,6 +449,7 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Logo / Watermark") << u"logoWatermarkAction"_s << u"ryx::PropOverlayEditorDialog"_s;
     QTest::newRow("Keyboard Shortcuts") << u"keyboardShortcutsAction"_s << u"ryx::CheatSheetDialog"_s;
     QTest::newRow("Stream") << u"streamAction"_s << u"ryx::StreamPanelDialog"_s;
+    QTest::newRow("Detection Settings") << u"detectionSettingsAction"_s << u"ryx::DetectionSettingsDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }
@@ -474,6 +476,9 @@ void MenuBarTest::dialogEntries()
         QVERIFY(ok);
         QTest::mouseClick(ok, Qt::LeftButton);
     } else {
+        // The detection settings read their song bank on a worker and do not close meanwhile.
+        if (auto* settings = qobject_cast<ryx::DetectionSettingsDialog*>(dialog.data()))
+            QTRY_VERIFY(!settings->songBankCard()->isBusy());
         QTest::keyClick(dialog, Qt::Key_Escape);
     }
     QTRY_VERIFY(!dialog);
