@@ -1,5 +1,7 @@
 #include "speech/settings/SongBankCard.h"
 
+#include "speech/settings/DetectionSettingsDialog.h"
+
 #include "detection/DetectionController.h"
 #include "detection/acoustic/AudioDecodeRun.h"
 #include "detection/acoustic/AudioFileDecoding.h"
@@ -149,6 +151,7 @@ private slots:
     void cancelledChooserWritesNothing();
     void revealOpensBankFolder();
     void inputIgnoredDuringSlowAdd();
+    void dialogStaysOpenDuringSlowAdd();
     void unreadableBankFileKeptAside();
     void failedSaveIsReported();
 
@@ -373,6 +376,54 @@ void TstSongBankCard::inputIgnoredDuringSlowAdd()
     QCOMPARE(c.countLine->text(), u"2 recordings fingerprinted."_s);
     QCOMPARE(songsOnDisk(), 2);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstSongBankCard::dialogStaysOpenDuringSlowAdd()
+{
+    const QString song = m_dir.filePath(u"Song.wav"_s);
+    QVERIFY(writeNoise(song, u"3"_s, 7));
+    QSemaphore release;
+    std::atomic<int> decodes{0};
+    ryx::setAudioDecoderStandIn([&](const QString&, ryx::AudioDecodeRun& run) {
+        ++decodes;
+        release.acquire();
+        run.setDurationMs(5000);
+        run.deliver(noiseBuffer(5, 8000));
+        run.finish();
+    });
+
+    auto* dialog = new ryx::DetectionSettingsDialog(nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QDialog> guard(dialog);
+    QSignalSpy finished(dialog, &QDialog::finished);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    SongBankCard* card = dialog->songBankCard();
+    QVERIFY(card);
+    QTRY_VERIFY(!card->isBusy());
+    m_choice = {song};
+    card->setFilesChooser([this](QWidget*, const QString&, const QString&) { return m_choice; });
+    QTest::mouseClick(button(card, u"Add recordings…"_s), Qt::LeftButton);
+    QTRY_COMPARE(decodes.load(), 1);
+
+    // Escape, Done and the window's close button all leave the dialog open.
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : dialog, Qt::Key_Escape);
+    auto* done = dialog->findChild<QPushButton*>(QString::fromLatin1(ryx::DetectionSettingsDialog::kDoneButton));
+    QVERIFY(done);
+    QTest::mouseClick(done, Qt::LeftButton);
+    QVERIFY(!dialog->close());
+    QTest::qWait(30);
+    QVERIFY(guard);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(finished.count(), 0);
+
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!card->isBusy(), 30000);
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTRY_VERIFY(!guard);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(songsOnDisk(), 1);
 }
 
 void TstSongBankCard::unreadableBankFileKeptAside()

@@ -2,6 +2,7 @@
 
 #include "detection/DetectionController.h"
 #include "render/widgets/WidgetFactories.h"
+#include "speech/settings/SettingsChoiceRow.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -37,7 +38,6 @@ struct SongBankCard::Work {
 
 namespace {
 
-const QString kCardBackground = u"#1A1A1A"_s;
 const QString kAccent = u"#C8102E"_s;
 const QString kBorder = u"#2A2A2A"_s;
 
@@ -94,9 +94,11 @@ SongBankCard::SongBankCard(DetectionController* controller, QWidget* parent)
     : QWidget(parent)
     , controller_(controller)
 {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"background:%1;border-radius:8px;"_s.arg(kCardBackground));
-    layout_ = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    QWidget* card = makeSettingsCard(this);
+    outer->addWidget(card);
+    layout_ = new QVBoxLayout(card);
     layout_->setContentsMargins(12, 12, 12, 12);
     layout_->setSpacing(8);
 

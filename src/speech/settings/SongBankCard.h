@@ -22,8 +22,8 @@ class DetectionController;
 
 // The detection settings' song bank card: the explanation, the add / remove / reveal
 // buttons, the count line, the recordings list and the note, over the dialog's own copy
-// of the song bank. It is the card itself (card background, radius and margins), to be
-// placed as its section's body; the dialog builds the "Identify songs by sound" switch row
+// of the song bank. It holds the section's card itself, so it is placed as the section's
+// body as it is; the dialog builds the "Identify songs by sound" switch row
 // with its own switch-row helper and hands it to setSwitchRow.
 //
 // The bank is loaded, fingerprinted and saved on a worker thread, so the dialog keeps
