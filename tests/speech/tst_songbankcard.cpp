@@ -98,6 +98,17 @@ QByteArray bankBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The count line, once the bank has been read: the label that shows the bank's state.
+QLabel* countLine(const SongBankCard* card)
+{
+    for (QLabel* label : card->findChildren<QLabel*>()) {
+        if (label->text() == kNoRecordings || label->text().contains(u"fingerprinted."_s)
+            || label->text().startsWith(u"The Song Bank file could not be read"_s))
+            return label;
+    }
+    return nullptr;
+}
+
 // A message box as the operator saw it; answered with its OK button.
 struct SeenBox {
     QString title;
@@ -217,15 +228,10 @@ TstSongBankCard::Card TstSongBankCard::makeCard(ryx::DetectionController* contro
     c.card->show();
     if (!QTest::qWaitForWindowExposed(c.card.get()))
         qWarning("card not exposed");
-    QDeadlineTimer loaded(10000);
-    while (c.card->isBusy() && !loaded.hasExpired())
+    // The bank is read on a worker; the count line shows once it is back.
+    const QDeadlineTimer loaded(10000);
+    while (!(c.countLine = countLine(c.card.get())) && !loaded.hasExpired())
         QTest::qWait(5);
-    // The count line is the label that changes with the bank: found by its text.
-    for (QLabel* label : c.card->findChildren<QLabel*>()) {
-        if (label->text() == kNoRecordings || label->text().contains(u"fingerprinted."_s)
-            || label->text().startsWith(u"The Song Bank file could not be read"_s))
-            c.countLine = label;
-    }
     return c;
 }
 
@@ -392,6 +398,16 @@ void TstSongBankCard::dialogStaysOpenDuringSlowAdd()
         run.finish();
     });
 
+    // Reading the bank does not hold the dialog: Done works at once.
+    {
+        ryx::DetectionSettingsDialog quick(nullptr);
+        quick.show();
+        QSignalSpy closed(&quick, &QDialog::finished);
+        QTest::mouseClick(quick.findChild<QPushButton*>(QString::fromLatin1(ryx::DetectionSettingsDialog::kDoneButton)),
+                          Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+    }
+
     auto* dialog = new ryx::DetectionSettingsDialog(nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<QDialog> guard(dialog);
@@ -400,7 +416,7 @@ void TstSongBankCard::dialogStaysOpenDuringSlowAdd()
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     SongBankCard* card = dialog->songBankCard();
     QVERIFY(card);
-    QTRY_VERIFY(!card->isBusy());
+    QTRY_VERIFY(countLine(card));
     m_choice = {song};
     card->setFilesChooser([this](QWidget*, const QString&, const QString&) { return m_choice; });
     QTest::mouseClick(button(card, u"Add recordings…"_s), Qt::LeftButton);

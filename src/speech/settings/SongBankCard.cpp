@@ -163,7 +163,8 @@ SongBankCard::SongBankCard(DetectionController* controller, QWidget* parent)
             if (!work.keptAsPath.isEmpty())
                 keptNote_ = keptText(work.keptAside ? work.keptAsPath : SongBank::defaultFilePath());
             refill();
-        });
+        },
+        false);
 }
 
 SongBankCard::~SongBankCard()
@@ -190,7 +191,7 @@ void SongBankCard::setFilesChooser(FilesChooser chooser)
 
 void SongBankCard::addRecordings()
 {
-    if (busy_)
+    if (worker_)
         return;
     const QString caption = u"Recordings to fingerprint"_s;
     const QString filter = u"Audio (*.mp3 *.m4a *.aac *.wav *.flac *.ogg *.wma)"_s;
@@ -216,12 +217,13 @@ void SongBankCard::addRecordings()
                 warn(tr("Some recordings could not be read"), work.failures.join(u'\n'));
             if (!work.saved)
                 warnNotSaved();
-        });
+        },
+        true);
 }
 
 void SongBankCard::removeCurrent()
 {
-    if (busy_)
+    if (worker_)
         return;
     const int row = list_->currentRow();
     if (row < 0 || row >= bank_.songs.size())
@@ -236,12 +238,13 @@ void SongBankCard::removeCurrent()
             finishChange(work);
             if (!work.saved)
                 warnNotSaved();
-        });
+        },
+        true);
 }
 
 void SongBankCard::revealFolder()
 {
-    if (busy_)
+    if (worker_)
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(SongBank::folderPath()));
 }
@@ -272,12 +275,12 @@ void SongBankCard::warnNotSaved()
          tr("The Song Bank could not be saved. The recordings you added or removed will not be kept."));
 }
 
-void SongBankCard::run(std::function<void(Work&)> job, std::function<void(Work&)> done)
+void SongBankCard::run(std::function<void(Work&)> job, std::function<void(Work&)> done, bool change)
 {
     auto work = std::make_shared<Work>();
     work->bank = std::move(bank_);
     bank_ = SongBank();
-    setBusy(true);
+    setBusy(change);
     worker_.reset(QThread::create([work, job = std::move(job)] { job(*work); }));
     worker_->setObjectName(u"SongBankWork"_s);
     connect(worker_.get(), &QThread::finished, this, [this, work, done = std::move(done)] {

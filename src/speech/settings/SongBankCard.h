@@ -27,10 +27,11 @@ class DetectionController;
 // with its own switch-row helper and hands it to setSwitchRow.
 //
 // The bank is loaded, fingerprinted and saved on a worker thread, so the dialog keeps
-// painting. While that runs isBusy() is true: the card ignores its own buttons, and the
-// dialog must ignore every way to close (Done, Escape, the close button), since closing
-// frees the card and its bank. busyChanged tells when it starts and ends; a card destroyed
-// while busy waits for the worker first.
+// painting; meanwhile the card ignores its own buttons. While recordings are added or
+// removed isBusy() is true, and the dialog must ignore every way to close (Done, Escape,
+// the close button), since closing frees the card and its bank. The first load does not
+// count: it is short, and a card destroyed while its worker runs waits for it first.
+// busyChanged tells when a change starts and ends.
 class SongBankCard : public QWidget {
     Q_OBJECT
 
@@ -46,7 +47,7 @@ public:
     // Row 2 of the card, between the explanation and the buttons; the card takes it.
     void setSwitchRow(QWidget* row);
 
-    // True while the bank is being loaded, added to or saved.
+    // True while recordings are being added or removed (and the bank saved).
     bool isBusy() const;
 
     // Test seam: replaces the system open-files dialog (an empty function restores it).
@@ -62,8 +63,8 @@ private:
     void removeCurrent();
     void revealFolder();
     // Runs job on a worker thread with the bank moved into its Work, then done on this
-    // thread once the bank is back.
-    void run(std::function<void(Work&)> job, std::function<void(Work&)> done);
+    // thread once the bank is back; a change makes the card busy meanwhile.
+    void run(std::function<void(Work&)> job, std::function<void(Work&)> done, bool change);
     void finishChange(Work& work);
     void warn(const QString& title, const QString& text);
     void warnNotSaved();
