@@ -27,8 +27,7 @@ namespace ryx {
 // card for the trip, so nothing on the GUI thread can touch it meanwhile.
 struct SongBankCard::Work {
     SongBank bank;
-    QStringList files;
-    QString removeId;
+    // "name — reason" for each recording that could not be added.
     QStringList failures;
     // The unreadable bank file goes here before anything is written over it.
     QString keptAsPath;
