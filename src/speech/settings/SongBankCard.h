@@ -13,6 +13,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QThread;
 class QVBoxLayout;
 
 namespace ryx {
@@ -21,15 +22,16 @@ class DetectionController;
 
 // The detection settings' song bank card: the explanation, the add / remove / reveal
 // buttons, the count line, the recordings list and the note, over the dialog's own copy
-// of the song bank. It is the card itself (card background, radius and margins), to be
-// placed as its section's body; the dialog builds the "Identify songs by sound" switch row
+// of the song bank. It holds the section's card itself, so it is placed as the section's
+// body as it is; the dialog builds the "Identify songs by sound" switch row
 // with its own switch-row helper and hands it to setSwitchRow.
 //
 // The bank is loaded, fingerprinted and saved on a worker thread, so the dialog keeps
-// painting. While that runs isBusy() is true: the card ignores its own buttons, and the
-// dialog must ignore every way to close (Done, Escape, the close button), since closing
-// frees the card and its bank. busyChanged tells when it starts and ends; a card destroyed
-// while busy waits for the worker first.
+// painting; meanwhile the card ignores its own buttons. While recordings are added or
+// removed isBusy() is true, and the dialog must ignore every way to close (Done, Escape,
+// the close button), since closing frees the card and its bank. The first load does not
+// count: it is short, and a card destroyed while its worker runs waits for it first.
+// busyChanged tells when a change starts and ends.
 class SongBankCard : public QWidget {
     Q_OBJECT
 
@@ -45,7 +47,7 @@ public:
     // Row 2 of the card, between the explanation and the buttons; the card takes it.
     void setSwitchRow(QWidget* row);
 
-    // True while the bank is being loaded, added to or saved.
+    // True while recordings are being added or removed (and the bank saved).
     bool isBusy() const;
 
     // Test seam: replaces the system open-files dialog (an empty function restores it).
@@ -60,18 +62,24 @@ private:
     void addRecordings();
     void removeCurrent();
     void revealFolder();
-    void run(std::function<void(Work&)> job, std::function<void(Work&)> done);
+    // Runs job on a worker thread with the bank moved into its Work, then done on this
+    // thread once the bank is back; a change makes the card busy meanwhile.
+    void run(std::function<void(Work&)> job, std::function<void(Work&)> done, bool change);
+    void finishChange(Work& work);
+    void warn(const QString& title, const QString& text);
+    void warnNotSaved();
     void refill();
     void setBusy(bool busy);
 
     QPointer<DetectionController> controller_;
     SongBank bank_;
-    // The bank file could not be read: it is renamed to this before the first save.
+    // The bank file could not be read and is still to be renamed to this before a save.
     QString keptAsPath_;
+    // Shown in place of the count until the bank is first saved.
+    QString keptNote_;
     FilesChooser chooser_;
     bool busy_ = false;
-    struct Worker;
-    std::unique_ptr<Worker> worker_;
+    std::unique_ptr<QThread> worker_;
 
     QVBoxLayout* layout_ = nullptr;
     QLabel* countLine_ = nullptr;
