@@ -24,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 
@@ -186,6 +188,17 @@ SecretStore::Status writeSecret(const QString& secret, bool remove = false)
     QTest::qWaitFor([&] { return done; }, 10000);
     return status;
 }
+
+// Stands in for the system file browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 } // namespace
 
@@ -563,6 +576,29 @@ private slots:
         QTRY_COMPARE(text->text(), ready ? kReady : kNotReady);
         QCOMPARE(text->styleSheet().contains(u"#f59e0b"_s), !ready);
         AccountSession::instance().signOut();
+    }
+
+    // "Reveal" makes the application data folder and opens it; the switch beside it only writes.
+    void revealDiagnostics()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(folder).removeRecursively();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(u"file"_s, &catcher, "open");
+        Rig rig;
+        QVERIFY(rig.open());
+        auto* reveal = rig.find<QPushButton>(u"revealDiagnostics"_s);
+        QVERIFY(reveal);
+        const int before = backendLines();
+        QTest::mouseClick(reveal, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(u"file"_s);
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(backendLines(), before);
+        bool shown = false;
+        for (QLabel* label : rig.dialog->findChildren<QLabel*>())
+            shown = shown || label->text() == u"%APPDATA%\\RYX\\detection-diag.log"_s;
+        QVERIFY(shown);
     }
 
     // The licences button opens the notices modally over the dialog; Done closes them.
