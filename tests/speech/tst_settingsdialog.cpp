@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QPlainTextEdit>
@@ -632,6 +633,20 @@ private slots:
         QVERIFY(text.contains(u"Qt"_s));
         QVERIFY(rig.dialog->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // The sections scroll over the dialog's own dark background, not the window colour.
+    void background()
+    {
+        Rig rig;
+        QVERIFY(rig.open());
+        auto* content = rig.find<QWidget>(u"detectionSettingsContent"_s);
+        QVERIFY(content);
+        const QImage image = rig.dialog->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        // Inside the content's left margin, beside the first section.
+        const QPoint margin = content->mapTo(rig.dialog.get(), QPoint(6, 40));
+        QCOMPARE(image.pixelColor((margin * ratio)).name(), u"#0f0f0f"_s);
     }
 
     void missingNotices()

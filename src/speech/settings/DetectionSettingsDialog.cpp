@@ -202,12 +202,17 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The dialog's own background shows through the scrolled sections.
+    scroll->setStyleSheet(u"QScrollArea{background:transparent;}"_s);
+    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setObjectName(u"detectionSettingsContent"_s);
     auto* sections = new QVBoxLayout(content);
     sections->setContentsMargins(24, 24, 24, 24);
     sections->setSpacing(16);
     scroll->setWidget(content);
+    // setWidget makes the content fill its background with the window colour.
+    content->setAutoFillBackground(false);
     root->addWidget(scroll, 1);
 
     // Backend.
@@ -401,6 +406,8 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
             reveal->setObjectName(u"revealDiagnostics"_s);
             reveal->setCursor(Qt::PointingHandCursor);
             reveal->setAutoDefault(false);
+            reveal->setStyleSheet(u"QPushButton{background:transparent;color:white;border:1px solid #2a2a2a;"
+                                  u"border-radius:6px;padding:5px 12px;}"_s);
             connect(reveal, &QPushButton::clicked, this, [] {
                 const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
                 QDir().mkpath(folder);
