@@ -5,6 +5,7 @@
 // cue, the refinement, the gate and goLive), and a line that matches nothing in the live
 // song, so the word search runs over every entry of the running order as well.
 #include "common/BenchMain.h"
+#include "detection/HymnalRunningOrder.h"
 
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
@@ -20,54 +21,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
-constexpr int kCues = 150;
-constexpr int kSlides = 25;
 constexpr int kLiveCue = 75;
 constexpr int kLiveSlide = 10; // play position of the chorus's second place; stored slide 9 follows
-
-QList<ryx::Cue> runningOrder()
-{
-    QStringList vocabulary;
-    for (int i = 0; i < 3000; ++i)
-        vocabulary.append(u"word%1"_s.arg(i * 7919 % 104729, 0, 36));
-    quint32 seed = 12345;
-    const auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return int(seed >> 8);
-    };
-    QList<ryx::Cue> order;
-    for (int c = 0; c < kCues; ++c) {
-        ryx::Cue cue;
-        cue.title = u"Song %1"_s.arg(c);
-        cue.kind = ryx::CueKind::Song;
-        for (int s = 0; s < kSlides; ++s) {
-            ryx::Slide slide;
-            slide.sectionLabel = s == 1 ? u"Chorus"_s : u"Verse %1"_s.arg(s);
-            for (int l = 0; l < 4; ++l) {
-                QStringList line;
-                for (int w = 0; w < 6; ++w)
-                    line.append(vocabulary.at(next() % vocabulary.size()));
-                slide.lines.append(line.join(u' '));
-            }
-            cue.slides.append(slide);
-        }
-        ryx::Arrangement arrangement;
-        for (int s = 0; s < kSlides; ++s) {
-            arrangement.order.append(s);
-            if (s % 8 == 0)
-                arrangement.order.append(1);
-        }
-        cue.arrangements = {arrangement};
-        cue.activeArrangementId = arrangement.id;
-        order.append(cue);
-    }
-    return order;
-}
 
 void runStep(benchmark::State& state, bool matchesLiveSong)
 {
     ryx::KelvaneEngine engine;
-    engine.runningOrder = runningOrder();
+    engine.runningOrder = ryx::bench::hymnalRunningOrder({.arranged = true, .labelled = true});
     ryx::DetectionController::Seams seams;
     seams.makeTranscriber = []() -> std::unique_ptr<ryx::Transcriber> {
         // Never heard from: the benchmark feeds the stage itself.

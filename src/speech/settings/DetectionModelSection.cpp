@@ -63,8 +63,8 @@ DetectionModelSection::DetectionModelSection(DetectionController* controller, QW
     addRow(tr("Automatic (recommended)"), tr("RYX picks: Large v3 Turbo where this PC keeps up, Base otherwise"),
            QString(), "autoModelRow");
     if (const QString turbo = installedModelPath(kTurboFile); !turbo.isEmpty())
-        addRow(u"Large v3 Turbo — Multilingual"_s, tr("99 languages · most accurate, best for songs · needs a fast PC"),
-               turbo, nullptr);
+        addRow(u"Large v3 Turbo — Multilingual"_s,
+               tr("99 languages · most accurate, best for songs · needs a fast PC"), turbo, nullptr);
     if (const QString base = installedModelPath(kBaseFile); !base.isEmpty())
         addRow(u"Base — Multilingual"_s, tr("99 languages · fast on any PC"), base, nullptr);
 

@@ -5,18 +5,26 @@
 #include "model/service/Cue.h"
 #include "model/service/Slide.h"
 #include "output/BackendFactories.h"
+#include "render/widgets/Fonts.h"
+#include "render/widgets/TintedSvg.h"
+#include "render/widgets/WidgetFactories.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/references/NumberWords.h"
 #include "scripture/references/ScriptureReference.h"
 #include "scripture/references/ScriptureReferenceFinder.h"
 #include "speech/Transcriber.h"
 #include "speech/models/SpeechModels.h"
+#include "speech/voice/ToastFollower.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSet>
 #include <QSettings>
+#include <QTimer>
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +36,9 @@ namespace {
 // Quick screens and countdowns name the outputs they show on.
 constexpr int kQuickScreenAudienceOnly = 2;
 constexpr int kCountdownStageOnly = 1;
+
+// The toast hides this long after the last command.
+constexpr int kToastHideMs = 2500;
 
 // Clear targets of a blank.
 constexpr int kBlankAll = 0;
@@ -190,11 +201,61 @@ void OperatorVoiceController::execute(const VoiceCommand& command)
     }
 }
 
-// The confirmation pill over the main window has not been built yet; this is its place,
-// called before the command runs.
+// The confirmation pill over the host, shown before the command runs. The toast takes no
+// mouse input, so the controls beneath it stay usable while it shows.
 void OperatorVoiceController::showToast(const VoiceCommand& command)
 {
-    Q_UNUSED(command)
+    if (!m_hideTimer) {
+        m_hideTimer = new QTimer(this);
+        m_hideTimer->setSingleShot(true);
+        m_hideTimer->setInterval(kToastHideMs);
+    }
+    m_lastLabel = voiceCommandLabel(command);
+    m_hideTimer->start();
+    if (!m_toastHost)
+        return;
+
+    if (!m_toast) {
+        auto* toast = new QWidget(m_toastHost);
+        toast->setObjectName(u"VoiceCommandToast"_s);
+        toast->setAttribute(Qt::WA_TransparentForMouseEvents);
+        toast->setAttribute(Qt::WA_StyledBackground);
+        QColor border = defaultAccentColor();
+        border.setAlpha(128);
+        toast->setStyleSheet(
+            u"#VoiceCommandToast{background:rgba(0,0,0,217);border:1px solid %1;border-radius:15px;}"_s.arg(
+                border.name(QColor::HexArgb)));
+
+        auto* row = new QHBoxLayout(toast);
+        row->setContentsMargins(14, 8, 14, 8);
+        row->setSpacing(8);
+        auto* icon = new QLabel;
+        icon->setPixmap(tintedSvgPixmap(u"waveform"_s, defaultAccentColor(), 11));
+        icon->setStyleSheet(u"background:transparent;"_s);
+        row->addWidget(icon);
+        auto* heard = new QLabel(tr("Heard:"));
+        heard->setFont(monoFontSpaced(11, 1.5));
+        heard->setStyleSheet(u"color:rgba(255,255,255,140);background:transparent;"_s);
+        row->addWidget(heard);
+        m_toastCommand = new QLabel;
+        m_toastCommand->setFont(uiFont(13));
+        m_toastCommand->setStyleSheet(u"color:white;background:transparent;"_s);
+        row->addWidget(m_toastCommand);
+        m_toastConfidence = new QLabel;
+        m_toastConfidence->setFont(monoFontSpaced(9, 1));
+        m_toastConfidence->setStyleSheet(u"color:rgba(255,255,255,115);background:transparent;"_s);
+        row->addWidget(m_toastConfidence);
+
+        connect(m_hideTimer, &QTimer::timeout, toast, &QWidget::hide);
+        m_toastHost->installEventFilter(new ToastFollower(toast));
+        m_toast = toast;
+    }
+
+    m_toastCommand->setText(m_lastLabel);
+    m_toastConfidence->setText(u"%1%"_s.arg(std::lround(command.confidence * 100.0)));
+    placeToast(m_toast, m_toastHost);
+    m_toast->raise();
+    m_toast->show();
 }
 
 void OperatorVoiceController::reportFailure(OperatorMicSession::Failure why)

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+class QTimer;
+
 namespace ryx {
 
 class BibleService;
@@ -24,7 +27,7 @@ class OperatorVoiceController : public QObject {
 public:
     // Nothing is owned; the engine and the Bible service may be null, the detection
     // controller may go away first. The toast host is the widget a command's confirmation
-    // shows over.
+    // shows over; it may be null or go away first, and the commands still run.
     OperatorVoiceController(KelvaneEngine* engine, DetectionController* detection, BibleService* bible,
                             QWidget* toastHost, QObject* parent = nullptr);
 
@@ -56,6 +59,14 @@ private:
     BibleService* m_bible = nullptr;
     QPointer<QWidget> m_toastHost;
     OperatorMicSession* m_session = nullptr;
+
+    // The confirmation toast, made on the first command shown and then reused; the toast
+    // and its labels belong to the host.
+    QTimer* m_hideTimer = nullptr;
+    QString m_lastLabel;
+    QPointer<QWidget> m_toast;
+    QLabel* m_toastCommand = nullptr;
+    QLabel* m_toastConfidence = nullptr;
 };
 
 } // namespace ryx
