@@ -284,7 +284,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
         if (!AccountSession::instance().accessToken().isEmpty()) {
             setCloudReady(true);
         } else {
-            setCloudReady(false);
+            // The line stays empty until the keychain answers, rather than warning first.
             SecretStore::read(DeepgramTranscriber::keySecretName(), this, [this](const SecretStore::Result& result) {
                 setCloudReady(result.status == SecretStore::Status::Ok && !result.secret.trimmed().isEmpty());
             });
