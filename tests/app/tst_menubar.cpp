@@ -11,10 +11,13 @@
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "speech/settings/DetectionSettingsDialog.h"
+#include "speech/settings/SongBankCard.h"
 
 #include "../common/PulseSinks.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -160,6 +163,7 @@ private slots:
     void statusEntries();
     void dialogEntries_data();
     void dialogEntries();
+    void detectionSettingsReloadOnClose();
     void workspaceEntries();
     void scriptureStudyEntry();
     void folders();
@@ -403,7 +407,6 @@ void MenuBarTest::statusEntries_data()
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
         {"remoteServerAction", "Remote Server"},
-        {"detectionSettingsAction", "Detection Settings"},
         {"learnedTranscriptionsAction", "Learned Transcriptions"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
@@ -448,6 +451,7 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Logo / Watermark") << u"logoWatermarkAction"_s << u"ryx::PropOverlayEditorDialog"_s;
     QTest::newRow("Keyboard Shortcuts") << u"keyboardShortcutsAction"_s << u"ryx::CheatSheetDialog"_s;
     QTest::newRow("Stream") << u"streamAction"_s << u"ryx::StreamPanelDialog"_s;
+    QTest::newRow("Detection Settings") << u"detectionSettingsAction"_s << u"ryx::DetectionSettingsDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }
@@ -474,10 +478,39 @@ void MenuBarTest::dialogEntries()
         QVERIFY(ok);
         QTest::mouseClick(ok, Qt::LeftButton);
     } else {
+        // The detection settings read their song bank on a worker and do not close meanwhile.
+        if (auto* settings = qobject_cast<ryx::DetectionSettingsDialog*>(dialog.data()))
+            QTRY_VERIFY(!settings->songBankCard()->isBusy());
         QTest::keyClick(dialog, Qt::Key_Escape);
     }
     QTRY_VERIFY(!dialog);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// The settings dialog writes as the operator goes; closing it rebuilds the transcriber once
+// more, whichever way it closes.
+void MenuBarTest::detectionSettingsReloadOnClose()
+{
+    const auto backendLines = [] {
+        QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/detection.log"_s);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("backend: setting=")) : 0;
+    };
+    auto window = shelltest::openWindow();
+    for (const bool done : {true, false}) {
+        const int before = backendLines();
+        trigger(*window, u"detectionSettingsAction"_s);
+        QPointer<ryx::DetectionSettingsDialog> dialog =
+            qobject_cast<ryx::DetectionSettingsDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QTRY_VERIFY(!dialog->songBankCard()->isBusy());
+        QCOMPARE(backendLines(), before);
+        if (done)
+            QTest::mouseClick(dialog->findChild<QPushButton*>(u"detectionSettingsDone"_s), Qt::LeftButton);
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(backendLines(), before + 1);
+    }
 }
 
 void MenuBarTest::workspaceEntries()

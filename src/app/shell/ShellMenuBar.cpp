@@ -11,6 +11,7 @@
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "speech/settings/DetectionSettingsDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,10 +198,17 @@ void ShellWindow::buildMenuBar()
         [this] { m_detection->setFollowMode(0); });
     add(detection, tr("Detection Suggests Only"), u"detectionSuggestsAction"_s, {},
         [this] { m_detection->setFollowMode(1); });
-    // Other parts of the window find this entry by its name and trigger it; the controller
-    // reloads its backend once the settings dialog closes.
-    add(detection, tr("Detection Settings…"), u"detectionSettingsAction"_s, key("Ctrl+Alt+,"),
-        later(tr("Detection Settings")));
+    // Other parts of the window find this entry by its name and trigger it. The dialog writes
+    // each setting as it changes; the controller reloads its backend once more when it closes,
+    // so the transcriber always runs on the final settings.
+    add(detection, tr("Detection Settings…"), u"detectionSettingsAction"_s, key("Ctrl+Alt+,"), [this] {
+        auto* dialog = new DetectionSettingsDialog(m_detection, this);
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (m_detection)
+                m_detection->reloadBackend();
+        });
+        openModal(dialog);
+    });
     add(detection, tr("Learned Transcriptions…"), u"learnedTranscriptionsAction"_s, {},
         later(tr("Learned Transcriptions")));
     detection->addSeparator();
