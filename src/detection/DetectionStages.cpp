@@ -51,8 +51,4 @@ void DetectionController::maybeIdentifyOnline()
 {
 }
 
-void DetectionController::buildVerseIndexIfStale()
-{
-}
-
 } // namespace ryx
