@@ -82,6 +82,11 @@ struct DetectionControllerProbe {
         return controller.songProfileBuilder;
     }
     static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
+
+    // The verse index in force, its builder, and the book a reference left behind.
+    static const VerseIndex& verseIndex(const DetectionController& controller) { return controller.verseIndex; }
+    static VerseIndexBuilder& verseIndexBuilder(DetectionController& controller) { return controller.verseIndexBuilder; }
+    static void setLastBook(DetectionController& controller, const QString& book) { controller.lastBook = book; }
 };
 
 } // namespace ryx
