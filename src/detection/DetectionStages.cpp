@@ -38,8 +38,4 @@ void DetectionController::maybeIdentifyOnline()
 {
 }
 
-void DetectionController::buildVerseIndexIfStale()
-{
-}
-
 } // namespace ryx
