@@ -1,15 +1,10 @@
 #include "detection/DetectionController.h"
 
-// The stages that act on what the pipeline recognised: scripture references, spoken verse
-// steps, acoustic and online identification. Each is a named step that does nothing yet,
+// The stages that act on what the pipeline recognised: scripture references, acoustic and
+// online identification. Each is a named step that does nothing yet,
 // so the pipeline's order is already fixed.
 
 namespace ryx {
-
-void DetectionController::applySpokenVerseNav(const QString& text)
-{
-    Q_UNUSED(text)
-}
 
 bool DetectionController::tryScriptureReference(const QString& text)
 {
