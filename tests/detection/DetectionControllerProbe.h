@@ -82,6 +82,12 @@ struct DetectionControllerProbe {
         return controller.songProfileBuilder;
     }
     static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
+
+    // Spoken verse navigation's monotonic clock, in milliseconds.
+    static void setVerseNavClock(DetectionController& controller, std::function<qint64()> clock)
+    {
+        controller.verseNavClock = std::move(clock);
+    }
 };
 
 } // namespace ryx
