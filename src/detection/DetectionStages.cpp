@@ -1,22 +1,10 @@
 #include "detection/DetectionController.h"
 
-// The stages that act on what the pipeline recognised: scripture references, acoustic and
-// online identification. Each is a named step that does nothing yet,
+// The stages that act on what the pipeline recognised: acoustic and online
+// identification. Each is a named step that does nothing yet,
 // so the pipeline's order is already fixed.
 
 namespace ryx {
-
-bool DetectionController::tryScriptureReference(const QString& text)
-{
-    Q_UNUSED(text)
-    return false;
-}
-
-bool DetectionController::tryBareVerse(const QString& text)
-{
-    Q_UNUSED(text)
-    return false;
-}
 
 void DetectionController::setupAcoustic()
 {

@@ -83,6 +83,10 @@ struct DetectionControllerProbe {
     }
     static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
 
+    // Scripture references: the book and chapter a bare verse is read against.
+    static QString lastBook(const DetectionController& controller) { return controller.lastBook; }
+    static int lastChapter(const DetectionController& controller) { return controller.lastChapter; }
+
     // Spoken verse navigation's monotonic clock, in milliseconds.
     static void setVerseNavClock(DetectionController& controller, std::function<qint64()> clock)
     {
