@@ -34,8 +34,4 @@ void DetectionController::maybeIdentifyOnline()
 {
 }
 
-void DetectionController::buildVerseIndexIfStale()
-{
-}
-
 } // namespace ryx

@@ -92,6 +92,11 @@ struct DetectionControllerProbe {
     {
         controller.verseNavClock = std::move(clock);
     }
+
+    // The verse index in force, its builder, and the book a reference left behind.
+    static const VerseIndex& verseIndex(const DetectionController& controller) { return controller.verseIndex; }
+    static VerseIndexBuilder& verseIndexBuilder(DetectionController& controller) { return controller.verseIndexBuilder; }
+    static void setLastBook(DetectionController& controller, const QString& book) { controller.lastBook = book; }
 };
 
 } // namespace ryx
