@@ -201,7 +201,7 @@ public:
     }
     // Every line of the song in play order, every fifth long word misheard, one line in
     // seven sung twice as a chorus is.
-    void sing(const Cue& cue, int& counter)
+    void sing(const Cue& cue, int& counter, TranscriptSource source = SourceMixed)
     {
         for (const Slide& slide : cue.slides) {
             for (const QString& line : slide.lines) {
@@ -210,9 +210,9 @@ public:
                     if (word.size() >= 6 && ++counter % 5 == 0)
                         word[word.size() / 2] = u'o';
                 }
-                say(words.join(u' '), SourceMixed, 2200);
+                say(words.join(u' '), source, 2200);
                 if (++counter % 7 == 0)
-                    say(words.join(u' '), SourceMixed, 2200);
+                    say(words.join(u' '), source, 2200);
             }
         }
     }
@@ -285,11 +285,19 @@ inline QList<Line> serviceScript(const QList<Cue>& order, const QList<Song>& son
     script.say(u"they shall mount up with wings as eagles"_s);
     script.say(u"previous verse"_s, SourceMixed, 4500);
     script.say(u"and John 3:16 again"_s);
+    // Love is patient: read without its reference, the verse search alone can place it.
+    for (int v = 4; v <= 7; ++v)
+        script.read(verses.text(u"1 Corinthians"_s, 13, v));
+
+    // From here the cloud backend hears the preacher and the song ear the band: the
+    // notices as speech, the last songs as song lines, the first of them right after a
+    // notice so that only the song-id lock hears it.
     for (int i = 6; i < 9; ++i)
         script.say(talk.at(i), SourceSpeech);
-
-    for (int c = 9; c <= 11; ++c)
-        script.sing(order.at(c), counter);
+    for (int c = 9; c <= 11; ++c) {
+        script.sing(order.at(c), counter, SourceSong);
+        script.say(talk.at(9), SourceSpeech);
+    }
     for (int i = 9; i < talk.size(); ++i)
         script.say(talk.at(i));
     return script.lines;
@@ -306,7 +314,8 @@ inline void useWholeTranslation(const QString& programFolder)
 inline bool workersBusy(DetectionController& controller)
 {
     using Probe = DetectionControllerProbe;
-    return Probe::soundsLikeBuilder(controller).isBusy() || Probe::songProfileBuilder(controller).isBusy();
+    return Probe::soundsLikeBuilder(controller).isBusy() || Probe::songProfileBuilder(controller).isBusy() ||
+           Probe::verseIndexBuilder(controller).isBusy();
 }
 
 // Lets every worker the controller started land; false when one is still busy after 30 s.
@@ -386,6 +395,7 @@ public:
         seams.probePower = [] { return unavailablePowerStatus(); };
         controller = std::make_unique<DetectionController>(&engine, seams);
         controller->clock = [this] { return kBase.addMSecs(clockMs); };
+        DetectionControllerProbe::setVerseNavClock(*controller, [this] { return clockMs; });
         controller->setFollowMode(DetectionController::Follow);
         recorder = std::make_unique<Recorder>(*controller, engine);
         controller->start();

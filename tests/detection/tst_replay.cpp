@@ -100,6 +100,19 @@ void ReplayTest::twoRunsRecordTheSame()
     QVERIFY(countStarting(records, u"decision slideMove"_s) > 0);
     QVERIFY(countStarting(records, u"decision locked"_s) > 0);
     QVERIFY2(records.join(u'\n').contains(u"of 13"_s), "the unplanned song never joined the running order");
+    // Scripture heard: references shown, verses offered for a passage read without one, the
+    // running order's Psalm taken live and stepped back by the reader.
+    QVERIFY(countStarting(records, u"bible "_s) > 0);
+    QVERIFY(countStarting(records, u"verses "_s) > 0);
+    QVERIFY(countStarting(records, u"verses 1 Corinthians 13:"_s) > 0);
+    QVERIFY(records.join(u'\n').contains(u"live Psalms 23:1-6 4/0 of 12"_s));
+    QList<int> psalmSlides;
+    for (const QString& record : records) {
+        if (record.contains(u" live Psalms 23:1-6 4/"_s))
+            psalmSlides << record.section(u'/', 1, 1).section(u' ', 0, 0).toInt();
+    }
+    const auto back = std::adjacent_find(psalmSlides.cbegin(), psalmSlides.cend(), std::greater<int>());
+    QVERIFY2(back != psalmSlides.cend(), "the reader's step back never moved the Psalm");
 }
 
 QTEST_GUILESS_MAIN(ReplayTest)
