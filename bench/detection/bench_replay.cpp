@@ -3,7 +3,8 @@
 // hundred sung, spoken and read lines fed through ingestLine on the controller's clock.
 // Each line is timed on its own (the workers it starts land outside the timing, before the
 // next line); the p99 of a line is printed as a fraction of a 3 ms line budget (at most 1)
-// and of a 16.7 ms frame, with the median and the slowest line beside it.
+// and of a 16.7 ms frame, with the median, the slowest line and the process's first line
+// beside it. KELVANE_BENCH_SLOW_LINES=1 prints every line over the budget with its time.
 #include "common/BenchMain.h"
 #include "detection/ReplayFixture.h"
 
@@ -41,6 +42,7 @@ void BM_IngestLineOverService(benchmark::State& state)
     QList<double> lineMs;
     QString slowest;
     double slowestMs = 0;
+    double firstLineMs = -1;
     for (auto _ : state) {
         ryx::replay::Service service(songs, order);
         if (!ryx::replay::settle(*service.controller)) {
@@ -54,6 +56,10 @@ void BM_IngestLineOverService(benchmark::State& state)
             service.hear(line);
             const double ms = double(timer.nsecsElapsed()) / 1e6;
             lineMs << ms;
+            if (firstLineMs < 0)
+                firstLineMs = ms;
+            if (ms > kLineBudgetMs && qEnvironmentVariableIsSet("KELVANE_BENCH_SLOW_LINES"))
+                qInfo("%.2f ms: %s", ms, qPrintable(line.text));
             totalMs += ms;
             if (ms > slowestMs) {
                 slowestMs = ms;
@@ -71,6 +77,8 @@ void BM_IngestLineOverService(benchmark::State& state)
     state.counters["median_ms"] = quantile(lineMs, 0.5);
     state.counters["p99_ms"] = p99;
     state.counters["max_ms"] = slowestMs;
+    // The first line the process hears also builds the tables its stages keep from then on.
+    state.counters["first_line_ms"] = firstLineMs;
     state.counters["p99_budget_fraction"] = p99 / kLineBudgetMs;
     state.counters["p99_frame_fraction"] = p99 / kFrameMs;
     state.SetLabel(u"slowest: %1"_s.arg(slowest).toStdString());

@@ -300,6 +300,9 @@ inline QList<Line> serviceScript(const QList<Cue>& order, const QList<Song>& son
     }
     for (int i = 9; i < talk.size(); ++i)
         script.say(talk.at(i));
+    // The opening songs again as the people leave, heard by the main transcriber alone.
+    for (int c = 1; c <= 2; ++c)
+        script.sing(order.at(c), counter);
     return script.lines;
 }
 

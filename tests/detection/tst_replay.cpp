@@ -80,7 +80,7 @@ void ReplayTest::initTestCase()
     songs = replay::library();
     order = replay::runningOrder(songs);
     script = replay::serviceScript(order, songs, verses);
-    QVERIFY2(script.size() >= 200, qPrintable(QString::number(script.size())));
+    QVERIFY2(script.size() >= 250, qPrintable(QString::number(script.size())));
 }
 
 void ReplayTest::twoRunsRecordTheSame()
