@@ -19,11 +19,16 @@ constexpr qint64 kPositionValidMs = 20000;
 
 } // namespace
 
-// The identification thread posts its result through this while the recogniser lives; the
-// destructor empties it under the lock, so no post can race the recogniser's destruction.
+// The identification thread leaves its result here and posts a call while the recogniser
+// lives; the destructor empties it under the lock, so no post can race the destruction.
+// The result itself crosses under the lock rather than inside the posted call, so the
+// hand-over is ordered whatever carries the wake-up.
 struct SongRecognizer::Guard {
     std::mutex mutex;
     SongRecognizer* recognizer = nullptr;
+    AcousticMatch match;
+    IdentifyTrace trace;
+    std::uint64_t generation = 0;
 };
 
 SongRecognizer::SongRecognizer(QObject* parent)
@@ -137,7 +142,7 @@ void SongRecognizer::tick()
         for (std::uint64_t i = 0; i < ringFilled; ++i)
             window[i] = ring[(ringHead + i) % ring.size()];
     }
-    if (window.size() < std::size_t(kMinSeconds) * std::size_t(std::max(rate, 0)) || rate <= 0) {
+    if (qint64(window.size()) < qint64(kMinSeconds) * rate) {
         IdentifyTrace trace;
         const double seconds = rate > 0 ? double(window.size()) / rate : 0.0;
         trace.reason = u"only %1s of audio buffered (need 4s)"_s.arg(seconds, 0, 'f', 1);
@@ -153,12 +158,27 @@ void SongRecognizer::tick()
         const AcousticMatch match = bank.identify(window, rate, &trace);
         const std::lock_guard lock(guard->mutex);
         if (SongRecognizer* recognizer = guard->recognizer) {
-            QMetaObject::invokeMethod(
-                recognizer,
-                [recognizer, match, trace, generation] { recognizer->acceptResult(match, trace, generation); },
-                Qt::QueuedConnection);
+            // At most one identification runs, so one slot holds its result.
+            guard->match = match;
+            guard->trace = trace;
+            guard->generation = generation;
+            QMetaObject::invokeMethod(recognizer, "takeResult", Qt::QueuedConnection);
         }
     }).detach();
+}
+
+void SongRecognizer::takeResult()
+{
+    AcousticMatch match;
+    IdentifyTrace trace;
+    std::uint64_t started = 0;
+    {
+        const std::lock_guard lock(guard->mutex);
+        match = std::move(guard->match);
+        trace = std::move(guard->trace);
+        started = guard->generation;
+    }
+    acceptResult(match, std::move(trace), started);
 }
 
 void SongRecognizer::acceptResult(const AcousticMatch& match, IdentifyTrace trace, std::uint64_t started)

@@ -59,6 +59,8 @@ signals:
 
 private:
     struct Guard;
+    // Posted by the identification thread; takes its result from the guard.
+    Q_INVOKABLE void takeResult();
     void acceptResult(const AcousticMatch& match, IdentifyTrace trace, std::uint64_t generation);
     void releaseCheck();
     qint64 sinceMatch() const;
