@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -250,16 +251,23 @@ bool SongBank::addRecording(const QString& path, QString* error)
         return false;
 
     // Minutes of audio take a while to fingerprint: a worker does it while this thread
-    // keeps handling its events.
+    // keeps handling its events. The result crosses under a lock of its own, so the
+    // hand-over is ordered whatever carries the wake-up.
     QList<quint64> landmarks;
     {
+        std::mutex handOver;
         QEventLoop loop;
-        std::unique_ptr<QThread> worker(
-            QThread::create([&landmarks, &samples, rate] { landmarks = fingerprintAudio(samples, rate); }));
+        std::unique_ptr<QThread> worker(QThread::create([&landmarks, &handOver, &samples, rate] {
+            QList<quint64> found = fingerprintAudio(samples, rate);
+            const std::lock_guard lock(handOver);
+            landmarks = std::move(found);
+        }));
         QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
         worker->start();
         loop.exec();
         worker->wait();
+        // Taken after the worker let go: everything it wrote is now visible here.
+        const std::lock_guard lock(handOver);
     }
 
     SongBankEntry entry;
