@@ -32,7 +32,6 @@ public:
     // keeps the bank it started with.
     bool loadBank();
     qsizetype songCount() const { return bank.songs.size(); }
-    const SongBank& songBank() const { return bank; }
     // The bank in use from the next identification on (tests and tools fill it directly).
     void setSongBank(const SongBank& replacement) { bank = replacement; }
 
