@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <atomic>
@@ -375,6 +376,12 @@ void TstRecognizer::startWithBank(ryx::SongRecognizer& recognizer, std::atomic<q
     recognizer.setClock([&now] { return now.load(); });
     recognizer.start();
     QVERIFY(recognizer.isRunning());
+    // The shipped timer ticks every second; here the test ticks, so a loaded machine's late
+    // timer cannot slip an identification in between.
+    auto* timer = recognizer.findChild<QTimer*>();
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    timer->stop();
 }
 
 void TstRecognizer::lockInAndRelease()
@@ -546,6 +553,7 @@ void TstRecognizer::emptyBankStartsNothing()
     QSignalSpy attempted(&recognizer, &ryx::SongRecognizer::attempted);
     recognizer.start();
     QVERIFY(!recognizer.isRunning());
+    QVERIFY(!recognizer.findChild<QTimer*>()->isActive());
     recognizer.pushAudio(std::vector<float>(8 * 16000, 0.1f), 16000);
     recognizer.tick();
     QTest::qWait(1200);
