@@ -82,6 +82,10 @@ struct DetectionControllerProbe {
         return controller.songProfileBuilder;
     }
     static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
+
+    // Scripture references: the book and chapter a bare verse is read against.
+    static QString lastBook(const DetectionController& controller) { return controller.lastBook; }
+    static int lastChapter(const DetectionController& controller) { return controller.lastChapter; }
 };
 
 } // namespace ryx
