@@ -125,6 +125,7 @@ void DetectionController::start()
     resetSongLock();
     recentLines.clear();
     lastTextBySource.clear();
+    lastReferencesBySource.clear();
     lastSpeechAt = QDateTime();
 
     startPendingOnModel = false;

@@ -11,6 +11,7 @@
 #include "detection/songid/SongProfileBuilder.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/bible/VerseHit.h"
+#include "scripture/references/ScriptureReference.h"
 #include "speech/TranscriberStats.h"
 
 #include <QDateTime>
@@ -232,6 +233,24 @@ private:
     // Where a profile's song is now: a running-order position, -2 - j for library
     // position j, or -1 when what the profile was made from is gone.
     int currentSongId(int profileId) const;
+
+    // Scripture references heard in speech (their own source file). The finder's references
+    // of the line in the pipeline are found once, for the near-repeat test and the reference
+    // stage alike; each source's last accepted line keeps those of its own pass.
+    struct LineReferences {
+        QString text;
+        QList<ScriptureReference> found;
+    };
+    LineReferences lineReferences;
+    QHash<int, QList<ScriptureReference>> lastReferencesBySource;
+    // The finder's references of text, found anew only for a line other than the last asked.
+    const QList<ScriptureReference>& referencesOf(const QString& text);
+    // The text of a verse in the current translation of `bible`; empty when it has none.
+    QString heldVerseText(const QString& book, int chapter, int verse);
+    // A reference with a verse: live on the running-order cue that shows it, or on a new
+    // cue, through the gate; every outcome written to the diagnostics after prefix.
+    void takeScripture(const ScriptureReference& reference, const QString& label, const QString& verseText,
+                       const QString& heard, const QString& prefix);
 
     // The model preload of the current main transcriber: the path asked for (empty: none
     // asked on this transcriber), whether it has reported and how, and whether a start is

@@ -5,35 +5,32 @@
 #include <QSettings>
 
 #include <cmath>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-namespace {
-
-std::optional<ScriptureReference> firstReference(const QString& text)
+bool namesNewReference(const QList<ScriptureReference>& previous, const QList<ScriptureReference>& current)
 {
-    const QList<ScriptureReference> found = ScriptureReferenceFinder::find(text);
-    if (found.isEmpty())
-        return std::nullopt;
-    return found.first();
+    if (current.isEmpty())
+        return false;
+    const ScriptureReference& now = current.first();
+    if (previous.isEmpty())
+        return true;
+    const ScriptureReference& before = previous.first();
+    if (before.book != now.book || before.chapter != now.chapter)
+        return true;
+    if (before.verse.has_value() != now.verse.has_value())
+        return true;
+    return before.verse && *before.verse != *now.verse;
 }
-
-} // namespace
 
 bool namesNewReference(const QString& previous, const QString& current)
 {
-    const std::optional<ScriptureReference> now = firstReference(current);
-    if (!now)
+    const QList<ScriptureReference> now = ScriptureReferenceFinder::find(current);
+    if (now.isEmpty())
         return false;
-    const std::optional<ScriptureReference> before = firstReference(previous);
-    if (!before || before->book != now->book || before->chapter != now->chapter)
-        return true;
-    if (before->verse.has_value() != now->verse.has_value())
-        return true;
-    return before->verse && *before->verse != *now->verse;
+    return namesNewReference(ScriptureReferenceFinder::find(previous), now);
 }
 
 QString foldForMatch(const QString& text)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/service/Slide.h"
+#include "scripture/references/ScriptureReference.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,8 @@ namespace ryx {
 // chapter, or a verse where previous has another verse or none (and the other way round).
 // False when current names no reference.
 bool namesNewReference(const QString& previous, const QString& current);
+// The same over the finder's references of the two lines, when they are already at hand.
+bool namesNewReference(const QList<ScriptureReference>& previous, const QList<ScriptureReference>& current);
 
 // Text folded for comparing titles: accents dropped, letters and digits lower-cased,
 // everything else a single space, trimmed.

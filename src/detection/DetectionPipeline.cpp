@@ -55,11 +55,15 @@ void DetectionController::ingestLine(const QString& line, TranscriptSource sourc
         return;
 
     // A near repeat leaves everything as it was, so the next line is still compared with
-    // the last one that passed; a newly named reference always passes.
+    // the last one that passed; a newly named reference always passes. The last line's
+    // references were kept when it passed, this line's serve the reference stage too.
+    const QList<ScriptureReference>& references = referencesOf(text);
     const QString last = lastTextBySource.value(source);
-    if (!last.isEmpty() && isNearRepeat(last, text, kNearRepeatThreshold) && !namesNewReference(last, text))
+    if (!last.isEmpty() && isNearRepeat(last, text, kNearRepeatThreshold)
+        && !namesNewReference(lastReferencesBySource.value(source), references))
         return;
     lastTextBySource.insert(source, text);
+    lastReferencesBySource.insert(source, references);
     const QDateTime t = now();
 
     if (source == SourceSpeech) {

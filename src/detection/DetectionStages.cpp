@@ -1,7 +1,6 @@
 #include "detection/DetectionController.h"
 
-// The stages that act on what the pipeline recognised: scripture references, spoken verse
-// steps, acoustic and online identification. Each is a named step that does nothing yet,
+// The stages that act on what the pipeline recognised: spoken verse steps, acoustic and online identification. Each is a named step that does nothing yet,
 // so the pipeline's order is already fixed.
 
 namespace ryx {
@@ -9,18 +8,6 @@ namespace ryx {
 void DetectionController::applySpokenVerseNav(const QString& text)
 {
     Q_UNUSED(text)
-}
-
-bool DetectionController::tryScriptureReference(const QString& text)
-{
-    Q_UNUSED(text)
-    return false;
-}
-
-bool DetectionController::tryBareVerse(const QString& text)
-{
-    Q_UNUSED(text)
-    return false;
 }
 
 void DetectionController::setupAcoustic()

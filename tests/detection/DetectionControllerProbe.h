@@ -83,6 +83,10 @@ struct DetectionControllerProbe {
     }
     static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
 
+    // Scripture references: the book and chapter a bare verse is read against.
+    static QString lastBook(const DetectionController& controller) { return controller.lastBook; }
+    static int lastChapter(const DetectionController& controller) { return controller.lastChapter; }
+
     // The verse index in force, its builder, and the book a reference left behind.
     static const VerseIndex& verseIndex(const DetectionController& controller) { return controller.verseIndex; }
     static VerseIndexBuilder& verseIndexBuilder(DetectionController& controller) { return controller.verseIndexBuilder; }

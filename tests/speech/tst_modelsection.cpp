@@ -169,6 +169,7 @@ private slots:
     void chooseFile_data();
     void chooseFile();
     void systemChooserCancelled();
+    void chooseButtonReadsOnTheCard();
 
 private:
     // Files at "shipped:", "extras:" and "outside:" places; settings written as given
@@ -499,6 +500,29 @@ void ModelSectionTest::systemChooserCancelled()
     QCOMPARE(QSettings().value(u"detection/modelPath"_s).toString(), places.resolve(u"shipped:"_s + kBase));
     QVERIFY(!QSettings().contains(u"detection/modelOperatorChose"_s));
     QCOMPARE(backendLines(), reloadsBefore);
+}
+
+// "Choose file…" is outlined like the cards' other buttons: light text over the dark card,
+// not a default button's face or dark text on the card.
+void ModelSectionTest::chooseButtonReadsOnTheCard()
+{
+    arrange({}, {}, true);
+    auto section = makeSection(false);
+    auto* choose = section->findChild<QPushButton*>(QString::fromLatin1(DetectionModelSection::kChooseName));
+    QVERIFY(choose);
+    const QImage picture =
+        section->grab(QRect(choose->mapTo(section.get(), QPoint(0, 0)), choose->size())).toImage();
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grey = qGray(picture.pixel(x, y));
+            dark += grey < 60 ? 1 : 0;
+            light += grey > 200 ? 1 : 0;
+        }
+    }
+    QVERIFY2(dark > picture.width() * picture.height() / 2, qPrintable(u"%1 dark pixels"_s.arg(dark)));
+    QVERIFY(light > 0);
 }
 
 QTEST_MAIN(ModelSectionTest)

@@ -87,6 +87,7 @@ DetectionModelSection::DetectionModelSection(DetectionController* controller, QW
     auto* choose = new QPushButton(tr("Choose file…"));
     choose->setObjectName(QString::fromLatin1(kChooseName));
     choose->setCursor(Qt::PointingHandCursor);
+    choose->setStyleSheet(outlinedSettingsButtonStyle());
     connect(choose, &QPushButton::clicked, this, &DetectionModelSection::chooseFile);
     pathLine->addWidget(choose, 0, Qt::AlignRight);
     body->addLayout(pathLine);

@@ -406,8 +406,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
             reveal->setObjectName(u"revealDiagnostics"_s);
             reveal->setCursor(Qt::PointingHandCursor);
             reveal->setAutoDefault(false);
-            reveal->setStyleSheet(u"QPushButton{background:transparent;color:white;border:1px solid #2a2a2a;"
-                                  u"border-radius:6px;padding:5px 12px;}"_s);
+            reveal->setStyleSheet(outlinedSettingsButtonStyle());
             connect(reveal, &QPushButton::clicked, this, [] {
                 const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
                 QDir().mkpath(folder);

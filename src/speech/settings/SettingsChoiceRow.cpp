@@ -76,4 +76,10 @@ QWidget* makeSettingsCard(QWidget* parent)
     return card;
 }
 
+QString outlinedSettingsButtonStyle()
+{
+    return u"QPushButton{background:transparent;color:white;border:1px solid #2a2a2a;border-radius:6px;"
+           "padding:5px 12px;}"_s;
+}
+
 } // namespace ryx

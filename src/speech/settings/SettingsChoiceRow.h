@@ -28,5 +28,7 @@ QLabel* makeSettingsSectionHeader(const QString& title);
 // The card every section body but Audio Input and Language sits in: #1A1A1A, radius 8.
 // The caller gives it a layout with margins 12 and its own spacing.
 QWidget* makeSettingsCard(QWidget* parent = nullptr);
+// The outlined button of the cards: transparent, white text, a #2A2A2A border, radius 6.
+QString outlinedSettingsButtonStyle();
 
 } // namespace ryx

@@ -112,8 +112,7 @@ SongBankCard::SongBankCard(DetectionController* controller, QWidget* parent)
     addButton_ = makeButton(
         tr("Add recordings…"),
         u"QPushButton{background:%1;color:white;border:none;border-radius:6px;padding:5px 12px;}"_s.arg(kAccent));
-    const QString outlined =
-        u"QPushButton{background:transparent;color:white;border:1px solid %1;border-radius:6px;padding:5px 12px;}"_s.arg(kBorder);
+    const QString outlined = outlinedSettingsButtonStyle();
     removeButton_ = makeButton(tr("Remove"), outlined);
     revealButton_ = makeButton(tr("Reveal folder"), outlined);
     buttons->addWidget(addButton_);
