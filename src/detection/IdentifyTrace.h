@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 namespace ryx {
 
 // The record of one acoustic identification attempt, kept for the diagnostics log.
 // reason is the outcome in words; it is empty only when the winning vote names no song
-// of the bank.
+// of the bank. Fields an outcome does not reach stay 0.
 struct IdentifyTrace {
     int landmarks = 0;
     int best = 0;
@@ -16,3 +17,5 @@ struct IdentifyTrace {
 };
 
 } // namespace ryx
+
+Q_DECLARE_METATYPE(ryx::IdentifyTrace)

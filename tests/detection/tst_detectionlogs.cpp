@@ -22,7 +22,6 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(ryx::LyricMatch)
-Q_DECLARE_METATYPE(ryx::IdentifyTrace)
 
 namespace {
 

@@ -116,6 +116,8 @@ void fftInPlace(std::span<std::complex<float>> data)
 
 const std::array<float, kFingerprintFrameLength>& fingerprintWindow()
 {
+    // A plain array with nothing to destroy, so it stays valid to process end for an
+    // identification thread still running at exit.
     static const std::array<float, kFingerprintFrameLength> window = [] {
         std::array<float, kFingerprintFrameLength> w{};
         for (int i = 0; i < kFingerprintFrameLength; ++i)

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -130,6 +131,9 @@ bool decodeAudioFile(const QString& path, std::vector<float>& samples, int& samp
     std::unique_ptr<QThread> probe;
     std::atomic<bool> stopProbe{false};
     Probe probed; // written by the probe thread, read once it has finished
+    // The probe's result and its last look at stopProbe cross under this lock, so they are
+    // ordered whatever carries the wake-up.
+    std::mutex probeMutex;
     if (const AudioDecoderStandIn& standIn = standInSlot()) {
         limit.start();
         standIn(absolute, run);
@@ -143,14 +147,21 @@ bool decodeAudioFile(const QString& path, std::vector<float>& samples, int& samp
         // The backend may open the file, and report that it cannot, while the source is set.
         d->setSource(QUrl::fromLocalFile(absolute));
         // Opening the container reads the disk, so the probe runs beside the decoder.
-        probe.reset(QThread::create([file = QFile::encodeName(absolute), &stopProbe, &probed] {
-            probed = probeFile(file, &stopProbe);
+        probe.reset(QThread::create([file = QFile::encodeName(absolute), &stopProbe, &probed, &probeMutex] {
+            const Probe found = probeFile(file, &stopProbe);
+            const std::lock_guard lock(probeMutex);
+            probed = found;
         }));
-        QObject::connect(probe.get(), &QThread::finished, &run, [&run, &probed] {
-            run.setDurationMs(probed.durationMs);
+        QObject::connect(probe.get(), &QThread::finished, &run, [&run, &probed, &probeMutex] {
+            Probe seen;
+            {
+                const std::lock_guard lock(probeMutex);
+                seen = probed;
+            }
+            run.setDurationMs(seen.durationMs);
             // This backend neither decodes nor reports a file without audio (text, an empty
             // file): it would sit until the time limit. Nothing to read is the answer.
-            if (!probed.audio && run.samples().empty())
+            if (!seen.audio && run.samples().empty())
                 run.finish();
             run.setProbePending(false);
         });
@@ -166,8 +177,10 @@ bool decodeAudioFile(const QString& path, std::vector<float>& samples, int& samp
     limit.stop();
     if (decoder)
         decoder->stop();
-    if (probe)
+    if (probe) {
         probe->wait();
+        const std::lock_guard lock(probeMutex);
+    }
 
     const bool ok = judge(run, sampleRate, error);
     samples = std::move(run.samples());

@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,13 @@ static_assert(QDataStream::Qt_6_0 == 20);
 constexpr quint32 kFrameMask = 0x3FFFFF;
 constexpr int kSongShift = 22;
 constexpr quint32 kNullString = 0xFFFFFFFF;
+// Matching: hashes posted more often than this say nothing about which song plays; a window
+// needs 4 s of audio and a winning cell this many votes, this many times its runner-up's.
+constexpr qsizetype kMaxPostings = 400;
+constexpr qsizetype kMinWindowSamples = 4 * kFingerprintRate;
+constexpr int kMinVotes = 5;
+constexpr double kMinConcentration = 1.6;
+constexpr double kFrameSeconds = double(kFingerprintHop) / kFingerprintRate;
 // The smallest record of each kind: four null strings, a double and a count; a hash and
 // a count.
 constexpr qint64 kMinSongRecord = 4 * 4 + 8 + 4;
@@ -243,16 +251,23 @@ bool SongBank::addRecording(const QString& path, QString* error)
         return false;
 
     // Minutes of audio take a while to fingerprint: a worker does it while this thread
-    // keeps handling its events.
+    // keeps handling its events. The result crosses under a lock of its own, so the
+    // hand-over is ordered whatever carries the wake-up.
     QList<quint64> landmarks;
     {
+        std::mutex handOver;
         QEventLoop loop;
-        std::unique_ptr<QThread> worker(
-            QThread::create([&landmarks, &samples, rate] { landmarks = fingerprintAudio(samples, rate); }));
+        std::unique_ptr<QThread> worker(QThread::create([&landmarks, &handOver, &samples, rate] {
+            QList<quint64> found = fingerprintAudio(samples, rate);
+            const std::lock_guard lock(handOver);
+            landmarks = std::move(found);
+        }));
         QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
         worker->start();
         loop.exec();
         worker->wait();
+        // Taken after the worker let go: everything it wrote is now visible here.
+        const std::lock_guard lock(handOver);
     }
 
     SongBankEntry entry;
@@ -334,6 +349,90 @@ void SongBank::removeSong(const QString& id)
         postings.resize(out);
         it = postings.isEmpty() ? index.erase(it) : std::next(it);
     }
+}
+
+AcousticMatch SongBank::identify(const std::vector<float>& samples, int sampleRate, IdentifyTrace* trace) const
+{
+    IdentifyTrace scratch;
+    IdentifyTrace& out = trace ? *trace : scratch;
+    if (songs.isEmpty() || index.isEmpty()) {
+        out.reason = u"bank empty"_s;
+        return {};
+    }
+    const std::vector<float> window = resampleTo8k(samples, sampleRate);
+    if (qsizetype(window.size()) < kMinWindowSamples) {
+        out.reason = u"window shorter than 4s"_s;
+        return {};
+    }
+    const QList<quint64> landmarks = extractLandmarks(window);
+    if (landmarks.isEmpty()) {
+        out.reason = u"no landmarks in the window"_s;
+        return {};
+    }
+
+    // Key: song index in the high 32 bits, the song's frame offset against the window in
+    // pairs of frames in the low 32.
+    QHash<quint64, int> votes;
+    votes.reserve(landmarks.size());
+    for (const quint64 packed : landmarks) {
+        const Landmark landmark = unpackLandmark(packed);
+        const auto found = index.constFind(landmark.hash);
+        if (found == index.cend() || found->size() > kMaxPostings)
+            continue;
+        for (const quint32 posting : *found) {
+            const qint64 offset = qint64(posting & kFrameMask) - landmark.anchorFrame;
+            if (offset >= 0)
+                ++votes[(quint64(posting >> kSongShift) << 32) | quint64(offset / 2)];
+        }
+    }
+    out.landmarks = int(landmarks.size());
+    if (votes.isEmpty()) {
+        out.reason = u"no landmark agreed with the bank"_s;
+        return {};
+    }
+
+    int best = 0;
+    int runnerUp = 0;
+    quint64 bestKey = 0;
+    for (auto it = votes.cbegin(); it != votes.cend(); ++it) {
+        const quint64 song = it.key() >> 32;
+        if (it.value() > best) {
+            if (best > 0 && (bestKey >> 32) != song)
+                runnerUp = best;
+            best = it.value();
+            bestKey = it.key();
+        } else if (it.value() > runnerUp && (bestKey >> 32) != song) {
+            runnerUp = it.value();
+        }
+    }
+    const double concentration = runnerUp < 1 ? double(best) : double(best) / runnerUp;
+    out.best = best;
+    out.runnerUp = runnerUp;
+    out.concentration = concentration;
+    if (best < kMinVotes) {
+        out.reason = u"too few agreeing landmarks (need 5)"_s;
+        return {};
+    }
+    if (runnerUp > 0 && concentration < kMinConcentration) {
+        out.reason = u"votes split across songs (need 1.6)"_s;
+        if (qEnvironmentVariableIsSet("RYX_FP_DEBUG"))
+            qWarning("rejected: best=%d runnerUp=%d conc=%.2f", best, runnerUp, concentration);
+        return {};
+    }
+    const quint64 song = bestKey >> 32;
+    // Only a damaged bank has postings beyond its songs; such a cell names nothing.
+    if (song >= quint64(songs.size()))
+        return {};
+    const SongBankEntry& entry = songs.at(qsizetype(song));
+    AcousticMatch match;
+    match.id = entry.id;
+    match.title = entry.title;
+    match.reserved = entry.reserved;
+    match.positionSeconds = double((bestKey & 0xFFFFFFFFu) * 2) * kFrameSeconds + double(window.size()) / kFingerprintRate;
+    match.votes = best;
+    match.confidence = concentration;
+    out.reason = u"MATCH %1"_s.arg(entry.title);
+    return match;
 }
 
 } // namespace ryx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "detection/IdentifyTrace.h"
+#include "detection/acoustic/AcousticMatch.h"
 #include "detection/acoustic/SongBankEntry.h"
 
 #include <QHash>
@@ -43,6 +45,11 @@ public:
                  const std::vector<float>& samples, int sampleRate);
     // Drops every entry with id and its postings; later songs move up one index each.
     void removeSong(const QString& id);
+
+    // The song and the position in it at the end of a window of samples, voted for by the
+    // window's landmarks; an empty id when nothing stands out. trace (when given) receives
+    // the counts and the outcome in words.
+    AcousticMatch identify(const std::vector<float>& samples, int sampleRate, IdentifyTrace* trace = nullptr) const;
 
 private:
     enum class Added { ok, noLandmarks, full };
