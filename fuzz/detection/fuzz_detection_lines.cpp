@@ -6,7 +6,9 @@
 // cleaned, non-empty and trimmed. The lyric index takes the lines as a slide of its own
 // beside that running order; its words and every search keep what they promise, and a
 // slide's own text finds it with a full score. The verse-navigation text fold and classifier
-// keep what they promise, and a spoken step never leaves the live passage's slides.
+// keep what they promise, and a spoken step never leaves the live passage's slides. The
+// scripture intent stays within its bounds, and a verse index over a few fixed verses and the
+// lines themselves gives hits in their promised order, a verse's own words finding it.
 #include "common/FuzzCheck.h"
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
@@ -15,6 +17,8 @@
 #include "detection/TranscriptText.h"
 #include "detection/lyrics/LyricIndex.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
+#include "detection/scripture/ScriptureIntent.h"
+#include "detection/scripture/VerseIndex.h"
 #include "detection/scripture/VerseNavIntent.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
@@ -139,6 +143,84 @@ void checkVerseNav(const QString& current)
     case VerseNavIntent::None:
         check(same || (!previous && !next));
         break;
+    }
+}
+
+void checkIntent(const QString& previous, const QString& current)
+{
+    const QString normalized = normalizeIntentText(current);
+    check(isTrimmed(normalized) && !normalized.contains(u"  "_s));
+    const double score = scriptureIntentScore(current, previous);
+    check(score >= 0.0 && score <= 1.0);
+    check(scriptureIntentScore(current, previous) == score);
+    if (normalized.isEmpty())
+        check(!isMentionedInPassing(current, previous));
+}
+
+// As the index's own build lays out a translation: entries in order, a verse without words
+// left out, each entry once per word.
+VerseIndex indexOf(const QStringList& verses)
+{
+    VerseIndex index;
+    index.translationId = u"FUZZ"_s;
+    for (const QString& text : verses) {
+        const QStringList words = tokenizeVerseText(text);
+        if (words.isEmpty())
+            continue;
+        const int entry = int(index.entries.size());
+        index.entries.append({u"Psalms"_s, 1, entry + 1, text});
+        for (const QString& word : words) {
+            QList<int>& list = index.postings[word];
+            if (list.isEmpty() || list.constLast() != entry)
+                list.append(entry);
+        }
+    }
+    return index;
+}
+
+bool sameHits(const QList<VerseHit>& a, const QList<VerseHit>& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const VerseHit& x, const VerseHit& y) {
+        return x.book == y.book && x.chapter == y.chapter && x.verse == y.verse && x.text == y.text && x.score == y.score;
+    });
+}
+
+void checkVerseSearch(const QStringList& lines, const QString& current, double minScore)
+{
+    const QSet<QString>& stopWords = verseStopWords();
+    for (const QString& word : tokenizeVerseText(current))
+        check(!word.isEmpty() && !stopWords.contains(word) && word == word.toLower());
+
+    QStringList verses{u"Blessed is the man that walketh not in the counsel of the ungodly"_s,
+                       u"But his delight is in the law of the Lord"_s, u"起初神创造天地"_s,
+                       u"Et la terre était informe et vide"_s};
+    verses += lines;
+    const VerseIndex index = indexOf(verses);
+    const int all = int(index.entries.size());
+
+    const QList<VerseHit> hits = index.search(current, all, minScore);
+    check(hits.size() <= all && sameHits(index.search(current, 2, minScore), hits.mid(0, 2)));
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        check(!(hits[i].score < minScore) && hits[i].score <= 1.0 + 1e-9);
+        if (i > 0)
+            check(hits[i].score < hits[i - 1].score
+                  || (hits[i].score == hits[i - 1].score && hits[i].verse > hits[i - 1].verse));
+    }
+    // A higher floor keeps exactly the hits that reach it.
+    QList<VerseHit> higher;
+    for (const VerseHit& hit : hits)
+        if (!(hit.score < minScore + 0.25))
+            higher.append(hit);
+    check(sameHits(index.search(current, all, minScore + 0.25), higher));
+
+    // A verse's own words: every one it holds is in that verse, so it scores in full.
+    for (int entry = 0; entry < std::min(all, 16); ++entry) {
+        const QList<VerseHit> own = index.search(index.entries[entry].text, all, 0.0);
+        if (own.isEmpty())
+            continue;
+        check(qAbs(own.first().score - 1.0) < 1e-9);
+        check(std::any_of(own.cbegin(), own.cend(),
+                          [entry](const VerseHit& hit) { return hit.verse == entry + 1 && qAbs(hit.score - 1.0) < 1e-9; }));
     }
 }
 
@@ -286,6 +368,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString current = split < 0 ? text : text.mid(split + 1);
     checkText(previous, current, seconds);
     checkVerseNav(current);
+    checkIntent(previous, current);
+    checkVerseSearch(text.split(QChar(0x2029)), current, double(data[0] % 16) / 16.0);
     checkLyrics(engine->runningOrder, text.split(QChar(0x2029)), current, double(data[0] % 16) / 10.0);
 
     // Every line in turn, its source and a step of 2.5 s on the clock picked by the first
