@@ -1,9 +1,11 @@
 // A whole service replayed through the detection controller on its clock: the generated
 // library and running order, the whole translation and a script of sung, spoken and read
 // lines. Every decision signal and every live change is recorded per heard line; two runs
-// of the same script must record the same, and the record must show the service followed.
+// of the same script, under different hash seeds, must record the same, and the record must
+// show the service followed.
 #include "detection/ReplayFixture.h"
 
+#include <QHashSeed>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -85,8 +87,11 @@ void ReplayTest::initTestCase()
 
 void ReplayTest::twoRunsRecordTheSame()
 {
+    // The runs hash under different seeds, so an outcome that leans on a hash's order parts them.
+    QHashSeed::setDeterministicGlobalSeed();
     const Replay first = replayService(songs, order, script);
     QVERIFY2(first.failure.isEmpty(), qPrintable(first.failure));
+    QHashSeed::resetRandomGlobalSeed();
     const Replay second = replayService(songs, order, script);
     QVERIFY2(second.failure.isEmpty(), qPrintable(second.failure));
     QVERIFY2(first.records == second.records, qPrintable(firstDifference(first.records, second.records)));
