@@ -8,6 +8,8 @@
 #include "common/BenchMain.h"
 #include "detection/ReplayFixture.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

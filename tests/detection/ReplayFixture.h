@@ -18,17 +18,12 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QObject>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 #include <QTimeZone>
 
-#include <functional>
 #include <memory>
 
 namespace ryx::replay {
@@ -432,7 +427,7 @@ public:
 };
 
 // The settings every run starts from: verse suggestions and spoken navigation on, nothing
-// that would reach the network or a microphone.
+// that would reach the network or a microphone, the diagnostics log as shipped.
 inline void useReplaySettings()
 {
     QSettings settings;
@@ -440,7 +435,6 @@ inline void useReplaySettings()
     settings.setValue(u"detection/spokenVerseNav"_s, true);
     settings.setValue(u"detection/acousticId"_s, false);
     settings.setValue(u"detection/onlineSongID"_s, false);
-    settings.setValue(u"detection/diagnostics"_s, true);
 }
 
 } // namespace ryx::replay
