@@ -25,6 +25,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -180,6 +181,12 @@ private:
     QString previousLine;
     QString lastBook;
     QDateTime lastVerseNavAt;
+    // Spoken verse steps keep their cooldown on a monotonic clock in milliseconds, so a
+    // change of the wall clock neither blocks nor doubles a step; tests replace the clock
+    // (empty: the steady clock).
+    std::function<qint64()> verseNavClock;
+    std::optional<qint64> lastVerseNavTick;
+    qint64 verseNavTick() const;
     int lastChapter = 0;
     int lastActiveMode = Follow;
     DetectionSuggestion pendingSuggestion;
