@@ -68,6 +68,8 @@ public:
 private:
     GatewayClient();
     static void releaseNetwork();
+    void send(const char* verb, const QString& path, const Query& query, const QString& bibleKey,
+              const QByteArray* jsonBody, BytesCallback done);
 
     QNetworkAccessManager* network_ = nullptr;
 };
