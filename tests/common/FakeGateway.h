@@ -38,6 +38,7 @@ struct FakeRequest {
     QString path;
     QList<std::pair<QString, QString>> query; // decoded, in order
     QMap<QByteArray, QByteArray> headers; // names lower-cased
+    QByteArray body;
 
     bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
@@ -210,6 +211,7 @@ private:
         }
         if (buffer.size() < headEnd + 4 + contentLength)
             return std::nullopt;
+        request.body = buffer.mid(headEnd + 4, contentLength);
         buffer.remove(0, headEnd + 4 + contentLength);
         const QUrl url(QString::fromLatin1(request.target), QUrl::StrictMode);
         request.path = url.path();
