@@ -49,6 +49,7 @@ struct FakeReply {
         Complete, // the whole body, then the connection stays open for the next request
         Stall,    // headers and the first bytesBeforeEnd of the body, then silence
         Reset,    // headers and the first bytesBeforeEnd of the body, then a TCP reset
+        Trickle,  // headers, then one byte of the body every 100 ms, the last one never
     };
 
     int status = 200;
@@ -235,6 +236,16 @@ private:
             socket->write(reply.body);
             if (!reply.declareLength)
                 socket->disconnectFromHost();
+            return;
+        }
+        if (reply.ending == FakeReply::Ending::Trickle) {
+            auto* drip = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(drip, &QTimer::timeout, socket, [socket, sent, body = reply.body] {
+                if (*sent + 1 < body.size())
+                    socket->write(body.mid((*sent)++, 1));
+            });
+            drip->start(100);
             return;
         }
         socket->write(reply.body.left(reply.bytesBeforeEnd));

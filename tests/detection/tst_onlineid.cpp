@@ -330,6 +330,8 @@ private slots:
         FakeReply endless = FakeReply::json(kNamedReply);
         endless.ending = FakeReply::Ending::Stall;
         endless.bytesBeforeEnd = 20;
+        FakeReply trickle = FakeReply::json(QByteArray(4096, ' ') + kNamedReply);
+        trickle.ending = FakeReply::Ending::Trickle;
         FakeReply huge = FakeReply::json(QByteArray(10 * 1024 * 1024, ' ') + kNamedReply);
         for (const bool viaGateway : {false, true}) {
             const char* route = viaGateway ? "gateway: " : "direct: ";
@@ -339,6 +341,7 @@ private slots:
             QTest::addRow("%sgarbage", route) << viaGateway << FakeReply::json("<html>\x01\xff not json");
             QTest::addRow("%s10 MB body", route) << viaGateway << huge;
             QTest::addRow("%sa body that never ends", route) << viaGateway << endless;
+            QTest::addRow("%sa body that trickles past the time-out", route) << viaGateway << trickle;
         }
     }
 

@@ -402,6 +402,11 @@ private slots:
         reset.ending = FakeReply::Ending::Reset;
         reset.bytesBeforeEnd = 1000;
         QTest::newRow("reset mid-body") << reset << QString() << 400;
+        // Every byte comes before the transfer stalls, so only a deadline on the whole
+        // request ends it.
+        FakeReply trickle = FakeReply::json(QByteArray(1000, 'x'));
+        trickle.ending = FakeReply::Ending::Trickle;
+        QTest::newRow("a body trickling past the time-out") << trickle << QString() << 400;
     }
 
     void faultsEndInOneEmptyCallback()
