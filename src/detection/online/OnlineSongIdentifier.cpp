@@ -100,9 +100,9 @@ void loadAnthropicKey(QObject* context, std::function<void()> loaded)
             }
             break;
         case SecretStore::Status::Unavailable:
-            // Without a keychain the settings copy stays where it is, so nothing is lost.
+            // Without a keychain (the store has said why) the settings copy stays where
+            // it is, so nothing is lost.
             cachedKey() = plainKey;
-            qCWarning(lcOnlineId).noquote() << "online identification: the keychain did not answer:" << result.error;
             break;
         }
         if (loaded)
