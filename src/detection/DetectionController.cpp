@@ -69,6 +69,7 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
             [this](const SoundsLikeCorrector& corrector) { soundsLike = corrector; });
     connect(&songProfileBuilder, &SongProfileBuilder::built, this,
             [this](const SongProfiles& profiles) { songMatcher.setProfiles(profiles); });
+    connect(&verseIndexBuilder, &VerseIndexBuilder::built, this, &DetectionController::takeVerseIndex);
 
     reloadBackend();
     rebuildLyricIndex();

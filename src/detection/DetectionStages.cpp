@@ -1,14 +1,10 @@
 #include "detection/DetectionController.h"
 
-// The stages that act on what the pipeline recognised: spoken verse steps, acoustic and online identification. Each is a named step that does nothing yet,
+// The stages that act on what the pipeline recognised: acoustic and online
+// identification. Each is a named step that does nothing yet,
 // so the pipeline's order is already fixed.
 
 namespace ryx {
-
-void DetectionController::applySpokenVerseNav(const QString& text)
-{
-    Q_UNUSED(text)
-}
 
 void DetectionController::setupAcoustic()
 {
@@ -35,10 +31,6 @@ void DetectionController::onAcousticOffset(const QString& songId, double seconds
 }
 
 void DetectionController::maybeIdentifyOnline()
-{
-}
-
-void DetectionController::buildVerseIndexIfStale()
 {
 }
 
