@@ -1,8 +1,13 @@
 #include "services/GatewayClient.h"
 
 #include "services/AccountSession.h"
+#include "services/HttpsOrigin.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -41,14 +46,6 @@ GatewayClient::Endpoint currentEndpoint()
     if (testEndpoint())
         return *testEndpoint();
     return {GatewayClient::buildBaseUrl(), {}, GatewayClient::kTransferTimeoutMs};
-}
-
-// Credentials go only to an https origin: scheme and host, nothing after them.
-bool isHttpsOrigin(const QByteArray& base)
-{
-    const QUrl url(QString::fromLatin1(base), QUrl::StrictMode);
-    return url.isValid() && url.scheme() == "https"_L1 && !url.host().isEmpty() && url.path().isEmpty()
-        && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment();
 }
 
 // A CR or LF would let a value start a header of its own; NUL ends it early.
@@ -115,12 +112,39 @@ void GatewayClient::restoreBuildEndpoint()
 
 void GatewayClient::get(const QString& path, const Query& query, const QString& bibleKey, BytesCallback done)
 {
+    send("GET", path, query, bibleKey, nullptr, std::move(done));
+}
+
+void GatewayClient::postJson(const QString& path, const QByteArray& body, BytesCallback done)
+{
+    send("POST", path, {}, {}, &body, std::move(done));
+}
+
+bool GatewayClient::hasValidToken()
+{
+    const QList<QByteArray> parts = AccountSession::instance().accessToken().toUtf8().split('.');
+    if (parts.size() != 3)
+        return false;
+    QByteArray middle = parts.at(1);
+    middle.replace('-', '+').replace('_', '/');
+    while (middle.size() % 4 != 0)
+        middle += '=';
+    const auto decoded = QByteArray::fromBase64Encoding(middle, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    const QJsonValue exp = QJsonDocument::fromJson(*decoded).object().value("exp"_L1);
+    return exp.isDouble() && exp.toDouble() > double(QDateTime::currentSecsSinceEpoch() + 60);
+}
+
+void GatewayClient::send(const char* verb, const QString& path, const Query& query, const QString& bibleKey,
+                         const QByteArray* jsonBody, BytesCallback done)
+{
     if (!done)
         done = [](const QByteArray&) {}; // an empty std::function would throw when called
     const Endpoint endpoint = currentEndpoint();
     const QString token = AccountSession::instance().accessToken();
-    const auto refuse = [this, &path, &done](const char* why) {
-        qCWarning(lcGateway).noquote() << "gateway: GET" << path << "not sent:" << why;
+    const auto refuse = [this, verb, &path, &done](const char* why) {
+        qCWarning(lcGateway).noquote() << "gateway:" << verb << path << "not sent:" << why;
         QTimer::singleShot(0, this, [done = std::move(done)] { done({}); });
     };
     if (!network_)
@@ -149,23 +173,35 @@ void GatewayClient::get(const QString& path, const Query& query, const QString& 
     if (!bibleKey.isEmpty())
         request.setRawHeader("X-RYX-Bible-Key", bibleKey.toUtf8());
 
-    QNetworkReply* reply = network_->get(request);
+    QNetworkReply* reply = nullptr;
+    if (jsonBody) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
+        reply = network_->post(request, *jsonBody);
+    } else {
+        reply = network_->get(request);
+    }
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > kMaxBodyBytes || total > kMaxBodyBytes) {
             reply->setProperty(kTooLargeProperty, true);
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, path, done = std::move(done)] {
+    // The transfer time-out only notices a stalled transfer; a body that keeps trickling
+    // in is ended by this deadline on the whole request.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(endpoint.transferTimeoutMs);
+    connect(reply, &QNetworkReply::finished, this, [reply, verb, path, done = std::move(done)] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->property(kTooLargeProperty).toBool()) {
-            qCWarning(lcGateway).noquote() << "gateway: GET" << path << "status" << status
+            qCWarning(lcGateway).noquote() << "gateway:" << verb << path << "status" << status
                                            << "aborted: the body is larger than 4 MiB";
             return done({});
         }
         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-            qCWarning(lcGateway).noquote() << "gateway: GET" << path << "status" << status << "failed:"
+            qCWarning(lcGateway).noquote() << "gateway:" << verb << path << "status" << status << "failed:"
                                            << errorName(reply->error());
             return done({});
         }

@@ -39,6 +39,11 @@ public:
     // GET base + path with the query items in their order; the Bearer token of the
     // session when it has one; "X-RYX-Bible-Key" when bibleKey is non-empty.
     void get(const QString& path, const Query& query, const QString& bibleKey, BytesCallback done);
+    // POST of JSON bytes to base + path with the session's Bearer token when it has one.
+    void postJson(const QString& path, const QByteArray& body, BytesCallback done);
+
+    // True when the session's access token is a JWT whose "exp" lies more than 60 s ahead.
+    static bool hasValidToken();
 
     // These three turn the body into data through the Bible reply readers, so they are
     // defined with them in kelvane::scripture (src/scripture/bible/GatewayBibleCalls.cpp);
@@ -63,6 +68,8 @@ public:
 private:
     GatewayClient();
     static void releaseNetwork();
+    void send(const char* verb, const QString& path, const Query& query, const QString& bibleKey,
+              const QByteArray* jsonBody, BytesCallback done);
 
     QNetworkAccessManager* network_ = nullptr;
 };
