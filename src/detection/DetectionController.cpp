@@ -4,11 +4,9 @@
 #include "detection/DetectionLog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/BackendFactories.h"
-#include "scripture/references/ScriptureReferenceFinder.h"
 #include "speech/Transcriber.h"
 
 #include <QSettings>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,14 +65,6 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
     if (!m_seams.probePower)
         m_seams.probePower = [] { return probePowerStatus(); };
     registerVerseHitType();
-    // The reference finder compiles a pattern for every book alias on first use (tens of
-    // milliseconds): done once on a worker, so the first line heard does not hold the GUI
-    // thread.
-    static const bool finderWarming = [] {
-        QThreadPool::globalInstance()->start([] { ScriptureReferenceFinder::find(QStringLiteral("John 3:16")); });
-        return true;
-    }();
-    Q_UNUSED(finderWarming)
     connect(&soundsLikeBuilder, &SoundsLikeBuilder::built, this,
             [this](const SoundsLikeCorrector& corrector) { soundsLike = corrector; });
     connect(&songProfileBuilder, &SongProfileBuilder::built, this,
