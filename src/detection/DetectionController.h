@@ -5,6 +5,7 @@
 #include "detection/lyrics/LyricIndex.h"
 #include "detection/lyrics/SoundsLikeBuilder.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
+#include "detection/online/OnlineSongIdentifier.h"
 #include "detection/songid/SongMatcher.h"
 #include "detection/songid/SongProfileBuilder.h"
 #include "scripture/bible/BibleService.h"
@@ -23,12 +24,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTimer;
 
 namespace ryx {
 
 class KelvaneEngine;
+class SongRecognizer;
 class Transcriber;
 
 // What the operator asked detection to look for (stored as a plain int in `focus`).
@@ -61,6 +64,9 @@ public:
         std::function<std::unique_ptr<Transcriber>()> makeTranscriber;
         std::function<std::unique_ptr<Transcriber>()> makeSongEarTranscriber;
         std::function<PowerStatus()> probePower;
+        // The online song identifier's two calls; both empty: the controller's own.
+        std::function<bool()> canIdentifySong;
+        std::function<void(const QString&, OnlineSongIdentifier::Callback)> identifySong;
     };
 
     // The engine is not owned and must outlive the controller.
@@ -156,8 +162,13 @@ private:
     // Acoustic and online identification.
     void setupAcoustic();
     void onAcousticIdentified(const QString& title, const QString& songId);
-    void onAcousticOffset(const QString& songId, double seconds);
+    void onAcousticOffset(const QString& title, double seconds);
+    void onAcousticLost();
+    // On the thread that captured the audio: hands the buffer to the recogniser and, until
+    // the silence verdict is written, its peak to watchSilence on the GUI thread.
+    void onAudioCaptured(const std::vector<float>& samples);
     void maybeIdentifyOnline();
+    void onOnlineIdentified(const SongIdentification& result);
 
     // The word index over the running order, rebuilt at once on every presentationChanged
     // so a cue just added is searched by the next line.
@@ -216,6 +227,10 @@ private:
     QElapsedTimer silenceClock;
     int acousticCue = -1;
     int acousticSlide = -1;
+    // Made by the first acoustic set-up with the setting on, then kept (a child).
+    SongRecognizer* recognizer = nullptr;
+    // Absent when the seams answer for it.
+    std::unique_ptr<OnlineSongIdentifier> onlineIdentifier;
 
     // Song identification by words: the matcher in force and the builder of its profiles
     // (on a worker, from copies, swapped in here). Profile ids are positions of the order

@@ -1,6 +1,6 @@
 #include "detection/DetectionController.h"
 
-// The stages that act on what the pipeline recognised: spoken verse steps, acoustic and online identification. Each is a named step that does nothing yet,
+// The stages that act on what the pipeline recognised: spoken verse steps and the verse index. Each is a named step that does nothing yet,
 // so the pipeline's order is already fixed.
 
 namespace ryx {
@@ -8,34 +8,6 @@ namespace ryx {
 void DetectionController::applySpokenVerseNav(const QString& text)
 {
     Q_UNUSED(text)
-}
-
-void DetectionController::setupAcoustic()
-{
-}
-
-void DetectionController::wireAudioToRecognizer()
-{
-}
-
-void DetectionController::songBankChanged()
-{
-}
-
-void DetectionController::onAcousticIdentified(const QString& title, const QString& songId)
-{
-    Q_UNUSED(title)
-    Q_UNUSED(songId)
-}
-
-void DetectionController::onAcousticOffset(const QString& songId, double seconds)
-{
-    Q_UNUSED(songId)
-    Q_UNUSED(seconds)
-}
-
-void DetectionController::maybeIdentifyOnline()
-{
 }
 
 void DetectionController::buildVerseIndexIfStale()
