@@ -66,11 +66,9 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
     if (!m_seams.probePower)
         m_seams.probePower = [] { return probePowerStatus(); };
     if (!m_seams.canIdentifySong && !m_seams.identifySong) {
-        onlineIdentifier = std::make_unique<OnlineSongIdentifier>();
-        OnlineSongIdentifier* identifier = onlineIdentifier.get();
-        m_seams.canIdentifySong = [identifier] { return identifier->canIdentify(); };
-        m_seams.identifySong = [identifier](const QString& text, OnlineSongIdentifier::Callback done) {
-            identifier->identify(text, std::move(done));
+        m_seams.canIdentifySong = [this] { return onlineSongIdentifier().canIdentify(); };
+        m_seams.identifySong = [this](const QString& text, OnlineSongIdentifier::Callback done) {
+            onlineSongIdentifier().identify(text, std::move(done));
         };
     }
     registerVerseHitType();

@@ -169,6 +169,9 @@ private:
     void onAudioCaptured(const std::vector<float>& samples);
     void maybeIdentifyOnline();
     void onOnlineIdentified(const SongIdentification& result);
+    // Made at the first online check, so the keychain is read only once identification is
+    // wanted; the check that makes it may find the key not read yet, and the next one asks.
+    OnlineSongIdentifier& onlineSongIdentifier();
 
     // The word index over the running order, rebuilt at once on every presentationChanged
     // so a cue just added is searched by the next line.
@@ -229,7 +232,7 @@ private:
     int acousticSlide = -1;
     // Made by the first acoustic set-up with the setting on, then kept (a child).
     SongRecognizer* recognizer = nullptr;
-    // Absent when the seams answer for it.
+    // Absent until first needed, and when the seams answer for it.
     std::unique_ptr<OnlineSongIdentifier> onlineIdentifier;
 
     // Song identification by words: the matcher in force and the builder of its profiles

@@ -26,6 +26,13 @@ constexpr qint64 kRepeatWindowSeconds = 600;
 
 } // namespace
 
+OnlineSongIdentifier& DetectionController::onlineSongIdentifier()
+{
+    if (!onlineIdentifier)
+        onlineIdentifier = std::make_unique<OnlineSongIdentifier>();
+    return *onlineIdentifier;
+}
+
 void DetectionController::maybeIdentifyOnline()
 {
     if (unmatchedLines < kUnmatchedBeforeAsking || onlineBusy)

@@ -178,6 +178,8 @@ private slots:
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         QSettings().clear();
+        // The song recogniser's lines belong to its own tests (detection.acoustic).
+        QSettings().setValue(u"detection/acousticId"_s, false);
     }
 
     // A fresh controller: idle, following, one main transcriber named in the log, and the
@@ -488,7 +490,12 @@ private slots:
             QSettings().setValue(u"detection/silenceFloor"_s, floor);
         Rig rig;
         const qint64 from = logSize();
+        // Within the 3 s after wiring a peak is only kept; the first report after them
+        // writes the verdict on the largest.
         QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, peak));
+        QCOMPARE(logSince(from), QStringList());
+        QTest::qWait(3000);
+        QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, 0.0f));
         QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, 0.9f));
         QCOMPARE(logSince(from), QStringList{line});
     }
