@@ -595,6 +595,11 @@ void AcousticTest::onlineAnswers_data()
         << follow << Answers{{u"Ocean Deep"_s, QString(), 0.8, 0}}
         << QStringList{u"online-id: heard 'Ocean Deep' (, 80%)"_s}
         << QStringList{u"Ocean Deep|https://songselect.ccli.com/search/results?search=Ocean%20Deep"_s} << QStringList();
+    QTest::newRow("line breaks in the answer: one log line")
+        << follow << Answers{{u"Ocean\nDeep"_s, u"Harbour\r\nBand"_s, 0.9, 0}}
+        << QStringList{u"online-id: heard 'Ocean Deep' (Harbour Band, 90%)"_s}
+        << QStringList{u"Ocean\nDeep|https://songselect.ccli.com/search/results?search=Ocean%0ADeep%20Harbour%0D%0ABand"_s}
+        << QStringList();
     QTest::newRow("the same song 5 minutes later: ignored")
         << follow << Answers{ocean, at(ocean, 300)} << QStringList{heardOcean}
         << QStringList{u"Ocean Deep|"_s + searchOcean} << QStringList();
