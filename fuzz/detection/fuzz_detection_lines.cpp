@@ -5,7 +5,10 @@
 // controller on an engine with a small running order, whose announced lines must be
 // cleaned, non-empty and trimmed. The lyric index takes the lines as a slide of its own
 // beside that running order; its words and every search keep what they promise, and a
-// slide's own text finds it with a full score.
+// slide's own text finds it with a full score. The verse-navigation text fold and classifier
+// keep what they promise, and a spoken step never leaves the live passage's slides. The
+// scripture intent stays within its bounds, and a verse index over a few fixed verses and the
+// lines themselves gives hits in their promised order, a verse's own words finding it.
 #include "common/FuzzCheck.h"
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
@@ -14,12 +17,16 @@
 #include "detection/TranscriptText.h"
 #include "detection/lyrics/LyricIndex.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
+#include "detection/scripture/ScriptureIntent.h"
+#include "detection/scripture/VerseIndex.h"
+#include "detection/scripture/VerseNavIntent.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
 #include "model/service/Slide.h"
 #include "speech/Transcriber.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QString>
 #include <QSet>
 #include <QTemporaryDir>
@@ -106,6 +113,117 @@ void checkText(const QString& previous, const QString& current, double seconds)
     checkCorrection(SoundsLikeCorrector({previous}, soundsLikeTable()), current);
 }
 
+bool containsAny(const QString& text, const QStringList& phrases)
+{
+    return std::any_of(phrases.cbegin(), phrases.cend(), [&text](const QString& p) { return text.contains(p); });
+}
+
+// The fold is idempotent and leaves only letters, digits, U+0027 and single inner spaces;
+// the classifier reads nothing but the fold, and its answer names a phrase that is there.
+void checkVerseNav(const QString& current)
+{
+    const QString normalized = normalizeVerseNavText(current);
+    check(isTrimmed(normalized) && !normalized.contains(u"  "_s));
+    for (const char32_t c : normalized.toUcs4())
+        check(c == u' ' || c == u'\'' || QChar::isLetter(c) || QChar::isDigit(c));
+    check(normalizeVerseNavText(normalized) == normalized);
+
+    const VerseNavIntent intent = verseNavIntent(current);
+    check(verseNavIntent(normalized) == intent);
+    const bool same = containsAny(normalized, sameVersePhrases());
+    const bool previous = containsAny(normalized, previousVersePhrases());
+    const bool next = containsAny(normalized, nextVersePhrases());
+    switch (intent) {
+    case VerseNavIntent::Previous:
+        check(!same && previous);
+        break;
+    case VerseNavIntent::Next:
+        check(!same && !previous && next);
+        break;
+    case VerseNavIntent::None:
+        check(same || (!previous && !next));
+        break;
+    }
+}
+
+void checkIntent(const QString& previous, const QString& current)
+{
+    const QString normalized = normalizeIntentText(current);
+    check(isTrimmed(normalized) && !normalized.contains(u"  "_s));
+    const double score = scriptureIntentScore(current, previous);
+    check(score >= 0.0 && score <= 1.0);
+    check(scriptureIntentScore(current, previous) == score);
+    if (normalized.isEmpty())
+        check(!isMentionedInPassing(current, previous));
+}
+
+// As the index's own build lays out a translation: entries in order, a verse without words
+// left out, each entry once per word.
+VerseIndex indexOf(const QStringList& verses)
+{
+    VerseIndex index;
+    index.translationId = u"FUZZ"_s;
+    for (const QString& text : verses) {
+        const QStringList words = tokenizeVerseText(text);
+        if (words.isEmpty())
+            continue;
+        const int entry = int(index.entries.size());
+        index.entries.append({u"Psalms"_s, 1, entry + 1, text});
+        for (const QString& word : words) {
+            QList<int>& list = index.postings[word];
+            if (list.isEmpty() || list.constLast() != entry)
+                list.append(entry);
+        }
+    }
+    return index;
+}
+
+bool sameHits(const QList<VerseHit>& a, const QList<VerseHit>& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const VerseHit& x, const VerseHit& y) {
+        return x.book == y.book && x.chapter == y.chapter && x.verse == y.verse && x.text == y.text && x.score == y.score;
+    });
+}
+
+void checkVerseSearch(const QStringList& lines, const QString& current, double minScore)
+{
+    const QSet<QString>& stopWords = verseStopWords();
+    for (const QString& word : tokenizeVerseText(current))
+        check(!word.isEmpty() && !stopWords.contains(word) && word == word.toLower());
+
+    QStringList verses{u"Blessed is the man that walketh not in the counsel of the ungodly"_s,
+                       u"But his delight is in the law of the Lord"_s, u"起初神创造天地"_s,
+                       u"Et la terre était informe et vide"_s};
+    verses += lines;
+    const VerseIndex index = indexOf(verses);
+    const int all = int(index.entries.size());
+
+    const QList<VerseHit> hits = index.search(current, all, minScore);
+    check(hits.size() <= all && sameHits(index.search(current, 2, minScore), hits.mid(0, 2)));
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        check(!(hits[i].score < minScore) && hits[i].score <= 1.0 + 1e-9);
+        if (i > 0)
+            check(hits[i].score < hits[i - 1].score
+                  || (hits[i].score == hits[i - 1].score && hits[i].verse > hits[i - 1].verse));
+    }
+    // A higher floor keeps exactly the hits that reach it.
+    QList<VerseHit> higher;
+    for (const VerseHit& hit : hits)
+        if (!(hit.score < minScore + 0.25))
+            higher.append(hit);
+    check(sameHits(index.search(current, all, minScore + 0.25), higher));
+
+    // A verse's own words: every one it holds is in that verse, so it scores in full.
+    for (int entry = 0; entry < std::min(all, 16); ++entry) {
+        const QList<VerseHit> own = index.search(index.entries[entry].text, all, 0.0);
+        if (own.isEmpty())
+            continue;
+        check(qAbs(own.first().score - 1.0) < 1e-9);
+        check(std::any_of(own.cbegin(), own.cend(),
+                          [entry](const VerseHit& hit) { return hit.verse == entry + 1 && qAbs(hit.score - 1.0) < 1e-9; }));
+    }
+}
+
 bool sortedWithin(const QList<LyricMatch>& matches, double margin)
 {
     for (qsizetype i = 0; i < matches.size(); ++i) {
@@ -181,6 +299,8 @@ QTemporaryDir* home = nullptr;
 KelvaneEngine* engine = nullptr;
 DetectionController* controller = nullptr;
 qint64 clockMs = 0;
+int passageCue = -1;
+constexpr int kPassageSlides = 3;
 
 Cue sungCue(const QString& title, const QStringList& lines)
 {
@@ -209,12 +329,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     engine->appendCue(sungCue(u"Amazing Grace"_s, {u"Amazing grace how sweet the sound"_s, u"That saved a wretch like me"_s}));
     engine->appendCue(sungCue(u"Holy Holy Holy"_s, {u"Holy holy holy Lord God almighty"_s}));
     engine->appendCue(sungCue(u"Names"_s, {u"Yeshua beloved"_s, u"Hosanna forever"_s, u"Jehovah Jireh provider"_s}));
+    Cue passage = sungCue(u"Psalm 23:1-3"_s, {u"The Lord is my shepherd"_s, u"He maketh me to lie down"_s,
+                                               u"He restoreth my soul"_s});
+    passage.kind = CueKind::Scripture;
+    engine->appendCue(passage);
+    passageCue = int(engine->runningOrder.size()) - 1;
+    QSettings().setValue(u"detection/spokenVerseNav"_s, true);
     DetectionController::Seams seams;
     seams.makeTranscriber = [] { return std::unique_ptr<Transcriber>(); };
     seams.makeSongEarTranscriber = [] { return std::unique_ptr<Transcriber>(); };
     seams.probePower = [] { return unavailablePowerStatus(); };
     controller = new DetectionController(engine, seams);
     controller->clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()).addMSecs(clockMs); };
+    DetectionControllerProbe::setVerseNavClock(*controller, [] { return clockMs; });
     // The pipeline corrects with the running order's corrector once its worker has built it.
     while (DetectionControllerProbe::soundsLikeBuilder(*controller).isBusy()) {
         QCoreApplication::processEvents();
@@ -240,10 +367,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString previous = split < 0 ? QString() : text.left(split);
     const QString current = split < 0 ? text : text.mid(split + 1);
     checkText(previous, current, seconds);
+    checkVerseNav(current);
+    checkIntent(previous, current);
+    checkVerseSearch(text.split(QChar(0x2029)), current, double(data[0] % 16) / 16.0);
     checkLyrics(engine->runningOrder, text.split(QChar(0x2029)), current, double(data[0] % 16) / 10.0);
 
     // Every line in turn, its source and a step of 2.5 s on the clock picked by the first
     // byte, so lines after speech fall on both sides of the six seconds.
+    // Odd first bytes start on a slide of the passage, so a heard step has one to move.
+    if (data[0] % 2)
+        engine->goLive(passageCue, (data[0] / 2) % kPassageSlides);
     const QStringList lines = text.split(QChar(0x2029));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         clockMs += 2500;
@@ -258,6 +391,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             controller->ingestSong(lines[i]);
             break;
         }
+        if (engine->liveCueIndex == passageCue)
+            check(engine->liveSlideIndex >= 0 && engine->liveSlideIndex < kPassageSlides);
     }
     return 0;
 }

@@ -5,9 +5,11 @@
 #include "detection/acoustic/SongRecognizer.h"
 #include "engine/KelvaneEngine.h"
 #include "output/BackendFactories.h"
+#include "scripture/references/ScriptureReferenceFinder.h"
 #include "speech/Transcriber.h"
 
 #include <QSettings>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -72,10 +74,19 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
         };
     }
     registerVerseHitType();
+    // The reference finder compiles a pattern for every book alias on first use (tens of
+    // milliseconds): done once on a worker, so the first line heard does not hold the GUI
+    // thread.
+    static const bool finderWarming = [] {
+        QThreadPool::globalInstance()->start([] { ScriptureReferenceFinder::find(QStringLiteral("John 3:16")); });
+        return true;
+    }();
+    Q_UNUSED(finderWarming)
     connect(&soundsLikeBuilder, &SoundsLikeBuilder::built, this,
             [this](const SoundsLikeCorrector& corrector) { soundsLike = corrector; });
     connect(&songProfileBuilder, &SongProfileBuilder::built, this,
             [this](const SongProfiles& profiles) { songMatcher.setProfiles(profiles); });
+    connect(&verseIndexBuilder, &VerseIndexBuilder::built, this, &DetectionController::takeVerseIndex);
 
     reloadBackend();
     rebuildLyricIndex();

@@ -6,6 +6,8 @@
 #include "detection/lyrics/SoundsLikeBuilder.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
 #include "detection/online/OnlineSongIdentifier.h"
+#include "detection/scripture/VerseIndex.h"
+#include "detection/scripture/VerseIndexBuilder.h"
 #include "detection/songid/SongMatcher.h"
 #include "detection/songid/SongProfileBuilder.h"
 #include "scripture/bible/BibleService.h"
@@ -24,6 +26,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -192,6 +195,12 @@ private:
     QString previousLine;
     QString lastBook;
     QDateTime lastVerseNavAt;
+    // Spoken verse steps keep their cooldown on a monotonic clock in milliseconds, so a
+    // change of the wall clock neither blocks nor doubles a step; tests replace the clock
+    // (empty: the steady clock).
+    std::function<qint64()> verseNavClock;
+    std::optional<qint64> lastVerseNavTick;
+    qint64 verseNavTick() const;
     int lastChapter = 0;
     int lastActiveMode = Follow;
     DetectionSuggestion pendingSuggestion;
@@ -277,6 +286,16 @@ private:
     bool startPendingOnModel = false;
     quint64 transcriberGeneration = 0;
     quint64 songEarGeneration = 0;
+
+    // The verse index in force and its builder: built on a worker with a Bible service of
+    // its own on the translation of `bible`, swapped in here with its log line. Until it
+    // lands the verse search is skipped as for an empty index; start never waits for it.
+    VerseIndex verseIndex;
+    VerseIndexBuilder verseIndexBuilder;
+    void takeVerseIndex(const VerseIndex& index);
+    // The verse-search stage: the line's best verses, when there are any, as
+    // verseSuggestions; it never ends the line.
+    void searchVerses(const QString& text);
 };
 
 } // namespace ryx

@@ -234,6 +234,13 @@ QString songIdTookLive(const QString& cueTitle, int slide, const QString& heard)
 }
 QString songIdLockReleased(int seconds) { return u"song-id: lock released after %1s without the song"_s.arg(seconds); }
 
+QString verseNavCooldown() { return u"verse-nav: suppressed — within cooldown"_s; }
+QString verseNavAtEnd() { return u"verse-nav: at the end of the passage — not moving"_s; }
+QString verseNavStep(const QString& direction, const QString& heard)
+{
+    return u"verse-nav: %1 from \"%2\""_s.arg(direction, heard);
+}
+
 QString acousticBankLoaded(int songs) { return u"acoustic: song bank loaded (%1 songs)"_s.arg(songs); }
 QString acousticBankEmpty() { return u"acoustic: off — the Song Bank is empty"_s; }
 QString acousticAudioWired() { return u"acoustic: audio wired to the recogniser"_s; }

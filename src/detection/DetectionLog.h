@@ -85,6 +85,11 @@ QString songIdAddedFromLibrary(const QString& cueTitle);
 QString songIdTookLive(const QString& cueTitle, int slide, const QString& heard);
 QString songIdLockReleased(int seconds);
 
+// Spoken verse navigation. direction: "next" or "previous"; heard: the line.
+QString verseNavCooldown();
+QString verseNavAtEnd();
+QString verseNavStep(const QString& direction, const QString& heard);
+
 // Acoustic and online identification.
 QString acousticBankLoaded(int songs);
 QString acousticBankEmpty();

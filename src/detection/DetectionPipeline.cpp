@@ -92,9 +92,7 @@ void DetectionController::ingestLine(const QString& line, TranscriptSource sourc
     if (source != SourceSong) {
         if (tryScriptureReference(text))
             return;
-        // Verse search: with a built verse index and no song held, the line's hits (at
-        // least 0.38 when it sounds like scripture or a book was named, else 0.45) go out
-        // as verseSuggestions; it never ends the line. It runs here once the index exists.
+        searchVerses(text);
         applySpokenVerseNav(text);
     }
 

@@ -186,6 +186,12 @@ void GatewayClient::send(const char* verb, const QString& path, const Query& que
             reply->abort();
         }
     });
+    // The transfer time-out only notices a stalled transfer; a body that keeps trickling
+    // in is ended by this deadline on the whole request.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(endpoint.transferTimeoutMs);
     connect(reply, &QNetworkReply::finished, this, [reply, verb, path, done = std::move(done)] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -38,6 +38,7 @@ struct FakeRequest {
     QString path;
     QList<std::pair<QString, QString>> query; // decoded, in order
     QMap<QByteArray, QByteArray> headers; // names lower-cased
+    QByteArray body;
 
     bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
@@ -48,6 +49,7 @@ struct FakeReply {
         Complete, // the whole body, then the connection stays open for the next request
         Stall,    // headers and the first bytesBeforeEnd of the body, then silence
         Reset,    // headers and the first bytesBeforeEnd of the body, then a TCP reset
+        Trickle,  // headers, then one byte of the body every 100 ms, the last one never
     };
 
     int status = 200;
@@ -210,6 +212,7 @@ private:
         }
         if (buffer.size() < headEnd + 4 + contentLength)
             return std::nullopt;
+        request.body = buffer.mid(headEnd + 4, contentLength);
         buffer.remove(0, headEnd + 4 + contentLength);
         const QUrl url(QString::fromLatin1(request.target), QUrl::StrictMode);
         request.path = url.path();
@@ -233,6 +236,16 @@ private:
             socket->write(reply.body);
             if (!reply.declareLength)
                 socket->disconnectFromHost();
+            return;
+        }
+        if (reply.ending == FakeReply::Ending::Trickle) {
+            auto* drip = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(drip, &QTimer::timeout, socket, [socket, sent, body = reply.body] {
+                if (*sent + 1 < body.size())
+                    socket->write(body.mid((*sent)++, 1));
+            });
+            drip->start(100);
             return;
         }
         socket->write(reply.body.left(reply.bytesBeforeEnd));

@@ -96,6 +96,17 @@ struct DetectionControllerProbe {
     // Scripture references: the book and chapter a bare verse is read against.
     static QString lastBook(const DetectionController& controller) { return controller.lastBook; }
     static int lastChapter(const DetectionController& controller) { return controller.lastChapter; }
+
+    // Spoken verse navigation's monotonic clock, in milliseconds.
+    static void setVerseNavClock(DetectionController& controller, std::function<qint64()> clock)
+    {
+        controller.verseNavClock = std::move(clock);
+    }
+
+    // The verse index in force, its builder, and the book a reference left behind.
+    static const VerseIndex& verseIndex(const DetectionController& controller) { return controller.verseIndex; }
+    static VerseIndexBuilder& verseIndexBuilder(DetectionController& controller) { return controller.verseIndexBuilder; }
+    static void setLastBook(DetectionController& controller, const QString& book) { controller.lastBook = book; }
 };
 
 } // namespace ryx

@@ -178,6 +178,9 @@ private slots:
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         QSettings().clear();
+        // The verse index lands from its worker at a moment of its own; its line would fall
+        // anywhere among the lifecycle's (detection.verseindex covers it).
+        QSettings().setValue(u"detection/verseSuggestions"_s, false);
         // The song recogniser's lines belong to its own tests (detection.acoustic).
         QSettings().setValue(u"detection/acousticId"_s, false);
     }

@@ -172,6 +172,8 @@ private slots:
                                    << u"online-id: heard 'How Great %3' (Hine, 87%)"_s;
         QTest::newRow("follow mode") << followMode(u"suggest"_s) << u"follow mode -> SUGGEST"_s;
         QTest::newRow("bank empty") << acousticBankEmpty() << u"acoustic: off — the Song Bank is empty"_s;
+        QTest::newRow("verse step") << verseNavStep(u"next"_s, u"read %2 on"_s)
+                                    << u"verse-nav: next from \"read %2 on\""_s;
     }
     void fixedLinesPlaceTheirArguments()
     {

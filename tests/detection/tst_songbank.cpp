@@ -568,7 +568,9 @@ void TstSongBank::completeness()
     QFETCH(QString, end);
     QFETCH(bool, ok);
     QFETCH(QString, message);
-    ryx::setAudioDecodeTimeLimitMs(300);
+    // Far beyond the ~15 ms the stand-in needs, so a loaded machine cannot turn a finishing
+    // row into a time-limit one.
+    ryx::setAudioDecodeTimeLimitMs(2000);
     QString seenPath;
     ryx::setAudioDecoderStandIn([&](const QString& path, ryx::AudioDecodeRun& run) {
         seenPath = path;

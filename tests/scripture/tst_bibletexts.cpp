@@ -454,6 +454,10 @@ void BibleTextsTest::constructionFallbacks()
         QCOMPARE(service.verseCount(u"John"_s, 3), 36);
         QCOMPARE(service.verseText(u"John"_s, 3, 17),
                  u"[John 3:17 \u2014 not available in King James Version]"_s);
+        // The placeholder is text, not a verse the translation holds.
+        QVERIFY(service.hasVerse(u"John"_s, 3, 16));
+        QVERIFY(!service.hasVerse(u"John"_s, 3, 17));
+        QVERIFY(!service.hasVerse(u"john"_s, 3, 16));
         QCOMPARE(service.verseCount(u"John"_s, 4), 0);
         QCOMPARE(service.verseCount(u"Psalms"_s, 23), 6);
         QCOMPARE(service.verseCount(u"Genesis"_s, 1), 31);

@@ -4,6 +4,7 @@
 #include "services/AccountSession.h"
 #include "services/GatewayClient.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -401,6 +402,11 @@ private slots:
         reset.ending = FakeReply::Ending::Reset;
         reset.bytesBeforeEnd = 1000;
         QTest::newRow("reset mid-body") << reset << QString() << 400;
+        // Every byte comes before the transfer stalls, so only a deadline on the whole
+        // request ends it.
+        FakeReply trickle = FakeReply::json(QByteArray(1000, 'x'));
+        trickle.ending = FakeReply::Ending::Trickle;
+        QTest::newRow("a body trickling past the time-out") << trickle << QString() << 400;
     }
 
     void faultsEndInOneEmptyCallback()
@@ -526,6 +532,83 @@ private slots:
 
         QCOMPARE(outcome.body.size(), GatewayClient::kMaxBodyBytes);
         QCOMPARE(LoggedMessages::gatewayWarnings(), 0);
+    }
+
+    void postJsonOnTheWire_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("status");
+        QTest::newRow("signed out") << QString() << 200;
+        QTest::newRow("token") << QString::fromLatin1(kToken) << 200;
+        QTest::newRow("status 500") << QString::fromLatin1(kToken) << 500;
+    }
+
+    void postJsonOnTheWire()
+    {
+        QFETCH(QString, token);
+        QFETCH(int, status);
+        if (!token.isEmpty())
+            ryx::AccountSession::instance().setSignedIn(u"a@example.org"_s, token);
+        fake_->enqueue(FakeReply::json(R"({"content":[]})", status));
+        const QByteArray body = R"({"model":"m","messages":[]})";
+
+        auto outcome = std::make_shared<Outcome>();
+        bool returned = false;
+        GatewayClient::instance().postJson(u"/v1/identify/claude"_s, body, [outcome, &returned](const QByteArray& reply) {
+            ++outcome->calls;
+            outcome->body = reply;
+            outcome->calledDuringGet = !returned;
+        });
+        returned = true;
+        QVERIFY(QTest::qWaitFor([&] { return outcome->calls > 0; }, 90000));
+        QTest::qWait(100);
+
+        QCOMPARE(outcome->calls, 1);
+        QVERIFY(!outcome->calledDuringGet);
+        QCOMPARE(outcome->body, status == 200 ? QByteArray(R"({"content":[]})") : QByteArray());
+        QCOMPARE(fake_->requests().size(), 1);
+        const ryx::test::FakeRequest& request = fake_->requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, QByteArray("/v1/identify/claude"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(request.body, body);
+        QCOMPARE(request.hasHeader("Authorization"), !token.isEmpty());
+        if (!token.isEmpty())
+            QCOMPARE(request.header("Authorization"), "Bearer " + token.toUtf8());
+    }
+
+    void hasValidTokenReadsTheExpiry_data()
+    {
+        const auto part = [](const QByteArray& json) {
+            return QString::fromLatin1(json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        };
+        const auto expiringIn = [&](qint64 seconds) {
+            return part("{}") + u'.' + part("{\"exp\":" + QByteArray::number(QDateTime::currentSecsSinceEpoch() + seconds) + '}')
+                + u".sig"_s;
+        };
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("none") << QString() << false;
+        QTest::newRow("an hour ahead") << expiringIn(3600) << true;
+        QTest::newRow("90 s ahead") << expiringIn(90) << true;
+        QTest::newRow("30 s ahead") << expiringIn(30) << false;
+        QTest::newRow("expired") << expiringIn(-10) << false;
+        QTest::newRow("no exp") << part("{}") + u'.' + part(R"({"sub":"u"})") + u".sig"_s << false;
+        QTest::newRow("exp as text") << part("{}") + u'.' + part(R"({"exp":"9999999999"})") + u".sig"_s << false;
+        // "?>" in base64url is "Pz4", "_" and "-" turn up for bytes like these.
+        QTest::newRow("url alphabet, no padding") << part("{}") + u'.' + part(R"({"exp":9999999999,"n":"?>?~"})") + u".s"_s << true;
+        QTest::newRow("two parts") << part("{}") + u'.' + part(R"({"exp":9999999999})") << false;
+        QTest::newRow("four parts") << part("{}") + u'.' + part(R"({"exp":9999999999})") + u".s.t"_s << false;
+        QTest::newRow("middle not base64") << u"a.!!!.c"_s << false;
+    }
+
+    void hasValidTokenReadsTheExpiry()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, valid);
+        if (!token.isEmpty())
+            ryx::AccountSession::instance().setSignedIn(u"a@example.org"_s, token);
+        QCOMPARE(GatewayClient::hasValidToken(), valid);
     }
 
     void concurrentRequestsEachCallOnce()

@@ -4,6 +4,7 @@
 #include "services/GatewayClient.h"
 #include "services/HttpsOrigin.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,7 +78,7 @@ QString anthropicKey()
 void loadAnthropicKey(QObject* context, std::function<void()> loaded)
 {
     const QString name = anthropicKeySecretName();
-    SecretStore::read(name, context, [context, name, loaded = std::move(loaded)](const SecretStore::Result& result) {
+    SecretStore::read(name, context, [name, loaded = std::move(loaded)](const SecretStore::Result& result) {
         QSettings settings;
         const bool hasPlainKey = settings.contains(name);
         const QString plainKey = settings.value(name).toString().trimmed();
@@ -90,17 +91,18 @@ void loadAnthropicKey(QObject* context, std::function<void()> loaded)
         case SecretStore::Status::NotFound:
             cachedKey() = plainKey;
             if (hasPlainKey) {
-                // A key an earlier version kept in the settings leaves them once it is stored.
-                SecretStore::write(name, plainKey, context, [name](const SecretStore::Result& moved) {
+                // A key an earlier version kept in the settings leaves them once it is stored,
+                // whether or not the caller still waits.
+                SecretStore::write(name, plainKey, QCoreApplication::instance(), [name](const SecretStore::Result& moved) {
                     if (moved.status == SecretStore::Status::Ok)
                         QSettings().remove(name);
                 });
             }
             break;
         case SecretStore::Status::Unavailable:
-            // Without a keychain the settings copy stays where it is, so nothing is lost.
+            // Without a keychain (the store has said why) the settings copy stays where
+            // it is, so nothing is lost.
             cachedKey() = plainKey;
-            qCWarning(lcOnlineId).noquote() << "online identification: the keychain did not answer:" << result.error;
             break;
         }
         if (loaded)

@@ -302,6 +302,12 @@ QString BibleService::verseText(const QString& book, int chapter, int verse) con
         .arg(currentTranslationLabel());
 }
 
+bool BibleService::hasVerse(const QString& book, int chapter, int verse) const
+{
+    const auto table = m_verses.constFind(m_current);
+    return table != m_verses.constEnd() && table->contains(verseKey(book, chapter, verse));
+}
+
 int BibleService::verseCount(const QString& book, int chapter) const
 {
     return m_lengths.value(m_current).value(chapterKey(book, chapter), 0);

@@ -54,6 +54,8 @@ public:
 
     // Verses.
     QString verseText(const QString& book, int chapter, int verse) const;
+    // The current translation holds the verse (verseText finds it, not its placeholder).
+    bool hasVerse(const QString& book, int chapter, int verse) const;
     int verseCount(const QString& book, int chapter) const;
     QString verseTextIn(const QString& translation, const QString& book, int chapter, int verse);
     QList<BibleSearchHit> search(const QString& query, int limit) const;
