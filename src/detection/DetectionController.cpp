@@ -67,8 +67,9 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
         m_seams.makeSongEarTranscriber = [] { return ryx::makeSongEarTranscriber(); };
     if (!m_seams.probePower)
         m_seams.probePower = [] { return probePowerStatus(); };
-    if (!m_seams.canIdentifySong && !m_seams.identifySong) {
+    if (!m_seams.canIdentifySong)
         m_seams.canIdentifySong = [this] { return onlineSongIdentifier().canIdentify(); };
+    if (!m_seams.identifySong) {
         m_seams.identifySong = [this](const QString& text, OnlineSongIdentifier::Callback done) {
             onlineSongIdentifier().identify(text, std::move(done));
         };

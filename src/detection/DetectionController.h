@@ -67,7 +67,7 @@ public:
         std::function<std::unique_ptr<Transcriber>()> makeTranscriber;
         std::function<std::unique_ptr<Transcriber>()> makeSongEarTranscriber;
         std::function<PowerStatus()> probePower;
-        // The online song identifier's two calls; both empty: the controller's own.
+        // The online song identifier's two calls; an empty one is the controller's own.
         std::function<bool()> canIdentifySong;
         std::function<void(const QString&, OnlineSongIdentifier::Callback)> identifySong;
     };
@@ -241,7 +241,7 @@ private:
     int acousticSlide = -1;
     // Made by the first acoustic set-up with the setting on, then kept (a child).
     SongRecognizer* recognizer = nullptr;
-    // Absent until first needed, and when the seams answer for it.
+    // Absent until first needed; never made when the seams answer both calls.
     std::unique_ptr<OnlineSongIdentifier> onlineIdentifier;
 
     // Song identification by words: the matcher in force and the builder of its profiles
