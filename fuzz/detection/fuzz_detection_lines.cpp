@@ -339,6 +339,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     seams.makeTranscriber = [] { return std::unique_ptr<Transcriber>(); };
     seams.makeSongEarTranscriber = [] { return std::unique_ptr<Transcriber>(); };
     seams.probePower = [] { return unavailablePowerStatus(); };
+    // Lines that name no song would ask online: never the keychain or the network here.
+    seams.canIdentifySong = [] { return false; };
+    seams.identifySong = [](const QString&, OnlineSongIdentifier::Callback done) { done({}); };
     controller = new DetectionController(engine, seams);
     controller->clock = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()).addMSecs(clockMs); };
     DetectionControllerProbe::setVerseNavClock(*controller, [] { return clockMs; });

@@ -2,6 +2,7 @@
 
 #include "detection/DetectionFunctions.h"
 #include "detection/DetectionLog.h"
+#include "detection/acoustic/SongRecognizer.h"
 #include "engine/KelvaneEngine.h"
 #include "output/BackendFactories.h"
 #include "speech/Transcriber.h"
@@ -64,6 +65,13 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
         m_seams.makeSongEarTranscriber = [] { return ryx::makeSongEarTranscriber(); };
     if (!m_seams.probePower)
         m_seams.probePower = [] { return probePowerStatus(); };
+    if (!m_seams.canIdentifySong)
+        m_seams.canIdentifySong = [this] { return onlineSongIdentifier().canIdentify(); };
+    if (!m_seams.identifySong) {
+        m_seams.identifySong = [this](const QString& text, OnlineSongIdentifier::Callback done) {
+            onlineSongIdentifier().identify(text, std::move(done));
+        };
+    }
     registerVerseHitType();
     connect(&soundsLikeBuilder, &SoundsLikeBuilder::built, this,
             [this](const SoundsLikeCorrector& corrector) { soundsLike = corrector; });
@@ -99,8 +107,12 @@ DetectionController::~DetectionController()
 {
     if (songEar)
         disconnect(songEar.get(), nullptr, this, nullptr);
-    if (transcriber)
+    if (transcriber) {
         disconnect(transcriber.get(), nullptr, this, nullptr);
+        // The audio handler's connection has the recogniser as its context.
+        if (recognizer)
+            disconnect(transcriber.get(), nullptr, recognizer, nullptr);
+    }
 }
 
 QDateTime DetectionController::now() const
@@ -190,6 +202,8 @@ void DetectionController::stop(const QString& reason)
     if (!listening)
         return;
     currentLine.clear();
+    if (recognizer)
+        recognizer->stop();
     acousticCue = -1;
     acousticSlide = -1;
     startPendingOnModel = false;

@@ -5,6 +5,7 @@
 #include "detection/lyrics/LyricIndex.h"
 #include "detection/lyrics/SoundsLikeBuilder.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
+#include "detection/online/OnlineSongIdentifier.h"
 #include "detection/scripture/VerseIndex.h"
 #include "detection/scripture/VerseIndexBuilder.h"
 #include "detection/songid/SongMatcher.h"
@@ -26,12 +27,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTimer;
 
 namespace ryx {
 
 class KelvaneEngine;
+class SongRecognizer;
 class Transcriber;
 
 // What the operator asked detection to look for (stored as a plain int in `focus`).
@@ -64,6 +67,9 @@ public:
         std::function<std::unique_ptr<Transcriber>()> makeTranscriber;
         std::function<std::unique_ptr<Transcriber>()> makeSongEarTranscriber;
         std::function<PowerStatus()> probePower;
+        // The online song identifier's two calls; an empty one is the controller's own.
+        std::function<bool()> canIdentifySong;
+        std::function<void(const QString&, OnlineSongIdentifier::Callback)> identifySong;
     };
 
     // The engine is not owned and must outlive the controller.
@@ -159,8 +165,16 @@ private:
     // Acoustic and online identification.
     void setupAcoustic();
     void onAcousticIdentified(const QString& title, const QString& songId);
-    void onAcousticOffset(const QString& songId, double seconds);
+    void onAcousticOffset(const QString& title, double seconds);
+    void onAcousticLost();
+    // On the thread that captured the audio: hands the buffer to the recogniser and, until
+    // the silence verdict is written, its peak to watchSilence on the GUI thread.
+    void onAudioCaptured(const std::vector<float>& samples);
     void maybeIdentifyOnline();
+    void onOnlineIdentified(const SongIdentification& result);
+    // Made at the first online check, so the keychain is read only once identification is
+    // wanted; the check that makes it may find the key not read yet, and the next one asks.
+    OnlineSongIdentifier& onlineSongIdentifier();
 
     // The word index over the running order, rebuilt at once on every presentationChanged
     // so a cue just added is searched by the next line.
@@ -225,6 +239,10 @@ private:
     QElapsedTimer silenceClock;
     int acousticCue = -1;
     int acousticSlide = -1;
+    // Made by the first acoustic set-up with the setting on, then kept (a child).
+    SongRecognizer* recognizer = nullptr;
+    // Absent until first needed; never made when the seams answer both calls.
+    std::unique_ptr<OnlineSongIdentifier> onlineIdentifier;
 
     // Song identification by words: the matcher in force and the builder of its profiles
     // (on a worker, from copies, swapped in here). Profile ids are positions of the order

@@ -82,6 +82,16 @@ struct DetectionControllerProbe {
         return controller.songProfileBuilder;
     }
     static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
+    static int acousticCue(const DetectionController& controller) { return controller.acousticCue; }
+
+    // Online identification: what the next check reads, and whether a request is out.
+    static void primeOnline(DetectionController& controller, int unmatched, const QStringList& recent)
+    {
+        controller.unmatchedLines = unmatched;
+        controller.recentLines = recent;
+    }
+    static void maybeIdentifyOnline(DetectionController& controller) { controller.maybeIdentifyOnline(); }
+    static bool onlineBusy(const DetectionController& controller) { return controller.onlineBusy; }
 
     // Scripture references: the book and chapter a bare verse is read against.
     static QString lastBook(const DetectionController& controller) { return controller.lastBook; }

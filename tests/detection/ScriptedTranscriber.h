@@ -7,6 +7,7 @@
 
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace ryx::test {
 
@@ -88,6 +89,11 @@ public:
     void emitFinalFromThread(const QString& text)
     {
         std::thread([this, text] { emit finalText(text); }).join();
+    }
+    // Captured audio, delivered from a thread of its own as the capture thread does.
+    void emitAudioFromThread(const std::vector<float>& samples)
+    {
+        std::thread([this, samples] { emit audioCaptured(samples); }).join();
     }
 
 private:

@@ -181,6 +181,8 @@ private slots:
         // The verse index lands from its worker at a moment of its own; its line would fall
         // anywhere among the lifecycle's (detection.verseindex covers it).
         QSettings().setValue(u"detection/verseSuggestions"_s, false);
+        // The song recogniser's lines belong to its own tests (detection.acoustic).
+        QSettings().setValue(u"detection/acousticId"_s, false);
     }
 
     // A fresh controller: idle, following, one main transcriber named in the log, and the
@@ -491,7 +493,12 @@ private slots:
             QSettings().setValue(u"detection/silenceFloor"_s, floor);
         Rig rig;
         const qint64 from = logSize();
+        // Within the 3 s after wiring a peak is only kept; the first report after them
+        // writes the verdict on the largest.
         QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, peak));
+        QCOMPARE(logSince(from), QStringList());
+        QTest::qWait(3000);
+        QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, 0.0f));
         QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, 0.9f));
         QCOMPARE(logSince(from), QStringList{line});
     }

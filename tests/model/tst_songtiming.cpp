@@ -54,6 +54,8 @@ private slots:
     void settingsKey();
     void load_data();
     void load();
+    void slideAt_data();
+    void slideAt();
     void clearForgetsOnlyThatSong();
     void clearKeepsLongerTitlesUnderASlashKey();
     void textSlide();
@@ -176,6 +178,42 @@ void SongTimingTest::load()
     // The pure reader behind it agrees.
     if (stored.isValid())
         QCOMPARE(songTimingFromStored(stored.toByteArray()).slides, slides);
+}
+
+void SongTimingTest::slideAt_data()
+{
+    QTest::addColumn<QList<double>>("starts");
+    QTest::addColumn<QList<int>>("slides");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("slide");
+
+    const QList<double> starts{0.9, 14.2, 29.8};
+    const QList<int> inOrder{0, 1, 2};
+    QTest::newRow("nothing learned") << QList<double>() << QList<int>() << 10.0 << -1;
+    QTest::newRow("before the first start") << starts << inOrder << 0.0 << -1;
+    QTest::newRow("just outside the tolerance") << starts << inOrder << 0.84 << -1;
+    QTest::newRow("within 50 ms of the first start") << starts << inOrder << 0.87 << 0;
+    QTest::newRow("between two starts") << starts << inOrder << 14.0 << 0;
+    QTest::newRow("within 50 ms of the second start") << starts << inOrder << 14.16 << 1;
+    QTest::newRow("after the last start") << starts << inOrder << 500.0 << 2;
+    QTest::newRow("slides out of play order")
+        << starts << QList<int>{3, 0, 3} << 20.0 << 0;
+    QTest::newRow("fewer slides than starts: the start's own index")
+        << starts << QList<int>{4} << 30.0 << 2;
+    QTest::newRow("unsorted: stops at the first start beyond")
+        << QList<double>{5.0, 40.0, 10.0} << inOrder << 20.0 << 0;
+}
+
+void SongTimingTest::slideAt()
+{
+    QFETCH(QList<double>, starts);
+    QFETCH(QList<int>, slides);
+    QFETCH(double, seconds);
+    QFETCH(int, slide);
+    SongTiming timing;
+    timing.starts = starts;
+    timing.slides = slides;
+    QCOMPARE(timing.slideAt(seconds), slide);
 }
 
 void SongTimingTest::clearForgetsOnlyThatSong()

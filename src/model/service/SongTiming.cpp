@@ -46,6 +46,18 @@ SongTiming songTimingFromStored(const QByteArray& stored)
     return timing;
 }
 
+int SongTiming::slideAt(double seconds) const
+{
+    constexpr double kTolerance = 0.05;
+    qsizetype i = 0;
+    while (i < starts.size() && starts.at(i) <= seconds + kTolerance)
+        ++i;
+    --i;
+    if (i < 0)
+        return -1;
+    return i < slides.size() ? slides.at(i) : int(i);
+}
+
 SongTiming loadSongTiming(const QString& key)
 {
     const QVariant stored = QSettings().value(songTimingSettingsKey(key));

@@ -14,6 +14,11 @@ namespace ryx {
 struct SongTiming {
     QList<double> starts; // seconds from the start of the recording
     QList<int> slides;    // position in the cue's arranged enabled slides, from 0
+
+    // The slide to show at a playback position in seconds, -1 before the first start. A
+    // position within 50 ms of a start already counts as past it; the walk stops at the
+    // first start beyond that, so it assumes ascending starts.
+    int slideAt(double seconds) const;
 };
 
 // "t:" and the folded title, so every cue of the same song shares one timing; the cue's
