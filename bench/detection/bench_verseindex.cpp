@@ -7,6 +7,7 @@
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
 #include "detection/DetectionLog.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "detection/scripture/VerseIndex.h"
 #include "engine/KelvaneEngine.h"
@@ -124,13 +125,7 @@ void BM_StartBuildsVerseIndex(benchmark::State& state)
     double startCpu = 0, startWall = 0, landed = 0, swap = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ryx::DetectionController::Seams seams;
-        seams.makeTranscriber = []() -> std::unique_ptr<ryx::Transcriber> {
-            auto made = std::make_unique<ryx::test::ScriptedTranscriber>();
-            made->needs = false;
-            return made;
-        };
-        seams.probePower = [] { return ryx::unavailablePowerStatus(); };
+        ryx::DetectionController::Seams seams = ryx::test::modelFreeSeams();
         // A fresh controller each round: its index is always stale at start.
         ryx::DetectionController controller(&engine, seams);
         bool done = false;

@@ -10,6 +10,7 @@
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
 #include "detection/PowerStatus.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/SongSlides.h"
@@ -384,13 +385,7 @@ public:
     {
         engine.songs = songs;
         engine.runningOrder = order;
-        DetectionController::Seams seams;
-        seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-            auto made = std::make_unique<test::ScriptedTranscriber>();
-            made->needs = false;
-            return made;
-        };
-        seams.probePower = [] { return unavailablePowerStatus(); };
+        DetectionController::Seams seams = test::modelFreeSeams();
         controller = std::make_unique<DetectionController>(&engine, seams);
         controller->clock = [this] { return kBase.addMSecs(clockMs); };
         DetectionControllerProbe::setVerseNavClock(*controller, [this] { return clockMs; });

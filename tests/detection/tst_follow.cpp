@@ -3,6 +3,7 @@
 // and did to the engine is compared per row. Slide numbers are play positions.
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "detection/lyrics/LyricFollow.h"
 #include "engine/EngineTestSupport.h"
@@ -183,13 +184,7 @@ void FollowTest::cleanup()
 void FollowTest::makeController(const Setup& setup)
 {
     QSettings().setValue(u"detection/minMatchConfidence"_s, setup.minMatch);
-    DetectionController::Seams seams;
-    seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-        auto made = std::make_unique<test::ScriptedTranscriber>();
-        made->needs = false;
-        return made;
-    };
-    seams.probePower = [] { return unavailablePowerStatus(); };
+    DetectionController::Seams seams = test::modelFreeSeams();
     controller = std::make_unique<DetectionController>(engine.get(), seams);
     clockMs = 0;
     controller->clock = [this] { return kBase.addMSecs(clockMs); };

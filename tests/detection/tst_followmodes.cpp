@@ -3,6 +3,7 @@
 // mode and action, and the pending suggestion taken or dismissed by the operator.
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "engine/EngineTestSupport.h"
 
@@ -100,13 +101,7 @@ void FollowModesTest::cleanup()
 
 std::unique_ptr<DetectionController> FollowModesTest::makeController()
 {
-    DetectionController::Seams seams;
-    seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-        auto made = std::make_unique<test::ScriptedTranscriber>();
-        made->needs = false;
-        return made;
-    };
-    seams.probePower = [] { return unavailablePowerStatus(); };
+    DetectionController::Seams seams = test::modelFreeSeams();
     return std::make_unique<DetectionController>(engine.get(), seams);
 }
 

@@ -3,6 +3,7 @@
 // engine shows them, rebuilt by the controller on every running-order change.
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "detection/lyrics/LyricIndex.h"
 #include "engine/EngineTestSupport.h"
@@ -459,13 +460,7 @@ void LyricIndexTest::controllerFollowsTheRunningOrder()
     QSettings().setValue(u"detection/verseSuggestions"_s, false);
     KelvaneEngine engine;
     engine.appendCue(linesCue(CueKind::Song, {u"Great is thy faithfulness"_s}));
-    DetectionController::Seams seams;
-    seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-        auto made = std::make_unique<test::ScriptedTranscriber>();
-        made->needs = false;
-        return made;
-    };
-    seams.probePower = [] { return unavailablePowerStatus(); };
+    DetectionController::Seams seams = test::modelFreeSeams();
     DetectionController controller(&engine, seams);
     controller.clock = [] { return kBase; };
     const LyricIndex& index = DetectionControllerProbe::lyricIndex(controller);

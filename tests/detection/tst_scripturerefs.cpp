@@ -5,6 +5,7 @@
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
 #include "detection/DetectionFunctions.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "engine/EngineTestSupport.h"
 
@@ -150,13 +151,7 @@ void ScriptureRefsTest::cleanup()
 
 void ScriptureRefsTest::makeController()
 {
-    DetectionController::Seams seams;
-    seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-        auto made = std::make_unique<test::ScriptedTranscriber>();
-        made->needs = false;
-        return made;
-    };
-    seams.probePower = [] { return unavailablePowerStatus(); };
+    DetectionController::Seams seams = test::modelFreeSeams();
     controller = std::make_unique<DetectionController>(engine.get(), seams);
 }
 

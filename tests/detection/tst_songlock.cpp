@@ -5,6 +5,7 @@
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
 #include "detection/DetectionLog.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "engine/EngineTestSupport.h"
 
@@ -171,13 +172,7 @@ void SongLockTest::cleanup()
 void SongLockTest::makeController(const Setup& setup)
 {
     QSettings().setValue(u"detection/minMatchConfidence"_s, 0.5);
-    DetectionController::Seams seams;
-    seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-        auto made = std::make_unique<test::ScriptedTranscriber>();
-        made->needs = false;
-        return made;
-    };
-    seams.probePower = [] { return unavailablePowerStatus(); };
+    DetectionController::Seams seams = test::modelFreeSeams();
     controller = std::make_unique<DetectionController>(engine.get(), seams);
     clockMs = 0;
     controller->clock = [this] { return kBase.addMSecs(clockMs); };

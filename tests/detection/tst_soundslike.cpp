@@ -3,6 +3,7 @@
 // rebuilt on a worker from a real engine's running order and library.
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "detection/lyrics/SoundsLikeBuilder.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
@@ -92,13 +93,7 @@ struct Rig {
 
     Rig()
     {
-        DetectionController::Seams seams;
-        seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-            auto made = std::make_unique<test::ScriptedTranscriber>();
-            made->needs = false;
-            return made;
-        };
-        seams.probePower = [] { return unavailablePowerStatus(); };
+        DetectionController::Seams seams = test::modelFreeSeams();
         controller = std::make_unique<DetectionController>(engine.get(), seams);
     }
     ~Rig() { controller.reset(); }

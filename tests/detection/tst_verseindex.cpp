@@ -4,6 +4,7 @@
 // and searched with each line that reaches the verse-search stage.
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "detection/scripture/VerseIndex.h"
 #include "engine/EngineTestSupport.h"
@@ -448,13 +449,7 @@ void VerseIndexTest::tiesComeInCanonicalOrder()
 
 std::unique_ptr<DetectionController> VerseIndexTest::makeController(KelvaneEngine& engine)
 {
-    DetectionController::Seams seams;
-    seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-        auto made = std::make_unique<test::ScriptedTranscriber>();
-        made->needs = false;
-        return made;
-    };
-    seams.probePower = [] { return unavailablePowerStatus(); };
+    DetectionController::Seams seams = test::modelFreeSeams();
     return std::make_unique<DetectionController>(&engine, seams);
 }
 

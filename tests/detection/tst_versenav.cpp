@@ -2,6 +2,7 @@
 // pipeline on a real engine with the step's monotonic clock under the test's control.
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
+#include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "detection/scripture/VerseNavIntent.h"
 #include "engine/EngineTestSupport.h"
@@ -307,13 +308,7 @@ void VerseNavTest::steps()
     QFETCH(QStringList, logged);
 
     QSettings().setValue(u"detection/spokenVerseNav"_s, setup.enabled);
-    DetectionController::Seams seams;
-    seams.makeTranscriber = []() -> std::unique_ptr<Transcriber> {
-        auto made = std::make_unique<test::ScriptedTranscriber>();
-        made->needs = false;
-        return made;
-    };
-    seams.probePower = [] { return unavailablePowerStatus(); };
+    DetectionController::Seams seams = test::modelFreeSeams();
     controller = std::make_unique<DetectionController>(engine.get(), seams);
     tickMs = 0;
     wallMs = 0;
