@@ -7,6 +7,7 @@
 // shuffled per song, so the postings spread over the whole index as a real bank's do.
 #include "common/AllocationCounter.h"
 #include "common/BenchMain.h"
+#include "detection/ToneRecording.h"
 
 #include "detection/acoustic/AcousticFingerprint.h"
 #include "detection/acoustic/SongBank.h"
@@ -26,29 +27,6 @@ namespace {
 constexpr int kSongs = 300;
 constexpr double kSongSeconds = 180.0;
 constexpr int kRate = 16000;
-
-std::vector<float> recording(int rate, double seconds)
-{
-    quint64 state = 7;
-    auto next = [&state] {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return quint32(state >> 33);
-    };
-    std::vector<float> x(std::size_t(rate * seconds));
-    double freqs[4] = {};
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (i % std::size_t(rate / 4) == 0) {
-            for (double& f : freqs)
-                f = 150.0 + double(next() % 3000u);
-        }
-        const double t = double(i) / rate;
-        double v = 0.01 * (double(next() % 2001u) / 1000.0 - 1.0);
-        for (double f : freqs)
-            v += 0.1 * std::sin(2.0 * std::numbers::pi * f * t);
-        x[i] = float(v);
-    }
-    return x;
-}
 
 double residentMb()
 {
@@ -77,7 +55,7 @@ ryx::SongBank syntheticBank(const QList<quint64>& landmarks)
 
 void BM_Identify(benchmark::State& state)
 {
-    const std::vector<float> song = recording(kRate, kSongSeconds);
+    const std::vector<float> song = ryx::bench::toneRecording(kRate, kSongSeconds, {});
     const QList<quint64> landmarks = ryx::fingerprintAudio(song, kRate);
     const double before = residentMb();
     const ryx::SongBank bank = syntheticBank(landmarks);
@@ -110,7 +88,7 @@ void BM_PushAudio(benchmark::State& state)
     bank.index.insert(1, {0});
     recognizer.setSongBank(bank);
     recognizer.start();
-    const std::vector<float> song = recording(kRate, 9.0);
+    const std::vector<float> song = ryx::bench::toneRecording(kRate, 9.0, {});
     // The ring is made at the first buffer of a rate; fill it so every push overwrites.
     recognizer.pushAudio(song, kRate);
     const std::vector<float> buffer(song.begin() + 3 * kRate, song.begin() + 3 * kRate + kRate / 100);

@@ -3,6 +3,7 @@
 // (bank_heap_mb). Each song carries the landmarks of one fingerprinted four-minute
 // recording, its hashes shuffled per song so the postings spread over the whole index.
 #include "common/BenchMain.h"
+#include "detection/ToneRecording.h"
 
 #include "detection/acoustic/AcousticFingerprint.h"
 #include "detection/acoustic/SongBank.h"
@@ -21,32 +22,9 @@ namespace {
 constexpr int kSongs = 300;
 constexpr double kSongSeconds = 240.0;
 
-std::vector<float> recording(int rate, double seconds)
-{
-    quint64 state = 11;
-    auto next = [&state] {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return quint32(state >> 33);
-    };
-    std::vector<float> x(std::size_t(rate * seconds));
-    double freqs[6] = {};
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (i % std::size_t(rate / 5) == 0) {
-            for (double& f : freqs)
-                f = 80.0 + double(next() % 3800u);
-        }
-        const double t = double(i) / rate;
-        double v = 0.01 * (double(next() % 2001u) / 1000.0 - 1.0);
-        for (double f : freqs)
-            v += 0.08 * std::sin(2.0 * std::numbers::pi * f * t);
-        x[i] = float(v);
-    }
-    return x;
-}
-
 QString bankFile(const QTemporaryDir& folder, qint64& postings)
 {
-    const QList<quint64> landmarks = ryx::fingerprintAudio(recording(8000, kSongSeconds), 8000);
+    const QList<quint64> landmarks = ryx::fingerprintAudio(ryx::bench::toneRecording(8000, kSongSeconds, {.seed = 11, .tones = 6, .changesPerSecond = 5, .lowestHz = 80.0, .spreadHz = 3800, .toneLevel = 0.08}), 8000);
     ryx::SongBank bank;
     for (int s = 0; s < kSongs; ++s) {
         const QString title = u"Recording %1"_s.arg(s);
