@@ -64,6 +64,9 @@ public:
     // Service of this run; not stored.
     QString serviceId;
     QString serviceName;
+    // The operator's SERMON and NOTES pads: in memory for this run only, without a signal.
+    QString sermonNotes;
+    QString operatorNotes;
     int serviceState = 0; // 0 idle, 1 running, 2 paused
 
     // Collections, each persisted.

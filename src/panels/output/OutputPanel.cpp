@@ -368,4 +368,20 @@ void OutputPanel::refreshCueSection()
     m_cueSection->refresh();
 }
 
+void OutputPanel::appendTranscript(const QString& text, bool isFinal)
+{
+    Q_UNUSED(text)
+    Q_UNUSED(isFinal)
+}
+
+void OutputPanel::setTranscriptListening(bool listening)
+{
+    Q_UNUSED(listening)
+}
+
+void OutputPanel::showVerseSuggestions(const QList<VerseHit>& hits)
+{
+    Q_UNUSED(hits)
+}
+
 } // namespace ryx

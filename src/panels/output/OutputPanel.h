@@ -1,6 +1,9 @@
 #pragma once
 
+#include "scripture/bible/VerseHit.h"
+
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QButtonGroup;
@@ -36,15 +39,27 @@ public:
     // Marks the rail button of the open page, when the column and the page stack show.
     void restyleRail();
 
+    // What detection heard: a final line joins the transcript (at most 200 kept), a partial
+    // one replaces the line in progress. Blank texts are ignored.
+    void appendTranscript(const QString& text, bool isFinal);
+
 public slots:
     // The "Stream" layout preset: the MACROS page, and the transcript's SERMON page.
     void applyStreamLayout();
     void setAudienceOutputState(bool open);
     void setStageOutputState(bool open);
+    // Turning listening off clears the transcript.
+    void setTranscriptListening(bool listening);
+    // The Bible workspace shows detection's verses; this keeps the panel's own area hidden.
+    void showVerseSuggestions(const QList<ryx::VerseHit>& hits);
 
 signals:
     void toggleAudienceOutput();
     void toggleStageOutput();
+    // RE-ID: the main window restarts detection.
+    void reIdRequested();
+    // For the main window to connect; no control of the panel emits it.
+    void verseSuggestionChosen(QString book, int chapter, int verse);
 
 private:
     QWidget* buildOutputSection();
