@@ -7,6 +7,7 @@
 #include "engine/audio/AudioPlayout.h"
 #include "model/media/MediaFiles.h"
 #include "output/power/KeepAwake.h"
+#include "services/SongUsageLog.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -14,6 +15,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -168,8 +171,15 @@ void ShellWindow::logSongUsage()
     const Cue* cue = m_engine->liveCue();
     if (!cue || cue->kind != CueKind::Song)
         return;
-    // The song usage log appends its record here once it exists: the cue's title, the
-    // library song's artist and CCLI number (the song whose id is the cue's), and today.
+    QString artist;
+    QString ccliNumber;
+    const auto song = std::find_if(m_engine->songs.cbegin(), m_engine->songs.cend(),
+                                   [&](const Song& candidate) { return candidate.id == cue->id; });
+    if (song != m_engine->songs.cend()) {
+        artist = song->artist;
+        ccliNumber = song->ccli;
+    }
+    SongUsageLog::instance().append(cue->title, artist, ccliNumber, SongUsageLog::today());
 }
 
 } // namespace ryx
