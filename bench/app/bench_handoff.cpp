@@ -2,6 +2,7 @@
 // round trip of the same bytes, both against servers on a thread of their own.
 #include "app/HandoffRequest.h"
 #include "app/SingleInstance.h"
+#include "common/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,8 +103,5 @@ BENCHMARK(BM_HandoffAgainstEcho)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }

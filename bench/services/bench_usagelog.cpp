@@ -2,6 +2,7 @@
 // first append of a day reads the whole log (here 10,000 lines, about twenty years of
 // weekly services) to learn what that day already holds; a later one is a set lookup and
 // one line written.
+#include "common/BenchMain.h"
 #include "services/SongUsageLog.h"
 
 #include <QCoreApplication>
@@ -86,8 +87,5 @@ BENCHMARK(BM_LaterAppend)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ryx::bench::runBenchmarks(argc, argv);
 }
