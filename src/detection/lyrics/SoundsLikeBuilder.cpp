@@ -1,84 +1,21 @@
 #include "detection/lyrics/SoundsLikeBuilder.h"
 
-#include <QTimer>
-
 namespace ryx {
 
 SoundsLikeBuilder::SoundsLikeBuilder(QObject* parent)
     : QObject(parent)
+    , m_build(
+          this, LatestBuild<Lyrics, SoundsLikeCorrector>::Start::NextTurn,
+          [](Lyrics& lyrics) {
+              return SoundsLikeCorrector(lyricLinesForSoundsLike(lyrics.runningOrder, lyrics.songs), soundsLikeTable());
+          },
+          [this](const SoundsLikeCorrector& corrector) { emit built(corrector); }, &onWorker)
 {
-    m_pool.setMaxThreadCount(1);
-}
-
-SoundsLikeBuilder::~SoundsLikeBuilder()
-{
-    m_pool.waitForDone();
-    const std::lock_guard lock(m_handOver);
 }
 
 void SoundsLikeBuilder::request(const QList<Cue>& runningOrder, const QList<Song>& songs)
 {
-    ++m_requested;
-    m_pending = Lyrics{runningOrder, songs};
-    // The rest of this burst lands in the same build.
-    if (!m_running && !m_startScheduled) {
-        m_startScheduled = true;
-        QTimer::singleShot(0, this, &SoundsLikeBuilder::startPending);
-    }
-}
-
-void SoundsLikeBuilder::startPending()
-{
-    m_startScheduled = false;
-    if (m_running || !m_pending)
-        return;
-    m_running = true;
-    {
-        const std::lock_guard lock(m_handOver);
-        m_job = Job{std::move(*m_pending), m_requested, onWorker};
-    }
-    m_pending.reset();
-    m_pool.start([this] { runJob(); });
-}
-
-void SoundsLikeBuilder::runJob()
-{
-    std::optional<Result> done;
-    {
-        Job job;
-        {
-            const std::lock_guard lock(m_handOver);
-            job = std::move(*m_job);
-            m_job.reset();
-        }
-        if (job.hook)
-            job.hook();
-        done = Result{job.generation,
-                      SoundsLikeCorrector(lyricLinesForSoundsLike(job.lyrics.runningOrder, job.lyrics.songs), soundsLikeTable())};
-    }
-    // The wake-up is posted under the lock too: the destructor takes it after the pool is
-    // done, so nothing of this worker can overlap the builder's end. A call still queued for
-    // a destroyed builder is discarded with it.
-    const std::lock_guard lock(m_handOver);
-    m_result = std::move(done);
-    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
-}
-
-void SoundsLikeBuilder::deliver()
-{
-    std::optional<Result> result;
-    {
-        const std::lock_guard lock(m_handOver);
-        result.swap(m_result);
-    }
-    if (!result)
-        return;
-    m_running = false;
-    const bool stale = result->generation != m_requested;
-    if (m_pending)
-        startPending();
-    if (!stale)
-        emit built(result->corrector);
+    m_build.request(Lyrics{runningOrder, songs});
 }
 
 } // namespace ryx

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "detection/LatestBuild.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
 #include "model/service/Cue.h"
 #include "model/service/Song.h"
 
 #include <QList>
 #include <QObject>
-#include <QThreadPool>
 
 #include <functional>
-#include <mutex>
-#include <optional>
 
 namespace ryx {
 
@@ -25,12 +23,10 @@ class SoundsLikeBuilder : public QObject {
 
 public:
     explicit SoundsLikeBuilder(QObject* parent = nullptr);
-    // Waits for a build in progress, whose result is then dropped.
-    ~SoundsLikeBuilder() override;
 
     void request(const QList<Cue>& runningOrder, const QList<Song>& songs);
     // A build is running or waiting to start.
-    bool isBusy() const { return m_running || m_pending.has_value(); }
+    bool isBusy() const { return m_build.isBusy(); }
 
     // Tests: runs on the worker at the start of every build.
     std::function<void()> onWorker;
@@ -38,38 +34,12 @@ public:
 signals:
     void built(const ryx::SoundsLikeCorrector& corrector);
 
-private slots:
-    // The worker's result, taken on the GUI thread.
-    void deliver();
-
 private:
     struct Lyrics {
         QList<Cue> runningOrder;
         QList<Song> songs;
     };
-    struct Job {
-        Lyrics lyrics;
-        quint64 generation = 0;
-        std::function<void()> hook;
-    };
-    struct Result {
-        quint64 generation = 0;
-        SoundsLikeCorrector corrector;
-    };
-
-    void startPending();
-    void runJob(); // on the worker
-
-    std::optional<Lyrics> m_pending;
-    bool m_startScheduled = false;
-    bool m_running = false;
-    quint64 m_requested = 0; // generation of the newest request
-    // The job goes to the worker and its result comes back under this lock, so the hand-over
-    // is ordered by the lock itself, not by whatever carries the wake-up.
-    std::mutex m_handOver;
-    std::optional<Job> m_job;
-    std::optional<Result> m_result;
-    QThreadPool m_pool; // last, so it is gone (and its worker done) first
+    LatestBuild<Lyrics, SoundsLikeCorrector> m_build; // last: waits for its worker first
 };
 
 } // namespace ryx

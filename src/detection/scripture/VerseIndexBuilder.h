@@ -1,14 +1,12 @@
 #pragma once
 
+#include "detection/LatestBuild.h"
 #include "detection/scripture/VerseIndex.h"
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <functional>
-#include <mutex>
-#include <optional>
 
 namespace ryx {
 
@@ -22,12 +20,10 @@ class VerseIndexBuilder : public QObject {
 
 public:
     explicit VerseIndexBuilder(QObject* parent = nullptr);
-    // Waits for a build in progress, whose result is then dropped.
-    ~VerseIndexBuilder() override;
 
     void request(const QString& translationId);
     // A build is running or waiting to start.
-    bool isBusy() const { return m_running || m_pending.has_value(); }
+    bool isBusy() const { return m_build.isBusy(); }
     // The translation of the newest request, while one is outstanding.
     QString requestedTranslation() const { return isBusy() ? m_requestedId : QString(); }
 
@@ -37,33 +33,9 @@ public:
 signals:
     void built(const ryx::VerseIndex& index);
 
-private slots:
-    // The worker's result, taken on the GUI thread.
-    void deliver();
-
 private:
-    struct Job {
-        QString translationId;
-        quint64 generation = 0;
-        std::function<void()> hook;
-    };
-    struct Result {
-        quint64 generation = 0;
-        VerseIndex index;
-    };
-
-    void startPending();
-    void runJob(); // on the worker
-
-    std::optional<QString> m_pending;
-    bool m_running = false;
     QString m_requestedId;
-    quint64 m_requested = 0; // generation of the newest request
-    // The job goes to the worker and its result comes back under this lock.
-    std::mutex m_handOver;
-    std::optional<Job> m_job;
-    std::optional<Result> m_result;
-    QThreadPool m_pool; // last, so it is gone (and its worker done) first
+    LatestBuild<QString, VerseIndex> m_build; // last: waits for its worker first
 };
 
 } // namespace ryx

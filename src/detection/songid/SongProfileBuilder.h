@@ -1,14 +1,12 @@
 #pragma once
 
+#include "detection/LatestBuild.h"
 #include "detection/songid/SongMatcher.h"
 
 #include <QList>
 #include <QObject>
-#include <QThreadPool>
 
 #include <functional>
-#include <mutex>
-#include <optional>
 
 namespace ryx {
 
@@ -22,11 +20,9 @@ class SongProfileBuilder : public QObject {
 
 public:
     explicit SongProfileBuilder(QObject* parent = nullptr);
-    // Waits for a build in progress, whose result is then dropped.
-    ~SongProfileBuilder() override;
 
     void request(const QList<Cue>& runningOrder, const QList<Song>& songs);
-    bool isBusy() const { return m_running || m_pending.has_value(); }
+    bool isBusy() const { return m_build.isBusy(); }
 
     // Tests: runs on the worker at the start of every build.
     std::function<void()> onWorker;
@@ -34,35 +30,12 @@ public:
 signals:
     void built(const ryx::SongProfiles& profiles);
 
-private slots:
-    void deliver();
-
 private:
     struct Lyrics {
         QList<Cue> runningOrder;
         QList<Song> songs;
     };
-    struct Job {
-        Lyrics lyrics;
-        quint64 generation = 0;
-        std::function<void()> hook;
-    };
-    struct Result {
-        quint64 generation = 0;
-        SongProfiles profiles;
-    };
-
-    void startPending();
-    void runJob(); // on the worker
-
-    std::optional<Lyrics> m_pending;
-    bool m_startScheduled = false;
-    bool m_running = false;
-    quint64 m_requested = 0;
-    std::mutex m_handOver;
-    std::optional<Job> m_job;
-    std::optional<Result> m_result;
-    QThreadPool m_pool; // last, so it is gone (and its worker done) first
+    LatestBuild<Lyrics, SongProfiles> m_build; // last: waits for its worker first
 };
 
 } // namespace ryx
