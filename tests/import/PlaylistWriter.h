@@ -174,6 +174,7 @@ public:
         m_fields.messageField(13, container);
         return *this;
     }
+    NodeWriter& raw(const WireWriter& fields) { m_fields.raw(fields.bytes()); return *this; }
 
     const WireWriter& message() const { return m_fields; }
 

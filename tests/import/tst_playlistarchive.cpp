@@ -29,6 +29,8 @@ using namespace ryx::test;
 using Files = QMap<QString, QByteArray>; // relative path -> content
 
 Q_DECLARE_METATYPE(Files)
+Q_DECLARE_METATYPE(ryx::test::NodeWriter)
+Q_DECLARE_METATYPE(ryx::test::EntryWriter)
 
 namespace {
 
@@ -172,6 +174,16 @@ private slots:
     void opensSources_data();
     void opensSources();
     void loadsDocuments();
+
+    void readsDocument_data();
+    void readsDocument();
+    void nodeKinds_data();
+    void nodeKinds();
+    void entryKinds_data();
+    void entryKinds();
+    void missingIdsAreNewUuids();
+    void deepTreesAreCut();
+    void messageReaders();
 
 private:
     QTemporaryDir m_temp; // the system temporary folder for the whole run
@@ -611,6 +623,281 @@ void TestPlaylistArchive::loadsDocuments()
     QCOMPARE(loaded.folder, folder);
     loaded.releaseTemporaryFolder();
     QVERIFY(QFileInfo::exists(folder + u"/data"_s));
+}
+
+void TestPlaylistArchive::readsDocument_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("playlists");
+
+    const NodeWriter a = NodeWriter().name(u"A"_s);
+    const NodeWriter b = NodeWriter().name(u"B"_s);
+    QTest::newRow("presentations") << playlistTreeDocument({a, b}, 1) << true << 0 << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("media") << playlistTreeDocument({a}, 2) << true << 1 << QStringList{u"A"_s};
+    QTest::newRow("audio") << playlistTreeDocument({a}, 3) << true << 2 << QStringList{u"A"_s};
+    QTest::newRow("other type") << playlistTreeDocument({a}, 9) << true << 3 << QStringList{u"A"_s};
+    QTest::newRow("no type") << WireWriter().messageField(3, NodeWriter().children({a}).message()).bytes() << true
+                             << 3 << QStringList{u"A"_s};
+    // The root's own kind is not used: a smart root still gives its children.
+    QTest::newRow("smart root") << WireWriter().messageField(3, NodeWriter().type(3).children({a}).message()).bytes()
+                                << true << 3 << QStringList{u"A"_s};
+    QTest::newRow("root of another wire type") << WireWriter().varintField(3, 1).bytes() << true << 3 << QStringList{};
+    QTest::newRow("root that does not parse") << WireWriter().bytesField(3, "\xff").bytes() << true << 3
+                                              << QStringList{};
+    QTest::newRow("no root") << WireWriter().varintField(2, 1).bytes() << false << 0 << QStringList{};
+    QTest::newRow("not a message") << QByteArray("\x0a\x05ab") << false << 0 << QStringList{};
+}
+
+void TestPlaylistArchive::readsDocument()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, parses);
+    QFETCH(int, type);
+    QFETCH(QStringList, playlists);
+    const auto document = parsePlaylistDocument(data, u"Name"_s, u"/x/Name.proPlaylist"_s);
+    QCOMPARE(document.has_value(), parses);
+    if (!document)
+        return;
+    QCOMPARE(document->name, u"Name"_s);
+    QCOMPARE(document->sourcePath, u"/x/Name.proPlaylist"_s);
+    QCOMPARE(document->type, type);
+    QStringList names;
+    for (const PlaylistNode& node : document->playlists)
+        names << node.name;
+    QCOMPARE(names, playlists);
+}
+
+void TestPlaylistArchive::nodeKinds_data()
+{
+    QTest::addColumn<NodeWriter>("node");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("children");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("folderPath"); // the folder reference's relative path, "-" for none
+
+    const NodeWriter child = NodeWriter().name(u"Child"_s);
+    const EntryWriter entry = EntryWriter().name(u"Song"_s);
+    const WireWriter watched = fileReference({}, 3, u"Media/Watched"_s);
+    const WireWriter unusable = fileReference(u"http://example.org/x"_s);
+    QTest::newRow("playlist") << NodeWriter().type(1).entries({entry}) << 1 << QStringList{} << QStringList{u"Song"_s}
+                              << u"-"_s;
+    QTest::newRow("no type: playlist") << NodeWriter().entries({entry}) << 1 << QStringList{} << QStringList{u"Song"_s}
+                                       << u"-"_s;
+    QTest::newRow("unknown type: playlist") << NodeWriter().type(9).entries({entry}) << 1 << QStringList{}
+                                            << QStringList{u"Song"_s} << u"-"_s;
+    QTest::newRow("folder with children, entries dropped") << NodeWriter().children({child}).entries({entry}) << 0
+                                                           << QStringList{u"Child"_s} << QStringList{} << u"-"_s;
+    QTest::newRow("empty child container: folder") << NodeWriter().children({}) << 0 << QStringList{} << QStringList{}
+                                                   << u"-"_s;
+    QTest::newRow("type 2: folder") << NodeWriter().type(2).entries({entry}) << 0 << QStringList{} << QStringList{}
+                                    << u"-"_s;
+    QTest::newRow("type 4: folder") << NodeWriter().type(4) << 0 << QStringList{} << QStringList{} << u"-"_s;
+    QTest::newRow("type 3 with children: smart, childless")
+        << NodeWriter().type(3).children({child}).entries({entry}) << 2 << QStringList{} << QStringList{u"Song"_s}
+        << u"-"_s;
+    QTest::newRow("folder reference: smart") << NodeWriter().folderReference(watched).children({child}) << 2
+                                             << QStringList{} << QStringList{} << u"Media/Watched"_s;
+    QTest::newRow("first folder reference kept")
+        << NodeWriter().folderReference(watched).folderReference(fileReference({}, 1, u"Later"_s)) << 2
+        << QStringList{} << QStringList{} << u"Media/Watched"_s;
+    QTest::newRow("watched folder replaces") << NodeWriter().folderReference(watched).watchedFolder(fileReference({}, 1, u"Other"_s))
+                                             << 2 << QStringList{} << QStringList{} << u"Other"_s;
+    QTest::newRow("unusable watched folder clears") << NodeWriter().folderReference(watched).watchedFolder(unusable)
+                                                    << 1 << QStringList{} << QStringList{} << u"-"_s;
+    QTest::newRow("later containers replace")
+        << NodeWriter().type(1).entries({entry}).entries({EntryWriter().name(u"Later"_s)}) << 1 << QStringList{}
+        << QStringList{u"Later"_s} << u"-"_s;
+    QTest::newRow("later children replace") << NodeWriter().children({child}).children({NodeWriter().name(u"Second"_s)})
+                                            << 0 << QStringList{u"Second"_s} << QStringList{} << u"-"_s;
+    NodeWriter broken;
+    broken.children({child}).raw(WireWriter().messageField(12, WireWriter().bytesField(1, "\xff\xff")));
+    QTest::newRow("children that do not parse dropped") << broken << 0 << QStringList{} << QStringList{} << u"-"_s;
+}
+
+void TestPlaylistArchive::nodeKinds()
+{
+    QFETCH(NodeWriter, node);
+    QFETCH(int, kind);
+    QFETCH(QStringList, children);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, folderPath);
+    const auto parsed = parsePlaylistNode(node.name(u"Node"_s).message().bytes(), 1);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->name, u"Node"_s);
+    QCOMPARE(parsed->kind, kind);
+    QStringList childNames, entryNames;
+    for (const PlaylistNode& child : parsed->children)
+        childNames << child.name;
+    for (const PlaylistItem& item : parsed->entries)
+        entryNames << item.name;
+    QCOMPARE(childNames, children);
+    QCOMPARE(entryNames, entries);
+    QCOMPARE(parsed->folderReference ? parsed->folderReference->relativePath : u"-"_s, folderPath);
+}
+
+void TestPlaylistArchive::entryKinds_data()
+{
+    QTest::addColumn<EntryWriter>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QString>("file"); // "root:relative" or the URL; "-" for none
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const WireWriter grace = fileReference({}, 2, u"Songs/Grace.final.pro"_s);
+    QTest::newRow("header colour clamped") << EntryWriter().name(u"Worship"_s).header(colourMessage(1.2f, -0.5f, 0.5f))
+                                           << u"Worship"_s << 0 << u"#FF0080"_s << u"-"_s;
+    QTest::newRow("header colour NaN") << EntryWriter().name(u"H"_s).header(colourMessage(nan, 1.0f, 0.2f)) << u"H"_s
+                                       << 0 << u"#00FF33"_s << u"-"_s;
+    QTest::newRow("header without colour") << EntryWriter().name(u"H"_s).header(WireWriter().varintField(4, 1))
+                                           << u"H"_s << 0 << QString() << u"-"_s;
+    QTest::newRow("name from the relative path") << EntryWriter().presentation(grace) << u"Grace.final"_s << 1
+                                                 << QString() << u"2:Songs/Grace.final.pro"_s;
+    QTest::newRow("leading dot kept") << EntryWriter().presentation(fileReference({}, 2, u"Songs/.hidden"_s))
+                                      << u".hidden"_s << 1 << QString() << u"2:Songs/.hidden"_s;
+    QTest::newRow("backslashes and trailing slashes")
+        << EntryWriter().presentation(fileReference({}, 12, u"Media\\Clips\\Intro.mov\\"_s)) << u"Intro"_s << 1
+        << QString() << u"12:Media\\Clips\\Intro.mov\\"_s;
+    QTest::newRow("name from the URL") << EntryWriter().presentation(fileReference(u"file:///Users/a/Amazing%20Grace.pro"_s))
+                                       << u"Amazing Grace"_s << 1 << QString() << u"file:///Users/a/Amazing Grace.pro"_s;
+    QTest::newRow("no file name: Untitled") << EntryWriter().presentation(fileReference({}, 2, u"/"_s)) << u"Untitled"_s
+                                            << 1 << QString() << u"2:/"_s;
+    QTest::newRow("root out of range") << EntryWriter().name(u"S"_s).presentation(fileReference({}, 13, u"a.pro"_s))
+                                       << u"S"_s << 1 << QString() << u"0:a.pro"_s;
+    QTest::newRow("invalid UTF-8 name falls back") << EntryWriter().rawName("\xc3\x28").presentation(grace)
+                                                   << u"Grace.final"_s << 1 << QString() << u"2:Songs/Grace.final.pro"_s;
+    QTest::newRow("unusable presentation alone") << EntryWriter().name(u"U"_s).presentation(fileReference(u"https://x/y.pro"_s))
+                                                 << u"U"_s << 3 << QString() << u"-"_s;
+    QTest::newRow("presentation then header") << EntryWriter().name(u"H"_s).presentation(grace).header(colourMessage(0, 0, 0))
+                                              << u"H"_s << 0 << u"#000000"_s << u"-"_s;
+    QTest::newRow("header then unusable presentation")
+        << EntryWriter().name(u"H"_s).header(colourMessage(1, 1, 1)).presentation(fileReference({}, 0, {}))
+        << u"H"_s << 0 << u"#FFFFFF"_s << u"-"_s;
+    const WireWriter cue = WireWriter().bytesField(1, "cue name").messageField(
+        3, WireWriter().varintField(1, 7).messageField(2, fileReference(u"file:///media/Loop.mp4"_s)));
+    QTest::newRow("media reference found inside the cue") << EntryWriter().mediaCue(cue) << u"Loop"_s << 2 << QString()
+                                                         << u"file:///media/Loop.mp4"_s;
+    QTest::newRow("media cue without reference") << EntryWriter().name(u"M"_s).mediaCue(WireWriter().bytesField(2, "x"))
+                                                 << u"M"_s << 3 << QString() << u"-"_s;
+    const EntryWriter target = EntryWriter().id(u"linked-id"_s).name(u"Target"_s).header(colourMessage(0, 1, 0));
+    QTest::newRow("linked in 6") << EntryWriter().name(u"Link"_s).linkedIn6(target) << u"Link"_s << 0 << u"#00FF00"_s
+                                 << u"-"_s;
+    QTest::newRow("linked in 8 takes the reference")
+        << EntryWriter().linkedIn8(EntryWriter().name(u"Target"_s).presentation(grace)) << u"Grace.final"_s << 1
+        << QString() << u"2:Songs/Grace.final.pro"_s;
+    QTest::newRow("linked entry missing") << EntryWriter().name(u"L"_s).header(colourMessage(1, 0, 0))
+                                                 .raw(WireWriter().messageField(6, WireWriter().varintField(1, 1)))
+                                          << u"L"_s << 3 << QString() << u"-"_s;
+    QTest::newRow("nothing") << EntryWriter().name(u"Plain"_s) << u"Plain"_s << 3 << QString() << u"-"_s;
+}
+
+void TestPlaylistArchive::entryKinds()
+{
+    QFETCH(EntryWriter, entry);
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QString, color);
+    QFETCH(QString, file);
+    const auto item = parsePlaylistItem(entry.id(u"entry-id"_s).message().bytes(), 1);
+    QVERIFY(item);
+    QCOMPARE(item->id, u"entry-id"_s);
+    QCOMPARE(item->name, name);
+    QCOMPARE(item->kind, kind);
+    QCOMPARE(item->color, color);
+    QString reference = u"-"_s;
+    if (item->file)
+        reference = item->file->url.isValid() ? item->file->url.toString()
+                                              : u"%1:%2"_s.arg(item->file->root).arg(item->file->relativePath);
+    QCOMPARE(reference, file);
+}
+
+void TestPlaylistArchive::missingIdsAreNewUuids()
+{
+    const QByteArray data = playlistTreeDocument(
+        {NodeWriter().name(u"A"_s).entries({EntryWriter().name(u"x"_s), EntryWriter().name(u"y"_s)}),
+         NodeWriter().id(u"kept"_s).entries({EntryWriter().id(u"kept too"_s).raw(WireWriter().messageField(1, uuidMessage(u""_s)))}),
+         NodeWriter().raw(WireWriter().messageField(1, WireWriter().bytesField(1, "\xff")))});
+    const auto document = parsePlaylistDocument(data, {}, {});
+    QVERIFY(document && document->playlists.size() == 3);
+    const QRegularExpression uuid(u"^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"_s);
+    const PlaylistNode& first = document->playlists.at(0);
+    QVERIFY(uuid.match(first.id).hasMatch());
+    QVERIFY(uuid.match(first.entries.at(0).id).hasMatch());
+    QVERIFY(first.entries.at(0).id != first.entries.at(1).id);
+    QCOMPARE(document->playlists.at(1).id, u"kept"_s);
+    // The last UUID message counts; an empty text there is no id.
+    QVERIFY(uuid.match(document->playlists.at(1).entries.at(0).id).hasMatch());
+    QVERIFY(uuid.match(document->playlists.at(2).id).hasMatch());
+}
+
+void TestPlaylistArchive::deepTreesAreCut()
+{
+    // Playlists sit at depth 1 below the root; depth 32 is the last that parses.
+    const auto depthOf = [](const PlaylistDocument& document, QString* deepest, qsizetype* entries) {
+        int depth = 0;
+        const PlaylistNode* node = &document.playlists.at(0);
+        for (depth = 1; !node->children.isEmpty(); ++depth)
+            node = &node->children.at(0);
+        *deepest = node->name;
+        *entries = node->entries.size();
+        return depth;
+    };
+    QString deepest;
+    qsizetype entries = 0;
+    const auto forty = parsePlaylistDocument(playlistTreeDocument({nestedFolders(40)}), {}, {});
+    QVERIFY(forty);
+    QCOMPARE(depthOf(*forty, &deepest, &entries), 32);
+    QCOMPARE(deepest, u"level 32"_s);
+
+    // A playlist at depth 31 keeps its entries (depth 32); one at depth 32 loses them.
+    const auto kept = parsePlaylistDocument(playlistTreeDocument({nestedFolders(31)}), {}, {});
+    QCOMPARE(depthOf(*kept, &deepest, &entries), 31);
+    QCOMPARE(entries, 1);
+    const auto lost = parsePlaylistDocument(playlistTreeDocument({nestedFolders(32)}), {}, {});
+    QCOMPARE(depthOf(*lost, &deepest, &entries), 32);
+    QCOMPARE(entries, 0);
+
+    // Linked entries share the count: a chain of links ends in "not parsing" at 33.
+    EntryWriter chain = EntryWriter().header(colourMessage(1, 0, 0));
+    for (int i = 0; i < 40; ++i)
+        chain = EntryWriter().linkedIn8(chain);
+    QCOMPARE(parsePlaylistItem(chain.message().bytes(), 0)->kind, 3);
+    EntryWriter shortChain = EntryWriter().header(colourMessage(1, 0, 0));
+    for (int i = 0; i < 32; ++i)
+        shortChain = EntryWriter().linkedIn8(shortChain);
+    QCOMPARE(parsePlaylistItem(shortChain.message().bytes(), 0)->color, u"#FF0000"_s);
+
+    // The media search counts on its own from the cue.
+    WireWriter cue = fileReference(u"file:///deep.mov"_s);
+    for (int i = 0; i < 33; ++i)
+        cue = WireWriter().messageField(2, cue);
+    QCOMPARE(parsePlaylistItem(EntryWriter().mediaCue(cue).message().bytes(), 30)->kind, 3);
+    WireWriter reachable = fileReference(u"file:///deep.mov"_s);
+    for (int i = 0; i < 32; ++i)
+        reachable = WireWriter().messageField(2, reachable);
+    QCOMPARE(parsePlaylistItem(EntryWriter().mediaCue(reachable).message().bytes(), 30)->name, u"deep"_s);
+}
+
+void TestPlaylistArchive::messageReaders()
+{
+    QCOMPARE(decodeUtf8Strict("Gr\xc3\xa2" "ce"), std::optional<QString>(u"Grâce"_s));
+    QCOMPARE(decodeUtf8Strict("\xef\xbb\xbfx"), std::optional<QString>(u"\ufeffx"_s)); // a BOM is text
+    for (const QByteArray& invalid : {QByteArray("\xc0\xaf"), QByteArray("\xed\xa0\x80"), QByteArray("ab\xe2\x82"),
+                                      QByteArray("\xff")})
+        QVERIFY2(!decodeUtf8Strict(invalid), invalid.toHex().constData());
+
+    const QByteArray message = WireWriter().bytesField(1, "").bytesField(1, "\xff").bytesField(1, "third").varintField(2, 5).bytes();
+    QCOMPARE(firstStringField(message, 1), std::optional<QString>(u"third"_s));
+    QCOMPARE(firstStringField(message, 2), std::nullopt);
+    QCOMPARE(firstBytesField(message, 1), std::optional<QByteArray>(QByteArray()));
+    QCOMPARE(firstBytesField(message + "\x0a", 1), std::nullopt);
+    QCOMPARE(repeatedMessages(message), (QList<QByteArray>{"", "\xff", "third"}));
+    QCOMPARE(repeatedMessages("\x0a\x09"), QList<QByteArray>{});
+    QCOMPARE(readUInt32LE("\x01\x02\x03\x04\x05", 1), 0x05040302u);
+    QCOMPARE(readUInt32LE("\x01\x02\x03", 0), 0u);
+    QCOMPARE(readUInt32LE("\x01\x02\x03\x04", -1), 0u);
 }
 
 QTEST_GUILESS_MAIN(TestPlaylistArchive)
