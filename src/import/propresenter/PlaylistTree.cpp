@@ -138,7 +138,9 @@ std::optional<NodeRead> readNode(QByteArrayView message, int depth)
                 break;
             case 13: {
                 node.entries.clear();
-                for (QByteArrayView entry : repeatedBytesViews(field.bytes, 1)) {
+                const BytesViews entries = repeatedBytesViews(field.bytes, 1);
+                node.entries.reserve(entries.size());
+                for (QByteArrayView entry : entries) {
                     if (auto item = parsePlaylistItem(entry, depth + 1))
                         node.entries.append(std::move(*item));
                 }
@@ -170,7 +172,7 @@ std::optional<NodeRead> readNode(QByteArrayView message, int depth)
     } else {
         node.kind = PlaylistNode::Playlist;
     }
-    node.id = id.value_or(newId());
+    node.id = id ? *id : newId(); // not value_or: a UUID costs a system random draw
     return read;
 }
 
@@ -209,11 +211,15 @@ QString FileReference::fileName() const
 {
     if (relativePath.isEmpty())
         return url.fileName();
-    QString path = relativePath;
-    path.replace(u'\\', u'/');
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path.section(u'/', -1);
+    // Backslashes count as slashes; trailing ones go while more than one character is left.
+    const auto separator = [&](qsizetype i) { return relativePath[i] == u'/' || relativePath[i] == u'\\'; };
+    qsizetype end = relativePath.size();
+    while (end > 1 && separator(end - 1))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && !separator(start - 1))
+        --start;
+    return relativePath.mid(start, end - start);
 }
 
 std::optional<FileReference> parseFileReference(QByteArrayView message)
@@ -296,7 +302,7 @@ std::optional<PlaylistItem> parsePlaylistItem(QByteArrayView message, int depth)
         if (item.name.isEmpty())
             item.name = u"Untitled"_s;
     }
-    item.id = id.value_or(newId());
+    item.id = id ? *id : newId();
     return item;
 }
 
@@ -364,6 +370,8 @@ QList<QByteArray> repeatedMessages(QByteArrayView message)
 
 std::optional<QString> decodeUtf8Strict(QByteArrayView bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     // A leading byte-order mark is text like any other here, not a marker to drop.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
