@@ -223,8 +223,19 @@ bool isTakenCandidate(const PathCandidate& candidate)
         return false;
     if (candidate.base.isEmpty())
         return true;
-    // A link on the way (to the parent folder, to a file elsewhere) would lead out.
-    return liesIn(info.canonicalFilePath(), QFileInfo(candidate.base).canonicalFilePath());
+    const QString base = QDir::cleanPath(candidate.base);
+    if (!liesIn(candidate.path, base))
+        return false;
+    // No link on the way down from the base: one to the parent folder, or to a folder
+    // elsewhere, would lead out even where the path comes back in.
+    QString step = base;
+    const QStringList parts = candidate.path.mid(base.size()).split(u'/', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        step += step.endsWith(u'/') ? part : u'/' + part;
+        if (isLink(QFileInfo(step)))
+            return false;
+    }
+    return true;
 }
 
 QString resolveFile(const PathContext& context, const ReferenceParts& reference)

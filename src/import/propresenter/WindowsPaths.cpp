@@ -65,8 +65,17 @@ QString localDrivePath(const QString& path)
     }
     if (folder.isEmpty())
         return {};
-    // The rest is cleaned on its own first, so ".." stops at the drive's folder.
-    return QDir::cleanPath(folder + QDir::cleanPath(u'/' + slashed.mid(2)));
+    // ".." stops at the drive's top, as it does on Windows.
+    QStringList parts;
+    for (const QString& part : slashed.mid(2).split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (part != u".") {
+            parts.append(part);
+        }
+    }
+    return QDir::cleanPath(folder + u'/' + parts.join(u'/'));
 #endif
 }
 
