@@ -21,8 +21,9 @@ struct ZipPart {
 };
 
 // Writes `parts` as a zip at `path` with Python's zipfile (Debian's interpreter), so the
-// fixtures come from an independent writer. False when Python failed.
-inline bool writePythonZip(const QString& path, const QList<ZipPart>& parts)
+// fixtures come from an independent writer. `piped` writes as to a pipe, which cannot seek:
+// every entry then carries a data descriptor. False when Python failed.
+inline bool writePythonZip(const QString& path, const QList<ZipPart>& parts, bool piped = false)
 {
     QJsonArray entries;
     for (const ZipPart& part : parts) {
@@ -34,7 +35,8 @@ inline bool writePythonZip(const QString& path, const QList<ZipPart>& parts)
         entry.insert(QStringLiteral("stored"), part.stored);
         entries.append(entry);
     }
-    const QJsonObject request{{QStringLiteral("path"), path}, {QStringLiteral("entries"), entries}};
+    const QJsonObject request{{QStringLiteral("path"), path}, {QStringLiteral("entries"), entries},
+                              {QStringLiteral("piped"), piped}};
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {qEnvironmentVariable("KELVANE_TEST_DATA") + QStringLiteral("/write_zip.py")});

@@ -161,16 +161,17 @@ QString resolvePackageEntry(const QString& packageRoot, const QString& relativeP
     return {};
 }
 
-QString makeStagingPath(const QString& prefix)
+QString makeStagingPath(const QString& prefix, StagingDigits digits)
 {
-    const QString hex = QString::fromLatin1(QUuid::createUuid().toByteArray(QUuid::Id128)).left(8).toLower();
+    const QString uuid = QString::fromLatin1(QUuid::createUuid().toByteArray(QUuid::Id128)).left(8);
+    const QString hex = digits == StagingDigits::Upper ? uuid.toUpper() : uuid.toLower();
     return QDir::tempPath() + u'/' + prefix + hex;
 }
 
-QString makeStagingFolder(const QString& prefix)
+QString makeStagingFolder(const QString& prefix, StagingDigits digits)
 {
     for (int attempt = 0; attempt < 32; ++attempt) {
-        const QString path = makeStagingPath(prefix);
+        const QString path = makeStagingPath(prefix, digits);
         if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
             return path;
         if (errno != EEXIST)

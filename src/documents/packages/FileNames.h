@@ -24,14 +24,15 @@ QString uniqueFileName(const QString& name, const QString& folder);
 // missing entry, and for one that a link leads outside the package's real folder.
 QString resolvePackageEntry(const QString& packageRoot, const QString& relativePath);
 
-// The system temporary folder joined with `prefix` and 8 random lower-case hex digits.
-// Not created.
-QString makeStagingPath(const QString& prefix);
+enum class StagingDigits { Lower, Upper };
+
+// The system temporary folder joined with `prefix` and 8 random hex digits. Not created.
+QString makeStagingPath(const QString& prefix, StagingDigits digits = StagingDigits::Lower);
 
 // A new staging folder, made readable by its owner only. Each attempt makes a fresh name
 // and refuses one that already exists, so nothing planted at a name is ever used. Empty
 // when no folder could be made.
-QString makeStagingFolder(const QString& prefix);
+QString makeStagingFolder(const QString& prefix, StagingDigits digits = StagingDigits::Lower);
 
 // Whether `path` is `root` itself or lies below it (both absolute and clean).
 bool isInsideFolder(const QString& path, const QString& root);

@@ -76,6 +76,27 @@ bool readDocumentFile(const QString& path, QByteArray* bytes, QString* error, qi
     return true;
 }
 
+RegularOpen openRegularFile(const QString& path, QFile& file, QString* error)
+{
+    const int fd = path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, path.isEmpty() ? QStringLiteral("no file name") : QString::fromLocal8Bit(std::strerror(errno)));
+        return RegularOpen::Missing;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fail(error, notRegular());
+        return RegularOpen::NotRegular;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        fail(error, file.errorString());
+        ::close(fd);
+        return RegularOpen::Missing;
+    }
+    return RegularOpen::Opened;
+}
+
 bool isRegularDocumentFile(const QString& path)
 {
     struct stat info {};
@@ -101,6 +122,20 @@ bool readDocumentFile(const QString& path, QByteArray* bytes, QString* error, qi
     if (bytes)
         *bytes = std::move(data);
     return true;
+}
+
+RegularOpen openRegularFile(const QString& path, QFile& file, QString* error)
+{
+    if (QFileInfo::exists(path) && !isRegularDocumentFile(path)) {
+        fail(error, notRegular());
+        return RegularOpen::NotRegular;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, file.errorString());
+        return RegularOpen::Missing;
+    }
+    return RegularOpen::Opened;
 }
 
 bool isRegularDocumentFile(const QString& path)

@@ -1,14 +1,245 @@
 #include "import/propresenter/PlaylistArchive.h"
 
+#include "documents/packages/FileNames.h"
+#include "documents/zip/ZipBytes.h"
+#include "documents/zip/ZipExtract.h"
 #include "import/propresenter/DocumentFile.h"
 #include "import/propresenter/ProtobufWire.h"
+#include "import/propresenter/StoredZip.h"
+#include "model/store/LocalFileOps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace ryx::propresenter {
+
+namespace {
+
+constexpr std::uint64_t kLocalHeaderBytes = 30;
+constexpr std::uint32_t kUnknownSize = 0xffffffffu;
+constexpr std::uint16_t kDataDescriptorFlag = 0x0008;
+constexpr qsizetype kCopyChunkBytes = 1024 * 1024;
+
+QString noManifest()
+{
+    return u"No playlist manifest found — expected a `data` file inside the .proPlaylist."_s;
+}
+
+QString cannotOpen(const QString& reason)
+{
+    return u"Couldn't open the .proPlaylist archive: %1"_s.arg(reason);
+}
+
+PlaylistArchive failed(const QString& error)
+{
+    PlaylistArchive result;
+    result.error = error;
+    return result;
+}
+
+// Entries the extractor never writes: resource forks, folder entries, compressed data and
+// names that are absolute or climb.
+bool passedOver(const QString& name, std::uint16_t method)
+{
+    if (method != 0 || name.isEmpty() || name.startsWith(u"__MACOSX/"_s) || name.startsWith(u'/')
+        || name.startsWith(u'\\') || name.contains(u".."_s) || name.contains(u':') || name.endsWith(u'/'))
+        return true;
+    return archiveLastComponent(name).startsWith(u"._"_s);
+}
+
+// The run of an entry whose size the header does not give: up to the next local header,
+// or cut at the first data descriptor that records its own distance from the data start.
+std::uint64_t scannedSize(const ZipImage& image, std::uint64_t start)
+{
+    const auto next = image.find(start, ZipImage::Signature::Local);
+    const std::uint64_t end = next ? *next : image.size();
+    QByteArray recorded;
+    for (auto p = image.find(start, ZipImage::Signature::Descriptor); p && *p < end;
+         p = image.find(*p + 1, ZipImage::Signature::Descriptor)) {
+        const std::uint64_t run = *p - start;
+        if (image.read(*p + 8, 4, recorded) && readUInt32LE(recorded, 0) == run)
+            return run;
+        if (image.read(*p + 8, 8, recorded) && ZipBytes(recorded).u64(0) == run)
+            return run;
+    }
+    return end - start;
+}
+
+class Extractor
+{
+public:
+    Extractor(const ZipImage& image, const QString& destination, FileOps& files)
+        : m_image(image), m_destination(destination), m_root(QFileInfo(destination).canonicalFilePath()), m_files(files)
+    {
+    }
+
+    bool ready() const { return !m_root.isEmpty() && QFileInfo(m_root).isDir(); }
+
+    // True only when every byte reached the file and it was committed.
+    bool write(const QString& name, std::uint64_t start, std::uint64_t size)
+    {
+        const QString target = packageEntryPath(m_destination, name);
+        if (target.isEmpty())
+            return false;
+        const QString parent = QFileInfo(target).path();
+        if (!insideRoot(parent))
+            return false;
+        if (!QFileInfo(parent).isDir() && !m_files.makeFolder(parent))
+            return false;
+        if (!insideRoot(parent))
+            return false;
+        const QFileInfo existing(target);
+        if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
+            return false; // never written through a link, never over a folder
+        const bool existed = existing.exists();
+        if (copy(target, start, size))
+            return true;
+        if (!existed && m_files.exists(target))
+            m_files.remove(target);
+        return false;
+    }
+
+private:
+    bool copy(const QString& target, std::uint64_t start, std::uint64_t size)
+    {
+        const std::unique_ptr<SaveDevice> out = m_files.openSave(target);
+        if (!out)
+            return false;
+        QByteArray chunk;
+        for (std::uint64_t done = 0; done < size;) {
+            const auto length = qsizetype(std::min<std::uint64_t>(kCopyChunkBytes, size - done));
+            if (!m_image.read(start + done, length, chunk) || out->write(chunk) != length)
+                return false; // dropped uncommitted: the target stays as it was
+            done += std::uint64_t(length);
+        }
+        return out->commit();
+    }
+
+    // The nearest existing folder on the way, resolved through any links, lies in the
+    // destination, so nothing is created or written through a link that leads out.
+    bool insideRoot(const QString& path) const
+    {
+        QString existing = path;
+        while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+            const QString up = QFileInfo(existing).path();
+            if (up == existing)
+                return false;
+            existing = up;
+        }
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        return !canonical.isEmpty() && isInsideFolder(canonical, m_root);
+    }
+
+    const ZipImage& m_image;
+    QString m_destination;
+    QString m_root;
+    FileOps& m_files;
+};
+
+int extract(const ZipImage& image, const QString& destination, FileOps& files)
+{
+    Extractor extractor(image, destination, files);
+    if (!extractor.ready())
+        return 0;
+    const std::uint64_t total = image.size();
+    int written = 0;
+    int headers = 0;
+    std::uint64_t from = 0;
+    QByteArray header;
+    QByteArray nameAndExtra;
+    while (const auto found = image.find(from, ZipImage::Signature::Local)) {
+        if (++headers > kMaxArchiveHeaders)
+            break;
+        const std::uint64_t at = *found;
+        if (!image.read(at, qsizetype(kLocalHeaderBytes), header))
+            break;
+        const ZipBytes fields(header);
+        const std::uint16_t flags = fields.u16(6);
+        const std::uint16_t method = fields.u16(8);
+        const std::uint32_t size32 = fields.u32(22);
+        const std::uint16_t nameLength = fields.u16(26);
+        const std::uint16_t extraLength = fields.u16(28);
+        const std::uint64_t start = at + kLocalHeaderBytes + nameLength + extraLength;
+        if (start > total || !image.read(at + kLocalHeaderBytes, qsizetype(nameLength) + extraLength, nameAndExtra))
+            break;
+        const QString name = QString::fromUtf8(QByteArrayView(nameAndExtra).first(nameLength));
+
+        // A ZIP64 size stands in for the header's; a size still 0 behind a descriptor flag
+        // (as streamed writers leave both) is found by scanning.
+        std::uint64_t size = size32;
+        bool scan = false;
+        if (size32 == kUnknownSize) {
+            const auto wide = zip64ExtraSize(QByteArrayView(nameAndExtra).sliced(nameLength));
+            scan = !wide || *wide == kUnknownSize;
+            size = wide.value_or(0);
+        }
+        if ((flags & kDataDescriptorFlag) && size == 0)
+            scan = true;
+        if (scan)
+            size = scannedSize(image, start);
+        if (size > total - start) // start + size could wrap
+            break;
+        if (!passedOver(name, method) && extractor.write(name, start, size))
+            ++written;
+        from = start + size;
+    }
+    return written;
+}
+
+} // namespace
+
+int extractStoredZipEntries(const QByteArray& archive, const QString& destination)
+{
+    const std::shared_ptr<FileOps> local = LocalFileOps::shared();
+    return extract(ZipImage(archive), destination, *local);
+}
+
+int extractStoredZipEntries(QIODevice& archive, const QString& destination, FileOps* files)
+{
+    const std::shared_ptr<FileOps> local = LocalFileOps::shared();
+    return extract(ZipImage(archive), destination, files ? *files : *local);
+}
+
+PlaylistArchive openPlaylistArchive(const QString& path, FileOps* files)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return failed(noManifest());
+    if (info.isDir()) {
+        const QString data = QDir(info.absoluteFilePath()).filePath(u"data"_s);
+        if (!QFileInfo::exists(data))
+            return failed(noManifest());
+        return PlaylistArchive{true, {}, info.absoluteFilePath(), data, false};
+    }
+    if (isPlaylistManifestFile(path)) {
+        QString folder = info.absolutePath();
+        if (QFileInfo(folder).fileName() == u"Playlists"_s)
+            folder = QFileInfo(folder).absolutePath();
+        return PlaylistArchive{true, {}, folder, info.absoluteFilePath(), false};
+    }
+
+    QFile file;
+    QString reason;
+    if (openRegularFile(path, file, &reason) != RegularOpen::Opened)
+        return failed(cannotOpen(reason));
+    if (file.peek(4) != QByteArrayView("PK\3\4"))
+        return failed(cannotOpen(u"it isn't a zip file."_s));
+    const QString folder = makeStagingFolder(QString::fromLatin1(kPlaylistFolderPrefix), StagingDigits::Upper);
+    if (folder.isEmpty())
+        return failed(cannotOpen(u"no temporary folder could be made."_s));
+    const int written = extractStoredZipEntries(file, folder, files);
+    const QString data = QDir(folder).filePath(u"data"_s);
+    if (written == 0 || !QFileInfo::exists(data)) {
+        QDir(folder).removeRecursively();
+        return failed(written == 0 ? cannotOpen(u"nothing readable inside it."_s) : noManifest());
+    }
+    return PlaylistArchive{true, {}, folder, data, true};
+}
 
 bool isPlaylistManifestFile(const QString& path)
 {
@@ -29,6 +260,54 @@ bool isPlaylistPath(const QString& path)
     if (info.isDir())
         return QFileInfo::exists(QDir(path).filePath(u"data"_s));
     return isPlaylistManifestFile(path);
+}
+
+QString playlistDisplayName(const QString& path)
+{
+    const QFileInfo info(QDir::cleanPath(path));
+    const auto isArchiveName = [](const QFileInfo& candidate) {
+        return candidate.suffix().compare(u"proplaylist"_s, Qt::CaseInsensitive) == 0;
+    };
+    if (isArchiveName(info))
+        return info.completeBaseName();
+    if (info.fileName() == u"data"_s) {
+        const QFileInfo parent(info.absolutePath());
+        if (isArchiveName(parent))
+            return parent.completeBaseName();
+    }
+    return info.fileName();
+}
+
+LoadedPlaylistDocument loadPlaylistDocument(const QString& path, FileOps* files)
+{
+    LoadedPlaylistDocument loaded;
+    const PlaylistArchive archive = openPlaylistArchive(path, files);
+    if (!archive.ok) {
+        loaded.error = archive.error;
+        return loaded;
+    }
+    loaded.folder = archive.folder;
+    loaded.temporary = archive.temporary;
+    QByteArray bytes;
+    std::optional<PlaylistDocument> document;
+    if (readDocumentFile(archive.manifestPath, &bytes, nullptr))
+        document = parsePlaylistDocument(bytes, playlistDisplayName(path), QFileInfo(path).absoluteFilePath());
+    if (!document) {
+        loaded.releaseTemporaryFolder();
+        loaded.folder.clear();
+        loaded.error = u"“%1” isn't a ProPresenter playlist file."_s.arg(QFileInfo(QDir::cleanPath(path)).fileName());
+        return loaded;
+    }
+    static_cast<PlaylistDocument&>(loaded) = std::move(*document);
+    loaded.ok = true;
+    return loaded;
+}
+
+void LoadedPlaylistDocument::releaseTemporaryFolder()
+{
+    if (temporary && !folder.isEmpty())
+        QDir(folder).removeRecursively();
+    temporary = false;
 }
 
 } // namespace ryx::propresenter

@@ -12,11 +12,6 @@
 
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace ryx::propresenter {
 
@@ -125,34 +120,6 @@ void walkPlaylist(QByteArrayView playlist, int depth, PlaylistImport& result)
             walkPlaylist(child, depth + 1, result);
         }
     }
-}
-
-enum class Opened { Yes, Missing, NotRegular };
-
-// Opens only a regular file, and without waiting: a pipe named like a playlist would
-// otherwise block the open for ever.
-Opened openRegular(const QString& path, QFile& file)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return Opened::Missing;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Opened::NotRegular;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Opened::Missing;
-    }
-    return Opened::Yes;
-#else
-    if (QFileInfo::exists(path) && !isRegularDocumentFile(path))
-        return Opened::NotRegular;
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly) ? Opened::Yes : Opened::Missing;
-#endif
 }
 
 // The playlist folder and up to seven of its ancestors, for a "Libraries" folder.
@@ -275,10 +242,10 @@ PlaylistImport readPlaylistFile(const QString& path, const QString& libraryRoot)
 {
     const QFileInfo info(path);
     QFile file;
-    switch (openRegular(path, file)) {
-    case Opened::Missing: return failed(QStringLiteral("Could not open %1").arg(info.fileName()));
-    case Opened::NotRegular: return failed(unreadable());
-    case Opened::Yes: break;
+    switch (openRegularFile(path, file)) {
+    case RegularOpen::Missing: return failed(QStringLiteral("Could not open %1").arg(info.fileName()));
+    case RegularOpen::NotRegular: return failed(unreadable());
+    case RegularOpen::Opened: break;
     }
     const QString playlistFolder = info.absolutePath();
     if (file.peek(4) == QByteArrayView("PK\3\4"))

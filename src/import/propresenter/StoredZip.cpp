@@ -18,120 +18,100 @@ constexpr std::uint16_t kZip64ExtraId = 0x0001;
 constexpr std::uint16_t kDataDescriptorFlag = 0x0008;
 constexpr qsizetype kScanChunkBytes = 64 * 1024;
 
-// "PK" followed by 03 04 (a local header) or, where a run of unknown length must also
-// end, 01 02 (the central directory).
-bool isSignatureAt(const char* p, bool orCentral)
+bool isSignatureAt(const char* p, ZipImage::Signature signature)
 {
     if (p[0] != 'P' || p[1] != 'K')
         return false;
-    return (p[2] == '\3' && p[3] == '\4') || (orCentral && p[2] == '\1' && p[3] == '\2');
+    switch (signature) {
+    case ZipImage::Signature::Local: return p[2] == '\3' && p[3] == '\4';
+    case ZipImage::Signature::LocalOrCentral: return (p[2] == '\3' && p[3] == '\4') || (p[2] == '\1' && p[3] == '\2');
+    case ZipImage::Signature::Descriptor: return p[2] == '\7' && p[3] == '\10';
+    }
+    return false;
 }
 
-qsizetype findSignature(QByteArrayView chunk, bool orCentral)
+qsizetype findSignature(QByteArrayView chunk, ZipImage::Signature signature)
 {
     for (qsizetype i = chunk.indexOf('P'); i >= 0 && i + 4 <= chunk.size(); i = chunk.indexOf('P', i + 1)) {
-        if (isSignatureAt(chunk.data() + i, orCentral))
+        if (isSignatureAt(chunk.data() + i, signature))
             return i;
     }
     return -1;
 }
 
-class MemorySource
+} // namespace
+
+ZipImage::ZipImage(QByteArrayView bytes) : m_bytes(bytes), m_size(std::uint64_t(bytes.size())) {}
+
+ZipImage::ZipImage(QIODevice& device) : m_device(&device), m_size(std::uint64_t(std::max<qint64>(0, device.size()))) {}
+
+bool ZipImage::read(std::uint64_t offset, qsizetype length, QByteArray& out) const
 {
-public:
-    explicit MemorySource(QByteArrayView bytes) : m_bytes(bytes) {}
-
-    std::uint64_t size() const { return std::uint64_t(m_bytes.size()); }
-
-    bool read(std::uint64_t offset, qsizetype length, QByteArray& out) const
-    {
-        if (offset > size() || std::uint64_t(length) > size() - offset)
-            return false;
+    if (length < 0 || offset > m_size || std::uint64_t(length) > m_size - offset)
+        return false;
+    if (!m_device) {
         out = m_bytes.sliced(qsizetype(offset), length).toByteArray();
         return true;
     }
+    if (!m_device->seek(qint64(offset)))
+        return false;
+    out = m_device->read(length);
+    return out.size() == length;
+}
 
-    std::optional<std::uint64_t> find(std::uint64_t from, bool orCentral) const
-    {
-        if (from >= size())
+// On a device chunk by chunk, each overlapping the last by three bytes so no signature is
+// split. The last chunk is kept: the scan steps through it one header at a time.
+std::optional<std::uint64_t> ZipImage::find(std::uint64_t from, Signature signature) const
+{
+    if (!m_device) {
+        if (from >= m_size)
             return std::nullopt;
-        const qsizetype at = findSignature(m_bytes.sliced(qsizetype(from)), orCentral);
+        const qsizetype at = findSignature(m_bytes.sliced(qsizetype(from)), signature);
         if (at < 0)
             return std::nullopt;
         return from + std::uint64_t(at);
     }
-
-private:
-    QByteArrayView m_bytes;
-};
-
-class DeviceSource
-{
-public:
-    explicit DeviceSource(QIODevice& device) : m_device(device), m_size(std::uint64_t(std::max<qint64>(0, device.size()))) {}
-
-    std::uint64_t size() const { return m_size; }
-
-    bool read(std::uint64_t offset, qsizetype length, QByteArray& out) const
-    {
-        if (offset > m_size || std::uint64_t(length) > m_size - offset || !m_device.seek(qint64(offset)))
-            return false;
-        out = m_device.read(length);
-        return out.size() == length;
-    }
-
-    // Chunk by chunk, each overlapping the last by three bytes so no signature is split.
-    // The last chunk is kept: the scan steps through it one header at a time.
-    std::optional<std::uint64_t> find(std::uint64_t from, bool orCentral) const
-    {
-        while (from < m_size && m_size - from >= 4) {
-            const bool cached = from >= m_chunkStart && from - m_chunkStart + 4 <= std::uint64_t(m_chunk.size());
-            if (!cached) {
-                const auto length = qsizetype(std::min<std::uint64_t>(kScanChunkBytes, m_size - from));
-                if (!read(from, length, m_chunk)) {
-                    m_chunk.clear();
-                    return std::nullopt;
-                }
-                m_chunkStart = from;
-            }
-            const auto offset = qsizetype(from - m_chunkStart);
-            const qsizetype at = findSignature(QByteArrayView(m_chunk).sliced(offset), orCentral);
-            if (at >= 0)
-                return from + std::uint64_t(at);
-            const std::uint64_t chunkEnd = m_chunkStart + std::uint64_t(m_chunk.size());
-            if (chunkEnd == m_size)
+    while (from < m_size && m_size - from >= 4) {
+        const bool cached = from >= m_chunkStart && from - m_chunkStart + 4 <= std::uint64_t(m_chunk.size());
+        if (!cached) {
+            const auto length = qsizetype(std::min<std::uint64_t>(kScanChunkBytes, m_size - from));
+            if (!read(from, length, m_chunk)) {
+                m_chunk.clear();
                 return std::nullopt;
-            from = chunkEnd - 3;
+            }
+            m_chunkStart = from;
         }
-        return std::nullopt;
+        const auto offset = qsizetype(from - m_chunkStart);
+        const qsizetype at = findSignature(QByteArrayView(m_chunk).sliced(offset), signature);
+        if (at >= 0)
+            return from + std::uint64_t(at);
+        const std::uint64_t chunkEnd = m_chunkStart + std::uint64_t(m_chunk.size());
+        if (chunkEnd == m_size)
+            return std::nullopt;
+        from = chunkEnd - 3;
     }
+    return std::nullopt;
+}
 
-private:
-    QIODevice& m_device;
-    std::uint64_t m_size;
-    mutable std::uint64_t m_chunkStart = 0;
-    mutable QByteArray m_chunk;
-};
-
-// The eight-byte size of the first ZIP64 record that holds one inside the extra field.
-std::optional<std::uint64_t> zip64Size(const QByteArray& extra)
+std::optional<std::uint64_t> zip64ExtraSize(QByteArrayView extra)
 {
-    const ZipBytes fields(extra);
+    const ZipBytes fields(extra.toByteArray());
     std::uint64_t p = 0;
     while (p + 4 <= fields.size()) {
         const std::uint16_t id = fields.u16(p);
         const std::uint16_t length = fields.u16(p + 2);
-        if (id == kZip64ExtraId && p + 12 <= fields.size())
+        if (id == kZip64ExtraId && length >= 8 && p + 12 <= fields.size())
             return fields.u64(p + 4);
         p += 4 + length;
     }
     return std::nullopt;
 }
 
+namespace {
+
 // A stored entry written with a data descriptor has no size in its header; its run ends
 // with the descriptor, which is dropped when the size it records matches what precedes it.
-template <typename Source>
-std::uint64_t withoutDescriptor(const Source& source, std::uint64_t start, std::uint64_t run)
+std::uint64_t withoutDescriptor(const ZipImage& source, std::uint64_t start, std::uint64_t run)
 {
     struct Form { qsizetype bytes; bool signature; bool wide; };
     static constexpr Form forms[] = {{24, true, true}, {16, true, false}, {20, false, true}, {12, false, false}};
@@ -153,14 +133,14 @@ std::uint64_t withoutDescriptor(const Source& source, std::uint64_t start, std::
     return run;
 }
 
-template <typename Source, typename Keep>
-void scanLocalHeaders(const Source& source, Keep&& keep)
+template <typename Keep>
+void scanLocalHeaders(const ZipImage& source, Keep&& keep)
 {
     const std::uint64_t total = source.size();
     std::uint64_t from = 0;
     QByteArray header;
     QByteArray nameAndExtra;
-    while (const auto found = source.find(from, false)) {
+    while (const auto found = source.find(from, ZipImage::Signature::Local)) {
         const std::uint64_t a = *found;
         if (total - a < kLocalHeaderBytes || !source.read(a, qsizetype(kLocalHeaderBytes), header))
             return;
@@ -176,14 +156,14 @@ void scanLocalHeaders(const Source& source, Keep&& keep)
 
         std::uint64_t size = size32;
         if (size32 == kUnknownSize) {
-            const auto wide = zip64Size(nameAndExtra.sliced(nameLength));
+            const auto wide = zip64ExtraSize(QByteArrayView(nameAndExtra).sliced(nameLength));
             size = wide && *wide != kUnknownSize ? *wide : 0;
         }
         std::uint64_t resume = a + 4;
         if (method == 0) {
             bool fits = true;
             if (size == 0) {
-                const auto next = source.find(start, true);
+                const auto next = source.find(start, ZipImage::Signature::LocalOrCentral);
                 const std::uint64_t end = next ? *next : total;
                 size = end - start;
                 if (flags & kDataDescriptorFlag)
@@ -206,7 +186,7 @@ void scanLocalHeaders(const Source& source, Keep&& keep)
 QList<ArchiveEntry> readStoredZipEntries(QByteArrayView bytes)
 {
     QList<ArchiveEntry> entries;
-    scanLocalHeaders(MemorySource(bytes), [&](const StoredEntrySpan& span) {
+    scanLocalHeaders(ZipImage(bytes), [&](const StoredEntrySpan& span) {
         if (span.size <= std::uint64_t(kMaxDocumentBytes))
             entries.append(ArchiveEntry{span.name, bytes.sliced(qsizetype(span.start), qsizetype(span.size)).toByteArray()});
     });
@@ -216,7 +196,7 @@ QList<ArchiveEntry> readStoredZipEntries(QByteArrayView bytes)
 QList<StoredEntrySpan> scanStoredZipEntries(QIODevice& device)
 {
     QList<StoredEntrySpan> spans;
-    scanLocalHeaders(DeviceSource(device), [&](const StoredEntrySpan& span) { spans.append(span); });
+    scanLocalHeaders(ZipImage(device), [&](const StoredEntrySpan& span) { spans.append(span); });
     return spans;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QIODevice;
 
@@ -29,6 +30,35 @@ struct StoredEntrySpan
     std::uint64_t start = 0;
     std::uint64_t size = 0;
 };
+
+// A zip image read where it lies: bytes in memory or a seekable device, searched in
+// chunks so that an archive of any size is never held whole. Reads never pass the end.
+class ZipImage
+{
+public:
+    enum class Signature { Local, LocalOrCentral, Descriptor };
+
+    explicit ZipImage(QByteArrayView bytes);
+    explicit ZipImage(QIODevice& device);
+
+    std::uint64_t size() const { return m_size; }
+    // Exactly `length` bytes at `offset`, or false.
+    bool read(std::uint64_t offset, qsizetype length, QByteArray& out) const;
+    // The first position at or after `from` where the signature ("PK" 03 04, the same or
+    // "PK" 01 02, "PK" 07 08) starts.
+    std::optional<std::uint64_t> find(std::uint64_t from, Signature signature) const;
+
+private:
+    QByteArrayView m_bytes;
+    QIODevice* m_device = nullptr;
+    std::uint64_t m_size = 0;
+    mutable std::uint64_t m_chunkStart = 0;
+    mutable QByteArray m_chunk;
+};
+
+// The 64-bit size of the first ZIP64 block (id 0x0001) of a local header's extra field
+// whose value lies inside the block and the field.
+std::optional<std::uint64_t> zip64ExtraSize(QByteArrayView extra);
 
 // The stored entries of a zip image in memory, in archive order. Entries larger than the
 // document cap are passed over.
