@@ -1,6 +1,8 @@
 // ProPresenter libraries: what counts as one, where its playlist documents are, and how a
 // file reference becomes a local path (candidates in order, the Windows table, re-homing,
 // the name walk), never through a link.
+#include "import/LocalHeaderZip.h"
+#include "import/PlaylistWriter.h"
 #include "import/WireWriter.h"
 #include "import/propresenter/FileResolver.h"
 #include "import/propresenter/FolderWalk.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +34,17 @@ bool writeFile(const QString& path, const QByteArray& bytes = "x")
 QByteArray manifest()
 {
     return ryx::test::WireWriter().varintField(2, 1).bytesField(3, "root").bytes();
+}
+
+// A playlist document of a type code (0: no type field) with one playlist of one entry.
+QByteArray typedDocument(int type, const QString& playlist)
+{
+    ryx::test::WireWriter document;
+    if (type != 0)
+        document.varintField(2, std::uint64_t(type));
+    ryx::test::PlaylistWriter root;
+    root.child(ryx::test::PlaylistWriter(playlist).item(ryx::test::playlistItem(u"Song"_s, u"Songs/Song.pro"_s)));
+    return document.messageField(3, root.message()).bytes();
 }
 
 QStringList relativeTo(const QString& root, const QStringList& paths)
@@ -84,6 +98,7 @@ private slots:
     void isLibraryFolder_data();
     void isLibraryFolder();
     void playlistSources();
+    void libraryPlaylists();
     void rootFolders_data();
     void rootFolders();
     void joining_data();
@@ -97,6 +112,7 @@ private slots:
     void resolving_data();
     void resolving();
     void onePassOneWalk();
+    void documentReferences();
     void indexAnswersLikeAPlainWalk();
 };
 
@@ -185,6 +201,52 @@ void TestLibraryLookup::playlistSources()
     const QString linked = root.filePath(u"LinkedLibrary"_s);
     QVERIFY(QDir().mkpath(linked) && QFile::link(playlists, linked + u"/Playlists"_s));
     QVERIFY(findPlaylistSources(linked).isEmpty());
+}
+
+void TestLibraryLookup::libraryPlaylists()
+{
+    QTemporaryDir dir;
+    const QDir top(dir.path());
+    // Archives unpack below the temporary folder: this test's own, to see that none stays.
+    const QString temp = top.filePath(u"temp"_s);
+    QVERIFY(QDir().mkpath(temp));
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", oldTemp); });
+    QCOMPARE(QDir::tempPath(), QDir(temp).absolutePath());
+
+    const QString library = top.filePath(u"Library"_s);
+    const QDir lists(library + u"/Playlists"_s);
+    QVERIFY(writeFile(lists.filePath(u"Misc"_s), typedDocument(0, u"m"_s)));
+    QVERIFY(writeFile(lists.filePath(u"Unknown"_s), typedDocument(9, u"u"_s)));
+    QVERIFY(writeFile(lists.filePath(u"alpha"_s), typedDocument(1, u"a"_s)));
+    QVERIFY(writeFile(lists.filePath(u"Zeta"_s), typedDocument(1, u"z"_s)));
+    QVERIFY(writeFile(lists.filePath(u"Songs"_s), typedDocument(3, u"s"_s)));
+    QVERIFY(writeFile(lists.filePath(u"Clips.proPlaylist"_s),
+                      ryx::test::storedEntry("data", typedDocument(2, u"c"_s))
+                          + ryx::test::storedEntry("Media/clip.mov", "movie")));
+    QVERIFY(writeFile(lists.filePath(u"Adverts/data"_s), typedDocument(2, u"ad"_s)));
+    // Found as sources, but they do not load: dropped without a word.
+    QVERIFY(writeFile(lists.filePath(u"Broken.proPlaylist"_s), "not a zip"));
+    QVERIFY(writeFile(lists.filePath(u"Empty.proPlaylist"_s), ryx::test::storedEntry("other", "x")));
+
+    const QList<PlaylistDocument> documents = loadLibraryPlaylists(library);
+    QStringList names;
+    for (const PlaylistDocument& document : documents) {
+        names.append(document.name);
+        QCOMPARE(document.playlists.size(), 1);
+        QCOMPARE(document.playlists.first().entries.size(), 1);
+        QVERIFY(QFileInfo(document.sourcePath).isAbsolute());
+    }
+    // Presentations, media, audio, other, then unknown codes; names case-sensitively. The
+    // folder holding "data" and that "data" itself are both sources.
+    QCOMPARE(names, (QStringList{u"Zeta"_s, u"alpha"_s, u"Adverts"_s, u"Clips"_s, u"data"_s, u"Songs"_s,
+                                 u"Misc"_s, u"Unknown"_s}));
+    QCOMPARE(documents.at(3).sourcePath, lists.filePath(u"Clips.proPlaylist"_s));
+    QCOMPARE(documents.at(2).sourcePath, lists.filePath(u"Adverts"_s));
+    // Each archive's folder went as soon as its tree was read, and no failure left one.
+    QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(loadLibraryPlaylists(top.filePath(u"missing"_s)).isEmpty());
 }
 
 void TestLibraryLookup::rootFolders_data()
@@ -462,6 +524,29 @@ void TestLibraryLookup::onePassOneWalk()
     // A relative search folder is never read against the working folder.
     FileResolver relative({{}, u"a"_s, {}});
     QVERIFY(relative.resolve({{}, 0, {}, u"one.mov"_s}).isEmpty());
+}
+
+// References as the playlist tree reads them: the file name comes from the relative path
+// (backslashes as separators), else from the URL.
+void TestLibraryLookup::documentReferences()
+{
+    QTemporaryDir dir;
+    const QDir top(dir.path());
+    QVERIFY(writeFile(top.filePath(u"home/Documents/Media/Intro.mp4"_s)));
+    QVERIFY(writeFile(top.filePath(u"search/deep/er/Outro.mov"_s)));
+    const PathContext context{{}, top.filePath(u"search"_s), top.filePath(u"home"_s)};
+
+    const auto intro = parseFileReference(ryx::test::fileReference({}, 3, u"Media\\Intro.mp4"_s).bytes());
+    QVERIFY(intro);
+    QCOMPARE(candidatePaths(context, *intro),
+             (QStringList{top.filePath(u"home/Documents/Media/Intro.mp4"_s), top.filePath(u"search/Media/Intro.mp4"_s),
+                          top.filePath(u"search/Intro.mp4"_s)}));
+    QCOMPARE(resolveFile(context, *intro), top.filePath(u"home/Documents/Media/Intro.mp4"_s));
+
+    const auto outro = parseFileReference(ryx::test::fileReference(u"file:///Users/someone/Movies/Outro.mov"_s).bytes());
+    QVERIFY(outro);
+    FileResolver resolver(context);
+    QCOMPARE(resolver.resolve(*outro), top.filePath(u"search/deep/er/Outro.mov"_s));
 }
 
 // Random trees with repeated names, hidden entries and links: the pass's index gives the

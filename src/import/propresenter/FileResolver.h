@@ -19,6 +19,7 @@ public:
     // The first candidate that is taken; otherwise the first file or folder below the
     // search folder whose name equals the reference's file name exactly; otherwise empty.
     QString resolve(const ReferenceParts& reference);
+    QString resolve(const FileReference& reference) { return resolve(referenceParts(reference)); }
 
     // The first entry below the search folder named exactly `name`, or empty.
     QString findByName(const QString& name);

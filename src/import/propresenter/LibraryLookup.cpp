@@ -96,6 +96,26 @@ QStringList findPlaylistSources(const QString& libraryRoot)
     return found;
 }
 
+QList<PlaylistDocument> loadLibraryPlaylists(const QString& libraryRoot)
+{
+    QList<PlaylistDocument> documents;
+    for (const QString& source : findPlaylistSources(libraryRoot)) {
+        LoadedPlaylistDocument loaded = loadPlaylistDocument(source);
+        if (!loaded.ok)
+            continue;
+        // The tree is whole in memory; the unpacked archive is not needed for it.
+        loaded.releaseTemporaryFolder();
+        documents.append(static_cast<const PlaylistDocument&>(loaded));
+    }
+    const auto order = [](int type) { return type >= 0 && type <= 3 ? type : 4; };
+    std::stable_sort(documents.begin(), documents.end(), [&](const PlaylistDocument& a, const PlaylistDocument& b) {
+        if (order(a.type) != order(b.type))
+            return order(a.type) < order(b.type);
+        return a.name.compare(b.name, Qt::CaseSensitive) < 0;
+    });
+    return documents;
+}
+
 QString rootFolder(const PathContext& context, int root)
 {
     switch (root) {
@@ -169,6 +189,11 @@ bool isDriveSpec(const QString& text)
     return (letter >= u'a' && letter <= u'z') || (letter >= u'A' && letter <= u'Z');
 }
 
+ReferenceParts referenceParts(const FileReference& reference)
+{
+    return {reference.url, reference.root, reference.relativePath, reference.fileName()};
+}
+
 QList<PathCandidate> pathCandidates(const PathContext& context, const ReferenceParts& reference)
 {
     QList<PathCandidate> candidates;
@@ -216,6 +241,11 @@ QStringList candidatePaths(const PathContext& context, const ReferenceParts& ref
     return paths;
 }
 
+QStringList candidatePaths(const PathContext& context, const FileReference& reference)
+{
+    return candidatePaths(context, referenceParts(reference));
+}
+
 bool isTakenCandidate(const PathCandidate& candidate)
 {
     const QFileInfo info(candidate.path);
@@ -242,6 +272,11 @@ QString resolveFile(const PathContext& context, const ReferenceParts& reference)
 {
     FileResolver resolver(context);
     return resolver.resolve(reference);
+}
+
+QString resolveFile(const PathContext& context, const FileReference& reference)
+{
+    return resolveFile(context, referenceParts(reference));
 }
 
 } // namespace ryx::propresenter

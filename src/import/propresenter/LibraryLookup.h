@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/propresenter/PlaylistTree.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,12 @@ bool isLibraryFolder(const QString& path);
 // folders holding "data", and manifest files, sorted without regard to case. Entries
 // whose name starts with "." are left out (their contents are still looked at).
 QStringList findPlaylistSources(const QString& libraryRoot);
+
+// Every playlist document of the library that loads, sorted by type code (presentations,
+// media, audio, other, then any other code), then by name case-sensitively. Documents
+// that do not load are left out; archives' temporary folders are already removed, so
+// files only inside an archive are not found later.
+QList<PlaylistDocument> loadLibraryPlaylists(const QString& libraryRoot);
 
 // The folder of a root code (1..12), or empty.
 QString rootFolder(const PathContext& context, int root);
@@ -65,10 +73,13 @@ struct ReferenceParts
     QString fileName;
 };
 
+ReferenceParts referenceParts(const FileReference& reference);
+
 // The ordered candidates of a reference, without duplicates; only absolute local paths
 // (Windows paths are mapped through WindowsPaths.h or dropped).
 QList<PathCandidate> pathCandidates(const PathContext& context, const ReferenceParts& reference);
 QStringList candidatePaths(const PathContext& context, const ReferenceParts& reference);
+QStringList candidatePaths(const PathContext& context, const FileReference& reference);
 
 // True when the candidate names a file or folder that is no link, no pipe and no device,
 // and, when it has a base, lies inside that base once links are resolved.
@@ -77,5 +88,6 @@ bool isTakenCandidate(const PathCandidate& candidate);
 // An existing file or folder for the reference, or empty. Walks the search folder once
 // for this call; FileResolver keeps that walk for a whole pass.
 QString resolveFile(const PathContext& context, const ReferenceParts& reference);
+QString resolveFile(const PathContext& context, const FileReference& reference);
 
 } // namespace ryx::propresenter
