@@ -154,6 +154,36 @@ private slots:
         QVERIFY(filesBelow(QString(), [](const QString&) { return true; }).isEmpty());
     }
 
+    // Every entry, hidden ones too, folders before what they hold; links and pipes passed
+    // over; the listing stops at its bound.
+    void walkEntries()
+    {
+        QTemporaryDir dir, outside;
+        QVERIFY(dir.isValid() && outside.isValid());
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(u"b/inner"_s) && root.mkpath(u".hidden"_s) && root.mkpath(u"a"_s));
+        for (const QString& file : {u"z.txt"_s, u"b/inner/deep"_s, u".hidden/x"_s, u".dotfile"_s, u"B"_s})
+            QVERIFY(writeFile(root.filePath(file), "x"));
+        QVERIFY(QFile::link(outside.path(), root.filePath(u"a/linked"_s)));
+        QVERIFY(QFile::link(dir.path(), root.filePath(u"b/loop"_s)));
+        QVERIFY(QFile::link(root.filePath(u"z.txt"_s), root.filePath(u"zlink.txt"_s)));
+        QCOMPARE(::mkfifo(QFile::encodeName(root.filePath(u"pipe"_s)).constData(), 0600), 0);
+
+        const auto walked = [&](int bound) {
+            QStringList order;
+            ryx::propresenter::walkEntries(
+                dir.path(), [&](const QFileInfo& entry) { order.append(entry.absoluteFilePath()); }, bound);
+            return relativeTo(dir.path(), order);
+        };
+        QCOMPARE(walked(ryx::propresenter::kMaxWalkEntries),
+                 (QStringList{u".dotfile"_s, u"B"_s, u"z.txt"_s, u".hidden"_s, u"a"_s, u"b"_s, u".hidden/x"_s,
+                              u"b/inner"_s, u"b/inner/deep"_s}));
+        // A bound of four stops inside the top folder.
+        QCOMPARE(walked(4).size(), 4);
+        QVERIFY(walked(0).isEmpty());
+        QVERIFY(walked(-1).isEmpty());
+    }
+
     void nameIndex_data()
     {
         QTest::addColumn<QString>("name");

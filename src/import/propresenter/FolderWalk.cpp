@@ -1,6 +1,7 @@
 #include "import/propresenter/FolderWalk.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
 #include <utility>
@@ -9,34 +10,69 @@ namespace ryx::propresenter {
 
 namespace {
 
-constexpr QDir::Filters kEntries = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
-
-} // namespace
-
-void walkFiles(const QString& root, const std::function<void(const QFileInfo&)>& visit)
+// Lists below root in walk order, at most maxEntries entries in all; hidden says whether
+// dot entries are listed (and dot folders entered).
+void walk(const QString& root, bool hidden, int maxEntries, const std::function<void(const QFileInfo&)>& visit)
 {
-    if (root.isEmpty())
+    if (root.isEmpty() || maxEntries <= 0)
         return;
     const QFileInfo top(root);
-    if (!top.isDir() || top.isSymLink())
+    if (!top.isDir() || isLink(top))
         return;
+    QDir::Filters filters = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    if (hidden)
+        filters |= QDir::Hidden;
+    int budget = maxEntries;
     // Folders still to walk, the next one last.
     QStringList pending{top.absoluteFilePath()};
-    while (!pending.isEmpty()) {
-        const QDir folder(pending.takeLast());
-        const QFileInfoList entries = folder.entryInfoList(kEntries, QDir::Name | QDir::DirsLast);
+    while (!pending.isEmpty() && budget > 0) {
+        // Listed unsorted and cut at the budget, so one enormous folder is never held whole.
+        QFileInfoList entries;
+        QDirIterator it(pending.takeLast(), filters);
+        while (budget > 0 && it.hasNext()) {
+            it.next();
+            entries.append(it.fileInfo());
+            --budget;
+        }
+        std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+            if (a.isDir() != b.isDir())
+                return !a.isDir();
+            return a.fileName() < b.fileName();
+        });
         QStringList subfolders;
-        for (const QFileInfo& entry : entries) {
-            if (entry.isSymLink())
+        for (const QFileInfo& entry : std::as_const(entries)) {
+            if (isLink(entry))
                 continue;
-            if (entry.isDir())
-                subfolders.append(entry.absoluteFilePath());
-            else if (entry.isFile())
+            if (entry.isDir()) {
                 visit(entry);
+                subfolders.append(entry.absoluteFilePath());
+            } else if (entry.isFile()) {
+                visit(entry);
+            }
         }
         std::reverse(subfolders.begin(), subfolders.end());
         pending.append(subfolders);
     }
+}
+
+} // namespace
+
+bool isLink(const QFileInfo& info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+void walkFiles(const QString& root, const std::function<void(const QFileInfo&)>& visit)
+{
+    walk(root, false, kMaxWalkEntries, [&](const QFileInfo& entry) {
+        if (entry.isFile())
+            visit(entry);
+    });
+}
+
+void walkEntries(const QString& root, const std::function<void(const QFileInfo&)>& visit, int maxEntries)
+{
+    walk(root, true, maxEntries, visit);
 }
 
 QStringList filesBelow(const QString& root, const std::function<bool(const QString& fileName)>& keep)
@@ -63,11 +99,11 @@ QString childFolder(const QString& parent, const QString& name)
         return {};
     const QDir dir(parent);
     const QFileInfo exact(dir.filePath(name));
-    if (exact.isDir() && !exact.isSymLink())
+    if (exact.isDir() && !isLink(exact))
         return exact.absoluteFilePath();
     const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& entry : entries) {
-        if (!entry.isSymLink() && sameFileName(entry.fileName(), name))
+        if (!isLink(entry) && sameFileName(entry.fileName(), name))
             return entry.absoluteFilePath();
     }
     return {};

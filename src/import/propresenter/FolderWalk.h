@@ -12,12 +12,27 @@
 // characters). Linked files are passed over and linked folders never entered, so a walk
 // stays inside the folder it was given and cannot loop. Hidden entries are left out.
 //
-// Walk order: a folder's files by name, then its sub-folders by name, each walked whole
-// before the next. Each folder is listed once; nothing recurses on the call stack.
+// Walk order: a folder's files by name, then its sub-folders by name (names compared as
+// UTF-16 code units), each walked whole before the next. Each folder is listed once;
+// nothing recurses on the call stack. A walk lists at most kMaxWalkEntries entries, so a
+// huge or hostile tree costs a bounded time and memory; what lies past the bound is not
+// seen. Pipes, devices and sockets are never listed.
 namespace ryx::propresenter {
+
+inline constexpr int kMaxWalkEntries = 500'000;
 
 // Calls visit for every regular file below root, at any depth, in walk order.
 void walkFiles(const QString& root, const std::function<void(const QFileInfo&)>& visit);
+
+// Calls visit for every file and folder below root, at any depth, in walk order, hidden
+// ones included (a folder is visited before what it holds). The root itself is not
+// visited. maxEntries bounds the listing (tests pass a small one).
+void walkEntries(const QString& root, const std::function<void(const QFileInfo&)>& visit,
+                 int maxEntries = kMaxWalkEntries);
+
+// A symbolic link, a Windows shortcut or a junction: the walks and the lookups treat it
+// as absent, whatever it points at.
+bool isLink(const QFileInfo& info);
 
 // The paths of the files below root whose name keep accepts, sorted without regard to
 // case (walk order on equal names).
