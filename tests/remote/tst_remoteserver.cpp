@@ -940,10 +940,12 @@ void TestRemoteServer::silentPhones()
         trickler.start(20);
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(raw.closeCodes().contains(1001) || raw.socket.state() != QAbstractSocket::ConnectedState, 5000);
-    QVERIFY2(raw.closeCodes().contains(1001), raw.rest.toHex().constData());
-    QVERIFY(clock.elapsed() >= 500);
     QTRY_VERIFY_WITH_TIMEOUT(server->clientCount() == 1, 5000);
+    QVERIFY(clock.elapsed() >= 500);
+    // The close frame itself: a trickling client's next byte can meet the closed socket and
+    // draw a reset that discards it, so only the silent one is asked.
+    if (!trickle)
+        QTRY_VERIFY_WITH_TIMEOUT(raw.closeCodes().contains(1001), 5000);
     QTest::qWait(std::max(0, 4 * limits.silenceTimeoutMs - int(clock.elapsed())));
     QVERIFY(!answering->disconnected); // several silence periods later, still there
     QCOMPARE(server->clientCount(), 1);
