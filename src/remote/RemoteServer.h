@@ -92,9 +92,6 @@ public:
     // Makes the mDNS responder on start; tests and benchmarks announce only inside a
     // private namespace. Empty makes the real responder.
     std::function<MdnsResponder*(QObject* parent)> responderFactory;
-    // The reverse lookup of a waiting phone's address; empty uses the host-name service.
-    // The callback runs with the found host name.
-    std::function<void(const QHostAddress&, QObject* context, std::function<void(const QString&)>)> hostLookup;
 
     // The message frame without a socket: one text from a device, the texts sent back to
     // it. Used by the fuzz target; connects nothing, greets nothing.
@@ -163,6 +160,7 @@ private:
         QString issuedKey;       // the key issued on this connection; empty for a known one
         RemoteAccessStore::Status sentStatus = RemoteAccessStore::Status::Unlisted;
         bool greeted = false;    // nothing reaches a socket before its hello
+        bool closing = false;    // closed or aborted by the server; nothing more is sent
         QElapsedTimer lastFrame; // since the last complete frame (pongs included)
         QElapsedTimer window;    // the current one-second message window
         int windowCount = 0;
@@ -182,10 +180,13 @@ private:
     void dispatch(QWebSocket* socket, const QString& deviceId, const QString& text);
     // The commands; false when no handler knows the type. Until they exist, none does.
     bool runCommand(QWebSocket* socket, const QString& type, const QJsonObject& message);
-    void onPingTimer();
+    void onWatchTimer(); // pings, and closes sockets silent for too long
     void countFrame(QWebSocket* socket);
+    bool withinRate(QWebSocket* socket); // false once the socket went over its rate
+    // Deferred, so no sender's loop over the clients sees the list change under it.
+    void closeSocket(QWebSocket* socket, int code, const QString& reason);
     void abortSocket(QWebSocket* socket);
-    void lookUpName(QWebSocket* socket, const QString& deviceId);
+    void lookUpName(const QHostAddress& address, const QString& deviceId);
     static QString statusName(RemoteAccessStore::Status status);
 
     // RemoteServerMessages.cpp
@@ -218,7 +219,8 @@ private:
     RemoteServerLimits limits_;
     RemoteServerLimits activeLimits_;
     minihttp::Limits httpLimits_;
-    QTimer* pingTimer_ = nullptr;
+    QTimer* watchTimer_ = nullptr;
+    QElapsedTimer sincePing_;
     QStringList* capture_ = nullptr; // dispatchText's replies while it runs
     std::unique_ptr<Previews, PreviewsDeleter> previews_;
 };
