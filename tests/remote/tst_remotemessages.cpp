@@ -6,14 +6,19 @@
 #include "model/JsonWriter.h"
 #include "output/OutputSettings.h"
 #include "remote/RemoteServer.h"
+#include "remote/RemoteAccessStore.h"
 #include "services/AccountSession.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWebSocket>
+
+#include <memory>
 
 #include <functional>
 
@@ -117,6 +122,87 @@ QString text(const QJsonObject& object)
     return JsonWriter::compact(object);
 }
 
+QJsonObject parsed(const QString& message)
+{
+    return QJsonDocument::fromJson(message.toUtf8()).object();
+}
+
+QString typeOf(const QString& message)
+{
+    return parsed(message).value("type"_L1).toString();
+}
+
+// A phone outside the server's object tree: it keeps every text it receives. It sends no
+// key, so each one is a new device.
+class Phone {
+public:
+    Phone(const QString& host, quint16 port)
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket,
+                         [this](const QString& message) { received.append(message); });
+        socket.open(QUrl(u"ws://%1:%2/"_s.arg(host).arg(port)));
+    }
+
+    // Waits until a message of the type arrived; the messages so far are then consumed.
+    bool waitFor(const QString& type)
+    {
+        const auto seen = [&] {
+            return std::any_of(received.begin(), received.end(), [&](const QString& m) { return typeOf(m) == type; });
+        };
+        if (!QTest::qWaitFor(seen, 10000))
+            return false;
+        received.clear();
+        return true;
+    }
+
+    // Everything the server sent before it answered an unknown message: hooks run inside
+    // the engine's signal, so whatever they sent is ahead of that answer on the wire.
+    QStringList drain()
+    {
+        socket.sendTextMessage(uR"({"type":"zz.sync"})"_s);
+        const auto answered = [&] {
+            return std::any_of(received.begin(), received.end(), [](const QString& m) {
+                return typeOf(m) == "error"_L1 && parsed(m).value("code"_L1).toString() != "media.error"_L1;
+            });
+        };
+        if (!QTest::qWaitFor(answered, 10000))
+            return {u"no answer"_s};
+        QStringList before;
+        for (const QString& message : std::as_const(received)) {
+            if (typeOf(message) == "error"_L1 && parsed(message).value("code"_L1).toString() != "media.error"_L1)
+                break;
+            before.append(message);
+        }
+        received.clear();
+        return before;
+    }
+
+    QWebSocket socket;
+    QStringList received;
+};
+
+QStringList types(const QStringList& messages)
+{
+    QStringList result;
+    for (const QString& message : messages)
+        result.append(typeOf(message));
+    return result;
+}
+
+// A server listening on a free loopback-reachable port that announces nothing, with its
+// own access store that lets every phone in.
+struct LiveServer {
+    explicit LiveServer(KelvaneEngine& engine)
+        : store(std::make_unique<RemoteAccessStore>())
+    {
+        store->setAutoApprove(true);
+        server = std::make_unique<RemoteServer>(&engine, nullptr, store.get());
+        server->responderFactory = [](QObject*) -> MdnsResponder* { return nullptr; };
+    }
+    std::unique_ptr<RemoteAccessStore> store;
+    std::unique_ptr<RemoteServer> server;
+};
+
 } // namespace
 
 class RemoteMessagesTest : public QObject {
@@ -152,6 +238,10 @@ private slots:
     void profile_data();
     void profile();
     void bibleVersions();
+    void liveChangesCarryNewRevisions();
+    void stoppedServerSendsNothing();
+    void hooks_data();
+    void hooks();
 };
 
 void RemoteMessagesTest::builders_data()
@@ -460,6 +550,137 @@ void RemoteMessagesTest::bibleVersions()
     QCOMPARE(ids.mid(6, 2), QStringList({u"rv1909"_s, u"lsg1910"_s}));
     QCOMPARE(ids.mid(9, 4), QStringList({u"biblialivre"_s, u"cuv"_s, u"svd"_s, u"synodal"_s}));
     QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), 14);
+}
+
+void RemoteMessagesTest::liveChangesCarryNewRevisions()
+{
+    KelvaneEngine engine;
+    fourCues(engine);
+    LiveServer live(engine);
+    QVERIFY(live.server->start(0));
+    const quint16 port = live.server->serverPort();
+    // Two phones reach the computer by two addresses; a third waits for approval.
+    Phone first(u"127.0.0.1"_s, port);
+    Phone second(u"127.0.0.2"_s, port);
+    QVERIFY(first.waitFor(u"cues"_s));
+    QVERIFY(second.waitFor(u"cues"_s));
+    live.store->setAutoApprove(false);
+    Phone waiting(u"127.0.0.1"_s, port);
+    QVERIFY(waiting.waitFor(u"approval"_s));
+
+    const int revision = live.server->previewRevisionValue();
+    goLive(engine, 0, 1);
+    emit engine.liveChanged();
+    goLive(engine, 3, 0);
+    emit engine.liveChanged();
+    QCOMPARE(live.server->previewRevisionValue(), revision + 2);
+
+    const auto url = [&](const QString& host, const char* picture, int rev) {
+        return u"http://%1:%2/preview/%3.png?rev=%4"_s.arg(host).arg(port).arg(QLatin1StringView(picture)).arg(rev);
+    };
+    for (Phone* phone : {&first, &second}) {
+        const QString host = phone == &first ? u"127.0.0.1"_s : u"127.0.0.2"_s;
+        const QStringList messages = phone->drain();
+        QCOMPARE(types(messages), QStringList({u"state"_s, u"preview"_s, u"state"_s, u"preview"_s}));
+        QCOMPARE(parsed(messages[0]).value("cueID"_L1).toString(), u"c1"_s);
+        const QJsonObject before = parsed(messages[1]);
+        QCOMPARE(before.value("rev"_L1).toInt(), revision + 1);
+        QCOMPARE(before.value("current"_L1)["url"_L1].toString(), url(host, "current", revision + 1));
+        QCOMPARE(before.value("next"_L1)["url"_L1].toString(), url(host, "next", revision + 1));
+        // The last slide of the last cue: nothing comes next.
+        const QJsonObject after = parsed(messages[3]);
+        QCOMPARE(after.value("rev"_L1).toInt(), revision + 2);
+        QCOMPARE(after.value("current"_L1)["url"_L1].toString(), url(host, "current", revision + 2));
+        QVERIFY(!after.contains("next"_L1));
+    }
+    QCOMPARE(types(waiting.drain()), QStringList());
+}
+
+void RemoteMessagesTest::stoppedServerSendsNothing()
+{
+    KelvaneEngine engine;
+    fourCues(engine);
+    LiveServer live(engine);
+    QVERIFY(live.server->start(0));
+    emit engine.liveChanged();
+    QCOMPARE(live.server->previewRevisionValue(), 1);
+    live.server->stop();
+    emit engine.liveChanged();
+    emit engine.lowerThirdStateChanged();
+    QCOMPARE(live.server->previewRevisionValue(), 1);
+
+    // A new start goes on from the old revision.
+    QVERIFY(live.server->start(0));
+    Phone phone(u"127.0.0.1"_s, live.server->serverPort());
+    QVERIFY(phone.waitFor(u"cues"_s));
+    emit engine.liveChanged();
+    const QStringList messages = phone.drain();
+    QCOMPARE(types(messages), QStringList({u"state"_s, u"preview"_s}));
+    QCOMPARE(parsed(messages[1]).value("rev"_L1).toInt(), 2);
+}
+
+void RemoteMessagesTest::hooks_data()
+{
+    // Each expected entry is a message type, or the whole text of the message.
+    QTest::addColumn<Setup>("trigger");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("presentation") << Setup([](KelvaneEngine& engine) { emit engine.presentationChanged(); })
+                                  << QStringList{u"cues"_s};
+    QTest::newRow("lower third state") << Setup([](KelvaneEngine& engine) { emit engine.lowerThirdStateChanged(); })
+                                       << QStringList{u"lowerThirds"_s, u"state"_s, u"preview"_s};
+    QTest::newRow("lower thirds") << Setup([](KelvaneEngine& engine) { emit engine.lowerThirdsChanged(); })
+                                  << QStringList{u"lowerThirds"_s};
+    QTest::newRow("video state") << Setup([](KelvaneEngine& engine) { engine.reportVideoState(false, 1, 2); })
+                                 << QStringList{u"mediaState"_s};
+    QTest::newRow("media error") << Setup([](KelvaneEngine& engine) { engine.reportMediaError(u"No such file"_s); })
+                                 << QStringList{uR"({"code":"media.error","message":"No such file","type":"error"})"_s};
+    QTest::newRow("live song changed") << Setup([](KelvaneEngine& engine) { emit engine.songChanged(u"c1"_s); })
+                                       << QStringList{u"song"_s, u"cue"_s};
+    QTest::newRow("other song changed") << Setup([](KelvaneEngine& engine) { emit engine.songChanged(u"c2"_s); })
+                                        << QStringList{u"song"_s};
+    QTest::newRow("unknown song changed") << Setup([](KelvaneEngine& engine) { emit engine.songChanged(u"gone"_s); })
+                                          << QStringList{};
+}
+
+void RemoteMessagesTest::hooks()
+{
+    QFETCH(Setup, trigger);
+    QFETCH(QStringList, expected);
+
+    KelvaneEngine engine;
+    fourCues(engine);
+    Song live(u"c1"_s);
+    live.title = u"Live song"_s;
+    Song other(u"c2"_s);
+    other.title = u"Other song"_s;
+    engine.songs = {live, other};
+    goLive(engine, 0, 0);
+    LiveServer server(engine);
+    QVERIFY(server.server->start(0));
+    Phone phone(u"127.0.0.1"_s, server.server->serverPort());
+    QVERIFY(phone.waitFor(u"cues"_s));
+
+    const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
+    trigger(engine);
+    const QStringList messages = phone.drain();
+    QCOMPARE(messages.size(), expected.size());
+    for (int i = 0; i < messages.size(); ++i) {
+        if (expected[i].startsWith(u'{'))
+            QCOMPARE(messages[i], expected[i]);
+        else
+            QCOMPARE(typeOf(messages[i]), expected[i]);
+    }
+    if (!expected.isEmpty() && expected.first() == "song"_L1) {
+        // The change is stamped with the time it was seen, to the millisecond, in UTC.
+        const QString stamp = parsed(messages.first()).value("song"_L1)["updatedAt"_L1].toString();
+        QCOMPARE(stamp.size(), 24);
+        QVERIFY(stamp.endsWith(u'Z'));
+        const QDateTime seen = QDateTime::fromString(stamp, Qt::ISODateWithMs);
+        QVERIFY(seen >= before && seen <= QDateTime::currentDateTimeUtc());
+    }
+    if (expected.contains(u"cue"_s))
+        QCOMPARE(parsed(messages.last()).value("cueID"_L1).toString(), u"c1"_s);
 }
 
 QTEST_MAIN(RemoteMessagesTest)
