@@ -25,8 +25,8 @@ namespace ryx {
 
 namespace {
 
-// Tokens are a few hundred bytes; a longer one is not decoded for the profile.
-constexpr qsizetype kMaxDecodedTokenBytes = 16 * 1024;
+// Sign-in tokens are a few hundred characters; a longer one is not decoded for the profile.
+constexpr qsizetype kMaxDecodedTokenLength = 16 * 1024;
 constexpr int kPreviewWidth = 480;
 constexpr int kPreviewHeight = 270;
 
@@ -257,7 +257,7 @@ std::optional<QJsonObject> RemoteServer::profileMessage() const
         return std::nullopt;
     QJsonObject user{{u"email"_s, account.email()}};
     const QString token = account.accessToken();
-    if (token.size() <= kMaxDecodedTokenBytes) {
+    if (token.size() <= kMaxDecodedTokenLength) {
         const QJsonObject claims = tokenClaims(token);
         for (const QString& key : {u"name"_s, u"organization"_s, u"city"_s}) {
             const QJsonValue value = claims.value(key);
@@ -290,7 +290,8 @@ QString RemoteServer::serialise(const QJsonObject& message)
 void RemoteServer::broadcast(const QJsonObject& message)
 {
     QString text;
-    for (const QPointer<QWebSocket>& socket : std::as_const(clients)) {
+    const QList<QPointer<QWebSocket>> receivers = clients; // a closing socket leaves the list
+    for (const QPointer<QWebSocket>& socket : receivers) {
         if (!socket || !socketMayReceive(socket))
             continue;
         if (text.isNull())
@@ -304,7 +305,8 @@ void RemoteServer::broadcastPreview()
     // Phones reach this computer by different addresses and each gets the URLs of its own;
     // each address's text is written once.
     QHash<QString, QString> texts;
-    for (const QPointer<QWebSocket>& socket : std::as_const(clients)) {
+    const QList<QPointer<QWebSocket>> receivers = clients;
+    for (const QPointer<QWebSocket>& socket : receivers) {
         if (!socket || !socketMayReceive(socket))
             continue;
         const QString base = baseUrlFor(socket);
