@@ -97,6 +97,11 @@ MdnsResponder::~MdnsResponder()
     stop();
 }
 
+QByteArray MdnsResponder::hostDomainName()
+{
+    return hostName().join('.');
+}
+
 QByteArray MdnsResponder::instanceLabelFor(const QString& instanceName)
 {
     QByteArray label = instanceName.toUtf8();

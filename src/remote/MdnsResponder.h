@@ -51,6 +51,8 @@ public:
     // else 127.0.0.1.
     static QHostAddress announcedAddress();
     static QByteArray instanceLabelFor(const QString& instanceName);
+    // The host name the SRV record points at, as dotted text ("ryx-windows.local").
+    static QByteArray hostDomainName();
 
     // One received datagram: announces when it is a well-formed query naming the service
     // type or this instance. True when a packet went out.
