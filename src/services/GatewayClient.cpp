@@ -2,10 +2,10 @@
 
 #include "services/AccountSession.h"
 #include "services/HttpsOrigin.h"
+#include "services/TokenClaims.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLoggingCategory>
@@ -122,17 +122,7 @@ void GatewayClient::postJson(const QString& path, const QByteArray& body, BytesC
 
 bool GatewayClient::hasValidToken()
 {
-    const QList<QByteArray> parts = AccountSession::instance().accessToken().toUtf8().split('.');
-    if (parts.size() != 3)
-        return false;
-    QByteArray middle = parts.at(1);
-    middle.replace('-', '+').replace('_', '/');
-    while (middle.size() % 4 != 0)
-        middle += '=';
-    const auto decoded = QByteArray::fromBase64Encoding(middle, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return false;
-    const QJsonValue exp = QJsonDocument::fromJson(*decoded).object().value("exp"_L1);
+    const QJsonValue exp = tokenClaims(AccountSession::instance().accessToken()).value("exp"_L1);
     return exp.isDouble() && exp.toDouble() > double(QDateTime::currentSecsSinceEpoch() + 60);
 }
 
