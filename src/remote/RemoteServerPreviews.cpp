@@ -11,12 +11,10 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFuture>
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
-#include <QPromise>
 #include <QThreadPool>
 
 #include <memory>
@@ -87,18 +85,25 @@ QByteArray headerValue(const minihttp::Request& request, QByteArrayView name)
     return {};
 }
 
-// Runs work on the global pool; done runs on context's thread and is dropped with it.
+// Where worker results go: the receiver lives on the GUI thread, and once it is taken
+// away (under the lock, so no result is posted to it while it goes) late results are
+// dropped.
+struct Mailbox {
+    QMutex mutex;
+    QObject* receiver = nullptr;
+};
+
+// Runs work on the global pool; done runs on the mailbox receiver's thread, unless the
+// receiver went first.
 template<typename Work, typename Done>
-void runOnPool(QObject* context, Work work, Done done)
+void runOnPool(const std::shared_ptr<Mailbox>& mailbox, Work work, Done done)
 {
-    auto promise = std::make_shared<QPromise<QByteArray>>();
-    QFuture<QByteArray> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        promise->start();
-        promise->addResult(work());
-        promise->finish();
+    QThreadPool::globalInstance()->start([mailbox, work = std::move(work), done = std::move(done)] {
+        QByteArray result = work();
+        QMutexLocker lock(&mailbox->mutex);
+        if (mailbox->receiver)
+            QMetaObject::invokeMethod(mailbox->receiver, [done, result] { done(result); }, Qt::QueuedConnection);
     });
-    future.then(context, std::move(done));
 }
 
 // A file as the thumbnail key sees it: a changed or replaced file makes another key.
@@ -200,8 +205,9 @@ struct PictureJob {
 } // namespace
 
 struct RemoteServer::Previews {
-    // Owns the continuations of worker results: replaced on stop, so late ones are dropped.
-    std::unique_ptr<QObject> context = std::make_unique<QObject>();
+    // Receives the worker results; replaced on stop, so late ones are dropped.
+    std::unique_ptr<QObject> receiver;
+    std::shared_ptr<Mailbox> mailbox;
     quint64 appearance = 0; // raised by every change of how the same slide looks
     int drawCount = 0;
     std::shared_ptr<PictureJob> current;
@@ -212,6 +218,25 @@ struct RemoteServer::Previews {
     // keeps its frame, so the same slide is scaled once.
     qint64 scaledFrameKey = 0;
     QImage scaledFrame;
+
+    Previews() { openMailbox(); }
+    ~Previews() { closeMailbox(); }
+
+    void openMailbox()
+    {
+        receiver = std::make_unique<QObject>();
+        mailbox = std::make_shared<Mailbox>();
+        mailbox->receiver = receiver.get();
+    }
+
+    void closeMailbox()
+    {
+        {
+            QMutexLocker lock(&mailbox->mutex);
+            mailbox->receiver = nullptr;
+        }
+        receiver.reset(); // with it the results already posted
+    }
 
     QImage scaledBaseFrame(const QImage& frame)
     {
@@ -275,7 +300,8 @@ void RemoteServer::connectPreviewStamps()
 
 void RemoteServer::stopPreviews()
 {
-    previews_->context = std::make_unique<QObject>();
+    previews_->closeMailbox();
+    previews_->openMailbox();
     previews_->current.reset();
     previews_->next.reset();
     previews_->thumbnailWaiters.clear();
@@ -319,7 +345,7 @@ void RemoteServer::handleHttp(const minihttp::Request& request, minihttp::Reply 
         if (waiting.size() > 1)
             return; // the job under way answers it
         runOnPool(
-            p.context.get(), [source, cache = p.thumbnails] { return makeThumbnail(source, *cache); },
+            p.mailbox, [source, cache = p.thumbnails] { return makeThumbnail(source, *cache); },
             [this, jobKey](const QByteArray& png) {
                 const QList<minihttp::Reply> replies = previews_->thumbnailWaiters.take(jobKey);
                 for (const minihttp::Reply& r : replies)
@@ -347,7 +373,7 @@ void RemoteServer::handleHttp(const minihttp::Request& request, minihttp::Reply 
     job->waiters.append(reply);
     slot = job;
     runOnPool(
-        p.context.get(), [picture] { return encodePng(picture); },
+        p.mailbox, [picture] { return encodePng(picture); },
         [job](const QByteArray& png) {
             job->png = png;
             job->ready = true;
