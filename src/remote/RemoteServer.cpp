@@ -483,6 +483,12 @@ bool RemoteServer::socketMayReceive(const QWebSocket* socket) const
            == RemoteAccessStore::Status::Approved;
 }
 
+bool RemoteServer::requestIsApproved(const minihttp::Request& request) const
+{
+    const QString id = remoteDeviceIdForKey(bearerKey(headerValue(request, "authorization")));
+    return !id.isEmpty() && accessStore->status(id) == RemoteAccessStore::Status::Approved;
+}
+
 void RemoteServer::sendText(QWebSocket* socket, const QString& text)
 {
     if (!socket) {

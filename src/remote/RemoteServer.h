@@ -176,6 +176,8 @@ private:
     // dispatchText for a null socket.
     void sendText(QWebSocket* socket, const QString& text);
     bool socketMayReceive(const QWebSocket* socket) const; // greeted and approved
+    // Whether a picture request carries the key of an approved device.
+    bool requestIsApproved(const minihttp::Request& request) const;
     QString baseUrlFor(const QWebSocket* socket) const;
     void dispatch(QWebSocket* socket, const QString& deviceId, const QString& text);
     // The commands; false when no handler knows the type. Until they exist, none does.
