@@ -54,12 +54,4 @@ bool isRemoteDeviceId(const QString& text)
     });
 }
 
-QString bearerDeviceKey(const QByteArray& authorization)
-{
-    const QByteArray trimmed = authorization.trimmed();
-    if (trimmed.size() < 7 || qstrnicmp(trimmed.constData(), "bearer ", 7) != 0)
-        return {};
-    return QString::fromLatin1(trimmed.mid(7).trimmed());
-}
-
 } // namespace ryx

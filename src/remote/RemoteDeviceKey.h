@@ -12,10 +12,6 @@ QString newRemoteDeviceKey();
 // anything that is not a key as newRemoteDeviceKey makes them.
 QString remoteDeviceIdForKey(const QString& key);
 
-// The key of an "authorization" value "Bearer <key>" (scheme in any case); empty for any
-// other form.
-QString bearerDeviceKey(const QByteArray& authorization);
-
 // Whether text has the form of a device id: 64 lower-case hexadecimal digits.
 bool isRemoteDeviceId(const QString& text);
 

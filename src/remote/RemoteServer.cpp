@@ -31,6 +31,15 @@ namespace {
 constexpr int kCloseGraceMs = 2000;
 constexpr int kCloseTryAgainLater = 1013; // not among Qt's close codes
 
+// The key of an "authorization: Bearer <key>" value; empty for any other form.
+QString bearerKey(const QByteArray& value)
+{
+    const QByteArray trimmed = value.trimmed();
+    if (trimmed.size() < 7 || qstrnicmp(trimmed.constData(), "bearer ", 7) != 0)
+        return {};
+    return QString::fromLatin1(trimmed.mid(7).trimmed());
+}
+
 // An address as the host part of a URL: IPv4-mapped as IPv4, IPv6 in brackets, no zone.
 QString urlHost(const QHostAddress& address)
 {
@@ -313,7 +322,7 @@ void RemoteServer::onNewConnection(QWebSocket* socket)
 
     // A key this computer issued and the store still knows names its device; anything
     // else is a new phone.
-    const QString key = bearerDeviceKey(socket->request().rawHeader("Authorization"));
+    const QString key = bearerKey(socket->request().rawHeader("Authorization"));
     QString id = remoteDeviceIdForKey(key);
     QString issuedKey;
     if (id.isEmpty() || accessStore->status(id) == RemoteAccessStore::Status::Unlisted) {

@@ -4,7 +4,6 @@
 #include "engine/screens/ScreenResolution.h"
 #include "model/media/MediaFiles.h"
 #include "output/ScreenScene.h"
-#include "remote/RemoteDeviceKey.h"
 #include "render/scene/ScenePainter.h"
 #include "render/slides/SlideRenderer.h"
 
@@ -72,15 +71,6 @@ Target routeOf(const QByteArray& path)
         const QByteArray id = path.mid(prefix.size(), path.size() - prefix.size() - suffix.size());
         if (!id.contains('/'))
             return {Route::Thumbnail, QString::fromUtf8(id)};
-    }
-    return {};
-}
-
-QByteArray headerValue(const minihttp::Request& request, QByteArrayView name)
-{
-    for (const auto& [key, value] : request.headers) {
-        if (key == name)
-            return value;
     }
     return {};
 }
@@ -319,9 +309,7 @@ void RemoteServer::handleHttp(const minihttp::Request& request, minihttp::Reply 
         reply.send(notFound());
         return;
     }
-    const QString key = bearerDeviceKey(headerValue(request, "authorization"));
-    const QString id = remoteDeviceIdForKey(key);
-    if (id.isEmpty() || accessStore->status(id) != RemoteAccessStore::Status::Approved) {
+    if (!requestIsApproved(request)) {
         reply.send(forbidden());
         return;
     }
