@@ -375,8 +375,9 @@ void RemoteServer::onNewConnection(QWebSocket* socket)
 void RemoteServer::lookUpName(const QHostAddress& address, const QString& id)
 {
     QPointer<RemoteAccessStore> store(accessStore);
+    // An IPv4-mapped address as plain IPv4: the mapped form has no reverse entry.
     const QString addressText = remoteAddressText(address);
-    QHostInfo::lookupHost(address.toString(), this, [store, id, addressText](const QHostInfo& info) {
+    QHostInfo::lookupHost(addressText, this, [store, id, addressText](const QHostInfo& info) {
         const QString label = remoteHostLabel(info.hostName(), addressText);
         if (store && !label.isEmpty())
             store->setDeviceName(label, id);

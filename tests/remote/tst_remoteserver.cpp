@@ -13,6 +13,7 @@
 #include "services/DeviceId.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -257,6 +258,7 @@ private slots:
     void greetingOfAWaitingPhone();
     void greetingOfAnApprovedPhone();
     void greetingWithAutoApprove();
+    void waitingPhoneIsNamedByReverseLookup();
     void helloNamesTheAddressReached_data();
     void helloNamesTheAddressReached();
 
@@ -485,6 +487,19 @@ void TestRemoteServer::greetingWithAutoApprove()
     QCOMPARE(phone->received.value(0), helloText(base()));
     QCOMPARE(phone->received.value(1), uR"({"deviceKey":"%1","state":"approved","type":"approval"})"_s.arg(key));
     QCOMPARE(phone->drain().mid(2), rest);
+}
+
+void TestRemoteServer::waitingPhoneIsNamedByReverseLookup()
+{
+    const QString expected = remoteHostLabel(QHostInfo::fromName(u"127.0.0.1"_s).hostName(), u"127.0.0.1"_s);
+    if (expected.isEmpty())
+        QSKIP("127.0.0.1 has no name here");
+    startServer();
+    auto phone = openPhone(url());
+    const QString id = remoteDeviceIdForKey(waitGreeting(*phone, 2));
+    QTRY_COMPARE(store->pendingDevices().value(0).name, expected);
+    QCOMPARE(store->pendingDevices().value(0).id, id);
+    QCOMPARE(phone->drain().mid(2), QStringList()); // the name changes no status: no message
 }
 
 void TestRemoteServer::helloNamesTheAddressReached_data()
