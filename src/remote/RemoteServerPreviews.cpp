@@ -5,7 +5,7 @@
 #include "model/media/MediaFiles.h"
 #include "output/ScreenScene.h"
 #include "render/scene/ScenePainter.h"
-#include "render/slides/SlideRenderer.h"
+#include "render/slides/SlideLayerCache.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -192,6 +192,13 @@ struct PictureJob {
     QList<minihttp::Reply> waiters;
 };
 
+// The slide's frame with its background over black, drawn into the box and kept with the
+// outputs' slide layers, so a slide is drawn for the phones once.
+QImage boxedSlideFrame(const Slide& slide, const Theme& theme)
+{
+    return keptSlideLayer({slide, theme, kPreviewBox, true, QColor(Qt::black)});
+}
+
 } // namespace
 
 struct RemoteServer::Previews {
@@ -204,10 +211,6 @@ struct RemoteServer::Previews {
     std::shared_ptr<PictureJob> next;
     std::shared_ptr<ThumbnailCache> thumbnails = std::make_shared<ThumbnailCache>();
     QHash<QString, QList<minihttp::Reply>> thumbnailWaiters; // by asset id and paths
-    // The last base frame scaled into the box, by the frame's cache key: the slide layer
-    // keeps its frame, so the same slide is scaled once.
-    qint64 scaledFrameKey = 0;
-    QImage scaledFrame;
 
     Previews() { openMailbox(); }
     ~Previews() { closeMailbox(); }
@@ -228,17 +231,8 @@ struct RemoteServer::Previews {
         receiver.reset(); // with it the results already posted
     }
 
-    QImage scaledBaseFrame(const QImage& frame)
-    {
-        if (scaledFrame.isNull() || scaledFrameKey != frame.cacheKey()) {
-            scaledFrame = frame.scaled(kPreviewBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            scaledFrameKey = frame.cacheKey();
-        }
-        return scaledFrame;
-    }
-
     // The program screen now: its slide frame in its theme with its scene settled over
-    // it, the scene painted straight into the box rather than at full size and scaled.
+    // it, both drawn straight into the box rather than at full size and then scaled.
     QImage drawCurrent(const KelvaneEngine& engine)
     {
         const QString screenId = defaultProgramScreenId(engine);
@@ -246,7 +240,7 @@ struct RemoteServer::Previews {
         const Slide base = !screenId.isEmpty() && engine.showsContentLowerThird(screenId) ? Slide() : engine.liveSlide();
         const qint64 now = engine.clock();
         const Scene scene = settledScene(buildScreenScene(engine, screenId, true, true), now);
-        QImage picture = scaledBaseFrame(renderSlideFrame(base, theme));
+        QImage picture = boxedSlideFrame(base, theme);
         if (!scene.isEmpty()) {
             QPainter painter(&picture);
             paintScene(painter, QRectF(picture.rect()), scene, now);
@@ -261,7 +255,7 @@ struct RemoteServer::Previews {
         Slide slide = following.value_or(Slide());
         if (!following)
             slide.kind = SlideKind::Blank;
-        return scaledBaseFrame(renderSlideFrame(slide, engine.activeTheme));
+        return boxedSlideFrame(slide, engine.activeTheme);
     }
 };
 

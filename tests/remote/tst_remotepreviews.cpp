@@ -93,7 +93,8 @@ QImage imageOf(const Answer& answer)
 }
 
 // How far two pictures of one size are apart: the largest channel difference of all but
-// the worst 0.5 % of pixels, so a few antialiased edge pixels do not decide it.
+// the worst 1 % of pixels. Text drawn small and text drawn large then scaled differ in
+// their glyph edges; a missing lower third or another background does not hide in 1 %.
 int nearMaxDifference(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
@@ -109,7 +110,7 @@ int nearMaxDifference(const QImage& a, const QImage& b)
         }
     }
     std::sort(differences.begin(), differences.end());
-    return differences.value(int(differences.size() * 0.995));
+    return differences.value(int(double(differences.size() - 1) * 0.99));
 }
 
 Slide textSlide(const QString& line)
@@ -128,8 +129,8 @@ Cue cueOf(const QString& id, const QList<Slide>& slides)
     return cue;
 }
 
-// The current picture as drawn at full size and then scaled, step by step as phones were
-// first served it.
+// The current picture drawn at full size and then scaled smoothly: what the picture drawn
+// straight into the box must look like.
 QImage fullFrameCurrent(const KelvaneEngine& engine)
 {
     const QString screenId = defaultProgramScreenId(engine);
@@ -326,12 +327,12 @@ void RemotePreviewsTest::currentMatchesFullFrameDraw()
     const QImage slideOnly =
         renderSlideFrame(engine->liveSlide(), engine->activeTheme).scaled(480, 270, Qt::KeepAspectRatio,
                                                                            Qt::SmoothTransformation);
-    QVERIFY2(nearMaxDifference(expected, slideOnly) > 60, "the lower third is drawn over the slide");
+    QVERIFY2(nearMaxDifference(expected, slideOnly) > 32, "the lower third is drawn over the slide");
 
     const QImage got = imageOf(Curl(server->serverPort(), u"/preview/current.png"_s, approvedKey).answer());
     QCOMPARE(got.size(), QSize(480, 270));
     const int difference = nearMaxDifference(got, expected);
-    QVERIFY2(difference <= 12, qPrintable(u"differs by %1"_s.arg(difference)));
+    QVERIFY2(difference <= 8, qPrintable(u"differs by %1"_s.arg(difference)));
 }
 
 void RemotePreviewsTest::nextPicture_data()
@@ -367,7 +368,8 @@ void RemotePreviewsTest::nextPicture()
     QCOMPARE(answer.status, 200);
     const QImage got = imageOf(answer);
     QCOMPARE(got.size(), QSize(480, 270));
-    QCOMPARE(nearMaxDifference(got, expected), 0);
+    const int difference = nearMaxDifference(got, expected);
+    QVERIFY2(difference <= 8, qPrintable(u"differs by %1"_s.arg(difference)));
 }
 
 void RemotePreviewsTest::oneDrawPerRevisionAndAppearance()
