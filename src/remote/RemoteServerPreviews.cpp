@@ -315,7 +315,7 @@ void RemoteServer::handleHttp(const minihttp::Request& request, minihttp::Reply 
     Previews& p = *previews_;
     if (target.route == Route::Thumbnail) {
         const MediaAsset* asset = engine->mediaAssetById(target.assetId);
-        if (!asset || asset->id != target.assetId) {
+        if (!asset) {
             reply.send(notFound());
             return;
         }
