@@ -183,6 +183,7 @@ private slots:
     void oneDrawPerRevisionAndAppearance();
     void thumbnails_data();
     void thumbnails();
+    void changedPhotoIsReadAgain();
     void largePhotoLeavesEventLoopRunning();
     void stoppedServerDropsLateResults();
 
@@ -500,6 +501,26 @@ void RemotePreviewsTest::thumbnails()
     } else {
         QCOMPARE(image.pixelColor(4, 4) == QColor(Qt::white), markTopLeft);
     }
+}
+
+void RemotePreviewsTest::changedPhotoIsReadAgain()
+{
+    const QString path = files.filePath(u"changing.png"_s);
+    writeImage(path, QSize(400, 300), QColor(0, 0, 200), "png");
+    MediaAsset asset;
+    asset.id = u"changing"_s;
+    asset.url = path;
+    engine->mediaLibrary.assets = {asset};
+    const auto centre = [&] {
+        const QImage image = imageOf(Curl(server->serverPort(), u"/media/changing/thumb.png"_s, approvedKey).answer());
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    QCOMPARE(centre(), QColor(0, 0, 200));
+    QCOMPARE(centre(), QColor(0, 0, 200));
+
+    // Replaced in place by a picture of another size: the kept thumbnail no longer fits.
+    writeImage(path, QSize(420, 300), QColor(200, 100, 0), "png");
+    QCOMPARE(centre(), QColor(200, 100, 0));
 }
 
 void RemotePreviewsTest::largePhotoLeavesEventLoopRunning()
