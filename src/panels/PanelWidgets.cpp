@@ -37,6 +37,12 @@ QLabel* makeIconLabel(const QString& iconName, const QColor& color, int logicalS
     return label;
 }
 
+void setStyleSheetIfChanged(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
 void clearLayout(QLayout* layout)
 {
     if (!layout)

@@ -6,6 +6,7 @@
 class QFrame;
 class QLabel;
 class QLayout;
+class QWidget;
 
 // The caption, hairline and icon label the main-window panels share, and the emptier they
 // rebuild their rows with. Each factory returns a widget without a parent; the layout it
@@ -21,6 +22,10 @@ QLabel* makePanelCaption(const QString& text, int pixelSize, double letterSpacin
 QFrame* makePanelRule();
 // A label showing the tinted symbol icon; an unknown name shows nothing.
 QLabel* makeIconLabel(const QString& iconName, const QColor& color, int logicalSize);
+
+// Sets the style sheet only when it differs: setting one restyles the widget, even when
+// the text is the same.
+void setStyleSheetIfChanged(QWidget* widget, const QString& style);
 
 // Empties the layout, nested layouts included, and leaves it ready to refill. Widgets are
 // hidden at once but deleted later, so a row may call this from its own click handler.

@@ -6,6 +6,7 @@
 #include "panels/PanelWidgets.h"
 #include "panels/output/OutputControls.h"
 #include "panels/output/ProgramTile.h"
+#include "panels/output/TranscriptSection.h"
 #include "panels/output/pages/CueSection.h"
 #include "panels/output/pages/PageFrame.h"
 #include "panels/output/pages/LanesSection.h"
@@ -59,10 +60,7 @@ OutputPanel::OutputPanel(KelvaneEngine* engine, QWidget* parent)
     column->addWidget(buildInspectorTabs());
     column->addWidget(buildInspectorStack());
     column->addWidget(makePanelRule());
-    // The TRANSCRIPT section's place: it takes the rest of the column.
-    auto* transcriptPlace = new QWidget;
-    transcriptPlace->setObjectName(u"RightPanel"_s);
-    column->addWidget(transcriptPlace, 1);
+    column->addWidget(buildTranscriptSection(), 1);
 
     layout->addWidget(m_contentColumn, 1);
     auto* hairline = new QFrame;
@@ -187,6 +185,14 @@ QWidget* OutputPanel::buildZonesSection()
         0, QColor(255, 255, 255, 140), true));
     layout->addStretch(1);
     return page;
+}
+
+QWidget* OutputPanel::buildTranscriptSection()
+{
+    m_transcriptSection = new TranscriptSection(m_engine);
+    m_transcriptModeGroup = m_transcriptSection->modeGroup();
+    connect(m_transcriptSection, &TranscriptSection::reIdRequested, this, &OutputPanel::reIdRequested);
+    return m_transcriptSection;
 }
 
 void OutputPanel::togglePageTab(int index)
@@ -370,18 +376,17 @@ void OutputPanel::refreshCueSection()
 
 void OutputPanel::appendTranscript(const QString& text, bool isFinal)
 {
-    Q_UNUSED(text)
-    Q_UNUSED(isFinal)
+    m_transcriptSection->appendTranscript(text, isFinal);
 }
 
 void OutputPanel::setTranscriptListening(bool listening)
 {
-    Q_UNUSED(listening)
+    m_transcriptSection->setTranscriptListening(listening);
 }
 
 void OutputPanel::showVerseSuggestions(const QList<VerseHit>& hits)
 {
-    Q_UNUSED(hits)
+    m_transcriptSection->showVerseSuggestions(hits);
 }
 
 } // namespace ryx

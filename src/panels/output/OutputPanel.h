@@ -21,6 +21,7 @@ class MessagesSection;
 class OutputControls;
 class ProgramTile;
 class TimersSection;
+class TranscriptSection;
 
 // The right-hand panel of the main window, the operator's desk for what is on air: a
 // content column (the OUTPUT controls, the PROGRAM tile, the page stack, the transcript)
@@ -67,6 +68,8 @@ private:
     QWidget* buildInspectorTabs();
     QWidget* buildInspectorStack();
     QWidget* buildZonesSection();
+    // The TRANSCRIPT section, last of the column; it takes the space left over.
+    QWidget* buildTranscriptSection();
     // A tab's click: opens its page, or closes the page stack when that page is open.
     void togglePageTab(int index);
     QWidget* buildRail();
@@ -96,6 +99,7 @@ private:
     MacrosSection* m_macrosSection = nullptr;
     LanesSection* m_lanesSection = nullptr;
     CueSection* m_cueSection = nullptr;
+    TranscriptSection* m_transcriptSection = nullptr;
     QList<QToolButton*> m_railButtons;
     QToolButton* m_collapseButton = nullptr;
     QTimer* m_secondTimer = nullptr;

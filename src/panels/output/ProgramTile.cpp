@@ -33,12 +33,6 @@ namespace {
 const QString kAudience = u"audience"_s;
 const QString kDimDot = u"rgba(255,255,255,0.2)"_s;
 
-void setStyleIfChanged(QWidget* widget, const QString& style)
-{
-    if (widget->styleSheet() != style)
-        widget->setStyleSheet(style);
-}
-
 } // namespace
 
 ProgramTile::ProgramTile(KelvaneEngine* engine, QWidget* parent)
@@ -152,8 +146,8 @@ void ProgramTile::updateLabels()
 {
     const Cue* cue = m_engine->liveCue();
     const bool live = cue && !m_engine->blank;
-    setStyleIfChanged(m_statusDot, u"background:%1;border-radius:3px;"_s.arg(
-                                       live ? kPanelAccentColor.name(QColor::HexRgb) : kDimDot));
+    setStyleSheetIfChanged(m_statusDot, u"background:%1;border-radius:3px;"_s.arg(
+                                            live ? kPanelAccentColor.name(QColor::HexRgb) : kDimDot));
     m_emptyHint->setVisible(!cue);
     m_statusCaption->setText(live ? tr("LIVE") : tr("IDLE"));
     m_fullTitle = cue ? cue->title : QString();
