@@ -468,18 +468,4 @@ void BibleWorkspace::goToDetected(bool show)
     detectedBar->hide();
 }
 
-void BibleWorkspace::onTranscript(const QString& text)
-{
-    // What the room says reaches the detected bar and the recent strip with the by-ear
-    // displays; until then a transcript changes nothing here.
-    Q_UNUSED(text)
-}
-
-void BibleWorkspace::showVerseSuggestions(const QList<VerseHit>& hits)
-{
-    // The cards come with the by-ear displays; no suggestions means no panel.
-    if (hits.isEmpty())
-        suggestionsPanel->hide();
-}
-
 } // namespace ryx

@@ -28,6 +28,16 @@ namespace ryx {
 
 class KelvaneEngine;
 
+// One detected reference of the recent strip; equal when all three fields are, the book
+// compared exactly.
+struct RecentReference {
+    QString book;
+    qint32 chapter = 1;
+    qint32 verse = 1;
+
+    bool operator==(const RecentReference&) const = default;
+};
+
 // The "Bible" page of the centre stage: one chapter of the current translation as a grid of
 // verse tiles, the place (book, chapter, verses) with its menus and keys, and the hand-off
 // of a passage to the running order or to air. The place is saved at every change and
@@ -95,8 +105,17 @@ public:
     QStringList comparedTranslations() const { return compareCodes; }
     bool isComparing() const { return compareMode; }
 
+    // Detection. The detected bar shows the reference and starts its time-out; the reference
+    // goes to the front of the recent list (newest first, no repeats, at most six), whose
+    // entries after the first are the chips of the recent strip.
+    void showDetectedReference(const QString& detected, int detectedChapterNumber, int detectedVerseNumber);
+    void rebuildRecentChips();
+
 public slots:
+    // The first reference of a final transcript line, if it names a chapter, goes to the
+    // detected bar; a line without one changes nothing.
     void onTranscript(const QString& text);
+    // Replaces the suggestion cards; an empty list hides the panel.
     void showVerseSuggestions(const QList<ryx::VerseHit>& hits);
 
 protected:
@@ -188,7 +207,7 @@ private:
     QToolButton* suggestionsChevron = nullptr;
     QScrollArea* suggestionsScroll = nullptr;
     bool suggestionsExpanded = true;
-    QStringList recentReferences;
+    QList<RecentReference> recentReferences; // newest first; the first is the bar's
 
     QString wantedTranslation;
     bool restoringPlace = false;
