@@ -10,6 +10,7 @@
 #include "detection/SongSuggestionBanner.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
+#include "panels/output/TranscriptSection.h"
 #include "render/widgets/TintedSvg.h"
 #include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
@@ -20,10 +21,12 @@
 
 #include "../common/PulseSinks.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -145,6 +148,17 @@ void writeFile(const QString& path)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+// Stands in for the web browser.
+class Browser : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
 } // namespace
 
 class DetectionTest : public QObject {
@@ -170,9 +184,11 @@ private slots:
         });
         DetectionQuality::instance().setRecorderForTest(
             [](const QString& name, const QVariantList& args) { g_calls.append({name, args}); });
+        QDesktopServices::setUrlHandler(u"https"_s, &m_browser, "open");
     }
     void cleanupTestCase()
     {
+        QDesktopServices::unsetUrlHandler(u"https"_s);
         DetectionController::setDefaultSeamsForTest({});
         DetectionQuality::instance().setRecorderForTest({});
     }
@@ -180,6 +196,7 @@ private slots:
     {
         g_calls.clear();
         g_transcribers.clear();
+        m_browser.opened.clear();
     }
 
     void listeningPill_data();
@@ -193,6 +210,7 @@ private slots:
     void healthProbe_data();
     void healthProbe();
     void transcriptReports();
+    void transcriptFollowsDetection();
     void reIdRestarts();
     void slowModelFallback_data();
     void slowModelFallback();
@@ -201,9 +219,13 @@ private slots:
     void autoStart_data();
     void autoStart();
     void followControl();
+    void followControlStartsInTheSavedMode();
     void suggestionTakenLive();
     void songHeardOnline_data();
     void songHeardOnline();
+
+private:
+    Browser m_browser;
 };
 
 void DetectionTest::listeningPill_data()
@@ -415,14 +437,38 @@ void DetectionTest::transcriptReports()
     QCOMPARE(shelltest::statusTimeout(*window), 6000);
 }
 
+void DetectionTest::transcriptFollowsDetection()
+{
+    auto window = openSettledWindow();
+    DetectionController* detection = window->detectionController();
+    auto* section = window->findChild<ryx::TranscriptSection*>();
+    QVERIFY(section);
+    QPlainTextEdit* view = section->transcriptView();
+    QCOMPARE(view->toPlainText(), u"Start detection to see live transcription"_s);
+    detection->start();
+    QCOMPARE(section->statusCaption()->text(), u"TRANSCRIPT LIVE"_s);
+    QCOMPARE(view->toPlainText(), u"Listening…"_s);
+    emit transcriber()->partial(u"for god so"_s);
+    QCOMPARE(view->toPlainText(), u"for god so"_s);
+    emit transcriber()->finalText(u"for god so loved the world"_s);
+    emit transcriber()->partial(u"that he gave"_s);
+    QCOMPARE(view->toPlainText(), u"for god so loved the world\nthat he gave"_s);
+    detection->stop(u"test"_s);
+    QCOMPARE(section->statusCaption()->text(), u"TRANSCRIPT IDLE"_s);
+    QCOMPARE(view->toPlainText(), u"Start detection to see live transcription"_s);
+}
+
 void DetectionTest::reIdRestarts()
 {
     auto window = openSettledWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     DetectionController* detection = window->detectionController();
     detection->start();
     g_calls.clear();
     QSignalSpy listening(detection, &DetectionController::listeningChanged);
-    emit window->outputPanel()->reIdRequested();
+    QToolButton* reId = window->findChild<ryx::TranscriptSection*>()->reIdButton();
+    QVERIFY(reId->isVisible());
+    QTest::mouseClick(reId, Qt::LeftButton);
     QCOMPARE(listening.count(), 2);
     QCOMPARE(listening.at(0).at(0).toBool(), false);
     QCOMPARE(listening.at(1).at(0).toBool(), true);
@@ -598,6 +644,22 @@ void DetectionTest::followControl()
     QCOMPARE(shelltest::statusText(*window), u"Detection: HOLD — still listening, screens are yours"_s);
 }
 
+void DetectionTest::followControlStartsInTheSavedMode()
+{
+    // A restart within the restore window keeps the operator's mode; the control shows it
+    // before any change is reported.
+    auto window = openSettledWindow([] {
+        QSettings settings;
+        settings.setValue(u"detection/followMode"_s, u"suggest"_s);
+        settings.setValue(u"detection/followModeAt"_s, QDateTime::currentSecsSinceEpoch());
+    });
+    QCOMPARE(window->detectionController()->followMode, int(DetectionController::Suggest));
+    auto* control = window->findChild<ryx::DetectionFollowControl*>();
+    QVERIFY(toolButton(control, u"SUGGEST"_s)->isChecked());
+    QVERIFY(!toolButton(control, u"FOLLOW"_s)->isChecked());
+    QCOMPARE(shelltest::statusText(*window), QString());
+}
+
 void DetectionTest::suggestionTakenLive()
 {
     auto window = openSettledWindow();
@@ -673,6 +735,12 @@ void DetectionTest::songHeardOnline()
     QToolButton* find = toolButton(banner, u"Find on SongSelect"_s);
     QVERIFY(find);
     QCOMPARE(find->isVisible(), !address.isEmpty());
+    if (address.isEmpty())
+        return;
+    // The address is opened as the controller gave it.
+    QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(address)});
+    QVERIFY(!banner->isVisible());
 }
 
 KELVANE_PULSE_TEST_MAIN_WITH(QApplication, DetectionTest)
