@@ -47,14 +47,12 @@ void log(const QString& line)
     appendDetectionLog(line);
 }
 
-} // namespace
-
-namespace {
 std::function<DetectionController::Seams()>& defaultSeamsFactory()
 {
     static std::function<DetectionController::Seams()> factory;
     return factory;
 }
+
 } // namespace
 
 void DetectionController::setDefaultSeamsForTest(std::function<Seams()> factory)

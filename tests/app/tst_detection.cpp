@@ -705,6 +705,16 @@ void DetectionTest::suggestionTakenLive()
     QVERIFY(!banner->isVisible());
     QVERIFY(ryx::DetectionControllerProbe::pending(*detection).title.isEmpty());
     QCOMPARE(engine->liveCueIndex, 1);
+
+    // Hold drops a waiting suggestion and the banner goes with it, without a dismissal.
+    ryx::DetectionControllerProbe::actOrSuggest(*detection, ryx::ActionCueTake, heard);
+    QVERIFY(banner->isVisible());
+    QSignalSpy dismissed(banner, &ryx::DetectionSuggestionBanner::dismissed);
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(detection->followMode, int(DetectionController::Hold));
+    QVERIFY(!banner->isVisible());
+    QCOMPARE(dismissed.count(), 0);
+    QVERIFY(ryx::DetectionControllerProbe::pending(*detection).title.isEmpty());
 }
 
 void DetectionTest::songHeardOnline_data()
