@@ -256,8 +256,11 @@ QString LibraryPassApply::libraryFolderSummary() const
     QStringList parts;
     if (songs > 0)
         parts.append(countedNoun(songs, u"song"_s));
-    if (!m_commit.services.isEmpty())
-        parts.append(countedNoun(int(m_commit.services.size()), u"playlist"_s) + u" into the cue plan"_s);
+    // Services of one name are one service template: a source read twice (an unpacked
+    // archive is found as its folder and as the "data" in it) is not two playlists.
+    const auto services = int(QSet<QString>(m_commit.services.cbegin(), m_commit.services.cend()).size());
+    if (services > 0)
+        parts.append(countedNoun(services, u"playlist"_s) + u" into the cue plan"_s);
     if (m_themes > 0)
         parts.append(countedNoun(m_themes, u"theme"_s));
     if (m_looseMedia + m_bins.filesAdded > 0)
