@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,9 +415,16 @@ private slots:
         QCOMPARE(describeEngine().filter(u"asset"_s), QStringList{u"asset Clip kind 0 at SHOW/Clip.png"_s});
         QCOMPARE(filesIn(showMediaFolder()), QStringList{u"Clip.png"_s});
 
-        // A library's own media stays where it is with managing off.
+        // A library's own media stays where it is with managing off, and its folder, playlist
+        // and file are saved and announced once.
+        QStringList saves;
+        m_engine->store.setMediaSaveHookForTest([&saves](const QString& key) { saves << key; });
+        QSignalSpy announced(m_engine.get(), &ryx::KelvaneEngine::mediaChanged);
         QCOMPARE(pp::importPlaylistFile(*m_engine, path(u"Library/Playlists/Audio"_s), changed),
                  u"Media bin: 1 media playlist · 1 folder · 1 media file"_s);
+        m_engine->store.setMediaSaveHookForTest({});
+        QCOMPARE(saves, (QStringList{u"mediaLibrary"_s, u"mediaPlaylists"_s}));
+        QCOMPARE(announced.size(), 1);
         QCOMPARE(describeEngine().filter(u"Hymn"_s).first(), u"asset Hymn kind 3 at LIB/Media/Audio/Hymn.mp3"_s);
     }
 

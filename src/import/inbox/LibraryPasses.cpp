@@ -372,8 +372,11 @@ LibraryPassRead readLibraryFolderPass(const QString& libraryRoot, const LibraryS
     const QString libraries = childFolder(libraryRoot, u"Libraries"_s);
     const QStringList loose = libraries.isEmpty() ? QStringList() : findPresentationFiles(libraries);
     for (const QString& file : loose) {
+        // A file a playlist named was read already: a song, or nothing to read again.
+        if (read.presentations.contains(file))
+            continue;
         const QString canonical = canonicalPath(file);
-        if (songFiles.contains(canonical) || read.presentations.contains(file))
+        if (songFiles.contains(canonical))
             continue;
         if (stopped())
             return read;
