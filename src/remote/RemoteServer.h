@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -62,7 +63,7 @@ struct RemoteServerLimits {
 //
 // One class in several files: RemoteServer.cpp (lifecycle, connections, the upgrade gate,
 // dispatch and limits), RemoteServerMessages.cpp (outgoing messages and engine hooks),
-// RemoteServerPreviews.cpp (the HTTP pictures).
+// RemoteServerPreviews.cpp (the HTTP pictures), RemoteOutputOps.cpp (outputs and verses).
 class RemoteServer : public QObject {
     Q_OBJECT
 
@@ -128,6 +129,13 @@ public:
     void handleHttp(const minihttp::Request& request, minihttp::Reply reply);
     // Times the current or next picture was drawn; a seam for tests and benchmarks.
     int pictureDrawCount() const;
+
+    // --- Output and Bible operations (RemoteOutputOps.cpp) ---
+    // "audience", "stage", then the screen model's output ids not already listed.
+    QStringList targetScreenIds() const;
+    // The Bible part of the remote search: at most one "bible" entry; each failure goes to
+    // the socket as an error and gives an empty array, a missing verse gives it silently.
+    QJsonArray bibleSearchResults(QWebSocket* socket, const QString& query, const QJsonObject& request);
 
 signals:
     void started(const QString& url);
