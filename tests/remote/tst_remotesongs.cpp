@@ -414,6 +414,9 @@ void RemoteSongsTest::updateOfTheLiveSongCue()
                                             u"preview"_s, u"songSaved s@4"_s,
                                             u"song s@4 \"Amazing Grace\" a=John Newton v1:Verse 1,c:Chorus order=c,v1"_s,
                                             u"cue"_s, u"state"_s, u"preview"_s}));
+    const QString stamp = parsed(heard.at(7)).value("song"_L1)["updatedAt"_L1].toString();
+    const QDateTime seen = QDateTime::fromString(stamp, Qt::ISODateWithMs);
+    QVERIFY(seen.isValid() && seen.secsTo(QDateTime::currentDateTimeUtc()) < 60);
     const QJsonObject cue = parsed(heard.at(8));
     QCOMPARE(cue.value("cueID"_L1).toString(), u"s"_s);
     QStringList previews;
