@@ -210,6 +210,14 @@ bool RemoteServer::runCommand(QWebSocket* socket, const QString& type, const QJs
         handleConfigureScreen(socket, message);
     } else if (type == "resetScreens"_L1) {
         handleResetScreens();
+    } else if (type == "getSong"_L1) {
+        handleGetSong(socket, message);
+    } else if (type == "createSong"_L1) {
+        handleCreateSong(socket, message);
+    } else if (type == "updateSong"_L1) {
+        handleUpdateSong(socket, message);
+    } else if (type == "deleteSong"_L1) {
+        handleDeleteSong(socket, message);
     } else {
         return false;
     }
