@@ -1,6 +1,7 @@
 #include "app/ShellWindow.h"
 
 #include "app/banners/DetectionMicBanner.h"
+#include "app/banners/DetectionSuggestionBanner.h"
 #include "app/banners/HotPlugBanner.h"
 #include "app/banners/LibrarySafetyBanner.h"
 #include "app/shell/LaunchPrompts.h"
@@ -8,6 +9,7 @@
 #include "app/shell/TransportKeys.h"
 #include "app/update/Updater.h"
 #include "detection/DetectionController.h"
+#include "detection/SongSuggestionBanner.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayout.h"
@@ -28,6 +30,7 @@
 #include "import/inbox/WorkspaceWatcher.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/output/OutputPanel.h"
+#include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
 
@@ -124,11 +127,13 @@ ShellWindow::ShellWindow(QWidget* parent)
     rootLayout->addWidget(m_librarySafety);
     m_hotPlugBanner = new HotPlugBanner;
     rootLayout->addWidget(m_hotPlugBanner);
-    // The remote approval banner (placing itself, outside the layout) and the song
-    // suggestion banner take their places here.
+    // The remote approval banner places itself here, outside the layout, once it exists.
+    m_songBanner = new SongSuggestionBanner;
+    rootLayout->addWidget(m_songBanner);
     m_micBanner = new DetectionMicBanner;
     rootLayout->addWidget(m_micBanner);
-    // The detection suggestion banner takes its place here, below the microphone banner.
+    m_suggestionBanner = new DetectionSuggestionBanner;
+    rootLayout->addWidget(m_suggestionBanner);
     wireHotPlugBanner();
     // Remote server state: the remote access store's serverEnabledChanged starts or stops
     // the phone remote server here once it exists, only when that differs from its state.
@@ -186,16 +191,9 @@ ShellWindow::ShellWindow(QWidget* parent)
 
     restorePanelWidths();
     applyLayoutPreset(QSettings().value(u"layout/preset"_s, u"General"_s).toString(), false);
-    // The live-cue report for detection quality.
-    connect(m_engine, &KelvaneEngine::liveChanged, this, &ShellWindow::reportLiveCue);
-
     connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setStartButtonListening);
     connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::setLivePillActive);
-    connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::refreshMicBanner);
-    connect(m_detection, &DetectionController::micLostChanged, this, &ShellWindow::onMicLostChanged);
-    connect(m_detection, &DetectionController::confidenceChanged, this, [this](double confidence) {
-        updateMatcherPill(m_detection->isListening() && !m_detection->micLost, confidence);
-    });
+    wireDetection();
     connect(m_detection, &DetectionController::modelPreparing, this, [this](bool preparing) {
         if (m_modelNotice)
             m_modelNotice->setVisible(preparing);
@@ -227,7 +225,6 @@ ShellWindow::ShellWindow(QWidget* parent)
             launchPill->enqueue(entry.prompt, entry.priority, entry.delayMs);
     }
 
-    connect(m_detection, &DetectionController::transcriberUnavailable, this, &ShellWindow::showPlainMessage);
     connect(m_engine, &KelvaneEngine::previewedSongChanged, this, &ShellWindow::showPreviewedSong);
 
     // Removed from the application again when the window goes.
@@ -235,7 +232,7 @@ ShellWindow::ShellWindow(QWidget* parent)
 
     if (QSettings().value(u"prefs/autoStartDetection"_s, false).toBool()) {
         QTimer::singleShot(1500, this, [this] {
-            if (!m_detection->isListening())
+            if (m_detection && !m_detection->isListening())
                 m_detection->start();
         });
     }
@@ -243,6 +240,8 @@ ShellWindow::ShellWindow(QWidget* parent)
 
 ShellWindow::~ShellWindow()
 {
+    // The reporter outlives the window; its probe must not reach a window that is gone.
+    DetectionQuality::instance().healthProbe = nullptr;
     // A window gone while on air no longer keeps the machine awake.
     KeepAwake::shared().setHeld(u"serviceOnAir"_s, false);
 }

@@ -26,7 +26,9 @@ namespace ryx {
 
 class CuePlanSidebar;
 class DetectionController;
+class DetectionFollowControl;
 class DetectionMicBanner;
+class DetectionSuggestionBanner;
 class HotPlugBanner;
 class KelvaneEngine;
 class LibrarySafetyBanner;
@@ -36,6 +38,7 @@ class OperatorVoiceController;
 class OutputManager;
 class OutputPanel;
 class ScreenNdiOutputs;
+class SongSuggestionBanner;
 class StageDisplayWindow;
 class StreamController;
 class AtemDirector;
@@ -160,6 +163,18 @@ private:
     void openImportWizard(const QStringList& paths);
     void showBackupDone(const QString& summary, const QString& folder);
 
+    // Detection and speech-model handling: every connection to the detection controller
+    // the window makes besides the workspace row's, and the reactions behind them.
+    void wireDetection();
+    void reportListening(bool listening);
+    void reportMatch(int cueIndex, int slideIndex, double confidence);
+    void showFollowMode(int mode);
+    void showSongHeardOnline(const QString& title, const QString& songSelectUrl);
+    void fallBackFromSlowModel();
+    void takeVerseLive(const QString& book, int chapter, int verse);
+    void reIdentify();
+    void probeEngineHealth();
+
     void onStartToggled(bool checked);
     void subscribeDisplayChanges();
     QWidget* buildTopStatusBar();
@@ -203,6 +218,7 @@ private:
     QWidget* m_matcherPill = nullptr;
     QLabel* m_matcherIcon = nullptr;
     QLabel* m_matcherText = nullptr;
+    DetectionFollowControl* m_followControl = nullptr;
 
     // Top status bar pills besides the matcher pill.
     QWidget* buildVenuePill();
@@ -253,10 +269,11 @@ private:
     // Display-loss and microphone-loss banners.
     void wireHotPlugBanner();
     void reassignDisplays();
-    void refreshMicBanner();
     void onMicLostChanged(bool lost);
     HotPlugBanner* m_hotPlugBanner = nullptr;
+    SongSuggestionBanner* m_songBanner = nullptr;
     DetectionMicBanner* m_micBanner = nullptr;
+    DetectionSuggestionBanner* m_suggestionBanner = nullptr;
 
     // Library safety: the strip below the scenes strip, and the backup schedule it owns,
     // which waits for a moment with no service on air and no live output.

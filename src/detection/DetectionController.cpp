@@ -47,10 +47,21 @@ void log(const QString& line)
     appendDetectionLog(line);
 }
 
+std::function<DetectionController::Seams()>& defaultSeamsFactory()
+{
+    static std::function<DetectionController::Seams()> factory;
+    return factory;
+}
+
 } // namespace
 
+void DetectionController::setDefaultSeamsForTest(std::function<Seams()> factory)
+{
+    defaultSeamsFactory() = std::move(factory);
+}
+
 DetectionController::DetectionController(KelvaneEngine* engine, QObject* parent)
-    : DetectionController(engine, Seams{}, parent)
+    : DetectionController(engine, defaultSeamsFactory() ? defaultSeamsFactory()() : Seams{}, parent)
 {
 }
 

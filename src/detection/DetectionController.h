@@ -77,6 +77,10 @@ public:
     DetectionController(KelvaneEngine* engine, Seams seams, QObject* parent = nullptr);
     ~DetectionController() override;
 
+    // The seams the plain constructor takes, for tests of an owner that builds its own
+    // controller (the main window); an empty factory restores the program's own.
+    static void setDefaultSeamsForTest(std::function<Seams()> factory);
+
     // Replaceable time source for now(); nothing in the program sets it.
     std::function<QDateTime()> clock;
 

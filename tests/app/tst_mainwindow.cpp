@@ -65,7 +65,8 @@ void MainWindowTest::rowsAndLimits()
         rows << root->layout()->itemAt(i)->widget()->objectName();
     rows.removeLast();
     QCOMPARE(rows, (QStringList{u"TopStatusBar"_s, u"Divider"_s, u"WorkspaceTabs"_s, u"ScenesStrip"_s, u"Divider"_s,
-                           u"LibrarySafetyBanner"_s, u"HotPlugBanner"_s, u"DetectionMicBanner"_s}));
+                           u"LibrarySafetyBanner"_s, u"HotPlugBanner"_s, u"SongSuggestionBanner"_s,
+                           u"DetectionMicBanner"_s, u"DetectionSuggestionBanner"_s}));
     auto* mainSplitter = qobject_cast<QSplitter*>(root->layout()->itemAt(root->layout()->count() - 1)->widget());
     QVERIFY(mainSplitter);
     QCOMPARE(mainSplitter->handleWidth(), 1);

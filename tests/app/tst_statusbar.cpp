@@ -141,7 +141,7 @@ void StatusBarTest::barLayout()
             names.append(widget->objectName());
     }
     QCOMPARE(names, (QStringList{u"VenuePill"_s, u"NdiPill"_s, u"OutHealthPill"_s, u"ListenPill"_s, u"MatcherPill"_s,
-                                 u"OpMicPill"_s, u"RecPill"_s}));
+                                 u"DetectionFollowControl"_s, u"OpMicPill"_s, u"RecPill"_s}));
     QVERIFY(!pill(*window, u"MatcherPill"_s)->isVisible());
     QCOMPARE(labels(pill(*window, u"VenuePill"_s)).at(1)->text(), u"NO VENUE"_s);
     QCOMPARE(labels(pill(*window, u"RecPill"_s)).at(1)->text(), u"REC"_s);

@@ -1,10 +1,8 @@
-// The display-loss and microphone-loss banners: what the system and the output windows
-// report to them, and the screen setup they lead to.
+// The display-loss banner: what the system and the output windows report to it, and the
+// screen setup it leads to. The microphone-loss banner follows the listening pill.
 #include "app/ShellWindow.h"
 
-#include "app/banners/DetectionMicBanner.h"
 #include "app/banners/HotPlugBanner.h"
-#include "detection/DetectionController.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,19 +28,6 @@ void ShellWindow::reassignDisplays()
     // The screen setup dialog opens here, modally over the engine and deleted when closed,
     // and retireProgramNdi() runs after it closes; the strip stays as it is meanwhile.
     statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Screen Setup")), 5000);
-}
-
-void ShellWindow::refreshMicBanner()
-{
-    // Only a listening detection can have lost its microphone; stopping hides the strip.
-    m_micBanner->setVisible(m_detection->isListening() && m_detection->micLost);
-}
-
-void ShellWindow::onMicLostChanged(bool lost)
-{
-    refreshMicBanner();
-    if (!lost && m_detection->isListening())
-        statusBar()->showMessage(tr("Detection microphone back — listening again"), 8000);
 }
 
 } // namespace ryx

@@ -1,8 +1,7 @@
 // The main window's layout presets and whole-window actions: switching workspaces, the
-// public-domain hymns, ending the service and the live-cue report.
+// public-domain hymns, and ending the service.
 #include "app/ShellWindow.h"
 
-#include "app/shell/CueKindReport.h"
 #include "app/shell/LayoutPresets.h"
 #include "app/shell/MenuPill.h"
 #include "detection/PublicDomainHymns.h"
@@ -103,18 +102,6 @@ void ShellWindow::endService()
     emit m_engine->serviceStateChanged();
     // Stays off: the output is blank now.
     m_engine->restartAutoAdvance();
-}
-
-void ShellWindow::reportLiveCue()
-{
-    const int index = m_engine->liveCueIndex;
-    if (index < 0)
-        return;
-    const QList<Cue>& order = m_engine->runningOrder;
-    const QString kind = index < order.size() ? cueKindReportName(order.at(index).kind) : QString();
-    // Posted to the next loop turn as DetectionQuality::cueChange(index, kind) once the
-    // detection-quality report exists; nothing is posted before then.
-    Q_UNUSED(kind)
 }
 
 } // namespace ryx

@@ -3,6 +3,8 @@
 // the record marker. Built once; each pill is restyled in place by the signals it follows.
 #include "app/ShellWindow.h"
 
+#include "app/banners/DetectionFollowControl.h"
+#include "app/banners/DetectionMicBanner.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/StatusPills.h"
 #include "detection/DetectionController.h"
@@ -119,9 +121,10 @@ QWidget* ShellWindow::buildTopStatusBar()
     layout->addWidget(m_outHealthPill);
     layout->addWidget(buildListenPill());
     layout->addWidget(buildMatcherPill());
-    // The detection follow control (FOLLOW / SUGGEST / HOLD) takes its place here, between
-    // the listen and mic pills, once it exists: it starts in the controller's follow mode,
-    // asks for modes through setFollowMode and shows each followModeChanged on the status line.
+    // It shows the controller's mode from the start; wireDetection connects it both ways.
+    m_followControl = new DetectionFollowControl;
+    m_followControl->setMode(m_detection ? m_detection->followMode : int(DetectionController::Follow));
+    layout->addWidget(m_followControl);
     layout->addWidget(buildOpMicPill());
     layout->addWidget(buildRecPill());
 
@@ -143,10 +146,9 @@ QWidget* ShellWindow::buildTopStatusBar()
         connect(m_screenNdi, &ScreenOutputPublisher::liveCountChanged, this, &ShellWindow::refreshNdiPill);
         connect(m_screenNdi, &ScreenOutputPublisher::liveCountChanged, this, &ShellWindow::refreshOutputHealthPill);
     }
-    if (m_detection) {
+    // A lost microphone refreshes the pill through onMicLostChanged.
+    if (m_detection)
         connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::refreshListenPill);
-        connect(m_detection, &DetectionController::micLostChanged, this, &ShellWindow::refreshListenPill);
-    }
     if (m_voice)
         connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::refreshOpMicPill);
     // The phone remote's clientCountChanged(n) shows "Remote: %1  ·  %2 device(s)" (its
@@ -337,8 +339,6 @@ QWidget* ShellWindow::buildListenPill()
 
 void ShellWindow::refreshListenPill()
 {
-    if (!m_listenPill)
-        return;
     const bool listening = m_detection && m_detection->isListening();
     const bool micLost = listening && m_detection->micLost;
     QString caption = tr("IDLE");
@@ -346,15 +346,24 @@ void ShellWindow::refreshListenPill()
     QString icon = u"waveform.slash"_s;
     if (micLost) {
         caption = tr("MIC LOST");
-        colour = QColor(245, 158, 11);
+        colour = QColor(245, 158, 11, 255);
     } else if (listening) {
         caption = tr("LISTENING");
-        colour = QColor(34, 197, 94);
+        colour = QColor(34, 197, 94, 255);
         icon = u"waveform"_s;
     }
-    m_listenText->setText(caption);
-    m_listenText->setStyleSheet(captionStyle(colour));
-    m_listenIcon->setPixmap(tintedSvgPixmap(icon, colour, 11));
+    if (m_listenText) {
+        m_listenText->setText(caption);
+        m_listenText->setStyleSheet(captionStyle(colour));
+    }
+    if (m_listenIcon)
+        m_listenIcon->setPixmap(tintedSvgPixmap(icon, colour, 11));
+    // No confidence to show without a microphone to match from.
+    if ((!listening || micLost) && m_matcherPill)
+        m_matcherPill->hide();
+    // Only a listening detection can have lost its microphone; stopping hides the strip.
+    if (m_micBanner)
+        m_micBanner->setVisible(micLost);
 }
 
 QWidget* ShellWindow::buildMatcherPill()
