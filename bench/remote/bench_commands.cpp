@@ -1,14 +1,17 @@
-// The phones' read requests at the size of a large church library, through the whole
-// message path (parse, gate, handler, reply text): "search" for one letter over 5,000
-// songs and 5,000 media assets, and "getCues" for a running order of 300 cues. Each is
-// reported as a fraction of a 16.7 ms frame, the GUI thread's budget for one request.
+// The phones' heaviest requests on the GUI thread, each as a fraction of a 16.7 ms frame:
+// "search" for one letter over 5,000 library songs and 5,000 media assets (every artist
+// and tag holds an "a", so all 10,000 match and the answer is long), and "getCues" over a
+// running order of 300 arranged song cues. Both go through the socketless dispatcher from an approved device: parsing, the
+// approval gate, the handler and the compact answer.
 #include "common/BenchMain.h"
+#include "common/LibraryFixture.h"
 #include "engine/KelvaneEngine.h"
 #include "remote/RemoteAccessStore.h"
+#include "remote/RemoteDeviceKey.h"
 #include "remote/RemoteServer.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,96 +23,96 @@ using namespace ryx;
 
 namespace {
 
-const QString kDevice = u"bench-phone"_s;
+constexpr double kFrameMs = 16.7;
 
-struct Library {
-    Library()
+// An engine with nothing stored, a server that never listens and one approved device.
+struct Remote {
+    Remote()
     {
-        // Titles and names from a few syllables, so one letter matches a realistic share.
-        const QStringList syllables{u"grace"_s, u"lord"_s, u"holy"_s, u"king"_s, u"light"_s, u"morning"_s,
-                                    u"sun"_s,   u"rise"_s, u"joy"_s,  u"hope"_s, u"wind"_s,  u"sky"_s};
-        for (int i = 0; i < 5000; ++i) {
-            Song song;
-            song.id = u"song-%1"_s.arg(i);
-            song.title = syllables.at(i % 12) + u' ' + syllables.at((i / 12) % 12) + u' ' + QString::number(i);
-            song.artist = i % 3 ? syllables.at((i / 7) % 12) + u" Singers"_s : QString();
-            song.rev = 1;
-            engine.songs.append(song);
-
-            MediaAsset asset;
-            asset.id = u"asset %1?"_s.arg(i); // ids that need percent-encoding
-            asset.name = syllables.at((i / 5) % 12) + u' ' + QString::number(i);
-            asset.kind = MediaAssetKind(i % 5);
-            asset.url = u"/media/%1.mp4"_s.arg(i);
-            asset.tags = {syllables.at(i % 12), u"Worship"_s};
-            engine.mediaLibrary.assets.append(asset);
-        }
-        for (int c = 0; c < 300; ++c) {
-            Cue cue;
-            cue.id = u"cue-%1"_s.arg(c);
-            cue.title = u"Cue %1"_s.arg(c);
-            for (int s = 0; s < 6; ++s) {
-                Slide slide;
-                slide.lines = {u"Line %1 of cue %2"_s.arg(s).arg(c)};
-                cue.slides.append(slide);
-            }
-            engine.runningOrder.append(cue);
-        }
-        store.approve(kDevice, {});
         server = std::make_unique<RemoteServer>(&engine, nullptr, &store);
+        device = remoteDeviceIdForKey(newRemoteDeviceKey());
+        store.approve(device, u"Bench phone"_s);
     }
-
     KelvaneEngine engine;
     RemoteAccessStore store;
     std::unique_ptr<RemoteServer> server;
+    QString device;
 };
 
-Library& library()
-{
-    static Library instance;
-    return instance;
-}
+const MediaAssetKind kKinds[] = {MediaAssetKind::Photo, MediaAssetKind::Video, MediaAssetKind::Motion,
+                                 MediaAssetKind::Audio};
+const QString kAssetNames[] = {u"Sunrise over the lake"_s, u"Candles"_s, u"Worship loop"_s, u"Piano intro"_s,
+                               u"Countdown"_s};
 
-void run(benchmark::State& state, const QString& request, const char* expectedType)
+// Runs the request, timing each dispatch; the frame fraction is the mean's.
+void timeRequest(benchmark::State& state, Remote& remote, const QString& request)
 {
-    Library& lib = library();
-    qint64 bytes = 0;
-    QElapsedTimer timer;
-    timer.start();
+    qint64 totalNs = 0;
+    qint64 worstNs = 0;
+    qsizetype replyChars = 0;
     for (auto _ : state) {
-        const QStringList replies = lib.server->dispatchText(kDevice, request);
-        if (replies.size() != 1 || !replies.first().contains(QLatin1StringView(expectedType))) {
-            state.SkipWithError("unexpected reply");
-            return;
-        }
-        bytes += replies.first().size();
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList replies = remote.server->dispatchText(remote.device, request);
+        const qint64 ns = timer.nsecsElapsed();
+        totalNs += ns;
+        worstNs = std::max(worstNs, ns);
+        replyChars = replies.isEmpty() ? 0 : replies.first().size();
         benchmark::DoNotOptimize(replies);
     }
-    const double meanMs = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations());
-    state.counters["frame_fraction"] = meanMs / 16.7;
-    state.counters["reply_chars"] = double(bytes) / double(state.iterations());
+    const double meanMs = double(totalNs) / 1e6 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["mean_ms"] = meanMs;
+    state.counters["frame_fraction"] = meanMs / kFrameMs;
+    state.counters["worst_frame_fraction"] = double(worstNs) / 1e6 / kFrameMs;
+    state.counters["reply_chars"] = double(replyChars);
 }
 
 void BM_SearchOneLetter(benchmark::State& state)
 {
-    run(state, uR"({"type":"search","query":"o"})"_s, "\"searchResults\"");
+    Remote remote;
+    for (int i = 0; i < 5000; ++i) {
+        Song song = bench::songOfSize(i, 2);
+        song.id = u"lib-%1"_s.arg(i, 8, 16, QChar(u'0'));
+        remote.engine.songs.append(song);
+        MediaAsset asset;
+        asset.id = u"asset %1?#%"_s.arg(i); // ids that need percent-encoding
+        asset.name = u"%1 %2"_s.arg(kAssetNames[i % 5]).arg(i);
+        asset.kind = kKinds[i % 4];
+        asset.url = u"file:///media/%1.mp4"_s.arg(i);
+        asset.tags = {u"Easter"_s, u"background"_s};
+        remote.engine.mediaLibrary.assets.append(asset);
+    }
+    timeRequest(state, remote, uR"({"type":"search","query":"a","scope":"all"})"_s);
 }
 
 void BM_GetCues300(benchmark::State& state)
 {
-    run(state, uR"({"type":"getCues"})"_s, "\"cues\"");
+    Remote remote;
+    QList<Cue> cues = bench::longService(12);
+    cues += bench::longService(12);
+    cues.resize(300);
+    for (qsizetype c = 0; c < cues.size(); ++c) {
+        cues[c].id = u"cue-%1"_s.arg(c);
+        // Arranged like a sung song: the chorus comes back between verses.
+        Arrangement arrangement;
+        arrangement.order = {0, 1, 2, 1, 3, 4, 1, 5, 6, 1, 7, 8, 1, 9, 10, 11, 1};
+        cues[c].arrangements = {arrangement};
+        cues[c].activeArrangementId = arrangement.id;
+    }
+    remote.engine.runningOrder = cues;
+    timeRequest(state, remote, uR"({"type":"getCues"})"_s);
 }
 
 } // namespace
 
-BENCHMARK(BM_SearchOneLetter)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_GetCues300)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SearchOneLetter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetCues300)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
     bench::useHome(home);
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     bench::nameApplication();
     return bench::runBenchmarks(argc, argv);
 }
