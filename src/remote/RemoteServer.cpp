@@ -555,11 +555,6 @@ void RemoteServer::dispatch(QWebSocket* socket, const QString& id, const QString
         sendError(socket, u"unknown type: "_s + typeName);
 }
 
-bool RemoteServer::runCommand(QWebSocket*, const QString&, const QJsonObject&)
-{
-    return false; // the phones' commands come with their own file
-}
-
 // --- Limits -----------------------------------------------------------------------------
 
 bool RemoteServer::withinRate(QWebSocket* socket)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/media/MediaAsset.h"
 #include "model/service/Slide.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/minihttp/Limits.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -62,7 +64,8 @@ struct RemoteServerLimits {
 //
 // One class in several files: RemoteServer.cpp (lifecycle, connections, the upgrade gate,
 // dispatch and limits), RemoteServerMessages.cpp (outgoing messages and engine hooks),
-// RemoteServerPreviews.cpp (the HTTP pictures).
+// RemoteServerPreviews.cpp (the HTTP pictures), RemoteOutputOps.cpp (outputs and verses),
+// RemoteServerCommands.cpp (the phones' requests), RemoteServerSongs.cpp (song editing).
 class RemoteServer : public QObject {
     Q_OBJECT
 
@@ -129,6 +132,13 @@ public:
     // Times the current or next picture was drawn; a seam for tests and benchmarks.
     int pictureDrawCount() const;
 
+    // --- Output and Bible operations (RemoteOutputOps.cpp) ---
+    // "audience", "stage", then the screen model's output ids not already listed.
+    QStringList targetScreenIds() const;
+    // The Bible part of the remote search: at most one "bible" entry; each failure goes to
+    // the socket as an error and gives an empty array, a missing verse gives it silently.
+    QJsonArray bibleSearchResults(QWebSocket* socket, const QString& query, const QJsonObject& request);
+
 signals:
     void started(const QString& url);
     void clientCountChanged(int count);
@@ -180,8 +190,26 @@ private:
     bool requestIsApproved(const minihttp::Request& request) const;
     QString baseUrlFor(const QWebSocket* socket) const;
     void dispatch(QWebSocket* socket, const QString& deviceId, const QString& text);
-    // The commands; false when no handler knows the type. Until they exist, none does.
+    // The commands; false when no handler knows the type. RemoteServerCommands.cpp.
     bool runCommand(QWebSocket* socket, const QString& type, const QJsonObject& message);
+
+    // RemoteServerCommands.cpp
+    void handleClearLayer(const QString& layer);
+    void handleRestoreLayer(const QString& layer);
+    void handleConfigureScreen(QWebSocket* socket, const QJsonObject& request);
+    void handleResetScreens();
+    void handlePresent(QWebSocket* socket, const QJsonObject& request);
+    void handleSearch(QWebSocket* socket, const QJsonObject& request);
+    void handleMediaControl(QWebSocket* socket, const QJsonObject& request);
+    void handleGo(QWebSocket* socket, const QJsonObject& request);
+    void handleClearBlank();
+    QJsonObject mediaLibraryMessage(const QString& baseUrl) const;
+
+    // RemoteServerSongs.cpp
+    void handleGetSong(QWebSocket* socket, const QJsonObject& request);
+    void handleCreateSong(QWebSocket* socket, const QJsonObject& request);
+    void handleUpdateSong(QWebSocket* socket, const QJsonObject& request);
+    void handleDeleteSong(QWebSocket* socket, const QJsonObject& request);
     void onWatchTimer(); // pings, and closes sockets silent for too long
     void countFrame(QWebSocket* socket);
     bool withinRate(QWebSocket* socket); // false once the socket went over its rate
@@ -230,6 +258,10 @@ private:
 // The slide "next" would show: the next one in the live cue's playing order, else the
 // first of the following cue. RemoteServerMessages.cpp.
 std::optional<Slide> nextSlide(const KelvaneEngine& engine);
+
+// The kind word of a media search result: "Photo", "Video", "Motion", "Audio", "Slides",
+// empty for any other value. RemoteServerCommands.cpp.
+QString mediaKindLabel(MediaAssetKind kind);
 
 // PNG bytes of an image. RemoteServerPreviews.cpp; safe on any thread.
 QByteArray encodePng(const QImage& image);
