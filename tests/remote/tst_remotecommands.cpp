@@ -13,6 +13,9 @@
 #include "scripture/bible/BibleService.h"
 #include "scripture/bible/ExecutableFolder.h"
 
+
+#include "RemoteFixtures.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -38,23 +41,8 @@ QJsonObject parsed(const QString& text)
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
-Slide textSlide(const QString& line, const QString& label = {})
-{
-    Slide slide;
-    slide.lines = {line};
-    slide.sectionLabel = label;
-    return slide;
-}
-
-Cue cueOf(const QString& id, const QList<Slide>& slides, CueKind kind = CueKind::Custom)
-{
-    Cue cue;
-    cue.id = id;
-    cue.title = u"Title "_s + id;
-    cue.kind = kind;
-    cue.slides = slides;
-    return cue;
-}
+using remotetest::cueOf;
+using remotetest::textSlide;
 
 MediaAsset assetOf(const QString& id, const QString& name, MediaAssetKind kind, const QStringList& tags = {},
                    double duration = 0)

@@ -9,6 +9,9 @@
 #include "remote/RemoteAccessStore.h"
 #include "services/AccountSession.h"
 
+
+#include "RemoteFixtures.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
@@ -29,23 +32,8 @@ namespace {
 
 using Setup = std::function<void(KelvaneEngine&)>;
 
-Slide textSlide(const QString& line, const QString& label = {})
-{
-    Slide slide;
-    slide.lines = {line};
-    slide.sectionLabel = label;
-    return slide;
-}
-
-Cue cueOf(const QString& id, const QList<Slide>& slides, CueKind kind = CueKind::Custom)
-{
-    Cue cue;
-    cue.id = id;
-    cue.title = u"Title "_s + id;
-    cue.kind = kind;
-    cue.slides = slides;
-    return cue;
-}
+using remotetest::cueOf;
+using remotetest::textSlide;
 
 void goLive(KelvaneEngine& engine, int cueIndex, int slideIndex)
 {
