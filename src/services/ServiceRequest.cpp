@@ -100,12 +100,19 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
         reply = network->sendCustomRequest(request, verb, *jsonBody);
     else
         reply = network->sendCustomRequest(request, verb);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxBodyBytes || total > kMaxBodyBytes) {
+    // Judged on every chunk: the manager's progress signal is throttled, so a body whose
+    // last chunk comes right after the previous report and then stalls would never be
+    // seen to pass the cap. Nothing is read before the end, so what is available is all
+    // that came; a declared length above the cap ends it before any of the body.
+    const auto judge = [reply] {
+        if (reply->bytesAvailable() > kMaxBodyBytes
+            || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBodyBytes) {
             reply->setProperty(kTooLargeProperty, true);
             reply->abort();
         }
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, judge);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, judge);
     if (wholeRequestDeadline) {
         // The transfer time-out only notices a stalled transfer; a body that keeps
         // trickling in is ended by this deadline on the whole request.
@@ -120,7 +127,7 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
         outcome.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         outcome.error = reply->error();
         outcome.tooLarge = reply->property(kTooLargeProperty).toBool();
-        if (!outcome.tooLarge)
+        if (!outcome.tooLarge && reply->isReadable()) // an aborted reply is closed
             outcome.body = reply->readAll();
         done(outcome);
     });
