@@ -22,6 +22,14 @@ bool isSafeHeaderValue(const QString& value)
     return !value.contains(u'\r') && !value.contains(u'\n') && !value.contains(QChar(0));
 }
 
+// https with a host; a path may follow, but no user, query or fragment.
+bool isHttpsBaseWithPath(const QByteArray& base)
+{
+    const QUrl url(QString::fromLatin1(base), QUrl::StrictMode);
+    return url.isValid() && url.scheme() == "https"_L1 && !url.host().isEmpty() && url.userInfo().isEmpty()
+        && !url.hasQuery() && !url.hasFragment();
+}
+
 QString encodedQuery(const ServiceRequest::Query& query)
 {
     QByteArray encoded;
@@ -52,6 +60,14 @@ QByteArray ServiceRequest::Reply::describe() const
     return head;
 }
 
+QUrl ServiceRequest::url(const QByteArray& base) const
+{
+    QUrl formed(QString::fromLatin1(base) + path);
+    if (!query.isEmpty())
+        formed.setQuery(encodedQuery(query));
+    return formed;
+}
+
 void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoint, QObject* context,
                           Callback done) const
 {
@@ -64,20 +80,19 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
     };
     if (!network)
         return refuse("the application is closing");
-    if (!isHttpsOrigin(endpoint.baseUrl))
-        return refuse("the service address is not an https origin");
+    if (endpoint.basePathAllowed ? !isHttpsBaseWithPath(endpoint.baseUrl) : !isHttpsOrigin(endpoint.baseUrl))
+        return refuse(endpoint.basePathAllowed ? "the service address is not https with a host"
+                                               : "the service address is not an https origin");
     for (const auto& [name, value] : headers) {
         if (!isSafeHeaderValue(value))
             return refuse("a header value holds a control character");
     }
 
-    QUrl url(QString::fromLatin1(endpoint.baseUrl) + path);
-    if (!query.isEmpty())
-        url.setQuery(encodedQuery(query));
-    if (!url.isValid())
+    const QUrl address = url(endpoint.baseUrl);
+    if (!address.isValid())
         return refuse("the path does not form a URL");
 
-    QNetworkRequest request(url);
+    QNetworkRequest request(address);
     request.setTransferTimeout(endpoint.transferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (!endpoint.trustedCertificates.isEmpty()) {
