@@ -22,14 +22,6 @@ bool isSafeHeaderValue(const QString& value)
     return !value.contains(u'\r') && !value.contains(u'\n') && !value.contains(QChar(0));
 }
 
-// https with a host; a path may follow, but no user, query or fragment.
-bool isHttpsBaseWithPath(const QByteArray& base)
-{
-    const QUrl url(QString::fromLatin1(base), QUrl::StrictMode);
-    return url.isValid() && url.scheme() == "https"_L1 && !url.host().isEmpty() && url.userInfo().isEmpty()
-        && !url.hasQuery() && !url.hasFragment();
-}
-
 QString encodedQuery(const ServiceRequest::Query& query)
 {
     QByteArray encoded;
@@ -80,9 +72,8 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
     };
     if (!network)
         return refuse("the application is closing");
-    if (endpoint.basePathAllowed ? !isHttpsBaseWithPath(endpoint.baseUrl) : !isHttpsOrigin(endpoint.baseUrl))
-        return refuse(endpoint.basePathAllowed ? "the service address is not https with a host"
-                                               : "the service address is not an https origin");
+    if (!isHttpsOrigin(endpoint.baseUrl))
+        return refuse("the service address is not an https origin");
     for (const auto& [name, value] : headers) {
         if (!isSafeHeaderValue(value))
             return refuse("a header value holds a control character");

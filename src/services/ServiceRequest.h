@@ -20,8 +20,8 @@ namespace ryx {
 
 // One request to an online service of this program (the web gateway, the account backend,
 // the extras manifest, telemetry), sent under the rules they all share, kept here once:
-// - the base must be an https origin (scheme, host, optional port, nothing more), or,
-//   where the endpoint allows a path, https with a host and no user, query or fragment;
+// - the base must be an https origin (scheme, host, optional port, nothing more); a
+//   service whose address carries a path puts it at the front of the request's path;
 // - no header value may hold CR, LF or NUL (it would start a header of its own, or end
 //   one early);
 // - redirects are followed only within the base's origin;
@@ -42,9 +42,6 @@ struct ServiceRequest {
         QByteArray baseUrl;
         QList<QSslCertificate> trustedCertificates;
         int transferTimeoutMs = kTransferTimeoutMs;
-        // True for a base the operator may set, such as the account backend's: it may end
-        // in a path ("https://host/" or "https://host/prefix"), kept as written.
-        bool basePathAllowed = false;
     };
 
     struct Reply {

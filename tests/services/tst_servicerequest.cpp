@@ -155,44 +155,41 @@ private slots:
         fake_->useAsAccountBackend();
         const QByteArray base = QSettings().value(u"account/supabaseURL"_s).toString().toLatin1();
         QCOMPARE(base, fake_->baseUrl());
-        // A base ending in "/" is kept as it is: the address gets a double slash, which
-        // Qt's network stack merges on the wire.
-        const ServiceRequest request = grant(u"ruth@example.org"_s, u"pass word \"ü\""_s, QString::fromLatin1(kAnonKey));
-        QCOMPARE(request.url(base + '/').toString(), QString::fromLatin1(base) + u"//auth/v1/token?grant_type=password"_s);
-        const Sent sent = send(request, {base + '/', {FakeGateway::certificate()}, 30000, true});
+        // A backend address ending in "/" gives the path a double slash; the address is
+        // formed with it, and Qt's network stack merges it on the wire.
+        ServiceRequest request = grant(u"ruth@example.org"_s, u"pass word \"ü\""_s, QString::fromLatin1(kAnonKey));
+        request.path.prepend(u'/');
+        QCOMPARE(request.url(base).toString(), QString::fromLatin1(base) + u"//auth/v1/token?grant_type=password"_s);
+
+        const Sent sent = send(request, endpoint());
+
         QCOMPARE(sent.reply.status, 200);
         QCOMPARE(fake_->requests().first().target, QByteArray("/auth/v1/token?grant_type=password"));
     }
 
-    void basePathOnlyWhereAllowed_data()
+    void baseMustBeAnOrigin_data()
     {
         QTest::addColumn<QByteArray>("suffix");
-        QTest::addColumn<bool>("allowed");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("origin, origin only") << QByteArray() << false << true;
-        QTest::newRow("trailing slash, origin only") << QByteArray("/") << false << false;
-        QTest::newRow("trailing slash, path allowed") << QByteArray("/") << true << true;
-        QTest::newRow("prefix, path allowed") << QByteArray("/prefix") << true << true;
-        QTest::newRow("query, path allowed") << QByteArray("/?a=b") << true << false;
-        QTest::newRow("fragment, path allowed") << QByteArray("/#x") << true << false;
+        QTest::newRow("origin") << QByteArray() << true;
+        QTest::newRow("trailing slash") << QByteArray("/") << false;
+        QTest::newRow("path") << QByteArray("/prefix") << false;
+        QTest::newRow("query") << QByteArray("?a=b") << false;
+        QTest::newRow("fragment") << QByteArray("#x") << false;
     }
 
-    void basePathOnlyWhereAllowed()
+    void baseMustBeAnOrigin()
     {
         QFETCH(QByteArray, suffix);
-        QFETCH(bool, allowed);
         QFETCH(bool, sent);
         ServiceRequest::Endpoint where = endpoint();
         where.baseUrl += suffix;
-        where.basePathAllowed = allowed;
 
         const Sent outcome = send(grant(u"ruth@example.org"_s, u"x"_s, QString::fromLatin1(kAnonKey)), where);
 
+        QCOMPARE(outcome.calls, 1);
         QCOMPARE(outcome.reply.notSent == nullptr, sent);
-        QCOMPARE(fake_->requests().size(), sent ? 1 : 0);
-        if (sent)
-            QCOMPARE(fake_->requests().first().path, QString::fromLatin1(suffix == "/" ? QByteArray() : suffix)
-                                                         + u"/auth/v1/token"_s);
+        QCOMPARE(fake_->connections(), sent ? 1 : 0);
     }
 
     void scriptedReplyForThePathComesFirst()
