@@ -52,6 +52,14 @@ QByteArray ServiceRequest::Reply::describe() const
     return head;
 }
 
+QUrl ServiceRequest::url(const QByteArray& base) const
+{
+    QUrl formed(QString::fromLatin1(base) + path);
+    if (!query.isEmpty())
+        formed.setQuery(encodedQuery(query));
+    return formed;
+}
+
 void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoint, QObject* context,
                           Callback done) const
 {
@@ -71,13 +79,11 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
             return refuse("a header value holds a control character");
     }
 
-    QUrl url(QString::fromLatin1(endpoint.baseUrl) + path);
-    if (!query.isEmpty())
-        url.setQuery(encodedQuery(query));
-    if (!url.isValid())
+    const QUrl address = url(endpoint.baseUrl);
+    if (!address.isValid())
         return refuse("the path does not form a URL");
 
-    QNetworkRequest request(url);
+    QNetworkRequest request(address);
     request.setTransferTimeout(endpoint.transferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (!endpoint.trustedCertificates.isEmpty()) {
@@ -100,12 +106,19 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
         reply = network->sendCustomRequest(request, verb, *jsonBody);
     else
         reply = network->sendCustomRequest(request, verb);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxBodyBytes || total > kMaxBodyBytes) {
+    // Judged on every chunk: the manager's progress signal is throttled, so a body whose
+    // last chunk comes right after the previous report and then stalls would never be
+    // seen to pass the cap. Nothing is read before the end, so what is available is all
+    // that came; a declared length above the cap ends it before any of the body.
+    const auto judge = [reply] {
+        if (reply->bytesAvailable() > kMaxBodyBytes
+            || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBodyBytes) {
             reply->setProperty(kTooLargeProperty, true);
             reply->abort();
         }
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, judge);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, judge);
     if (wholeRequestDeadline) {
         // The transfer time-out only notices a stalled transfer; a body that keeps
         // trickling in is ended by this deadline on the whole request.
@@ -120,7 +133,7 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
         outcome.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         outcome.error = reply->error();
         outcome.tooLarge = reply->property(kTooLargeProperty).toBool();
-        if (!outcome.tooLarge)
+        if (!outcome.tooLarge && reply->isReadable()) // an aborted reply is closed
             outcome.body = reply->readAll();
         done(outcome);
     });

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -19,7 +20,8 @@ namespace ryx {
 
 // One request to an online service of this program (the web gateway, the account backend,
 // the extras manifest, telemetry), sent under the rules they all share, kept here once:
-// - the base must be an https origin (scheme, host, optional port, nothing more);
+// - the base must be an https origin (scheme, host, optional port, nothing more); a
+//   service whose address carries a path puts it at the front of the request's path;
 // - no header value may hold CR, LF or NUL (it would start a header of its own, or end
 //   one early);
 // - redirects are followed only within the base's origin;
@@ -64,6 +66,10 @@ struct ServiceRequest {
     Headers headers; // raw headers; values go as UTF-8
     std::optional<QByteArray> jsonBody; // sent with content type "application/json"
     bool wholeRequestDeadline = true;   // false: only a stalled transfer is ended
+
+    // base + path as text, then the query. Qt's network stack merges a "//" in the path
+    // into "/" on the wire; this is the address as formed.
+    QUrl url(const QByteArray& base) const;
 
     // Sends through network. done runs exactly once, always from the event loop (never
     // inside this call), with context as its receiver: once context is gone it never runs.

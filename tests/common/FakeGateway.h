@@ -61,7 +61,8 @@ struct FakeReply {
         Reset,    // headers and the first bytesBeforeEnd of the body, then a TCP reset
         Trickle,  // headers, then one byte of the body every 100 ms, the last one never
         Silent,   // no answer at all; the connection stays open
-        Cut,      // the connection is closed without a byte of answer
+        Cut,      // the connection closes without a byte of answer; so does every resend
+                  // of the same request that follows it (the client may try again)
     };
 
     int status = 200;
@@ -297,6 +298,21 @@ private:
 
     FakeReply replyFor(const FakeRequest& request)
     {
+        const bool resendOfCut = cut_ && cut_->method == request.method && cut_->target == request.target
+            && cut_->body == request.body;
+        cut_.reset();
+        if (resendOfCut) {
+            cut_ = request;
+            return FakeReply::endingWith(FakeReply::Ending::Cut);
+        }
+        FakeReply reply = scriptedReplyFor(request);
+        if (reply.ending == FakeReply::Ending::Cut)
+            cut_ = request;
+        return reply;
+    }
+
+    FakeReply scriptedReplyFor(const FakeRequest& request)
+    {
         if (auto found = pathReplies_.find(request.path); found != pathReplies_.end() && !found->isEmpty())
             return found->takeFirst();
         if (!accounts_.isEmpty() && request.method == "POST" && request.path.endsWith(QLatin1String(kTokenPath))) {
@@ -461,6 +477,7 @@ private:
     QList<FakeReply> replies_;
     QMap<QString, QList<FakeReply>> pathReplies_;
     QList<FakeRequest> requests_;
+    std::optional<FakeRequest> cut_; // the request last cut, until another one arrives
     QList<FakeAccount> accounts_;
     QByteArray apiKey_;
     int authDelayMs_ = 0;
