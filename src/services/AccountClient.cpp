@@ -317,7 +317,8 @@ void AccountClient::refreshSavedSignIn()
                     AccountSession::instance().setSignedIn(email, outcome.accessToken);
                     saveCredentials(email, password);
                 }
-                guard->settleRefresh();
+                if (guard) // a receiver of the report may have deleted the client outright
+                    guard->settleRefresh();
             });
         });
     });
