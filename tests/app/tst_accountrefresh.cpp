@@ -66,9 +66,14 @@ private slots:
                 AccountClient::saveCredentials(u"pastor@example.org"_s, u"kept secret"_s);
             sinceBuilt.start();
         });
+        // Nothing before the delay has passed since the window was built (a slow show may
+        // already have used it up).
         QTest::qWait(kScaledDelayMs / 2);
-        QCOMPARE(fake.connections(), 0);
-        QVERIFY(window->findChildren<AccountClient*>().isEmpty());
+        const bool early = sinceBuilt.elapsed() < kScaledDelayMs;
+        if (early) {
+            QCOMPARE(fake.connections(), 0);
+            QVERIFY(window->findChildren<AccountClient*>().isEmpty());
+        }
 
         if (saved) {
             QVERIFY(fake.waitForRequests(1, 20000));

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace accounttest {
@@ -89,7 +90,8 @@ inline void forgetEverything()
 {
     ryx::AccountClient::clearSavedCredentials();
     ryx::AccountSession::instance().signOut();
-    QTest::qWaitFor([] { return readSecret().status != ryx::SecretStore::Status::Ok; }, 20000);
+    if (!QTest::qWaitFor([] { return readSecret().status != ryx::SecretStore::Status::Ok; }, 20000))
+        qWarning("the keychain still holds the account's secret");
 }
 
 // Files of the home holding any of `needles`, as "path: needle".

@@ -37,6 +37,18 @@ struct LoggedMessages {
     }
 };
 
+// A reply of this status with the given body and ending.
+FakeReply answer(int status, const QByteArray& body = {}, FakeReply::Ending ending = FakeReply::Ending::Complete,
+                 qsizetype bytesBeforeEnd = 0)
+{
+    FakeReply reply;
+    reply.status = status;
+    reply.body = body;
+    reply.ending = ending;
+    reply.bytesBeforeEnd = bytesBeforeEnd;
+    return reply;
+}
+
 QByteArray grantTarget()
 {
     return "/auth/v1/token?grant_type=password";
@@ -76,17 +88,24 @@ private:
         QVERIFY(QTest::qWaitFor([] { return readSecret().status == SecretStore::Status::Ok; }, 20000));
     }
 
-    // Runs a silent refresh; returns the client's three signal counts.
-    static std::array<int, 3> refresh(int settleMs = 800)
+    using Reports = std::array<int, 3>; // succeeded, failed, refreshUnavailable
+
+    // Runs a silent refresh until `settled` holds for its signal counts (or 20 s), then a
+    // little longer so a late signal would be seen. Without a condition it waits 800 ms
+    // for what must not happen.
+    static Reports refresh(const std::function<bool(const Reports&)>& settled = {})
     {
         QObject owner;
         auto* client = new AccountClient(&owner);
         QSignalSpy succeeded(client, &AccountClient::succeeded);
         QSignalSpy failed(client, &AccountClient::failed);
         QSignalSpy unavailable(client, &AccountClient::refreshUnavailable);
+        const auto counts = [&] { return Reports{int(succeeded.size()), int(failed.size()), int(unavailable.size())}; };
         client->refreshSavedSignIn();
-        QTest::qWait(settleMs);
-        return {int(succeeded.size()), int(failed.size()), int(unavailable.size())};
+        if (settled && !QTest::qWaitFor([&] { return settled(counts()); }, 20000))
+            qWarning("the refresh did not settle within 20 s");
+        QTest::qWait(settled ? 300 : 800);
+        return counts();
     }
 
 private slots:
@@ -182,7 +201,7 @@ private slots:
         QTest::newRow("msg shown as it stands")
             << FakeReply::json(R"({"code":429,"msg":"Too many requests — wait a minute"})", 429)
             << u"Too many requests — wait a minute"_s;
-        QTest::newRow("500 empty") << FakeReply{500, {}, {}, {}, 0} << wrong;
+        QTest::newRow("500 empty") << answer(500) << wrong;
         QTest::newRow("200 without a token") << FakeReply::json(R"({"token_type":"bearer"})") << wrong;
         QTest::newRow("200 with an empty token") << FakeReply::json(R"({"access_token":""})") << wrong;
         QTest::newRow("200 without a token, with msg")
@@ -195,13 +214,13 @@ private slots:
             << FakeReply::json(R"({"msg":")" + QByteArray(10000, 'm') + R"("})", 400) << wrong;
         QTest::newRow("msg with a control character")
             << FakeReply::json(R"({"msg":"line one\nline two"})", 400) << wrong;
-        QTest::newRow("unparsable body, 400") << FakeReply{400, {}, "<html>bad gateway</html>", {}, 0} << wrong;
+        QTest::newRow("unparsable body, 400") << answer(400, "<html>bad gateway</html>") << wrong;
         QTest::newRow("closed before an answer") << FakeReply::endingWith(FakeReply::Ending::Cut) << unreachable;
         QTest::newRow("reset inside the body")
-            << FakeReply{200, {}, R"({"access_token":"abc.def.ghi"})", FakeReply::Ending::Reset, 5} << unreachable;
+            << answer(200, R"({"access_token":"abc.def.ghi"})", FakeReply::Ending::Reset, 5) << unreachable;
         QTest::newRow("silent past the time-out") << FakeReply::endingWith(FakeReply::Ending::Silent) << unreachable;
         QTest::newRow("stalled inside the body")
-            << FakeReply{200, {}, R"({"access_token":"abc.def.ghi"})", FakeReply::Ending::Stall, 5} << unreachable;
+            << answer(200, R"({"access_token":"abc.def.ghi"})", FakeReply::Ending::Stall, 5) << unreachable;
         QTest::newRow("8 MiB body")
             << FakeReply::generated(8 * 1024 * 1024, R"({"msg":")", R"("})", 'a', 400) << unreachable;
         QTest::newRow("8 MiB body without a length")
@@ -377,9 +396,9 @@ private slots:
         fake_->enqueue(grantReply(token));
         QSignalSpy changed(&AccountSession::instance(), &AccountSession::changed);
 
-        const std::array<int, 3> reports = refresh();
+        const Reports reports = refresh([](const Reports&) { return AccountSession::instance().isSignedIn(); });
 
-        QCOMPARE(reports, (std::array<int, 3>{0, 0, 0}));
+        QCOMPARE(reports, (Reports{0, 0, 0}));
         QCOMPARE(fake_->requests().size(), 1);
         QCOMPARE(fake_->requests().first().body, expectedBody(kEmail, kPassword));
         QVERIFY(!fake_->requests().first().hasHeader("Authorization"));
@@ -392,9 +411,9 @@ private slots:
         saveAndSettle(kEmail, kPassword);
         fake_->enqueue(FakeReply::json(R"({"error_code":"invalid_credentials"})", 400));
 
-        const std::array<int, 3> reports = refresh();
+        const Reports reports = refresh([](const Reports& so) { return so[2] > 0; });
 
-        QCOMPARE(reports, (std::array<int, 3>{0, 0, 1}));
+        QCOMPARE(reports, (Reports{0, 0, 1}));
         QCOMPARE(fake_->requests().size(), 1);
         QVERIFY(!AccountSession::instance().isSignedIn());
         // The credentials stay: the next start tries again.
@@ -432,9 +451,9 @@ private slots:
         fake_->enqueue(grantReply(issue(tokenExpiringIn(3600))));
         elsewhere.enqueue(grantReply(issue(tokenExpiringIn(3600))));
 
-        const std::array<int, 3> reports = refresh();
+        const Reports reports = refresh();
 
-        QCOMPARE(reports, (std::array<int, 3>{0, 0, 0}));
+        QCOMPARE(reports, (Reports{0, 0, 0}));
         QCOMPARE(fake_->connections(), 0);
         QCOMPARE(elsewhere.connections(), 0);
         QVERIFY(!AccountSession::instance().isSignedIn());
@@ -460,7 +479,7 @@ private slots:
         FakeReply late = grantReply(issue(tokenExpiringIn(3600, "late-sig")));
         late.delayMs = 1500;
         fake_->enqueueFor(QString::fromLatin1(FakeGateway::kTokenPath), late);
-        fake_->enqueueFor(u"/v1/account/delete"_s, FakeReply{204, {}, {}, {}, 0});
+        fake_->enqueueFor(u"/v1/account/delete"_s, answer(204));
         QObject owner;
         auto* client = new AccountClient(&owner);
         QSignalSpy unavailable(client, &AccountClient::refreshUnavailable);
@@ -512,7 +531,7 @@ private slots:
         const QString shortLived = issue(tokenExpiringIn(5 * 60 + 1, "short-sig"));
         const QString next = issue(tokenExpiringIn(3600, "renewed-sig"));
         fake_->enqueue(grantReply(shortLived));
-        fake_->enqueue(renewed ? grantReply(next) : FakeReply{500, {}, {}, {}, 0});
+        fake_->enqueue(renewed ? grantReply(next) : answer(500));
         QCOMPARE(signIn(kEmail, kPassword).succeeded, QStringList{kEmail});
         QCOMPARE(fake_->requests().size(), 1);
 
@@ -599,7 +618,7 @@ private slots:
         const QString token = issue(tokenExpiringIn(3600, "to-delete"));
         AccountSession::instance().setSignedIn(kEmail, token);
         QSettings().setValue(u"app/signInPromptDismissed"_s, true);
-        fake_->enqueue({status, {}, {}, {}, 0});
+        fake_->enqueue(answer(status));
         QSignalSpy changed(&AccountSession::instance(), &AccountSession::changed);
 
         std::optional<bool> outcome;
