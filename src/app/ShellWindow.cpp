@@ -33,6 +33,7 @@
 #include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
+#include "services/AccountClient.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,7 +54,20 @@ namespace ryx {
 namespace {
 // The version the launch prompts are keyed to.
 const QString kShellVersion = QStringLiteral(KELVANE_VERSION);
+// The saved account signs in again once start-up has settled.
+constexpr int kAccountRefreshDelayMs = 12000;
+
+double& startupDelayScale()
+{
+    static double scale = 1.0;
+    return scale;
+}
 } // namespace
+
+void ShellWindow::setStartupDelayScaleForTests(double scale)
+{
+    startupDelayScale() = scale > 0 ? scale : 1.0;
+}
 
 ShellWindow::ShellWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -213,6 +227,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     connect(AudioRouter::instance(), &AudioRouter::fohFallbackChanged, this, &ShellWindow::showFohFallback);
     // Account sign-in: the sign-in prompt's signInRequested opens the sign-in dialog here
     // once both exist.
+    QTimer::singleShot(int(kAccountRefreshDelayMs * startupDelayScale()), this, &ShellWindow::refreshSavedSignIn);
 
     // The start-up sheets wait in the status bar for a quiet moment.
     auto* launchPill = new LaunchPromptPill([this] { return launchLiveness(); },
@@ -244,6 +259,17 @@ ShellWindow::~ShellWindow()
     DetectionQuality::instance().healthProbe = nullptr;
     // A window gone while on air no longer keeps the machine awake.
     KeepAwake::shared().setHeld(u"serviceOnAir"_s, false);
+}
+
+void ShellWindow::refreshSavedSignIn()
+{
+    // A client that reported goes; one that signed in silently, or found nothing saved,
+    // stays with the window.
+    auto* client = new AccountClient(this);
+    connect(client, &AccountClient::refreshUnavailable, client, &QObject::deleteLater);
+    connect(client, &AccountClient::succeeded, client, &QObject::deleteLater);
+    connect(client, &AccountClient::failed, client, &QObject::deleteLater);
+    client->refreshSavedSignIn();
 }
 
 LaunchLiveness ShellWindow::launchLiveness() const

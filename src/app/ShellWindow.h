@@ -58,6 +58,10 @@ public:
     explicit ShellWindow(QWidget* parent = nullptr);
     ~ShellWindow() override;
 
+    // Tests only: the deferred start-up work (the saved account's sign-in after 12 s)
+    // waits scale times as long, for windows made afterwards.
+    static void setStartupDelayScaleForTests(double scale);
+
     // Paths from the command line or a later launch; an empty list only brings the window
     // to the front.
     void openFiles(const QStringList& paths);
@@ -140,6 +144,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The start-up sign-in with the saved account, through a client of the window's own.
+    void refreshSavedSignIn();
     // Service reactions: status messages, audio, keep-awake and the dialogs panels ask for.
     void showPlainMessage(const QString& text);
     void showLongMessage(const QString& text);

@@ -1,7 +1,6 @@
 #include "services/GatewayClient.h"
 
 #include "services/AccountSession.h"
-#include "services/HttpsOrigin.h"
 #include "services/TokenClaims.h"
 
 #include <QCoreApplication>
@@ -9,13 +8,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLoggingCategory>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslConfiguration>
-#include <QTimer>
-#include <QUrl>
 
 #include <optional>
 
@@ -30,8 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 Q_LOGGING_CATEGORY(lcGateway, "ryx.gateway")
-
-constexpr char kTooLargeProperty[] = "ryx.gateway.tooLarge";
 
 GatewayClient* livingClient = nullptr;
 
@@ -48,26 +39,12 @@ GatewayClient::Endpoint currentEndpoint()
     return {GatewayClient::buildBaseUrl(), {}, GatewayClient::kTransferTimeoutMs};
 }
 
-// A CR or LF would let a value start a header of its own; NUL ends it early.
-bool isSafeHeaderValue(const QString& value)
+ServiceRequest::Callback bodyOrNothing(GatewayClient::BytesCallback done)
 {
-    return !value.contains(u'\r') && !value.contains(u'\n') && !value.contains(QChar(0));
-}
-
-QString encodedQuery(const GatewayClient::Query& query)
-{
-    QByteArray encoded;
-    for (const auto& [key, value] : query) {
-        if (!encoded.isEmpty())
-            encoded += '&';
-        encoded += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
-    }
-    return QString::fromLatin1(encoded);
-}
-
-QByteArray errorName(QNetworkReply::NetworkError error)
-{
-    return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return [done = std::move(done)](const ServiceRequest::Reply& reply) {
+        if (done)
+            done(reply.succeeded() ? reply.body : QByteArray());
+    };
 }
 
 } // namespace
@@ -112,12 +89,34 @@ void GatewayClient::restoreBuildEndpoint()
 
 void GatewayClient::get(const QString& path, const Query& query, const QString& bibleKey, BytesCallback done)
 {
-    send("GET", path, query, bibleKey, nullptr, std::move(done));
+    ServiceRequest request;
+    request.path = path;
+    request.query = query;
+    if (!bibleKey.isEmpty())
+        request.headers.append({"X-RYX-Bible-Key"_ba, bibleKey});
+    send(std::move(request), AccountSession::instance().accessToken(), bodyOrNothing(std::move(done)));
 }
 
 void GatewayClient::postJson(const QString& path, const QByteArray& body, BytesCallback done)
 {
-    send("POST", path, {}, {}, &body, std::move(done));
+    ServiceRequest request;
+    request.verb = "POST";
+    request.path = path;
+    request.jsonBody = body;
+    send(std::move(request), AccountSession::instance().accessToken(), bodyOrNothing(std::move(done)));
+}
+
+void GatewayClient::postForStatus(const QString& path, const QByteArray& body, const QString& token,
+                                  StatusCallback done)
+{
+    ServiceRequest request;
+    request.verb = "POST";
+    request.path = path;
+    request.jsonBody = body;
+    send(std::move(request), token, [done = std::move(done)](const ServiceRequest::Reply& reply) {
+        if (done)
+            done(reply.succeeded());
+    });
 }
 
 bool GatewayClient::hasValidToken()
@@ -126,76 +125,16 @@ bool GatewayClient::hasValidToken()
     return exp.isDouble() && exp.toDouble() > double(QDateTime::currentSecsSinceEpoch() + 60);
 }
 
-void GatewayClient::send(const char* verb, const QString& path, const Query& query, const QString& bibleKey,
-                         const QByteArray* jsonBody, BytesCallback done)
+void GatewayClient::send(ServiceRequest request, const QString& token, ServiceRequest::Callback done)
 {
-    if (!done)
-        done = [](const QByteArray&) {}; // an empty std::function would throw when called
-    const Endpoint endpoint = currentEndpoint();
-    const QString token = AccountSession::instance().accessToken();
-    const auto refuse = [this, verb, &path, &done](const char* why) {
-        qCWarning(lcGateway).noquote() << "gateway:" << verb << path << "not sent:" << why;
-        QTimer::singleShot(0, this, [done = std::move(done)] { done({}); });
-    };
-    if (!network_)
-        return refuse("the application is closing");
-    if (!isHttpsOrigin(endpoint.baseUrl))
-        return refuse("the gateway address of this build is not an https origin");
-    if (!isSafeHeaderValue(token) || !isSafeHeaderValue(bibleKey))
-        return refuse("a header value holds a control character");
-
-    QUrl url(QString::fromLatin1(endpoint.baseUrl) + path);
-    if (!query.isEmpty())
-        url.setQuery(encodedQuery(query));
-    if (!url.isValid())
-        return refuse("the path does not form a URL");
-
-    QNetworkRequest request(url);
-    request.setTransferTimeout(endpoint.transferTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    if (!endpoint.trustedCertificates.isEmpty()) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(endpoint.trustedCertificates);
-        request.setSslConfiguration(tls);
-    }
     if (!token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    if (!bibleKey.isEmpty())
-        request.setRawHeader("X-RYX-Bible-Key", bibleKey.toUtf8());
-
-    QNetworkReply* reply = nullptr;
-    if (jsonBody) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
-        reply = network_->post(request, *jsonBody);
-    } else {
-        reply = network_->get(request);
-    }
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxBodyBytes || total > kMaxBodyBytes) {
-            reply->setProperty(kTooLargeProperty, true);
-            reply->abort();
-        }
-    });
-    // The transfer time-out only notices a stalled transfer; a body that keeps trickling
-    // in is ended by this deadline on the whole request.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(endpoint.transferTimeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [reply, verb, path, done = std::move(done)] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->property(kTooLargeProperty).toBool()) {
-            qCWarning(lcGateway).noquote() << "gateway:" << verb << path << "status" << status
-                                           << "aborted: the body is larger than 4 MiB";
-            return done({});
-        }
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-            qCWarning(lcGateway).noquote() << "gateway:" << verb << path << "status" << status << "failed:"
-                                           << errorName(reply->error());
-            return done({});
-        }
-        done(reply->readAll());
+        request.headers.append({"Authorization"_ba, u"Bearer "_s + token});
+    const QByteArray verb = request.verb;
+    const QString path = request.path;
+    request.send(network_, currentEndpoint(), this, [verb, path, done = std::move(done)](const ServiceRequest::Reply& reply) {
+        if (!reply.succeeded())
+            qCWarning(lcGateway).noquote() << "gateway:" << verb << path << reply.describe();
+        done(reply);
     });
 }
 

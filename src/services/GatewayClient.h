@@ -1,14 +1,14 @@
 #pragma once
 
+#include "services/ServiceRequest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <utility>
 
 class QNetworkAccessManager;
 
@@ -17,22 +17,23 @@ namespace ryx {
 struct BibleListEntry;
 
 // The program's client of its maker's web gateway. Every request goes to one HTTPS origin
-// fixed by the build (KELVANE_GATEWAY_URL); a base that is not https, a header value with
-// CR, LF or NUL, a redirect leaving that origin, a body above 4 MiB, a network error, a
-// time-out or a status outside 200-299 all end the same way: the callback receives empty
-// bytes (the Bible operations an empty list) and one warning line names the path and the
-// status, never a key or a token. Each callback is called exactly once, always from the
-// event loop, never from inside the call that made the request.
+// fixed by the build (KELVANE_GATEWAY_URL) under the shared rules of ServiceRequest; a
+// request those rules refuse, a network error, a time-out or a status outside 200-299 all
+// end the same way: the callback receives empty bytes (the Bible operations an empty list,
+// postForStatus false) and one warning line names the path and the status, never a key or
+// a token. Each callback is called exactly once, always from the event loop, never from
+// inside the call that made the request.
 class GatewayClient : public QObject {
     Q_OBJECT
 public:
-    using Query = QList<std::pair<QString, QString>>;
+    using Query = ServiceRequest::Query;
     using BytesCallback = std::function<void(const QByteArray& body)>;
+    using StatusCallback = std::function<void(bool succeeded)>;
     using ListCallback = std::function<void(const QList<BibleListEntry>& entries)>;
     using VersesCallback = std::function<void(const QStringList& verses)>;
 
-    static constexpr qint64 kMaxBodyBytes = 4 * 1024 * 1024;
-    static constexpr int kTransferTimeoutMs = 30000;
+    static constexpr qint64 kMaxBodyBytes = ServiceRequest::kMaxBodyBytes;
+    static constexpr int kTransferTimeoutMs = ServiceRequest::kTransferTimeoutMs;
 
     static GatewayClient& instance();
 
@@ -41,6 +42,9 @@ public:
     void get(const QString& path, const Query& query, const QString& bibleKey, BytesCallback done);
     // POST of JSON bytes to base + path with the session's Bearer token when it has one.
     void postJson(const QString& path, const QByteArray& body, BytesCallback done);
+    // POST of JSON bytes with the given Bearer token (none when it is empty); done, which
+    // may be empty, learns whether the status was 200-299. The body is not handed on.
+    void postForStatus(const QString& path, const QByteArray& body, const QString& token, StatusCallback done);
 
     // True when the session's access token is a JWT whose "exp" lies more than 60 s ahead.
     static bool hasValidToken();
@@ -56,11 +60,7 @@ public:
     // Tests only, never a setting: another origin (still only https is accepted), the
     // certificates to trust for it on top of the system's, and a shorter time-out.
     // Applies to requests made afterwards.
-    struct Endpoint {
-        QByteArray baseUrl;
-        QList<QSslCertificate> trustedCertificates;
-        int transferTimeoutMs = kTransferTimeoutMs;
-    };
+    using Endpoint = ServiceRequest::Endpoint;
     static void overrideEndpointForTests(const Endpoint& endpoint);
     static void restoreBuildEndpoint();
     static QByteArray buildBaseUrl();
@@ -68,8 +68,8 @@ public:
 private:
     GatewayClient();
     static void releaseNetwork();
-    void send(const char* verb, const QString& path, const Query& query, const QString& bibleKey,
-              const QByteArray* jsonBody, BytesCallback done);
+    // Adds the Bearer header when token is non-empty; a failure gets one warning line.
+    void send(ServiceRequest request, const QString& token, ServiceRequest::Callback done);
 
     QNetworkAccessManager* network_ = nullptr;
 };

@@ -146,6 +146,29 @@ private:
         return *outcome;
     }
 
+    struct StatusOutcome {
+        int calls = 0;
+        bool succeeded = false;
+        bool calledDuringPost = false;
+    };
+
+    // Posts to the deletion path and runs the event loop until the callback ran.
+    static StatusOutcome postForStatus(const QByteArray& body, const QString& token)
+    {
+        auto outcome = std::make_shared<StatusOutcome>();
+        bool returned = false;
+        GatewayClient::instance().postForStatus(u"/v1/account/delete"_s, body, token, [outcome, &returned](bool ok) {
+            ++outcome->calls;
+            outcome->succeeded = ok;
+            outcome->calledDuringPost = !returned;
+        });
+        returned = true;
+        if (!QTest::qWaitFor([&] { return outcome->calls > 0; }, 90000))
+            qWarning("the callback never ran");
+        QTest::qWait(100);
+        return *outcome;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -168,6 +191,8 @@ private slots:
         for (const QString& message : std::as_const(LoggedMessages::all())) {
             QVERIFY2(!message.contains(QLatin1String(kToken)), qPrintable(message));
             QVERIFY2(!message.contains(QLatin1String(kBibleKey)), qPrintable(message));
+            // Qt's own complaints, such as reading a reply already closed.
+            QVERIFY2(!message.startsWith("warning default:"_L1), qPrintable(message));
         }
         fake_.reset();
         GatewayClient::restoreBuildEndpoint();
@@ -382,7 +407,8 @@ private slots:
         QTest::addColumn<int>("timeoutMs");
         const QString tooLarge = u"larger than 4 MiB"_s;
         FakeReply huge = FakeReply::json(QByteArray(20 * 1024 * 1024, 'x'));
-        QTest::newRow("20 MB body") << huge << tooLarge << 400;
+        // A time-out far off: only the cap may end it.
+        QTest::newRow("20 MB body") << huge << tooLarge << 30000;
         // No length to judge by, no end and no time-out before the test gives up: only
         // counting the bytes as they come ends it.
         FakeReply endless = huge;
@@ -407,6 +433,16 @@ private slots:
         FakeReply trickle = FakeReply::json(QByteArray(1000, 'x'));
         trickle.ending = FakeReply::Ending::Trickle;
         QTest::newRow("a body trickling past the time-out") << trickle << QString() << 400;
+        QTest::newRow("silent server") << FakeReply::endingWith(FakeReply::Ending::Silent) << QString() << 400;
+        QTest::newRow("connection cut before answering") << FakeReply::endingWith(FakeReply::Ending::Cut) << QString() << 400;
+        FakeReply late = FakeReply::json(R"({"data":[]})");
+        late.delayMs = 1500;
+        QTest::newRow("answer delayed past the time-out") << late << QString() << 400;
+        QTest::newRow("8 MiB generated body") << FakeReply::generated(8 * 1024 * 1024, R"({"data":")", R"("})")
+                                              << tooLarge << 30000;
+        FakeReply endlessGenerated = FakeReply::generated(64 * 1024 * 1024);
+        endlessGenerated.declareLength = false;
+        QTest::newRow("64 MiB generated, no declared length") << endlessGenerated << tooLarge << 30000;
     }
 
     void faultsEndInOneEmptyCallback()
@@ -422,7 +458,11 @@ private slots:
 
         QCOMPARE(outcome.calls, 1);
         QCOMPARE(outcome.body, QByteArray());
-        QCOMPARE(fake_->requests().size(), 1);
+        // A cut connection may be tried again; every try is the same request.
+        QVERIFY(!fake_->requests().isEmpty());
+        QCOMPARE(fake_->requests().size() > 1, reply.ending == FakeReply::Ending::Cut);
+        for (const ryx::test::FakeRequest& request : fake_->requests())
+            QCOMPARE(request.target, QByteArray("/v1/bible/list"));
         QCOMPARE(LoggedMessages::gatewayWarnings(), 1);
         if (!reason.isEmpty())
             QVERIFY2(LoggedMessages::all().join(u'\n').contains(reason), qPrintable(LoggedMessages::all().join(u'\n')));
@@ -609,6 +649,125 @@ private slots:
         if (!token.isEmpty())
             ryx::AccountSession::instance().setSignedIn(u"a@example.org"_s, token);
         QCOMPARE(GatewayClient::hasValidToken(), valid);
+    }
+
+    void delayedAnswerWithinTheTimeOutArrives()
+    {
+        pointAt(*fake_, 3000);
+        FakeReply late = FakeReply::json(R"({"data":[]})");
+        late.delayMs = 600;
+        fake_->enqueue(late);
+        QElapsedTimer clock;
+        clock.start();
+
+        const Outcome outcome = fetch(u"/v1/bible/list"_s);
+
+        QCOMPARE(outcome.body, QByteArray(R"({"data":[]})"));
+        QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void postForStatusFollowsTheStatus_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("200") << FakeReply::json(R"({"deleted":true})") << true;
+        QTest::newRow("204") << FakeReply::json({}, 204) << true;
+        QTest::newRow("299") << FakeReply::json("{}", 299) << true;
+        QTest::newRow("300") << FakeReply::json("{}", 300) << false;
+        QTest::newRow("404") << FakeReply::json(R"({"error":"no such account"})", 404) << false;
+        QTest::newRow("500") << FakeReply::json("{}", 500) << false;
+        FakeReply reset = FakeReply::json(QByteArray(100000, ' '));
+        reset.ending = FakeReply::Ending::Reset;
+        reset.bytesBeforeEnd = 1000;
+        QTest::newRow("reset mid-body") << reset << false;
+        QTest::newRow("silent past the time-out") << FakeReply::endingWith(FakeReply::Ending::Silent) << false;
+        QTest::newRow("8 MiB body") << FakeReply::generated(8 * 1024 * 1024) << false;
+    }
+
+    void postForStatusFollowsTheStatus()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, expected);
+        pointAt(*fake_, 1000);
+        // The session holds another token: the one given is the one sent.
+        ryx::AccountSession::instance().setSignedIn(u"a@example.org"_s, u"session-token"_s);
+        fake_->enqueue(reply);
+        const QByteArray body = R"({"device_id":"5A3B"})";
+
+        const StatusOutcome outcome = postForStatus(body, QString::fromLatin1(kToken));
+
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(!outcome.calledDuringPost);
+        QCOMPARE(outcome.succeeded, expected);
+        QCOMPARE(LoggedMessages::gatewayWarnings(), expected ? 0 : 1);
+        QVERIFY(!fake_->requests().isEmpty());
+        const ryx::test::FakeRequest& request = fake_->requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, QByteArray("/v1/account/delete"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(request.header("Authorization"), "Bearer " + QByteArray(kToken));
+        QCOMPARE(request.body, body);
+    }
+
+    void postForStatusWithoutATokenSendsNoAuthorization()
+    {
+        ryx::AccountSession::instance().setSignedIn(u"a@example.org"_s, QString::fromLatin1(kToken));
+        fake_->enqueue(FakeReply::json({}, 204));
+
+        const StatusOutcome outcome = postForStatus("{}", QString());
+
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(outcome.succeeded);
+        QCOMPARE(fake_->requests().size(), 1);
+        QVERIFY(!fake_->requests().first().hasHeader("Authorization"));
+    }
+
+    void postForStatusRefusesWhatTheRulesRefuse_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QByteArray>("base");
+        QTest::newRow("CR LF in the token") << u"tok\r\nX-Injected: 1"_s << QByteArray();
+        QTest::newRow("http base") << QString::fromLatin1(kToken) << QByteArray("http://127.0.0.1:1");
+    }
+
+    void postForStatusRefusesWhatTheRulesRefuse()
+    {
+        QFETCH(QString, token);
+        QFETCH(QByteArray, base);
+        if (!base.isEmpty())
+            GatewayClient::overrideEndpointForTests({base, {FakeGateway::certificate()}, 30000});
+        fake_->enqueue(FakeReply::json({}, 204));
+
+        const StatusOutcome outcome = postForStatus("{}", token);
+
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(!outcome.calledDuringPost);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(fake_->connections(), 0);
+        QCOMPARE(LoggedMessages::gatewayWarnings(), 1);
+    }
+
+    void postForStatusRedirectLeavesNoOrigin()
+    {
+        FakeGateway elsewhere;
+        QVERIFY2(elsewhere.start(), qPrintable(elsewhere.error()));
+        elsewhere.enqueue(FakeReply::json({}, 204));
+        fake_->enqueue(FakeReply::redirect(307, elsewhere.baseUrl() + "/v1/account/delete"));
+
+        const StatusOutcome outcome = postForStatus(R"({"device_id":"x"})", QString::fromLatin1(kToken));
+
+        QCOMPARE(outcome.calls, 1);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(elsewhere.connections(), 0);
+    }
+
+    void postForStatusWithoutACallback()
+    {
+        fake_->enqueue(FakeReply::json({}, 204));
+        GatewayClient::instance().postForStatus(u"/v1/account/delete"_s, "{}", QString::fromLatin1(kToken), {});
+        QVERIFY(fake_->waitForRequests(1));
+        QTest::qWait(200);
+        QCOMPARE(LoggedMessages::gatewayWarnings(), 0);
     }
 
     void concurrentRequestsEachCallOnce()

@@ -2,7 +2,7 @@
 
 #include "model/secrets/SecretStore.h"
 #include "services/GatewayClient.h"
-#include "services/HttpsOrigin.h"
+#include "services/ServiceRequest.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -12,12 +12,7 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QSettings>
-#include <QSslConfiguration>
-#include <QTimer>
-#include <QUrl>
 
 #include <optional>
 
@@ -30,7 +25,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcOnlineId, "ryx.detection.onlineid")
 
 constexpr char kMessagesApiOrigin[] = "https://api.anthropic.com";
-constexpr char kTooLargeProperty[] = "ryx.onlineid.tooLarge";
 
 const QString kSystemPrompt =
     u"Name the worship song in the partial transcript in the user message. Return ONLY valid JSON in the "
@@ -223,48 +217,17 @@ void OnlineSongIdentifier::identify(const QString& transcript, Callback done)
 
 void OnlineSongIdentifier::identifyDirect(const QByteArray& body, const QString& key, Callback done)
 {
-    const Endpoint endpoint = currentEndpoint();
-    if (!isHttpsOrigin(endpoint.baseUrl)) {
-        qCWarning(lcOnlineId).noquote() << "online identification: not sent, the messages API address is not an https origin";
-        QTimer::singleShot(0, this, [done = std::move(done)] { done({}); });
-        return;
-    }
-
-    QNetworkRequest request(QUrl(QString::fromLatin1(endpoint.baseUrl) + "/v1/messages"_L1));
-    request.setTransferTimeout(endpoint.transferTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    if (!endpoint.trustedCertificates.isEmpty()) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(endpoint.trustedCertificates);
-        request.setSslConfiguration(tls);
-    }
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
-    request.setRawHeader("x-api-key", key.toUtf8());
-    request.setRawHeader("anthropic-version", "2023-06-01");
-
-    QNetworkReply* reply = network_->post(request, body);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxReplyBytes || total > kMaxReplyBytes) {
-            reply->setProperty(kTooLargeProperty, true);
-            reply->abort();
-        }
-    });
-    // The transfer time-out only notices a stalled transfer; a body that keeps trickling
-    // in is ended by this deadline on the whole request.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(endpoint.transferTimeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->property(kTooLargeProperty).toBool() || reply->error() != QNetworkReply::NoError || status < 200
-            || status > 299) {
-            qCWarning(lcOnlineId).noquote() << "online identification: the messages API answered status" << status
-                                            << "error" << int(reply->error());
+    ServiceRequest request;
+    request.verb = "POST";
+    request.path = u"/v1/messages"_s;
+    request.headers = {{"x-api-key"_ba, key}, {"anthropic-version"_ba, u"2023-06-01"_s}};
+    request.jsonBody = body;
+    request.send(network_, currentEndpoint(), this, [done = std::move(done)](const ServiceRequest::Reply& reply) {
+        if (!reply.succeeded()) {
+            qCWarning(lcOnlineId).noquote() << "online identification: the messages API request" << reply.describe();
             return done({});
         }
-        done(identificationFromReply(reply->readAll()));
+        done(identificationFromReply(reply.body));
     });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "services/ServiceRequest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QSslCertificate>
 #include <QString>
 
 #include <functional>
@@ -32,7 +33,6 @@ public:
 
     static constexpr int kShortestTranscript = 12;
     static constexpr int kDirectTimeoutMs = 8000;
-    static constexpr qint64 kMaxReplyBytes = 4 * 1024 * 1024;
 
     explicit OnlineSongIdentifier(QObject* parent = nullptr);
     ~OnlineSongIdentifier() override;
@@ -44,11 +44,7 @@ public:
 
     // Tests only, never a setting: another API origin (a non-https one is given no key),
     // the certificates to trust for it and a shorter time-out. Applies to later requests.
-    struct Endpoint {
-        QByteArray baseUrl;
-        QList<QSslCertificate> trustedCertificates;
-        int transferTimeoutMs = kDirectTimeoutMs;
-    };
+    using Endpoint = ServiceRequest::Endpoint;
     static void overrideEndpointForTests(const Endpoint& endpoint);
     static void restoreBuildEndpoint();
     static QByteArray buildBaseUrl();
