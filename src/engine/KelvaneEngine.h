@@ -42,6 +42,7 @@ namespace ryx {
 
 class DeckWorker;
 class MediaPlayout;
+struct MediaCopies;
 struct PptxDeck;
 struct SlideStep;
 
@@ -195,6 +196,11 @@ public:
     QString addMediaAsset(const MediaAsset& asset);
     QString addMediaFile(const QString& path, bool managed);
     QStringList addMediaFiles(const QStringList& paths);
+    // The same with the managed decision and the copies a read half made off the GUI
+    // thread: a path with a kept copy is not copied again; ids, names and the single save
+    // are those of the forms above.
+    QString addMediaFile(const QString& path, const MediaCopies& copies);
+    QStringList addMediaFiles(const QStringList& paths, const MediaCopies& copies);
     QStringList importMediaIntoPlaylist(const QStringList& paths, const QString& playlistId);
     QString importFolderAsPlaylist(const QString& folderPath, const QString& parentId);
     QString createPlaylist(const QString& name, PlaylistKind kind, const QString& parentId,
@@ -377,7 +383,7 @@ private:
     void persistMediaPlaylists(); // playlists, deferred in a batch
     void writeMediaPlaylists();   // playlists, at once
     void announceMedia();         // mediaChanged, deferred in a batch
-    QString addMediaFileEntry(const QString& path, bool managed);
+    QString addMediaFileEntry(const QString& path, const MediaCopies& copies);
     bool pruneOrphanSmartAssets();
     void removeCuesMatching(const std::function<bool(const Cue&)>& test);
     void saveAndAnnounceAsset(); // assets at once, mediaChanged

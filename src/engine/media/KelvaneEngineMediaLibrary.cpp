@@ -2,6 +2,7 @@
 // assets with what showed them, and the per-asset edits.
 #include "engine/KelvaneEngine.h"
 
+#include "engine/media/MediaCopies.h"
 #include "engine/media/MediaFolders.h"
 #include "engine/media/MediaPlayout.h"
 #include "engine/media/PlaylistTree.h"
@@ -139,13 +140,18 @@ QString KelvaneEngine::addMediaAsset(const MediaAsset& asset)
     return asset.id;
 }
 
-QString KelvaneEngine::addMediaFileEntry(const QString& path, bool managed)
+QString KelvaneEngine::addMediaFileEntry(const QString& path, const MediaCopies& copies)
 {
     for (const MediaAsset& existing : std::as_const(mediaLibrary.assets)) {
         if (existing.url == path)
             return existing.id;
     }
-    const QString kept = managed ? copyMediaIntoShowFolder(path) : path;
+    QString kept = path;
+    if (copies.managed) {
+        kept = copies.keptPathFor(path);
+        if (kept.isEmpty())
+            kept = copyMediaIntoShowFolder(path);
+    }
     for (const MediaAsset& existing : std::as_const(mediaLibrary.assets)) {
         if (existing.url == kept)
             return existing.id;
@@ -165,8 +171,13 @@ QString KelvaneEngine::addMediaFileEntry(const QString& path, bool managed)
 
 QString KelvaneEngine::addMediaFile(const QString& path, bool managed)
 {
+    return addMediaFile(path, MediaCopies{managed, {}});
+}
+
+QString KelvaneEngine::addMediaFile(const QString& path, const MediaCopies& copies)
+{
     const qsizetype before = mediaLibrary.assets.size();
-    const QString id = addMediaFileEntry(path, managed);
+    const QString id = addMediaFileEntry(path, copies);
     if (mediaLibrary.assets.size() > before) {
         persistMedia();
         announceMedia();
@@ -176,12 +187,16 @@ QString KelvaneEngine::addMediaFile(const QString& path, bool managed)
 
 QStringList KelvaneEngine::addMediaFiles(const QStringList& paths)
 {
-    const bool managed = QSettings().value(u"prefs/manageMedia"_s, true).toBool();
+    return addMediaFiles(paths, MediaCopies{QSettings().value(u"prefs/manageMedia"_s, true).toBool(), {}});
+}
+
+QStringList KelvaneEngine::addMediaFiles(const QStringList& paths, const MediaCopies& copies)
+{
     const qsizetype before = mediaLibrary.assets.size();
     QStringList ids;
     ids.reserve(paths.size());
     for (const QString& path : paths)
-        ids.append(addMediaFileEntry(path, managed));
+        ids.append(addMediaFileEntry(path, copies));
     if (mediaLibrary.assets.size() > before) {
         persistMediaLibrary();
         emit mediaChanged();

@@ -597,6 +597,8 @@ QList<MediaAsset> Store::loadMediaLibrary()
 
 void Store::saveMediaLibrary(const QList<MediaAsset>& assets)
 {
+    if (m_mediaSaveHook)
+        m_mediaSaveHook(u"mediaLibrary"_s);
     saveArray(u"mediaLibrary"_s, writeRecords(assets, mediaAssetToJson));
 }
 
@@ -607,6 +609,8 @@ QList<MediaPlaylist> Store::loadMediaPlaylists()
 
 void Store::saveMediaPlaylists(const QList<MediaPlaylist>& playlists)
 {
+    if (m_mediaSaveHook)
+        m_mediaSaveHook(u"mediaPlaylists"_s);
     saveArray(u"mediaPlaylists"_s, writeRecords(playlists, mediaPlaylistToJson));
 }
 

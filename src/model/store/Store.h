@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 #include <optional>
 
 class QSqlQuery;
@@ -69,6 +71,9 @@ public:
     void saveMediaLibrary(const QList<MediaAsset>& assets);
     QList<MediaPlaylist> loadMediaPlaylists();
     void saveMediaPlaylists(const QList<MediaPlaylist>& playlists);
+    // Called with the key ("mediaLibrary" or "mediaPlaylists") of every save of the media
+    // records, before it is written; tests count the saves of a batch with it.
+    void setMediaSaveHookForTest(std::function<void(const QString& key)> hook) { m_mediaSaveHook = std::move(hook); }
     QList<ServiceTemplate> loadServiceTemplates();
     void saveServiceTemplates(const QList<ServiceTemplate>& templates);
     QList<Theme> loadThemes();
@@ -111,6 +116,7 @@ private:
     // The song rows parsed by the open's check, for the first loadSongs after it; dropped
     // by any write and by close.
     std::optional<QList<QJsonDocument>> m_checkedSongs;
+    std::function<void(const QString& key)> m_mediaSaveHook;
 };
 
 // The integrity check ("PRAGMA quick_check" on a read-only connection). On failure

@@ -1,0 +1,31 @@
+#include "engine/media/MediaCopies.h"
+
+#include "engine/media/MediaFolders.h"
+#include "model/media/MediaFiles.h"
+
+namespace ryx {
+
+QSet<QString> normalizedAssetUrls(const QList<MediaAsset>& assets)
+{
+    QSet<QString> urls;
+    urls.reserve(assets.size());
+    for (const MediaAsset& asset : assets)
+        urls.insert(normalizedFilePath(asset.url));
+    return urls;
+}
+
+MediaCopies keepMediaCopies(const QStringList& paths, bool managed, const QSet<QString>& knownUrls)
+{
+    MediaCopies copies;
+    copies.managed = managed;
+    if (!managed)
+        return copies;
+    for (const QString& path : paths) {
+        if (copies.kept.contains(path) || knownUrls.contains(normalizedFilePath(path)))
+            continue;
+        copies.kept.insert(path, copyMediaIntoShowFolder(path));
+    }
+    return copies;
+}
+
+} // namespace ryx
