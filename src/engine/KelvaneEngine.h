@@ -194,6 +194,9 @@ public:
     const MediaAsset* mediaAssetById(const QString& id) const;
     int indexOfPlaylist(const QString& id) const;
     QString addMediaAsset(const MediaAsset& asset);
+    // addMediaAsset for a caller that already knows no asset has the url (an import's own
+    // index of the library): the same append, save and announcement without the scan.
+    QString addNewMediaAsset(const MediaAsset& asset);
     QString addMediaFile(const QString& path, bool managed);
     QStringList addMediaFiles(const QStringList& paths);
     // The same with the managed decision and the copies a read half made off the GUI

@@ -134,6 +134,11 @@ QString KelvaneEngine::addMediaAsset(const MediaAsset& asset)
         if (existing.url == asset.url)
             return existing.id;
     }
+    return addNewMediaAsset(asset);
+}
+
+QString KelvaneEngine::addNewMediaAsset(const MediaAsset& asset)
+{
     mediaLibrary.assets.append(asset);
     persistMedia();
     announceMedia();

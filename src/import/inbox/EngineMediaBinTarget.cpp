@@ -133,8 +133,10 @@ QString EngineMediaBinTarget::assetForFile(const QString& path, const QString& n
             id = indexedAsset(kept);
             asset.url = normalizedFilePath(kept);
         }
+        // The index holds every url the library has, so no scan is needed to know the
+        // asset is new.
         if (id.isEmpty()) {
-            id = m_engine.addMediaAsset(asset);
+            id = m_engine.addNewMediaAsset(asset);
             indexAsset(asset.url, id);
         }
     }

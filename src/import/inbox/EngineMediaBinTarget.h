@@ -13,7 +13,9 @@ class KelvaneEngine;
 
 // The media-bin receiver over the engine's media library. One target serves one import
 // pass: it opens a media batch when made and closes it when destroyed, so the pass saves
-// and announces its media edits once. GUI thread only, like the engine.
+// and announces its media edits once. Its index of the library's urls is built at the
+// first lookup and kept by its own additions, so nothing else adds or removes assets while
+// a target lives (a pass applies within one turn). GUI thread only, like the engine.
 namespace ryx::propresenter {
 
 // The trimmed name, or "Playlist" when that is empty.
