@@ -233,6 +233,11 @@ ImportWizardDialog::~ImportWizardDialog()
     cancelRun();
 }
 
+ImportRun* ImportWizardDialog::importRun() const
+{
+    return m_run;
+}
+
 void ImportWizardDialog::setPathChooser(PathChooser chooser)
 {
     pathChooser() = std::move(chooser);
