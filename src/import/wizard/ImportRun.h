@@ -4,11 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace ryx {
 
+class FileOps;
 class KelvaneEngine;
+struct ImportRunState;
 
 // One import of the wizard's queue, off the GUI thread: each item's file work (reading,
 // decoding, converting, copying) runs on a worker of the run's own, and what reaches the
@@ -38,6 +41,13 @@ public:
     // The lines so far, in queue order.
     QStringList lines() const;
 
+    // Seams, set before start. The own documents are read through `files` (default: the
+    // local file system). `hook` is called on the thread that is about to read or copy a
+    // queued file, with that file's path, before it does: tests record the thread, or
+    // hold the read there.
+    void setFileOps(std::shared_ptr<FileOps> files);
+    void setReadHook(std::function<void(const QString& path)> hook);
+
 signals:
     // An item's line, as the item ends; `index` is its place in the queue. An empty queue
     // gives the single line "Nothing to import." with index 0.
@@ -48,9 +58,8 @@ signals:
     void finished();
 
 private:
-    struct State;
     class Steps;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<ImportRunState> m_state; // shared with the worker's jobs
     std::unique_ptr<Steps> m_steps;
 };
 
