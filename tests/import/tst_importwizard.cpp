@@ -1,6 +1,8 @@
 // The import wizard driven by clicks, keys and drops: its steps, its queue from the two
 // choosers, drops and folder scans, the boxes a folder scan shows, the results as the run
 // reports them, and what a person sees of its colours.
+#include "engine/EngineTestSupport.h"
+#include "engine/KelvaneEngine.h"
 #include "import/ImportKinds.h"
 #include "import/wizard/ImportRun.h"
 #include "import/wizard/ImportWizardDialog.h"
@@ -151,8 +153,7 @@ class ImportWizardTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(u"Morvath"_s);
-        QCoreApplication::setApplicationName(u"Kelvane"_s);
+        enginetest::useApplicationNames();
         ryx::registerBundledFonts();
         QSettings().setValue(u"prefs/language"_s, u"en"_s);
         ryx::forgetInterfaceLanguage();
@@ -175,6 +176,8 @@ private slots:
     void colours();
     void captionSpacing_data();
     void captionSpacing();
+    void closingCancelsTheRun_data();
+    void closingCancelsTheRun();
 };
 
 void ImportWizardTest::stepTable()
@@ -544,6 +547,71 @@ void ImportWizardTest::captionSpacing()
         if (spacing > 0)
             QCOMPARE(font.letterSpacingType(), QFont::AbsoluteSpacing);
     }
+}
+
+void ImportWizardTest::closingCancelsTheRun_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close") << u"Close"_s;
+    QTest::newRow("Escape") << u"Escape"_s;
+    QTest::newRow("window closed") << u"window closed"_s;
+}
+
+// Closed while LibreOffice converts the first item: the dialog goes at once, the
+// conversion is stopped, and neither it nor the item after it reaches the engine.
+void ImportWizardTest::closingCancelsTheRun()
+{
+    QFETCH(QString, how);
+    enginetest::resetLibrary();
+    QSettings().setValue(u"prefs/language"_s, u"en"_s);
+    ryx::KelvaneEngine engine;
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(u"soffice.pid"_s);
+    const QString standIn = make(dir.path(), u"soffice"_s,
+                                 u"#!/bin/sh\necho $$ > '%1'\nexec sleep 60\n"_s.arg(pidFile).toUtf8());
+    QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("RYX_SOFFICE", standIn.toLocal8Bit());
+    const QStringList queue = {make(dir.path(), u"slow.ppt"_s, "not really a deck"),
+                               make(dir.path(), u"Grace.cho"_s, "{title: Amazing Grace}\nAmazing grace\n")};
+
+    QPointer<ImportWizardDialog> wizard = new ImportWizardDialog(&engine);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    QCOMPARE(wizard->addPaths(queue), 2);
+    QSignalSpy finished(wizard.data(), &QDialog::finished);
+    QPushButton* next = button(wizard, u"Primary"_s);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 15000);
+    QCOMPARE(wizard->step(), 2);
+    QVERIFY(resultsList(wizard)->count() == 0);
+
+    if (how == u"Close")
+        QTest::mouseClick(button(wizard, u"closeButton"_s), Qt::LeftButton);
+    else if (how == u"Escape")
+        QTest::keyClick(wizard, Qt::Key_Escape);
+    else
+        wizard->close();
+    // At once, not when the conversion ends.
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(wizard.isNull() || !wizard->isVisible());
+    QTRY_VERIFY(wizard.isNull());
+
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const QString proc = u"/proc/"_s + QString::fromLatin1(pid.readAll().trimmed());
+    const auto running = [&] {
+        QFile stat(proc + u"/stat"_s);
+        const QByteArray text = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        // Gone (an empty read while it is being reaped), or a zombie waiting for its reaper.
+        return !text.isEmpty() && !text.contains(") Z ");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!running(), 10000);
+    QTest::qWait(100);
+    QVERIFY(engine.songs.isEmpty());
+    QVERIFY(engine.runningOrder.isEmpty());
+    qunsetenv("RYX_SOFFICE");
 }
 
 QTEST_MAIN(ImportWizardTest)
