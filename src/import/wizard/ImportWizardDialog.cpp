@@ -198,9 +198,6 @@ ImportWizardDialog::ImportWizardDialog(KelvaneEngine* engine, QWidget* parent)
     m_next->setStyleSheet(
         u"QPushButton#Primary{background:%1;color:white;border:none;border-radius:8px;padding:6px 16px;}"_s.arg(
             kAccent.name(QColor::HexRgb)));
-    // Return presses nothing by itself: Next starts an import.
-    for (QPushButton* button : {m_back, m_close, m_next})
-        button->setAutoDefault(false);
     buttons->addWidget(m_back);
     buttons->addStretch();
     buttons->addWidget(m_close);
@@ -231,11 +228,6 @@ ImportWizardDialog::ImportWizardDialog(KelvaneEngine* engine, QWidget* parent)
 ImportWizardDialog::~ImportWizardDialog()
 {
     cancelRun();
-}
-
-ImportRun* ImportWizardDialog::importRun() const
-{
-    return m_run;
 }
 
 void ImportWizardDialog::setPathChooser(PathChooser chooser)

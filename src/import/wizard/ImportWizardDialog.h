@@ -51,8 +51,6 @@ public:
 
     QStringList queuedPaths() const { return m_queuedPaths; }
     int step() const { return m_step; }
-    // The run of the IMPORT step while it lasts.
-    ImportRun* importRun() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
