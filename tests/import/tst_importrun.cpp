@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QPageSize>
@@ -41,6 +42,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -454,6 +457,242 @@ private slots:
                             u"service “Hymn”"_s,
                             u"service “Evening”"_s,
                         }));
+    }
+
+    // A generated library of 500 presentations and 200 MB of media beside single files:
+    // no queued file is read or copied on the GUI thread, the event loop runs while a read
+    // is held, and the engine ends as the blocking entry points leave it.
+    void staysResponsive()
+    {
+        const QString folder = at(u"generated"_s);
+        writeProHome(folder + u"/Big"_s, 500, u"Song"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList clips;
+        for (int i = 0; i < 4; ++i) {
+            clips << folder + u"/clip%1.mp4"_s.arg(i);
+            QVERIFY(sparseFile(clips.last(), 50 * 1024 * 1024));
+        }
+        ryx::Song own;
+        own.title = u"Own Song"_s;
+        ryx::SongSection verse;
+        verse.label = u"Verse 1"_s;
+        verse.lines = {u"Our own words"_s};
+        own.sections = {verse};
+        const QString ownSong = ryx::RyxDocumentIO::exportSongDocument(own, folder);
+        QVERIFY(!ownSong.isEmpty());
+        const QString held = folder + u"/One.pro7"_s;
+        QVERIFY(writeFile(held, presentation(u"Held a while"_s)));
+        QVERIFY(writeFile(folder + u"/Two.cho"_s, kChordPro));
+        const QStringList queue = QStringList{folder + u"/Big"_s} + clips
+                                  + QStringList{ownSong, held, folder + u"/Two.cho"_s};
+
+        m_engine = std::make_unique<ryx::KelvaneEngine>();
+        const QStringList before = describe(*m_engine);
+        ryx::ImportRun run(m_engine.get(), queue);
+        const auto files = std::make_shared<ThreadRecordingFileOps>();
+        run.setFileOps(files);
+        QMutex mutex;
+        QSet<QThread*> readThreads;
+        QHash<QString, int> readsOf;
+        std::atomic_bool reached = false;
+        QSemaphore gate;
+        run.setReadHook([&](const QString& path) {
+            int seen = 0;
+            {
+                QMutexLocker lock(&mutex);
+                readThreads.insert(QThread::currentThread());
+                seen = ++readsOf[path];
+            }
+            // The first call sorts the queue; the second is the item's own read half.
+            if (path == held && seen == 2) {
+                reached = true;
+                gate.acquire();
+            }
+        });
+        QSignalSpy finished(&run, &ryx::ImportRun::finished);
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(reached.load(), 120000);
+        bool posted = false;
+        bool timedOut = false;
+        QMetaObject::invokeMethod(this, [&posted] { posted = true; }, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, [&timedOut] { timedOut = true; });
+        QTRY_VERIFY(posted && timedOut);
+        QVERIFY(run.isRunning());
+        QCOMPARE(run.lines().size(), 6); // the library, the clips and the own song
+        gate.release();
+        QVERIFY(finished.wait(120000));
+
+        {
+            QMutexLocker lock(&mutex);
+            QVERIFY(!readThreads.contains(QThread::currentThread()));
+            QCOMPARE(readsOf.size(), queue.size());
+        }
+        {
+            QMutexLocker lock(&files->mutex);
+            QVERIFY(files->calls > 0);
+            QVERIFY(!files->threads.contains(QThread::currentThread()));
+        }
+        QStringList state = describe(*m_engine);
+        state.removeIf([&before](const QString& line) { return before.contains(line); });
+        QCOMPARE(state.filter(u"asset clip"_s).size(), 4);
+        for (const QString& clip : clips) {
+            const auto copied = std::find_if(m_engine->mediaLibrary.assets.cbegin(), m_engine->mediaLibrary.assets.cend(),
+                                             [&clip](const ryx::MediaAsset& asset) {
+                                                 return asset.name == QFileInfo(clip).fileName();
+                                             });
+            QVERIFY(copied != m_engine->mediaLibrary.assets.cend());
+            QVERIFY2(copied->url != clip, "a managed copy"); // prefs/manageMedia is on by default
+            QCOMPARE(QFileInfo(copied->url).size(), QFileInfo(clip).size());
+        }
+        const QStringList lines = run.lines();
+
+        // The same queue through the blocking entry points, on a fresh library.
+        m_engine.reset();
+        enginetest::resetLibrary();
+        m_engine = std::make_unique<ryx::KelvaneEngine>();
+        ryx::KelvaneEngine& engine = *m_engine;
+        engine.addMediaFiles(clips);
+        QStringList direct;
+        bool changed = false;
+        const QString summary = ryx::propresenter::importLibraryFolder(engine, folder + u"/Big"_s, changed);
+        QVERIFY(changed);
+        direct << u"✓ Big → "_s + summary;
+        for (const QString& clip : clips)
+            direct << u"✓ Imported %1 (Media library)"_s.arg(QFileInfo(clip).fileName());
+        QString message;
+        QVERIFY(ryx::RyxDocumentIO::importSongFile(ownSong, engine, &message));
+        direct << u"✓ %1 — %2"_s.arg(QFileInfo(ownSong).fileName(), message);
+        const ryx::Song song =
+            engine.createSong(ryx::propresenter::songFromPresentation(ryx::propresenter::readPresentationFile(held, 2)));
+        direct << u"✓ Imported One.pro7 → %1 (2 sections, 3 lines) — Library"_s.arg(song.title);
+        direct << u"✓ Two.cho — "_s + ryx::SongFileImport::importLyricsFile(engine, folder + u"/Two.cho"_s).message;
+        QCOMPARE(lines, direct);
+        QStringList directState = describe(engine);
+        directState.removeIf([&before](const QString& line) { return before.contains(line); });
+        QCOMPARE(state, directState);
+        QCOMPARE(state.filter(u"song “Song "_s).size(), 500);
+    }
+
+    // Closing the wizard during a .ppt whose LibreOffice stand-in sleeps: the stand-in's
+    // whole group goes, and nothing of the queue reaches the engine.
+    void cancelDuringConversion_data()
+    {
+        QTest::addColumn<bool>("deleteRun");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("run deleted") << true;
+    }
+
+    void cancelDuringConversion()
+    {
+        QFETCH(bool, deleteRun);
+        const QString folder = at(deleteRun ? u"cancel-deleted"_s : u"cancel"_s);
+        const QString log = folder + u"/log"_s;
+        QVERIFY(QDir().mkpath(log));
+        const QString script = writeScript(folder + u"/soffice"_s, R"(
+echo $$ > ")" + log.toUtf8() + R"(/pid"
+sleep 60 &
+sleep 60
+)");
+        qputenv("RYX_SOFFICE", script.toLocal8Bit());
+        QVERIFY(writeFile(folder + u"/Sunday.ppt"_s, "a deck only LibreOffice reads"));
+        QVERIFY(writeFile(folder + u"/Carols/Silent.pro"_s, presentation(u"Silent night"_s)));
+        const QByteArray christmas = playlistTreeDocument(
+            {NodeWriter().name(u"Christmas"_s).entries({EntryWriter().name(u"Silent"_s).presentation(
+                fileReference(u"file://"_s + folder + u"/Carols/Silent.pro"_s))})},
+            1);
+        QVERIFY(writeFile(folder + u"/Christmas.proPlaylist"_s, storedEntry("data", christmas)));
+        QVERIFY(writeFile(folder + u"/Grace.pro"_s, presentation(u"Amazing grace"_s)));
+        const QStringList temporaries = temporaryPlaylistFolders();
+
+        m_engine = std::make_unique<ryx::KelvaneEngine>();
+        const QStringList before = describe(*m_engine);
+        auto run = std::make_unique<ryx::ImportRun>(
+            m_engine.get(),
+            QStringList{folder + u"/Sunday.ppt"_s, folder + u"/Christmas.proPlaylist"_s, folder + u"/Grace.pro"_s});
+        QSignalSpy items(run.get(), &ryx::ImportRun::itemFinished);
+        QSignalSpy finished(run.get(), &ryx::ImportRun::finished);
+        run->start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log + u"/pid"_s), 30000);
+        const qint64 group = readAll(log + u"/pid"_s).trimmed().toLongLong();
+        QVERIFY(group > 1);
+        if (deleteRun) {
+            run.reset();
+        } else {
+            run->cancel();
+            QVERIFY(run->isCancelled());
+            QVERIFY(!run->isRunning());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(groupMembers(group), QStringList(), 10000);
+        // Whatever the worker still posts arrives within a few turns; none may apply.
+        QTest::qWait(200);
+        QCOMPARE(items.count(), 0);
+        QCOMPARE(finished.count(), 0);
+        if (run)
+            QCOMPARE(run->lines(), QStringList());
+        QCOMPARE(describe(*m_engine), before);
+        QCOMPARE(temporaryPlaylistFolders(), temporaries);
+    }
+
+    // A deck's line waits for its conversion on the media library's worker: a slow one
+    // still gets its pages, and "no pages rendered" means that none came, with or without
+    // managed copies.
+    void deckLineWaitsForConversion_data()
+    {
+        QTest::addColumn<bool>("manageMedia");
+        QTest::newRow("managed copies") << true;
+        QTest::newRow("files where they are") << false;
+    }
+
+    void deckLineWaitsForConversion()
+    {
+        QFETCH(bool, manageMedia);
+        const QString folder = at(manageMedia ? u"slow-managed"_s : u"slow-in-place"_s);
+        const QString pdf = folder + u"/converted.pdf"_s;
+        QVERIFY(writePdf(pdf, 2));
+        // The last two arguments are the output folder and the deck; a .key gives no PDF.
+        const QByteArray body = "while [ $# -gt 2 ]; do shift; done\nsleep 1\ncase \"$2\" in *.key) exit 0;; esac\n"
+                                "base=$(basename \"$2\")\ncp \""
+                                + pdf.toUtf8() + "\" \"$1/${base%.*}.pdf\"\n";
+        qputenv("RYX_SOFFICE", writeScript(folder + u"/soffice"_s, body).toLocal8Bit());
+        QVERIFY(writeFile(folder + u"/Slow.odp"_s, "the stand-in reads no deck"));
+        QVERIFY(writeFile(folder + u"/Talk.key"_s, "no deck"));
+        QVERIFY(writePng(folder + u"/Sky.png"_s));
+        QSettings().setValue(u"prefs/manageMedia"_s, manageMedia);
+
+        m_engine = std::make_unique<ryx::KelvaneEngine>();
+        ryx::ImportRun run(m_engine.get(),
+                           {folder + u"/Slow.odp"_s, folder + u"/Talk.key"_s, folder + u"/Sky.png"_s});
+        waitForRun(run, 60000);
+        QCOMPARE(run.lines(),
+                 (QStringList{u"✓ Imported Slow.odp → 2 pages (Media library)"_s,
+                              u"⚠ Added Talk.key to Media, but no pages rendered (install LibreOffice for KEY)"_s,
+                              u"✓ Imported Sky.png (Media library)"_s}));
+        for (const ryx::MediaAsset& asset : m_engine->mediaLibrary.assets)
+            QCOMPARE(asset.url.startsWith(folder + u'/'), !manageMedia);
+    }
+
+    // The media library tells when a deck's conversion has ended, with pages or without,
+    // and the pages are in the asset by then.
+    void deckConversionEnds()
+    {
+        const QString folder = at(u"decks"_s);
+        QVERIFY(writePdf(folder + u"/Good.pdf"_s, 3));
+        QVERIFY(writeFile(folder + u"/Broken.pdf"_s, "\x01 not a PDF"));
+        m_engine = std::make_unique<ryx::KelvaneEngine>();
+        QHash<QString, int> pagesWhenEnded;
+        connect(m_engine.get(), &ryx::KelvaneEngine::deckConversionEnded, this, [this, &pagesWhenEnded](const QString& id) {
+            QVERIFY(!m_engine->isDeckConversionPending(id));
+            pagesWhenEnded.insert(id, int(m_engine->mediaAssetById(id)->slidePaths.size()));
+        });
+        const QStringList ids = m_engine->addMediaFiles({folder + u"/Good.pdf"_s, folder + u"/Broken.pdf"_s});
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(m_engine->isDeckConversionPending(ids.at(0)));
+        QVERIFY(m_engine->isDeckConversionPending(ids.at(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(pagesWhenEnded.size(), 2, 60000);
+        QCOMPARE(pagesWhenEnded.value(ids.at(0)), 3);
+        QCOMPARE(pagesWhenEnded.value(ids.at(1)), 0);
+        QVERIFY(!m_engine->isDeckConversionPending(u"no such asset"_s));
     }
 
     void emptyQueue()
