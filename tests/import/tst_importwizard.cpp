@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -176,6 +177,7 @@ private slots:
     void colours();
     void captionSpacing_data();
     void captionSpacing();
+    void importsIntoTheEngine();
     void closingCancelsTheRun_data();
     void closingCancelsTheRun();
 };
@@ -547,6 +549,35 @@ void ImportWizardTest::captionSpacing()
         if (spacing > 0)
             QCOMPARE(font.letterSpacingType(), QFont::AbsoluteSpacing);
     }
+}
+
+// The wizard's engine is the one its run imports into; the lines come in queue order.
+void ImportWizardTest::importsIntoTheEngine()
+{
+    enginetest::resetLibrary();
+    QSettings().setValue(u"prefs/language"_s, u"en"_s);
+    ryx::KelvaneEngine engine;
+    QTemporaryDir dir;
+    const QString sky = dir.filePath(u"Sky.png"_s);
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(sky));
+    const QString grace =
+        make(dir.path(), u"Grace.cho"_s, "{title: Grace}\n{start_of_verse: Verse 1}\nAmazing grace\nhow sweet\n");
+
+    WizardCloser closer{new ImportWizardDialog(&engine)};
+    ImportWizardDialog* wizard = closer.wizard;
+    wizard->show();
+    QCOMPARE(wizard->addPaths({sky, grace}), 2);
+    QPushButton* next = button(wizard, u"Primary"_s);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->step(), 3, 20000);
+    QCOMPARE(lines(resultsList(wizard)),
+             (QStringList{u"✓ Imported Sky.png (Media library)"_s, u"✓ Grace.cho — Imported as song"_s}));
+    QCOMPARE(engine.runningOrder.size(), 1);
+    QCOMPARE(engine.runningOrder.first().title, u"Grace"_s);
+    QCOMPARE(engine.mediaLibrary.assets.size(), 1);
 }
 
 void ImportWizardTest::closingCancelsTheRun_data()
