@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -192,6 +193,9 @@ public:
     void beginMediaBatch();
     void endMediaBatch();
     const MediaAsset* mediaAssetById(const QString& id) const;
+    // Whether a deck asset's page images are still being made; false once its conversion
+    // has ended, with pages or without (deckConversionEnded then told so).
+    bool isDeckConversionPending(const QString& assetId) const;
     int indexOfPlaylist(const QString& id) const;
     QString addMediaAsset(const MediaAsset& asset);
     // addMediaAsset for a caller that already knows no asset has the url (an import's own
@@ -305,6 +309,8 @@ signals:
     void stageLayoutsChanged(); // declared for the stage display; nothing emits it
     void libraryChanged();
     void mediaChanged();
+    // A deck asset's conversion ended: its pages are in the asset, or none came.
+    void deckConversionEnded(const QString& assetId);
     void songChanged(const QString& id);
     void previewedSongChanged();
     void lanesChanged();
@@ -418,6 +424,7 @@ private:
     EditBatch m_editBatch;
     std::unique_ptr<DeckWorker> m_deckWorker;
     QHash<quint64, PendingPptx> m_pendingPptx;
+    QSet<QString> m_pendingDeckConversions; // asset ids
     quint64 m_nextPptxTicket = 0;
     quint64 m_liveChanges = 0; // counts liveChanged, to see whether anything went live meanwhile
 

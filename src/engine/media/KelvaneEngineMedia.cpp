@@ -201,6 +201,7 @@ BackgroundMedia KelvaneEngine::effectiveBackgroundMedia() const
 
 void KelvaneEngine::convertDeck(const MediaAsset& asset, bool report)
 {
+    m_pendingDeckConversions.insert(asset.id);
     const QString folder = deckFolderFor(asset.id);
     if (folder.isEmpty()) {
         applyDeckConversion(asset.id, asset.url, {}, u"Could not create the output folder."_s, report);
@@ -209,21 +210,26 @@ void KelvaneEngine::convertDeck(const MediaAsset& asset, bool report)
     m_deckWorker->convert(asset.id, asset.url, folder, report);
 }
 
+bool KelvaneEngine::isDeckConversionPending(const QString& assetId) const
+{
+    return m_pendingDeckConversions.contains(assetId);
+}
+
 void KelvaneEngine::applyDeckConversion(const QString& assetId, const QString& path, const QStringList& pages,
                                         const QString& error, bool report)
 {
     if (pages.isEmpty()) {
         if (report)
             qWarning().noquote().nospace() << "Deck import produced no pages for " << path << ": " << error;
-        return;
+    } else if (MediaAsset* asset = mutableMediaAsset(assetId); asset && asset->slidePaths.isEmpty()) {
+        asset->slidePaths = pages;
+        asset->thumbnailPath = pages.first();
+        persistMediaLibrary();
+        emit mediaChanged();
     }
-    MediaAsset* asset = mutableMediaAsset(assetId);
-    if (!asset || !asset->slidePaths.isEmpty())
-        return;
-    asset->slidePaths = pages;
-    asset->thumbnailPath = pages.first();
-    persistMediaLibrary();
-    emit mediaChanged();
+    // Told after the pages are in, so a listener reads the asset as it now stays.
+    if (m_pendingDeckConversions.remove(assetId))
+        emit deckConversionEnded(assetId);
 }
 
 } // namespace ryx

@@ -102,11 +102,13 @@ QStringList convertDeckToSlideImages(const QString& path, const QString& outputF
     arguments << QStringLiteral("--headless") << QStringLiteral("--convert-to") << QStringLiteral("pdf")
               << QStringLiteral("--outdir") << outputPath << deck.absoluteFilePath();
 
-    switch (runInOwnGroup(soffice, arguments, timeouts.startMs, timeouts.finishMs)) {
+    switch (runInOwnGroup(soffice, arguments, timeouts.startMs, timeouts.finishMs, timeouts.cancel)) {
     case SofficeOutcome::NotStarted:
         return fail(QStringLiteral("Could not launch LibreOffice."));
     case SofficeOutcome::TimedOut:
         return fail(QStringLiteral("LibreOffice timed out converting the deck."));
+    case SofficeOutcome::Cancelled:
+        return fail(QStringLiteral("The conversion was cancelled."));
     case SofficeOutcome::Finished:
         break;
     }

@@ -3,16 +3,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Slide decks of office programs become page images: LibreOffice converts a deck to PDF
 // headless, and every PDF page is rendered to a PNG fitted into 1920 x 1080. Everything
 // here works on files and child processes only and may run on a worker thread; callers
 // keep it off the GUI thread, as a conversion can take minutes.
 namespace ryx {
 
-// How long a conversion waits for LibreOffice to start and to finish.
+// How long a conversion waits for LibreOffice to start and to finish. `cancel`, when given
+// and set while LibreOffice runs, stops the conversion as a time-out does: its whole
+// process group is killed.
 struct SofficeTimeouts {
     int startMs = 15000;
     int finishMs = 120000;
+    const std::atomic_bool* cancel = nullptr;
 };
 
 // True for the lower-cased suffixes of the decks and PDFs that can be imported.

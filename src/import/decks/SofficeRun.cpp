@@ -1,9 +1,11 @@
 #include "import/decks/SofficeRun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,8 +22,11 @@ void killGroup(qint64 pid)
 
 } // namespace
 
-SofficeOutcome runInOwnGroup(const QString& program, const QStringList& arguments, int startMs, int finishMs)
+SofficeOutcome runInOwnGroup(const QString& program, const QStringList& arguments, int startMs, int finishMs,
+                             const std::atomic_bool* cancel)
 {
+    if (cancel && cancel->load())
+        return SofficeOutcome::Cancelled;
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -34,11 +39,18 @@ SofficeOutcome runInOwnGroup(const QString& program, const QStringList& argument
     }
     const qint64 group = process.processId();
     process.closeWriteChannel();
-    const bool finished = process.waitForFinished(finishMs);
+    const auto cancelled = [cancel] { return cancel && cancel->load(); };
+    // Waited for in slices, so a cancel is seen within one.
+    constexpr int kSliceMs = 50;
+    QElapsedTimer waited;
+    waited.start();
+    bool finished = false;
+    while (!finished && !cancelled() && waited.elapsed() < finishMs)
+        finished = process.waitForFinished(int(std::min<qint64>(kSliceMs, finishMs - waited.elapsed())));
     killGroup(group);
     if (!finished) {
         process.waitForFinished(5000);
-        return SofficeOutcome::TimedOut;
+        return cancelled() ? SofficeOutcome::Cancelled : SofficeOutcome::TimedOut;
     }
     return SofficeOutcome::Finished;
 }

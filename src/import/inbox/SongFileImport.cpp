@@ -103,7 +103,7 @@ Read readLyricsFile(const QString& path)
     return songRead(std::move(song), QCoreApplication::translate("SongFileImport", "Imported as song"));
 }
 
-Read readPptxFile(const QString& path)
+Read readPptxFile(const QString& path, const std::atomic_bool* cancel)
 {
     const QFileInfo info(path);
     if (info.suffix().compare(u"pptx"_s, Qt::CaseInsensitive) == 0) {
@@ -118,7 +118,7 @@ Read readPptxFile(const QString& path)
     }
     // The native reader's complaint is not the operator's business once LibreOffice may
     // still manage the deck.
-    return readDeckFile(path);
+    return readDeckFile(path, cancel);
 }
 
 Read readProPresenterFile(const QString& path)
@@ -163,7 +163,7 @@ Read readProPresenter6File(const QString& path, const QString& fallbackMessage)
                     QCoreApplication::translate("SongFileImport", "Imported as ProPresenter 6 cue"));
 }
 
-Read readDeckFile(const QString& path)
+Read readDeckFile(const QString& path, const std::atomic_bool* cancel)
 {
     const QFileInfo info(path);
     if (info.suffix().toLower() != u"pdf"_s && !isLibreOfficeAvailable())
@@ -171,7 +171,9 @@ Read readDeckFile(const QString& path)
             "SongFileImport", "LibreOffice not installed (get it free from https://www.libreoffice.org/download/)")));
 
     // The conversion's own error text stays out of the summary line.
-    const QStringList pages = convertDeckToSlideImages(path, newImportedDeckFolder());
+    SofficeTimeouts timeouts;
+    timeouts.cancel = cancel;
+    const QStringList pages = convertDeckToSlideImages(path, newImportedDeckFolder(), nullptr, timeouts);
     if (pages.isEmpty())
         return finalRead(failedImport(QCoreApplication::translate("SongFileImport", "LibreOffice conversion failed")));
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
 #include <optional>
 
 namespace ryx {
@@ -45,10 +46,11 @@ struct Read {
 };
 
 Read readLyricsFile(const QString& path);
-Read readPptxFile(const QString& path);
+// `cancel`, when given and set, stops a LibreOffice conversion as its time-out does.
+Read readPptxFile(const QString& path, const std::atomic_bool* cancel = nullptr);
 Read readProPresenterFile(const QString& path);
 Read readProPresenter6File(const QString& path, const QString& fallbackMessage);
-Read readDeckFile(const QString& path);
+Read readDeckFile(const QString& path, const std::atomic_bool* cancel = nullptr);
 
 // Commits what a read half found; a failure or skip changes nothing. GUI thread.
 Result applyRead(KelvaneEngine& engine, const Read& read);
