@@ -107,7 +107,7 @@ struct ItemRead {
     std::optional<OpenedDocument> document;
     std::optional<propresenter::LibraryPassRead> pass;
     std::optional<propresenter::ThemeImport> theme;
-    bool presentationRead = false; // row 8: `presentation` holds the song
+    bool presentationRead = false; // a ProPresenter 7 read: `presentation` holds its song
     Song presentation;
 };
 
