@@ -62,8 +62,6 @@ public:
     // to the front.
     void openFiles(const QStringList& paths);
     DocumentOpener* documentOpener() const { return m_opener; }
-    // The files the last batch handed to the import wizard.
-    QStringList filesForImportWizard() const { return m_wizardFiles; }
 
     KelvaneEngine* engine() const { return m_engine; }
     DetectionController* detectionController() const { return m_detection; }
@@ -261,7 +259,6 @@ private:
     // One export of each kind at a time, from its dialog until its result is shown.
     bool m_packageExportRunning = false;
     bool m_presentationExportRunning = false;
-    QStringList m_wizardFiles;
 
     QImage m_programBasePicture;
     QTimer* m_programFeedTimer = nullptr;

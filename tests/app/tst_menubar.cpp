@@ -10,6 +10,7 @@
 #include "speech/models/SpeechModels.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
+#include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "speech/settings/DetectionSettingsDialog.h"
 #include "speech/settings/SongBankCard.h"
@@ -163,6 +164,7 @@ private slots:
     void statusEntries();
     void dialogEntries_data();
     void dialogEntries();
+    void importWizardKey();
     void detectionSettingsReloadOnClose();
     void workspaceEntries();
     void scriptureStudyEntry();
@@ -391,7 +393,6 @@ void MenuBarTest::statusEntries_data()
     const QList<QPair<const char*, const char*>> later = {
         {"newCueAction", "New Cue"},
         {"newSongAction", "New Song"},
-        {"importFileAction", "Import Wizard"},
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
         {"preferencesAction", "Preferences"},
@@ -447,6 +448,7 @@ void MenuBarTest::dialogEntries_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("Import Wizard") << u"importFileAction"_s << u"ryx::ImportWizardDialog"_s;
     QTest::newRow("Translation Overlay") << u"translationOverlayAction"_s << u"ryx::TranslationOverlayDialog"_s;
     QTest::newRow("Logo / Watermark") << u"logoWatermarkAction"_s << u"ryx::PropOverlayEditorDialog"_s;
     QTest::newRow("Keyboard Shortcuts") << u"keyboardShortcutsAction"_s << u"ryx::CheatSheetDialog"_s;
@@ -484,6 +486,24 @@ void MenuBarTest::dialogEntries()
         QTest::keyClick(dialog, Qt::Key_Escape);
     }
     QTRY_VERIFY(!dialog);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// Ctrl+I from the main window: a modal wizard over the window's engine, gone once closed.
+void MenuBarTest::importWizardKey()
+{
+    auto window = shelltest::openWindow();
+    QVERIFY(activate(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+    QPointer<ryx::ImportWizardDialog> wizard;
+    QTRY_VERIFY((wizard = qobject_cast<ryx::ImportWizardDialog*>(QApplication::activeModalWidget())));
+    QCOMPARE(wizard->parentWidget(), window.get());
+    QVERIFY(wizard->isModal());
+    QCOMPARE(wizard->windowTitle(), u"Import Wizard"_s);
+    QCOMPARE(wizard->step(), 0);
+    QVERIFY(wizard->queuedPaths().isEmpty());
+    QTest::mouseClick(wizard->findChild<QPushButton*>(u"closeButton"_s), Qt::LeftButton);
+    QTRY_VERIFY(wizard.isNull());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "documents/packages/DocumentsFolder.h"
 #include "engine/KelvaneEngine.h"
 #include "import/ImportKinds.h"
+#include "import/wizard/ImportWizardDialog.h"
 #include "model/store/LocalFileOps.h"
 
 #include "../common/PulseSinks.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -95,6 +97,15 @@ QStringList librarySongTitles(const ryx::KelvaneEngine& engine)
     return titles;
 }
 
+// The queue of each import wizard the window opened.
+QList<QStringList> wizardQueues(const ShellWindow& window)
+{
+    QList<QStringList> queues;
+    for (const ryx::ImportWizardDialog* wizard : window.findChildren<ryx::ImportWizardDialog*>())
+        queues << wizard->queuedPaths();
+    return queues;
+}
+
 } // namespace
 
 class OpenFilesTest : public QObject {
@@ -105,6 +116,7 @@ private slots:
 
     void folderWithSongsAndPdf();
     void folderHandsOnOnlyWhatSomethingImports();
+    void othersShareOneWizard();
     void brokenDocumentWarnsAndGoesOn();
     void largePackageStaysOffTheGuiThread();
     void expandsFoldersInNaturalOrder();
@@ -142,9 +154,8 @@ void OpenFilesTest::folderWithSongsAndPdf()
     // In the folder's natural order: "Amazing Grace", then the folder "more".
     QCOMPARE(librarySongTitles(*window->engine()), (QStringList{u"Amazing Grace"_s, u"Be Thou My Vision"_s}));
     QCOMPARE(messages, (QStringList{u"Imported “Amazing Grace” to the Library"_s,
-                                    u"Imported “Be Thou My Vision” to the Library"_s,
-                                    u"Import Wizard is not available in this build."_s}));
-    QCOMPARE(window->filesForImportWizard(), QStringList{QDir::cleanPath(folder + u"/notes.pdf"_s)});
+                                    u"Imported “Be Thou My Vision” to the Library"_s}));
+    QCOMPARE(wizardQueues(*window), QList<QStringList>{{QDir::cleanPath(folder + u"/notes.pdf"_s)}});
 }
 
 void OpenFilesTest::folderHandsOnOnlyWhatSomethingImports()
@@ -162,7 +173,31 @@ void OpenFilesTest::folderHandsOnOnlyWhatSomethingImports()
     QVERIFY(done.wait(20000));
     QCOMPARE(librarySongTitles(*window->engine()), QStringList{u"Holy, Holy, Holy"_s});
     // Nothing imports the .docx found in the folder: the wizard is not offered it.
-    QCOMPARE(window->filesForImportWizard(), QStringList{folder + u"/Easter.pro7"_s});
+    QCOMPARE(wizardQueues(*window), QList<QStringList>{{folder + u"/Easter.pro7"_s}});
+}
+
+void OpenFilesTest::othersShareOneWizard()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"notes.pdf"_s);
+    const QString pro = dir.filePath(u"Grace.pro"_s);
+    QVERIFY(writeBytes(pdf, "%PDF-1.4\n%%EOF\n"));
+    QVERIFY(writeBytes(pro, "{title: Amazing Grace}\nAmazing grace\n"));
+
+    auto window = shelltest::openWindow();
+    window->openFiles({pdf, pro});
+    QSignalSpy done(window->documentOpener(), &ryx::DocumentOpener::batchFinished);
+    QVERIFY(done.wait(20000));
+    QTRY_COMPARE(wizardQueues(*window), (QList<QStringList>{{pdf, pro}}));
+    const QPointer<ryx::ImportWizardDialog> wizard = window->findChild<ryx::ImportWizardDialog*>();
+    // Shown without waiting: nothing modal, the main window goes on.
+    QVERIFY(wizard->isVisible());
+    QVERIFY(!wizard->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(wizard->step(), 0);
+    QVERIFY(wizard->testAttribute(Qt::WA_DeleteOnClose));
+    wizard->close();
+    QTRY_VERIFY(wizard.isNull());
 }
 
 void OpenFilesTest::brokenDocumentWarnsAndGoesOn()

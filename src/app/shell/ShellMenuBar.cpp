@@ -10,6 +10,7 @@
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
+#include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "speech/settings/DetectionSettingsDialog.h"
 
@@ -68,7 +69,8 @@ void ShellWindow::buildMenuBar()
     file->addSeparator();
     QMenu* import = file->addMenu(tr("Import"));
     import->setObjectName(u"importMenu"_s);
-    add(import, tr("File…"), u"importFileAction"_s, key("Ctrl+I"), later(tr("Import Wizard")));
+    add(import, tr("File…"), u"importFileAction"_s, key("Ctrl+I"),
+        [this] { openModal(new ImportWizardDialog(m_engine, this)); });
     add(import, tr("Planning Center…"), u"planningCenterAction"_s, {}, later(tr("Planning Center")));
     add(import, tr("Public-Domain Hymns"), u"publicDomainHymnsAction"_s, {}, [this] { addPublicDomainHymns(); });
     QMenu* exports = file->addMenu(tr("Export"));

@@ -6,6 +6,7 @@
 
 #include "documents/packages/DocumentsFolder.h"
 #include "engine/KelvaneEngine.h"
+#include "import/wizard/ImportWizardDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -53,9 +54,11 @@ void ShellWindow::commitOpenedDocument(const OpenedDocument& document)
 
 void ShellWindow::openImportWizard(const QStringList& paths)
 {
-    m_wizardFiles = paths;
-    // The import wizard takes these once it exists.
-    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Import Wizard")), 5000);
+    // Not modal: the operator goes on in the main window while the wizard waits.
+    auto* wizard = new ImportWizardDialog(m_engine, this);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->addPaths(paths);
+    wizard->show();
 }
 
 void ShellWindow::backUpLibraryToDocuments()
