@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -228,6 +229,44 @@ sleep 60
         const QString profile = QString::fromUtf8(readAll(log + u"/profile"_s)).remove(u"-env:UserInstallation=file://"_s);
         QVERIFY(!profile.isEmpty());
         QVERIFY(!QFileInfo::exists(profile));
+    }
+
+    // The cancel flag stops a conversion as the time-out does, well before the time-out,
+    // and before anything starts when it is set already.
+    void cancelKillsTheGroup()
+    {
+        const QString log = folder(u"cancelled"_s);
+        QVERIFY(QDir().mkpath(log));
+        const QString script = writeScript(log + u"/soffice"_s, R"(
+echo $$ > ")" + log.toUtf8() + R"(/pid"
+sleep 60 &
+sleep 60
+)");
+        qputenv("RYX_SOFFICE", script.toLocal8Bit());
+        const QString deck = m_work.filePath(u"cancelled.pptx"_s);
+        QVERIFY(test::writePythonZip(deck, test::pptx::deck({test::pptx::textSlide(u"x"_s)})));
+        std::atomic_bool cancel = false;
+        QString error;
+        QStringList pages{u"not yet"_s};
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            pages = convertDeckToSlideImages(deck, folder(u"cancelled-out"_s), &error, {15000, 120000, &cancel});
+        }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log + u"/pid"_s), 15000);
+        const qint64 group = readAll(log + u"/pid"_s).trimmed().toLongLong();
+        QVERIFY(group > 1);
+        cancel = true;
+        QVERIFY(thread->wait(20000)); // far below the two minutes of the time-out
+        QVERIFY(pages.isEmpty());
+        QCOMPARE(error, u"The conversion was cancelled."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(groupMembers(group), QStringList(), 10000);
+
+        // Set before the conversion: LibreOffice is never started.
+        QFile::remove(log + u"/pid"_s);
+        const QStringList none = convertOnWorker(deck, folder(u"cancelled-early"_s), &error, {15000, 120000, &cancel});
+        QVERIFY(none.isEmpty());
+        QCOMPARE(error, u"The conversion was cancelled."_s);
+        QVERIFY(!QFileInfo::exists(log + u"/pid"_s));
     }
 
     void standInFailures_data()

@@ -20,6 +20,7 @@
 #include <QMetaObject>
 #include <QSettings>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -106,7 +107,7 @@ struct ItemRead {
     std::optional<OpenedDocument> document;
     std::optional<propresenter::LibraryPassRead> pass;
     std::optional<propresenter::ThemeImport> theme;
-    bool presentationRead = false; // row 8: `presentation` holds the song
+    bool presentationRead = false; // a ProPresenter 7 read: `presentation` holds its song
     Song presentation;
 };
 
@@ -239,8 +240,9 @@ void ImportRun::Steps::applyMediaPass(Classified classified)
 
 void ImportRun::Steps::scheduleNext()
 {
-    // A turn of the event loop between items.
-    QMetaObject::invokeMethod(this, [this] { next(); }, Qt::QueuedConnection);
+    // A turn of the event loop between items: a zero timer, as posted events chained one
+    // after the other would keep the loop's timers waiting.
+    QTimer::singleShot(0, this, [this] { next(); });
 }
 
 void ImportRun::Steps::next()
@@ -434,7 +436,7 @@ void ImportRun::Steps::applyPassTurn()
     if (cancelled())
         return;
     if (!m_apply->runTurn()) {
-        QMetaObject::invokeMethod(this, [this] { applyPassTurn(); }, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, [this] { applyPassTurn(); });
         return;
     }
     const std::unique_ptr<propresenter::LibraryPassApply> apply = std::move(m_apply);
