@@ -235,11 +235,7 @@ void RemoteServer::onUpgrade(QTcpSocket* socket)
         return;
     }
     // Over the socket limits already: not worth a handshake.
-    const QString address = remoteAddressText(socket->peerAddress());
-    int fromAddress = 0;
-    for (const Connection& connection : std::as_const(connections_))
-        fromAddress += connection.address == address ? 1 : 0;
-    if (connections_.size() >= activeLimits_.maxSockets || fromAddress >= activeLimits_.maxSocketsPerAddress) {
+    if (overSocketLimits(remoteAddressText(socket->peerAddress()))) {
         socket->abort();
         socket->deleteLater();
         return;
@@ -307,14 +303,19 @@ void RemoteServer::onNewPendingConnections()
     }
 }
 
+bool RemoteServer::overSocketLimits(const QString& address) const
+{
+    int fromAddress = 0;
+    for (const Connection& connection : std::as_const(connections_))
+        fromAddress += connection.address == address ? 1 : 0;
+    return connections_.size() >= activeLimits_.maxSockets || fromAddress >= activeLimits_.maxSocketsPerAddress;
+}
+
 void RemoteServer::onNewConnection(QWebSocket* socket)
 {
     socket->setParent(this);
     const QString address = remoteAddressText(socket->peerAddress());
-    int fromAddress = 0;
-    for (const Connection& connection : std::as_const(connections_))
-        fromAddress += connection.address == address ? 1 : 0;
-    if (connections_.size() >= activeLimits_.maxSockets || fromAddress >= activeLimits_.maxSocketsPerAddress) {
+    if (overSocketLimits(address)) {
         socket->abort();
         socket->deleteLater();
         return;

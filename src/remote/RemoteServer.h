@@ -216,6 +216,8 @@ private:
     // Deferred, so no sender's loop over the clients sees the list change under it.
     void closeSocket(QWebSocket* socket, int code, const QString& reason);
     void abortSocket(QWebSocket* socket);
+    // Every socket or every one from this peer address is taken.
+    bool overSocketLimits(const QString& address) const;
     void lookUpName(const QHostAddress& address, const QString& deviceId);
     static QString statusName(RemoteAccessStore::Status status);
 
