@@ -704,7 +704,7 @@ void RemoteCommandsTest::pythonPhone()
     f.engine->goLive(0, 0);
     f.drain();
     // hello, approval, state, preview, mediaState, cues; then one reply per request.
-    const QJsonObject spec{
+    const QJsonObject plan{
         {u"phones"_s, QJsonArray{QJsonObject{
                           {u"addr"_s, u"127.0.0.3"_s},
                           {u"expect"_s, 6},
@@ -715,7 +715,7 @@ void RemoteCommandsTest::pythonPhone()
         {u"hold"_s, 0}};
     QProcess process;
     process.start(u"/usr/bin/python3"_s, {qEnvironmentVariable("KELVANE_TEST_DATA") + u"/phones.py"_s,
-                                          QString::number(f.server->serverPort()), JsonWriter::compact(spec)});
+                                          QString::number(f.server->serverPort()), JsonWriter::compact(plan)});
     QVERIFY(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000));
     const QJsonObject phone = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
     const QJsonArray messages = phone.value("messages"_L1).toArray();

@@ -195,11 +195,11 @@ struct PhonesRun {
 };
 
 // Runs the phones outside the program while the server keeps serving.
-PhonesRun runPhones(quint16 port, const QJsonObject& spec)
+PhonesRun runPhones(quint16 port, const QJsonObject& plan)
 {
     QProcess process;
     process.start(u"/usr/bin/python3"_s, {qEnvironmentVariable("KELVANE_TEST_DATA") + u"/phones.py"_s,
-                                          QString::number(port), compact(spec)});
+                                          QString::number(port), compact(plan)});
     QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
     if (process.state() != QProcess::NotRunning) {
         process.kill();

@@ -60,14 +60,14 @@ async def open_phone(port, phone):
 
 async def main():
     port = int(sys.argv[1])
-    spec = json.loads(sys.argv[2])
+    plan = json.loads(sys.argv[2])
     sockets = []
     results = []
-    for phone in spec["phones"]:
+    for phone in plan["phones"]:
         ws, result = await open_phone(port, phone)
         sockets.append(ws)
         results.append(result)
-    await asyncio.sleep(spec.get("hold", 0))
+    await asyncio.sleep(plan.get("hold", 0))
     for ws in sockets:
         if ws is not None:
             await ws.close()
