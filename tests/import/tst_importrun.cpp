@@ -12,6 +12,7 @@
 #include "import/OdpFixture.h"
 #include "import/PlaylistWriter.h"
 #include "import/PptxFixture.h"
+#include "import/StandInScripts.h"
 #include "import/PresentationWriter.h"
 #include "import/Pro6Fixtures.h"
 #include "import/PythonZip.h"
@@ -89,36 +90,6 @@ bool sparseFile(const QString& path, qint64 bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write("not really a video") > 0 && file.resize(bytes);
-}
-
-QString writeScript(const QString& path, const QByteArray& body)
-{
-    if (!writeFile(path, "#!/bin/sh\n" + body))
-        return {};
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Processes whose process group is `group`, zombies included.
-QStringList groupMembers(qint64 group)
-{
-    QStringList members;
-    for (const QString& pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
-        const QByteArray stat = readAll(u"/proc/%1/stat"_s.arg(pid));
-        const qsizetype close = stat.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 2 && fields.at(2).toLongLong() == group)
-            members << pid + u" "_s + QString::fromLatin1(fields.at(0));
-    }
-    return members;
 }
 
 QStringList temporaryPlaylistFolders()

@@ -1,6 +1,7 @@
 #include "import/OdpFixture.h"
 #include "import/PptxFixture.h"
 #include "import/PythonZip.h"
+#include "import/StandInScripts.h"
 #include "import/decks/OfficeDecks.h"
 #include "import/decks/PdfPages.h"
 
@@ -22,6 +23,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using ryx::test::groupMembers;
+using ryx::test::readAll;
+using ryx::test::writeScript;
 
 namespace {
 
@@ -56,39 +60,6 @@ bool writePdf(const QString& path, const QList<QSizeF>& pages)
         painter.drawText(QPointF(50, 50), u"Page %1"_s.arg(i + 1));
     }
     return painter.end();
-}
-
-QString writeScript(const QString& path, const QByteArray& body)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Processes whose process group is `group`, zombies included.
-QStringList groupMembers(qint64 group)
-{
-    QStringList members;
-    for (const QString& pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
-        const QByteArray stat = readAll(u"/proc/%1/stat"_s.arg(pid));
-        const qsizetype close = stat.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 2 && fields.at(2).toLongLong() == group)
-            members << pid + u" "_s + QString::fromLatin1(fields.at(0));
-    }
-    return members;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
 #include "import/ImportFixtures.h"
+#include "import/StandInScripts.h"
 #include "import/OdpFixture.h"
 #include "import/PptxFixture.h"
 #include "import/PresentationWriter.h"
@@ -39,6 +40,7 @@
 using namespace Qt::StringLiterals;
 namespace SongFileImport = ryx::SongFileImport;
 using ryx::test::writeFile;
+using ryx::test::writeScript;
 
 namespace {
 
@@ -82,14 +84,6 @@ bool writePdf(const QString& path, int pages)
         painter.drawText(QPointF(50, 50), u"Page %1"_s.arg(i + 1));
     }
     return painter.end();
-}
-
-QString writeScript(const QString& path, const QByteArray& body)
-{
-    if (!writeFile(path, "#!/bin/sh\n" + body))
-        return {};
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
 }
 
 // Texts written from the formats' own descriptions.
