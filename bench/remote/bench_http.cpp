@@ -3,6 +3,7 @@
 // machine with the same wrk settings; and the largest gap of a 1 ms GUI-thread timer while
 // 100 slow senders trickle one byte every 100 ms, as a fraction of a 16.7 ms frame.
 #include "common/BenchMain.h"
+#include "LoopbackNginx.h"
 #include "remote/minihttp/HttpParse.h"
 #include "remote/minihttp/Server.h"
 
@@ -53,23 +54,10 @@ void BM_ParseHead(benchmark::State& state)
     state.counters["x_indexOf"] = parse / find;
 }
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // Runs wrk against the port while the event loop runs; returns requests per second.
 double wrkRate(quint16 port)
 {
-    QProcess wrk;
-    wrk.start(u"wrk"_s, {u"-t2"_s, u"-c32"_s, u"-d3s"_s, u"http://127.0.0.1:%1/missing"_s.arg(port)});
-    while (wrk.state() != QProcess::NotRunning)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const QString out = QString::fromUtf8(wrk.readAllStandardOutput());
-    const auto match = QRegularExpression(u"Requests/sec:\\s+([0-9.]+)"_s).match(out);
-    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+    return ryx::bench::wrkRate({u"-t2"_s, u"-c16"_s, u"-d3s"_s, u"http://127.0.0.1:%1/missing"_s.arg(port)}, false);
 }
 
 void BM_KeptAlive404(benchmark::State& state)
@@ -84,29 +72,12 @@ void BM_KeptAlive404(benchmark::State& state)
         ours = wrkRate(server.serverPort());
         server.close();
 
-        QTemporaryDir prefix;
-        const quint16 port = freePort();
-        QFile conf(prefix.filePath(u"nginx.conf"_s));
-        conf.open(QIODevice::WriteOnly);
-        conf.write(QStringLiteral("daemon off; worker_processes 1; pid %1/nginx.pid; error_log %1/error.log;\n"
-                                  "events { worker_connections 256; }\n"
-                                  "http { access_log off; client_body_temp_path %1; proxy_temp_path %1;\n"
-                                  "  fastcgi_temp_path %1; uwsgi_temp_path %1; scgi_temp_path %1;\n"
-                                  "  server { listen 127.0.0.1:%2; keepalive_requests 1000000; location / { return 404; } } }\n")
-                       .arg(prefix.path())
-                       .arg(port)
-                       .toUtf8());
-        conf.close();
-        QProcess web;
-        web.start(u"/usr/sbin/nginx"_s, {u"-p"_s, prefix.path(), u"-c"_s, conf.fileName()});
-        if (!web.waitForStarted()) {
+        const ryx::bench::LoopbackNginx web(u"location / { return 404; }"_s);
+        if (!web.started()) {
             state.SkipWithError("nginx did not start");
             return;
         }
-        QThread::msleep(300);
-        nginx = wrkRate(port);
-        web.terminate();
-        web.waitForFinished(5000);
+        nginx = wrkRate(web.port());
     }
     state.counters["ours_per_s"] = ours;
     state.counters["nginx_per_s"] = nginx;

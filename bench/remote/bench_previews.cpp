@@ -4,6 +4,7 @@
 // message and the show goes live every 500 ms, the largest and 99th-percentile gaps of a
 // 1 ms GUI-thread timer as fractions of a 16.7 ms frame.
 #include "common/BenchMain.h"
+#include "LoopbackNginx.h"
 #include "engine/KelvaneEngine.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteDeviceKey.h"
@@ -34,13 +35,6 @@ namespace {
 // wrk's settings for both servers; 16 connections is what one address may open here.
 const QStringList kWrkSettings{u"-t2"_s, u"-c16"_s, u"-d3s"_s};
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 void waitFor(QProcess& process)
 {
     while (process.state() != QProcess::NotRunning)
@@ -50,14 +44,7 @@ void waitFor(QProcess& process)
 // Requests per second of wrk on the URL while the event loop runs.
 double wrkRate(const QString& url, const QString& key)
 {
-    QProcess wrk;
-    wrk.start(u"wrk"_s, kWrkSettings + QStringList{u"-H"_s, u"authorization: Bearer "_s + key, url});
-    waitFor(wrk);
-    const QString out = QString::fromUtf8(wrk.readAllStandardOutput());
-    if (out.contains(u"Non-2xx"_s))
-        return 0;
-    const auto match = QRegularExpression(u"Requests/sec:\\s+([0-9.]+)"_s).match(out);
-    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+    return ryx::bench::wrkRate(kWrkSettings + QStringList{u"-H"_s, u"authorization: Bearer "_s + key, url}, true);
 }
 
 // A service of four slides live, and a store that knows the keys as approved phones.
@@ -124,35 +111,17 @@ void BM_PreviewsUnderWrk(benchmark::State& state)
         ours = wrkRate(u"http://127.0.0.1:%1/preview/current.png?rev=0"_s.arg(port), key);
         show.server->stop();
 
-        QTemporaryDir prefix;
-        QDir(prefix.path()).mkpath(u"root/preview"_s);
-        QFile picture(prefix.filePath(u"root/preview/current.png"_s));
+        const ryx::bench::LoopbackNginx web(u"root %1/root;"_s, u"types { image/png png; }"_s);
+        QDir(web.folder()).mkpath(u"root/preview"_s);
+        QFile picture(web.folder() + u"/root/preview/current.png"_s);
         picture.open(QIODevice::WriteOnly);
         picture.write(png);
         picture.close();
-        const quint16 webPort = freePort();
-        QFile conf(prefix.filePath(u"nginx.conf"_s));
-        conf.open(QIODevice::WriteOnly);
-        conf.write(QStringLiteral("daemon off; worker_processes 1; pid %1/nginx.pid; error_log %1/error.log;\n"
-                                  "events { worker_connections 256; }\n"
-                                  "http { access_log off; client_body_temp_path %1; proxy_temp_path %1;\n"
-                                  "  fastcgi_temp_path %1; uwsgi_temp_path %1; scgi_temp_path %1;\n"
-                                  "  types { image/png png; }\n"
-                                  "  server { listen 127.0.0.1:%2; keepalive_requests 1000000; root %1/root; } }\n")
-                       .arg(prefix.path())
-                       .arg(webPort)
-                       .toUtf8());
-        conf.close();
-        QProcess web;
-        web.start(u"/usr/sbin/nginx"_s, {u"-p"_s, prefix.path(), u"-c"_s, conf.fileName()});
-        if (!web.waitForStarted()) {
+        if (!web.started()) {
             state.SkipWithError("nginx did not start");
             return;
         }
-        QThread::msleep(300);
-        nginx = wrkRate(u"http://127.0.0.1:%1/preview/current.png?rev=0"_s.arg(webPort), key);
-        web.terminate();
-        web.waitForFinished(5000);
+        nginx = wrkRate(u"http://127.0.0.1:%1/preview/current.png?rev=0"_s.arg(web.port()), key);
         state.counters["png_bytes"] = double(png.size());
         state.counters["draws"] = show.server->pictureDrawCount();
     }

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Phones outside the program under test, for the remote server's tests.
 
-Usage: phones.py PORT SPEC_JSON
+Usage: phones.py PORT PLAN_JSON
 
-SPEC is {"phones": [{"addr": "127.0.0.1", "key": "...", "send": ["..."], "expect": N}],
+PLAN is {"phones": [{"addr": "127.0.0.1", "key": "...", "send": ["..."], "expect": N}],
          "hold": seconds}. The phones connect one after another, each from its own source
 address; each waits for its first N messages (default 2: hello and approval) or the end of
 its connection, then sends its "send" texts and waits for one reply each. After all have
