@@ -306,10 +306,8 @@ void RemoteServer::handleConfigureScreen(QWebSocket* socket, const QJsonObject& 
 
 void RemoteServer::handleResetScreens()
 {
-    QSet<QString> ids{u"audience"_s, u"stage"_s};
-    for (const Output& output : engine->screenModel.outputs)
-        ids.insert(output.id);
-    setOutputsEnabled(*engine, ids, true);
+    const QStringList ids = targetScreenIds();
+    setOutputsEnabled(*engine, QSet<QString>(ids.cbegin(), ids.cend()), true);
     emit screensConfigured();
     broadcast(screensMessage());
 }
