@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QSettings>
 #include <QUrl>
 #include <QUuid>
 
@@ -192,7 +191,7 @@ QString KelvaneEngine::addMediaFile(const QString& path, const MediaCopies& copi
 
 QStringList KelvaneEngine::addMediaFiles(const QStringList& paths)
 {
-    return addMediaFiles(paths, MediaCopies{QSettings().value(u"prefs/manageMedia"_s, true).toBool(), {}});
+    return addMediaFiles(paths, MediaCopies{manageMediaPreference(), {}});
 }
 
 QStringList KelvaneEngine::addMediaFiles(const QStringList& paths, const MediaCopies& copies)

@@ -3,7 +3,14 @@
 #include "engine/media/MediaFolders.h"
 #include "model/media/MediaFiles.h"
 
+#include <QSettings>
+
 namespace ryx {
+
+bool manageMediaPreference()
+{
+    return QSettings().value(QStringLiteral("prefs/manageMedia"), true).toBool();
+}
 
 QSet<QString> normalizedAssetUrls(const QList<MediaAsset>& assets)
 {

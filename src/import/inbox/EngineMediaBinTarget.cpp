@@ -4,7 +4,6 @@
 #include "engine/media/MediaFolders.h"
 #include "model/media/MediaFiles.h"
 
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +43,7 @@ QString findAssetByPath(const KelvaneEngine& engine, const QString& path)
 
 bool EngineMediaBinTarget::manageMediaFor(bool forceManageMedia)
 {
-    return forceManageMedia || QSettings().value(u"prefs/manageMedia"_s, true).toBool();
+    return forceManageMedia || manageMediaPreference();
 }
 
 EngineMediaBinTarget::EngineMediaBinTarget(KelvaneEngine& engine, bool forceManageMedia)

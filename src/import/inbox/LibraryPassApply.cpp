@@ -91,14 +91,7 @@ void LibraryPassApply::advance()
 void LibraryPassApply::applyThemes()
 {
     for (const ThemeImport& imported : std::as_const(m_read.themes)) {
-        Theme theme = imported.theme;
-        const auto same = std::find_if(m_engine.themes.cbegin(), m_engine.themes.cend(),
-                                       [&theme](const Theme& existing) { return existing.name == theme.name; });
-        if (same != m_engine.themes.cend())
-            theme.id = same->id;
-        else if (theme.id.isEmpty())
-            theme.id = newId(); // an empty id would let the next new theme replace this one
-        m_engine.upsertTheme(theme);
+        upsertImportedTheme(m_engine, imported.theme);
         ++m_themes;
     }
 }

@@ -199,6 +199,18 @@ QList<ResolvedPlaylist> resolvePresentationPlaylists(const PlaylistDocument& doc
     return playlists;
 }
 
+Theme upsertImportedTheme(KelvaneEngine& engine, Theme theme)
+{
+    const auto same = std::find_if(engine.themes.cbegin(), engine.themes.cend(),
+                                   [&theme](const Theme& existing) { return existing.name == theme.name; });
+    if (same != engine.themes.cend())
+        theme.id = same->id;
+    else if (theme.id.isEmpty())
+        theme.id = newId();
+    engine.upsertTheme(theme);
+    return theme;
+}
+
 QString canonicalPath(const QString& path)
 {
     const QFileInfo info(path);

@@ -3,6 +3,7 @@
 #include "import/inbox/LibraryPassRead.h"
 #include "import/propresenter/FileResolver.h"
 #include "import/propresenter/PlaylistTree.h"
+#include "model/theme/Theme.h"
 
 #include <QHash>
 #include <QList>
@@ -44,6 +45,10 @@ QList<ResolvedPlaylist> resolvePresentationPlaylists(const PlaylistDocument& doc
 // The canonical path (links resolved); for a path that does not exist, the cleaned
 // absolute path. Any thread.
 QString canonicalPath(const QString& path);
+
+// Stores an imported theme: over the engine's theme of the same name, else as a new one
+// (with a new id when it has none, so the next new theme cannot replace it). The theme stored.
+Theme upsertImportedTheme(KelvaneEngine& engine, Theme theme);
 
 // The library song of one presentation: read with at most two lines per slide; none when
 // it cannot be read or has no sections. Any thread.

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
-#include <QSettings>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -202,7 +201,7 @@ void ImportRun::Steps::start()
     }
     // What the worker may know of the engine, copied here.
     const bool withEngine = m_engine != nullptr;
-    const bool managed = QSettings().value(u"prefs/manageMedia"_s, true).toBool();
+    const bool managed = manageMediaPreference();
     const QSet<QString> knownUrls = withEngine ? normalizedAssetUrls(m_engine->mediaLibrary.assets) : QSet<QString>();
     runOnWorker(
         m_run.m_state,
@@ -396,14 +395,7 @@ void ImportRun::Steps::applyItem(Row row, ItemRead read)
             endItem(wizardText("✗ %1 — %2").arg(name(), imported.error));
             return;
         }
-        Theme theme = imported.theme;
-        const auto same = std::find_if(engine.themes.cbegin(), engine.themes.cend(),
-                                       [&theme](const Theme& existing) { return existing.name == theme.name; });
-        if (same != engine.themes.cend())
-            theme.id = same->id;
-        else if (theme.id.isEmpty())
-            theme.id = newId(); // an empty id would let the next new theme replace this one
-        engine.upsertTheme(theme);
+        const Theme theme = propresenter::upsertImportedTheme(engine, imported.theme);
         endItem(wizardText("✓ %1 → theme “%2”").arg(name(), theme.name));
         return;
     }
