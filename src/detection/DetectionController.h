@@ -198,7 +198,6 @@ private:
     std::unique_ptr<Transcriber> transcriber;
     QString previousLine;
     QString lastBook;
-    QDateTime lastVerseNavAt;
     // Spoken verse steps keep their cooldown on a monotonic clock in milliseconds, so a
     // change of the wall clock neither blocks nor doubles a step; tests replace the clock
     // (empty: the steady clock).

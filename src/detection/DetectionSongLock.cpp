@@ -2,6 +2,8 @@
 
 #include "detection/DetectionLog.h"
 #include "engine/KelvaneEngine.h"
+#include "engine/runningorder/RunningOrderEdits.h"
+#include "engine/songs/SongEdits.h"
 
 #include <algorithm>
 
@@ -25,24 +27,6 @@ namespace {
 // place the take.
 constexpr qint64 kReleaseSeconds = 15;
 constexpr qsizetype kTakeLines = 4;
-
-int cuePosition(const QList<Cue>& order, const QString& id)
-{
-    for (int i = 0; i < int(order.size()); ++i) {
-        if (order.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
-int songPosition(const QList<Song>& songs, const QString& id)
-{
-    for (int j = 0; j < int(songs.size()); ++j) {
-        if (songs.at(j).id == id)
-            return j;
-    }
-    return -1;
-}
 
 QString kindName(SongMatchDecision::Kind kind)
 {
@@ -70,7 +54,7 @@ void DetectionController::followLockedCue()
 {
     if (lockedCue < 0)
         return;
-    const int at = engine ? cuePosition(engine->runningOrder, lockedCueId) : -1;
+    const int at = engine ? indexOfCue(engine->runningOrder, lockedCueId) : -1;
     if (at >= 0) {
         lockedCue = at;
         return;
@@ -98,8 +82,8 @@ int DetectionController::currentSongId(int profileId) const
     if (!profile || !engine)
         return -1;
     if (profile->id >= 0)
-        return cuePosition(engine->runningOrder, profile->cueId);
-    const int j = songPosition(engine->songs, profile->songId);
+        return indexOfCue(engine->runningOrder, profile->cueId);
+    const int j = indexOfSong(engine->songs, profile->songId);
     return j < 0 ? -1 : -2 - j;
 }
 
@@ -176,11 +160,11 @@ bool DetectionController::updateSongLock(const QString& text, const QDateTime& t
 
     int i = k;
     if (k <= -2) {
-        const int j = songPosition(engine->songs, suggestion.librarySongId);
+        const int j = indexOfSong(engine->songs, suggestion.librarySongId);
         if (j < 0)
             return false;
         engine->addSongToService(j);
-        i = cuePosition(engine->runningOrder, suggestion.librarySongId);
+        i = indexOfCue(engine->runningOrder, suggestion.librarySongId);
         if (i < 0)
             return false;
         appendDetectionLog(detectionlog::songIdAddedFromLibrary(engine->runningOrder.at(i).title));

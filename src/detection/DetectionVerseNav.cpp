@@ -60,7 +60,6 @@ void DetectionController::applySpokenVerseNav(const QString& text)
         return;
     }
     lastVerseNavTick = tick;
-    lastVerseNavAt = QDateTime::currentDateTime();
     appendDetectionLog(detectionlog::verseNavStep(next ? u"next"_s : u"previous"_s, text));
     engine->goLive(live, target);
 }
