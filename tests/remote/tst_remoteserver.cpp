@@ -102,8 +102,11 @@ std::unique_ptr<Phone> openPhone(const QString& url, const QByteArray& authoriza
 // Waits for a greeting of n messages; the issued key (or empty).
 QString waitGreeting(Phone& phone, int n)
 {
-    if (!QTest::qWaitFor([&] { return phone.received.size() >= n || phone.disconnected; }, 5000))
+    if (!QTest::qWaitFor([&] { return phone.received.size() >= n || phone.disconnected; }, 5000)) {
+        // Recorded here, where it happened, rather than as a puzzling comparison later.
+        QTest::qFail("the phone heard less than its greeting and stayed connected", __FILE__, __LINE__);
         return {};
+    }
     return phone.received.size() >= 2 ? parsed(phone.received.at(1)).value("deviceKey"_L1).toString() : QString();
 }
 
@@ -200,13 +203,16 @@ PhonesRun runPhones(quint16 port, const QJsonObject& plan)
     QProcess process;
     process.start(u"/usr/bin/python3"_s, {qEnvironmentVariable("KELVANE_TEST_DATA") + u"/phones.py"_s,
                                           QString::number(port), compact(plan)});
-    QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
-    if (process.state() != QProcess::NotRunning) {
+    const bool finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
+    if (!finished) {
         process.kill();
         process.waitForFinished();
     }
     PhonesRun run;
     run.err = process.readAllStandardError();
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        QTest::qFail(qPrintable(u"the phones outside the program did not end well: "_s + QString::fromUtf8(run.err)),
+                     __FILE__, __LINE__);
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         if (!line.trimmed().isEmpty())
             run.phones.append(QJsonDocument::fromJson(line).object());
