@@ -336,7 +336,10 @@ void SongBank::removeSong(const QString& id)
     if (kept.size() == songs.size())
         return;
     songs = std::move(kept);
-    for (auto it = index.begin(); it != index.end();) {
+    // Emptied keys go after the walk: erasing during it can shift a visited entry into the
+    // part not yet walked, whose postings would then be renumbered twice.
+    QList<quint32> emptied;
+    for (auto it = index.begin(); it != index.end(); ++it) {
         QList<quint32>& postings = it.value();
         qsizetype out = 0;
         for (qsizetype i = 0; i < postings.size(); ++i) {
@@ -347,8 +350,11 @@ void SongBank::removeSong(const QString& id)
             postings[out++] = (posting & kFrameMask) | (quint32(moved[old]) << kSongShift);
         }
         postings.resize(out);
-        it = postings.isEmpty() ? index.erase(it) : std::next(it);
+        if (postings.isEmpty())
+            emptied.append(it.key());
     }
+    for (const quint32 key : std::as_const(emptied))
+        index.remove(key);
 }
 
 AcousticMatch SongBank::identify(const std::vector<float>& samples, int sampleRate, IdentifyTrace* trace) const
