@@ -1,6 +1,6 @@
 #include "editors/TranslationOverlayDialog.h"
 
-#include "editors/SegmentedPills.h"
+#include "render/widgets/SegmentedPills.h"
 #include "output/overlays/OverlayBus.h"
 #include "output/overlays/TranslationOverlaySettings.h"
 #include "render/widgets/Fonts.h"

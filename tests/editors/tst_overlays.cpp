@@ -2,7 +2,7 @@
 // the two overlay dialogs driven by clicks and keys, and a caption that travels from the
 // dialog to an output's compositor.
 #include "editors/PropOverlayEditorDialog.h"
-#include "editors/SegmentedPills.h"
+#include "render/widgets/SegmentedPills.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "output/overlays/LogoOverlaySettings.h"
 #include "output/overlays/OverlayBus.h"

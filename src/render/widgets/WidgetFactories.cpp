@@ -2,6 +2,7 @@
 
 #include "render/widgets/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -58,7 +59,7 @@ QFrame* makeDivider(bool horizontal)
     return divider;
 }
 
-QLabel* makeEditorLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap)
+QLabel* makeCaptionLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap)
 {
     auto* label = new QLabel(text);
     label->setFont(uiFont(pixelSize));
@@ -67,9 +68,37 @@ QLabel* makeEditorLabel(const QString& text, int pixelSize, const QColor& color,
     return label;
 }
 
+QLabel* makeEditorLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap)
+{
+    return makeCaptionLabel(text, pixelSize, color, wordWrap);
+}
+
+QLabel* makeHintLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setFont(uiFont(10));
+    label->setWordWrap(true);
+    label->setStyleSheet(u"color:rgba(255,255,255,0.45);"_s);
+    return label;
+}
+
+QLabel* makeUnavailableNote(const QString& featureText)
+{
+    auto* label = new QLabel(QCoreApplication::translate("DialogChrome", "Not built on Windows yet — ") + featureText);
+    label->setFont(uiFont(10));
+    label->setWordWrap(true);
+    label->setStyleSheet(u"color:rgba(255,186,84,0.75);"_s);
+    return label;
+}
+
 QLabel* makeSectionHeading(const QString& text)
 {
     return makeMonoLabel(text, 9, 1.5, defaultAccentColor());
+}
+
+QLabel* makeFieldCaption(const QString& text)
+{
+    return makeMonoLabel(text, 9, 1.5, QColor(255, 255, 255, 128));
 }
 
 QPushButton* makePrimaryButton(const QString& text)
@@ -79,6 +108,24 @@ QPushButton* makePrimaryButton(const QString& text)
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(u"QPushButton#Primary{background:%1;color:white;border:none;border-radius:6px;padding:6px 14px;}"_s
                               .arg(defaultAccentColor().name(QColor::HexRgb)));
+    return button;
+}
+
+QPushButton* makeAccentButton(const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(u"QPushButton{background:%1;color:white;border:none;border-radius:6px;padding:6px 14px;}"_s
+                              .arg(defaultAccentColor().name(QColor::HexRgb)));
+    return button;
+}
+
+QPushButton* makeSecondaryButton(const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        u"QPushButton{background:transparent;color:white;border:1px solid #2a2a2a;border-radius:6px;padding:6px 14px;}"_s);
     return button;
 }
 

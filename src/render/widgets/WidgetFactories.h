@@ -32,11 +32,24 @@ QLabel* makeSpacedLabel(const QString& text, int pixelSize, double letterSpacing
 // A 1 px hairline in #2a2a2a: horizontal (fixed height) or vertical (fixed width).
 QFrame* makeDivider(bool horizontal);
 
-// The editor dialogs' plain label: uiFont at the pixel size, "color:" the colour alpha first.
+// The dialogs' plain label: uiFont at the pixel size, "color:" the colour alpha first.
+QLabel* makeCaptionLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap);
+// makeCaptionLabel under the name the editor dialogs use.
 QLabel* makeEditorLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap);
+// A word-wrapped hint under a control: uiFont 10 px, white at 0.45.
+QLabel* makeHintLabel(const QString& text);
+// An amber note for a feature this build lacks: "Not built on Windows yet — " and the
+// feature text, word-wrapped, uiFont 10 px.
+QLabel* makeUnavailableNote(const QString& featureText);
 // The small capital caption over each group of an editor dialog: mono, 9 px, in the accent.
 QLabel* makeSectionHeading(const QString& text);
+// The small capital caption over a form field: mono, 9 px, spacing 1.5, white at 128.
+QLabel* makeFieldCaption(const QString& text);
 // The dialog's main action, "Primary", filled with the accent.
 QPushButton* makePrimaryButton(const QString& text);
+// Filled with the accent like makePrimaryButton, but without the "Primary" object name.
+QPushButton* makeAccentButton(const QString& text);
+// Transparent, outlined in #2a2a2a.
+QPushButton* makeSecondaryButton(const QString& text);
 
 } // namespace ryx

@@ -1,4 +1,4 @@
-#include "editors/SegmentedPills.h"
+#include "render/widgets/SegmentedPills.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
