@@ -17,8 +17,6 @@ void makeFeatureCard(QBoxLayout* layout, const QString& icon, const QString& tit
                      const QString& status, const QColor& statusColor, const QString& description)
 {
     auto* card = new QWidget;
-    // A plain QWidget paints a style-sheet background only when asked to.
-    card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(u"background:%1;border-radius:8px;"_s.arg(kDialogFieldColor.name(QColor::HexRgb)));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
