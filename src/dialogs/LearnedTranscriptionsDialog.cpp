@@ -63,6 +63,7 @@ LearnedTranscriptionsDialog::LearnedTranscriptionsDialog(QWidget* parent)
     auto* footer = new QWidget;
     footer->setContentsMargins(12, 0, 12, 12);
     auto* footerRow = new QHBoxLayout(footer);
+    footerRow->setContentsMargins(0, 0, 0, 0);
     auto* clearAll = new QPushButton(tr("Clear All"));
     clearAll->setEnabled(false);
     footerRow->addWidget(clearAll);
