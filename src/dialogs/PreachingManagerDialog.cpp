@@ -72,8 +72,10 @@ PreachingManagerDialog::PreachingManagerDialog(QWidget* parent)
 
     auto* stack = new QStackedWidget;
     QVBoxLayout* outline = addPage(stack);
-    outline->addWidget(makeCaptionLabel(tr("Outline, scripture references, key points. Saved to the presentation file."),
-                                        11, QColor(255, 255, 255, 140), false));
+    // Nothing holds an outline yet: the text lives as long as the dialog.
+    outline->addWidget(makeCaptionLabel(
+        tr("Outline, scripture references, key points. Saved to the presentation file."), 11,
+        QColor(255, 255, 255, 140), false));
     auto* outlineText = new QPlainTextEdit;
     outlineText->setStyleSheet(dialogFieldStyleSheet());
     outline->addWidget(outlineText, 1);
