@@ -399,21 +399,16 @@ void MenuBarTest::statusEntries_data()
         {"quickScreenAction", "Quick Screen"},
         {"screenSetupAction", "Screen Setup"},
         {"venuesAction", "Venues"},
-        {"suggestSetlistAction", "Suggest Setlist"},
         {"stockMediaAction", "Stock Media"},
-        {"preachingManagerAction", "Preaching Manager"},
         {"readingPlansAction", "Reading Plans"},
         {"referenceScannerAction", "Reference Scanner"},
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
         {"remoteServerAction", "Remote Server"},
-        {"learnedTranscriptionsAction", "Learned Transcriptions"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
         {"lowerThirdsAction", "Lower Thirds"},
-        {"backgroundInspectorAction", "Background Inspector"},
-        {"pastRecordingsAction", "Past Recordings"},
         {"signInAction", "Sign In"},
         {"whatsNewAction", "What's New"},
         {"welcomeTourAction", "Welcome Tour"},
@@ -454,6 +449,12 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Keyboard Shortcuts") << u"keyboardShortcutsAction"_s << u"ryx::CheatSheetDialog"_s;
     QTest::newRow("Stream") << u"streamAction"_s << u"ryx::StreamPanelDialog"_s;
     QTest::newRow("Detection Settings") << u"detectionSettingsAction"_s << u"ryx::DetectionSettingsDialog"_s;
+    QTest::newRow("Learned Transcriptions")
+        << u"learnedTranscriptionsAction"_s << u"ryx::LearnedTranscriptionsDialog"_s;
+    QTest::newRow("Suggest Setlist") << u"suggestSetlistAction"_s << u"ryx::SetlistSuggesterDialog"_s;
+    QTest::newRow("Preaching Manager") << u"preachingManagerAction"_s << u"ryx::PreachingManagerDialog"_s;
+    QTest::newRow("Background Inspector") << u"backgroundInspectorAction"_s << u"ryx::BackgroundInspectorDialog"_s;
+    QTest::newRow("Past Recordings") << u"pastRecordingsAction"_s << u"ryx::PastRecordingsDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }

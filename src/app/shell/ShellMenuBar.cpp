@@ -7,6 +7,11 @@
 #include "app/update/UpdateFeed.h"
 #include "app/update/Updater.h"
 #include "detection/DetectionController.h"
+#include "dialogs/BackgroundInspectorDialog.h"
+#include "dialogs/LearnedTranscriptionsDialog.h"
+#include "dialogs/PastRecordingsDialog.h"
+#include "dialogs/PreachingManagerDialog.h"
+#include "dialogs/SetlistSuggesterDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -137,9 +142,11 @@ void ShellWindow::buildMenuBar()
     add(output, tr("Translation Overlay…"), u"translationOverlayAction"_s, {},
         [this] { openModal(new TranslationOverlayDialog(this)); });
     output->addSeparator();
-    add(output, tr("Suggest Setlist…"), u"suggestSetlistAction"_s, {}, later(tr("Suggest Setlist")));
+    add(output, tr("Suggest Setlist…"), u"suggestSetlistAction"_s, {},
+        [this] { openModal(new SetlistSuggesterDialog(this)); });
     add(output, tr("Stock Media…"), u"stockMediaAction"_s, {}, later(tr("Stock Media")));
-    add(output, tr("Preaching Manager…"), u"preachingManagerAction"_s, {}, later(tr("Preaching Manager")));
+    add(output, tr("Preaching Manager…"), u"preachingManagerAction"_s, {},
+        [this] { openModal(new PreachingManagerDialog(this)); });
     add(output, tr("Reading Plans…"), u"readingPlansAction"_s, {}, later(tr("Reading Plans")));
     add(output, tr("Reference Scanner…"), u"referenceScannerAction"_s, {}, later(tr("Reference Scanner")));
     output->addSeparator();
@@ -212,7 +219,7 @@ void ShellWindow::buildMenuBar()
         openModal(dialog);
     });
     add(detection, tr("Learned Transcriptions…"), u"learnedTranscriptionsAction"_s, {},
-        later(tr("Learned Transcriptions")));
+        [this] { openModal(new LearnedTranscriptionsDialog(this)); });
     detection->addSeparator();
     struct ScopeEntry {
         const char* text;
@@ -271,13 +278,15 @@ void ShellWindow::buildMenuBar()
         later(tr("Arrangements"))();
     });
     add(editors, tr("Lower Thirds"), u"lowerThirdsAction"_s, key("Ctrl+Shift+L"), later(tr("Lower Thirds")));
-    add(editors, tr("Background Inspector"), u"backgroundInspectorAction"_s, {}, later(tr("Background Inspector")));
+    add(editors, tr("Background Inspector"), u"backgroundInspectorAction"_s, {},
+        [this] { openModal(new BackgroundInspectorDialog(this)); });
     add(editors, tr("Scripture Study"), u"scriptureStudyAction"_s, {}, [this] {
         if (auto* bible = findChild<BibleWorkspace*>())
             bible->showScriptureStudyDialog(bible->currentBook(), bible->currentChapter(), bible->rangeStart());
     });
     editors->addSeparator();
-    add(editors, tr("Past Recordings…"), u"pastRecordingsAction"_s, {}, later(tr("Past Recordings")));
+    add(editors, tr("Past Recordings…"), u"pastRecordingsAction"_s, {},
+        [this] { openModal(new PastRecordingsDialog(this)); });
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(u"helpMenu"_s);
