@@ -7,6 +7,7 @@
 #include "app/WindowSpy.h"
 #include "import/fonts/UserFonts.h"
 #include "model/store/Store.h"
+#include "services/Telemetry.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -74,16 +75,6 @@ std::unique_ptr<QSocketNotifier> closeOnTerminationSignals()
     return nullptr;
 }
 #endif
-
-// Telemetry's place: the launch and quit records go here once the telemetry service exists.
-void recordLaunch(qint64 coldMs)
-{
-    Q_UNUSED(coldMs)
-}
-
-void recordQuit()
-{
-}
 
 void migrateSettings()
 {
@@ -192,9 +183,13 @@ int runProgram(int& argc, char** argv)
     if (splash)
         splash->raise();
 
-    recordLaunch(coldStart.elapsed());
+    // Telemetry keeps these only with consent; the quit's batch reaches the queue file
+    // before its upload starts, which the ended event loop never completes.
+    Telemetry& telemetry = Telemetry::instance();
+    telemetry.start();
+    telemetry.track(u"app_launch"_s, {{u"cold_ms"_s, int(coldStart.elapsed())}});
     const int exitCode = QApplication::exec();
-    recordQuit();
+    telemetry.trackAppQuit();
 
     instance.reset();
     signalNotifier.reset();

@@ -32,13 +32,6 @@ std::optional<GatewayClient::Endpoint>& testEndpoint()
     return endpoint;
 }
 
-GatewayClient::Endpoint currentEndpoint()
-{
-    if (testEndpoint())
-        return *testEndpoint();
-    return {GatewayClient::buildBaseUrl(), {}, GatewayClient::kTransferTimeoutMs};
-}
-
 ServiceRequest::Callback bodyOrNothing(GatewayClient::BytesCallback done)
 {
     return [done = std::move(done)](const ServiceRequest::Reply& reply) {
@@ -85,6 +78,13 @@ void GatewayClient::overrideEndpointForTests(const Endpoint& endpoint)
 void GatewayClient::restoreBuildEndpoint()
 {
     testEndpoint().reset();
+}
+
+GatewayClient::Endpoint GatewayClient::currentEndpoint()
+{
+    if (testEndpoint())
+        return *testEndpoint();
+    return {buildBaseUrl(), {}, kTransferTimeoutMs};
 }
 
 void GatewayClient::get(const QString& path, const Query& query, const QString& bibleKey, BytesCallback done)

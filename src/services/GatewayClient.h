@@ -64,6 +64,8 @@ public:
     static void overrideEndpointForTests(const Endpoint& endpoint);
     static void restoreBuildEndpoint();
     static QByteArray buildBaseUrl();
+    // The origin requests go to now: the test override when one is set, else the build's.
+    static Endpoint currentEndpoint();
 
 private:
     GatewayClient();
