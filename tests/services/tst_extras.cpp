@@ -540,6 +540,40 @@ private slots:
         QVERIFY(!manager->isDownloading(u"pkg"_s));
     }
 
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("to"); // "same", "other" (another https origin) or "http"
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("same origin") << u"same"_s << true;
+        QTest::newRow("other https origin") << u"other"_s << true;
+        QTest::newRow("down to http") << u"http"_s << false;
+    }
+
+    void redirects()
+    {
+        QFETCH(QString, to);
+        QFETCH(bool, ok);
+        FakeGateway other;
+        QVERIFY2(other.start(), qPrintable(other.error()));
+        const QByteArray payload = bytesOf(500, 'r');
+        QByteArray location = fake_->baseUrl() + "/moved";
+        if (to == u"other"_s)
+            location = other.baseUrl() + "/moved";
+        else if (to == u"http"_s)
+            location = "http://127.0.0.1:" + QByteArray::number(other.port()) + "/moved";
+        fake_->enqueueFor(u"/files/0"_s, FakeReply::redirect(302, location));
+        fake_->enqueueFor(u"/moved"_s, body(payload));
+        other.enqueueFor(u"/moved"_s, body(payload));
+        auto manager = managerWith(
+            manifest({packageEntry(u"pkg"_s, u"Themes"_s, {fileEntry(url(u"/files/0"_s), u"a.bin"_s, 500)})}));
+        const Finish done = installAndWait(*manager, u"pkg"_s);
+        QCOMPARE(done.ok, ok);
+        QCOMPARE(readAll(appData() + u"/Extras/pkg/a.bin"_s), ok ? payload : QByteArray());
+        QCOMPARE(partFiles(home_->path()), QStringList());
+        if (!ok)
+            QVERIFY(other.requests().isEmpty());
+    }
+
     void stalledDownloadEnds()
     {
         ExtrasManager::overrideDownloadsForTests({fake_->baseUrl() + "/bibles/", {FakeGateway::certificate()}, 600});
