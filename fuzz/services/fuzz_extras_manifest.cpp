@@ -4,6 +4,7 @@
 #include "common/FuzzCheck.h"
 #include "services/extras/ExtrasManifest.h"
 
+#include <QLoggingCategory>
 #include <QUrl>
 
 using ryx::fuzz::check;
@@ -19,7 +20,10 @@ bool strictlyBelow(const QString& path, const QString& folder)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString root = QStringLiteral("/srv/data/Kelvane/Extras");
+    static const QString root = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("ryx.extras.warning=false")); // a line per refusal
+        return QStringLiteral("/srv/data/Kelvane/Extras");
+    }();
     const QByteArray body(reinterpret_cast<const char*>(data), qsizetype(size));
     const QList<ryx::ExtrasPackage> packages = ryx::readExtrasManifest(body, root);
     for (const ryx::ExtrasPackage& package : packages) {
