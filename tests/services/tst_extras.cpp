@@ -574,6 +574,69 @@ private slots:
             QVERIFY(other.requests().isEmpty());
     }
 
+    void cannotWrite_data()
+    {
+        QTest::addColumn<QString>("blocker"); // made below Extras before the install
+        QTest::addColumn<bool>("folder");     // a folder there, else a plain file
+        QTest::addColumn<int>("downloads");   // file requests that may go out
+        QTest::newRow("file in place of the package folder") << u"pkg"_s << false << 0;
+        QTest::newRow("file in place of a subfolder") << u"pkg/sub"_s << false << 1;
+        QTest::newRow("folder in place of the last file") << u"pkg/sub/b.bin"_s << true << 2;
+    }
+
+    void cannotWrite()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(bool, folder);
+        QFETCH(int, downloads);
+        const QString extras = appData() + u"/Extras"_s;
+        const QString blocked = extras + u'/' + blocker;
+        QVERIFY(QDir().mkpath(folder ? blocked : QFileInfo(blocked).path()));
+        if (!folder) {
+            QFile plain(blocked);
+            QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write("plain") == 5);
+        }
+        fake_->enqueueFor(u"/files/0"_s, body("aaa"));
+        fake_->enqueueFor(u"/files/1"_s, body("bbb"));
+        auto manager = managerWith(manifest({packageEntry(
+            u"pkg"_s, u"Themes"_s,
+            {fileEntry(url(u"/files/0"_s), u"a.bin"_s, 3), fileEntry(url(u"/files/1"_s), u"sub/b.bin"_s, 3)})}));
+        const auto before = walk(home_->path());
+        const Finish done = installAndWait(*manager, u"pkg"_s);
+        QCOMPARE(done.ok, false);
+        QCOMPARE(done.text, u"Cannot write to %1"_s.arg(extras + u"/pkg"_s));
+        QTest::qWait(200);
+        // A download started before the failure may be stopped before it is sent.
+        QVERIFY(fake_->requests().size() <= 1 + downloads);
+        // Not even the file that could be written is kept, and the blocker is untouched.
+        QVERIFY(!QFileInfo::exists(extras + u"/pkg/a.bin"_s));
+        QCOMPARE(partFiles(home_->path()), QStringList());
+        QCOMPARE(walk(home_->path()), before);
+        QVERIFY(!manager->isDownloading(u"pkg"_s));
+    }
+
+    void failedReinstallKeepsInstalledFiles()
+    {
+        const QString folder = appData() + u"/Extras/pkg"_s;
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& name : {u"a.bin"_s, u"b.bin"_s}) {
+            QFile old(folder + u'/' + name);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        }
+        fake_->enqueueFor(u"/files/0"_s, body("new"));
+        FakeReply cut = body("ne");
+        cut.declareLength = false; // closes after two of the three bytes
+        fake_->enqueueFor(u"/files/1"_s, cut);
+        auto manager = managerWith(manifest({packageEntry(
+            u"pkg"_s, u"Themes"_s, {fileEntry(url(u"/files/0"_s), u"a.bin"_s, 3), fileEntry(url(u"/files/1"_s), u"b.bin"_s, 3)})}));
+        QVERIFY(manager->isInstalled(*manager->findPackage(u"pkg"_s)));
+        const Finish done = installAndWait(*manager, u"pkg"_s);
+        QCOMPARE(done.ok, false);
+        QCOMPARE(readAll(folder + u"/a.bin"_s), "old"_ba);
+        QCOMPARE(readAll(folder + u"/b.bin"_s), "old"_ba);
+        QCOMPARE(partFiles(home_->path()), QStringList());
+    }
+
     void stalledDownloadEnds()
     {
         ExtrasManager::overrideDownloadsForTests({fake_->baseUrl() + "/bibles/", {FakeGateway::certificate()}, 600});

@@ -313,7 +313,14 @@ void ExtrasManager::fileFinished(const QString& id, bool ok, const QString& erro
 void ExtrasManager::complete(const QString& id)
 {
     const std::shared_ptr<Install> install = installs_.value(id);
-    // All arrived: every file takes its final name now, or none is kept.
+    // All arrived: every file takes its final name now, or none is kept. A folder in a
+    // file's place would fail its rename half-way through, so it fails the package first.
+    for (const Install::Part& part : std::as_const(install->parts)) {
+        if (!install->failed && QFileInfo(part.destination).isDir()) {
+            install->failed = true;
+            install->errorText = tr("Cannot write to %1").arg(install->folder);
+        }
+    }
     for (const Install::Part& part : std::as_const(install->parts)) {
         if (install->failed) {
             part.download->discard();
