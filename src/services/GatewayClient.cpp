@@ -82,6 +82,11 @@ void GatewayClient::overrideEndpointForTests(const Endpoint& endpoint)
     testEndpoint() = endpoint;
 }
 
+GatewayClient::Endpoint GatewayClient::endpoint()
+{
+    return currentEndpoint();
+}
+
 void GatewayClient::restoreBuildEndpoint()
 {
     testEndpoint().reset();

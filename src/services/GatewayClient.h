@@ -64,6 +64,8 @@ public:
     static void overrideEndpointForTests(const Endpoint& endpoint);
     static void restoreBuildEndpoint();
     static QByteArray buildBaseUrl();
+    // Where requests go now: the test endpoint when one is set, else the build's.
+    static Endpoint endpoint();
 
 private:
     GatewayClient();
