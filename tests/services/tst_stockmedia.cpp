@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -248,6 +249,19 @@ private slots:
         const QString text = outcome.failures.first();
         QVERIFY2(text.contains(u"/api/"_s), qPrintable(text)); // the network layer's text, with its address
         QVERIFY2(!text.contains(key) && !text.contains(u"key="_s) && !text.contains(u"sky"_s), qPrintable(text));
+    }
+
+    // A server that never answers must not leave a search running for ever.
+    void stalledSearchFails()
+    {
+        useFake(*fake_, u"built"_s, 500);
+        fake_->enqueueFor(u"/api/videos/"_s, FakeReply::endingWith(FakeReply::Ending::Silent));
+        QElapsedTimer clock;
+        clock.start();
+        const SearchOutcome outcome = search(u"x"_s, 1);
+        QVERIFY(!outcome.assets);
+        QCOMPARE(outcome.failures.size(), 1);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void unusableRepliesGiveNoHits_data()
