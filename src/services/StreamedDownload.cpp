@@ -111,6 +111,7 @@ void StreamedDownload::onReadyRead()
         return;
     const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool keep = failure_ == Failure::None && status >= 200 && status <= 299;
+    const qint64 before = received_;
     while (reply_ && reply_->bytesAvailable() > 0) {
         const QByteArray chunk = reply_->read(kChunkBytes);
         if (!keep)
@@ -125,7 +126,7 @@ void StreamedDownload::onReadyRead()
             return fail(Failure::CannotWrite, part_->errorString());
         received_ += chunk.size();
     }
-    if (keep)
+    if (received_ > before)
         emit progress(received_, expected_);
 }
 

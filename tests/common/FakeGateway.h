@@ -63,6 +63,7 @@ struct FakeReply {
         Silent,   // no answer at all; the connection stays open
         Cut,      // the connection closes without a byte of answer; so does every resend
                   // of the same request that follows it (the client may try again)
+        Dribble,  // headers, then the whole body in pieces of bytesBeforeEnd every 20 ms
     };
 
     int status = 200;
@@ -72,6 +73,8 @@ struct FakeReply {
     qsizetype bytesBeforeEnd = 0;
     // False: no Content-Length; the body ends when the connection closes.
     bool declareLength = true;
+    // When set, the Content-Length sent in place of the body's own size.
+    std::optional<qsizetype> announcedLength;
     // The answer waits this long after the request arrived.
     int delayMs = 0;
     // When positive, the body is `body`, then generatedFill bytes, then generatedTail, this
@@ -413,7 +416,7 @@ private:
         for (const auto& [name, value] : reply.headers)
             head += name + ": " + value + "\r\n";
         if (reply.declareLength)
-            head += "Content-Length: " + QByteArray::number(reply.bodySize()) + "\r\n\r\n";
+            head += "Content-Length: " + QByteArray::number(reply.announcedLength.value_or(reply.bodySize())) + "\r\n\r\n";
         else
             head += "Connection: close\r\n\r\n";
         socket->write(head);
@@ -423,6 +426,22 @@ private:
             socket->write(reply.body);
             if (!reply.declareLength)
                 socket->disconnectFromHost();
+            return;
+        }
+        if (reply.ending == FakeReply::Ending::Dribble) {
+            auto* drip = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            const qsizetype piece = std::max<qsizetype>(1, reply.bytesBeforeEnd);
+            QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, sent, piece, reply] {
+                socket->write(reply.bodyBytes(*sent, piece));
+                *sent += piece;
+                if (*sent >= reply.bodySize()) {
+                    drip->stop();
+                    if (!reply.declareLength)
+                        socket->disconnectFromHost();
+                }
+            });
+            drip->start(20);
             return;
         }
         if (reply.ending == FakeReply::Ending::Trickle) {
