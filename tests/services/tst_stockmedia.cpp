@@ -438,6 +438,20 @@ private slots:
         QVERIFY(!(QFileInfo(destination).permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
     }
 
+    // Ended as soon as the length is announced, long before 2 GiB would have come.
+    void downloadOverTheCapFails()
+    {
+        QTemporaryDir folder;
+        fake_->enqueueFor(u"/huge.mp4"_s, FakeReply::generated(StockMediaClient::kMaxDownloadBytes + 1));
+        StockMediaClient client;
+        QSignalSpy downloaded(&client, &StockMediaClient::downloaded);
+        QSignalSpy failed(&client, &StockMediaClient::failed);
+        client.download(QString::fromLatin1(fake_->baseUrl() + "/huge.mp4"), folder.filePath(u"huge.mp4"_s));
+        QVERIFY(QTest::qWaitFor([&] { return failed.size() > 0; }, 20000));
+        QCOMPARE(downloaded.size(), 0);
+        QCOMPARE(entriesOf(folder.path()), QStringList());
+    }
+
     void downloadFailuresBeforeSending_data()
     {
         QTest::addColumn<QString>("url");
