@@ -14,4 +14,15 @@ bool isHttpsOrigin(const QByteArray& base)
         && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment();
 }
 
+QString textWithoutQuery(QString text, const QUrl& url)
+{
+    if (!url.hasQuery())
+        return text;
+    const QUrl bare = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    text.replace(url.toString(), bare.toString());
+    text.replace(url.toDisplayString(), bare.toDisplayString());
+    text.replace(url.toString(QUrl::FullyEncoded), bare.toString(QUrl::FullyEncoded));
+    return text;
+}
+
 } // namespace ryx

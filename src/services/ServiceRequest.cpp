@@ -133,6 +133,8 @@ void ServiceRequest::send(QNetworkAccessManager* network, const Endpoint& endpoi
         outcome.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         outcome.error = reply->error();
         outcome.tooLarge = reply->property(kTooLargeProperty).toBool();
+        if (outcome.error != QNetworkReply::NoError)
+            outcome.errorText = textWithoutQuery(textWithoutQuery(reply->errorString(), reply->request().url()), reply->url());
         if (!outcome.tooLarge && reply->isReadable()) // an aborted reply is closed
             outcome.body = reply->readAll();
         done(outcome);

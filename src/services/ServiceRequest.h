@@ -51,6 +51,9 @@ struct ServiceRequest {
         bool tooLarge = false;
         // Whatever body arrived, for any status; empty when aborted for size or not sent.
         QByteArray body;
+        // The network layer's text for a failed transfer, with every address in it given
+        // without its query (which may hold a key); empty when none failed.
+        QString errorText;
 
         // Sent, no network error, the whole body within the cap, status 200-299.
         bool succeeded() const;

@@ -1,5 +1,7 @@
 #include "services/StreamedDownload.h"
 
+#include "services/HttpsOrigin.h"
+
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -20,18 +22,6 @@ constexpr qint64 kChunkBytes = 256 * 1024;
 bool isHttps(const QUrl& url)
 {
     return url.isValid() && url.scheme() == u"https"_s && !url.host().isEmpty();
-}
-
-// Qt's error text names the address; a query may carry a key, so it is left out.
-QString withoutQuery(QString text, const QUrl& url)
-{
-    if (url.hasQuery()) {
-        const QUrl bare = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
-        text.replace(url.toString(), bare.toString());
-        text.replace(url.toDisplayString(), bare.toDisplayString());
-        text.replace(url.toString(QUrl::FullyEncoded), bare.toString(QUrl::FullyEncoded));
-    }
-    return text;
 }
 
 std::filesystem::path nativePath(const QString& path)
@@ -158,7 +148,7 @@ void StreamedDownload::onFinished()
         result.errorText = failureText_;
     } else if (reply->error() != QNetworkReply::NoError) {
         result.failure = Failure::Network;
-        result.errorText = withoutQuery(reply->errorString(), reply->request().url());
+        result.errorText = textWithoutQuery(reply->errorString(), reply->request().url());
     } else if (result.status < 200 || result.status > 299) {
         result.failure = Failure::Network;
         result.errorText = u"The server answered with status %1."_s.arg(result.status);
