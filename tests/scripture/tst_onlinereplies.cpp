@@ -363,7 +363,7 @@ private slots:
 
         QTest::newRow("404 with a body") << u"abc"_s << FakeReply::json(passageBody({u"a"_s}), 404) << true;
         QTest::newRow("500") << u"esv"_s << FakeReply::json(esvBody({u"a"_s}), 500) << true;
-        QTest::newRow("204") << u"abc"_s << FakeReply{204, {}, {}, {}, 0} << false;
+        QTest::newRow("204") << u"abc"_s << [] { FakeReply reply; reply.status = 204; return reply; }() << false;
         QTest::newRow("no verses") << u"esv"_s << FakeReply::json(quoted("{'passages': []}")) << true;
         QTest::newRow("malformed json") << u"abc"_s << FakeReply::json(quoted("{'data': {'content': '[1] a")) << true;
         QTest::newRow("wrong shape") << u"esv"_s << FakeReply::json(passageBody({u"a"_s})) << true;
