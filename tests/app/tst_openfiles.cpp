@@ -155,7 +155,7 @@ void OpenFilesTest::folderWithSongsAndPdf()
     QCOMPARE(librarySongTitles(*window->engine()), (QStringList{u"Amazing Grace"_s, u"Be Thou My Vision"_s}));
     QCOMPARE(messages, (QStringList{u"Imported “Amazing Grace” to the Library"_s,
                                     u"Imported “Be Thou My Vision” to the Library"_s}));
-    QCOMPARE(wizardQueues(*window), QList<QStringList>{{QDir::cleanPath(folder + u"/notes.pdf"_s)}});
+    QTRY_COMPARE(wizardQueues(*window), QList<QStringList>{{QDir::cleanPath(folder + u"/notes.pdf"_s)}});
 }
 
 void OpenFilesTest::folderHandsOnOnlyWhatSomethingImports()
@@ -173,7 +173,7 @@ void OpenFilesTest::folderHandsOnOnlyWhatSomethingImports()
     QVERIFY(done.wait(20000));
     QCOMPARE(librarySongTitles(*window->engine()), QStringList{u"Holy, Holy, Holy"_s});
     // Nothing imports the .docx found in the folder: the wizard is not offered it.
-    QCOMPARE(wizardQueues(*window), QList<QStringList>{{folder + u"/Easter.pro7"_s}});
+    QTRY_COMPARE(wizardQueues(*window), QList<QStringList>{{folder + u"/Easter.pro7"_s}});
 }
 
 void OpenFilesTest::othersShareOneWizard()

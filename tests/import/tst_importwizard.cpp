@@ -6,6 +6,7 @@
 #include "import/ImportKinds.h"
 #include "import/wizard/ImportRun.h"
 #include "import/wizard/ImportWizardDialog.h"
+#include "import/wizard/ImportWorkers.h"
 #include "render/widgets/Fonts.h"
 
 #include "common/DialogDriver.h"
@@ -92,6 +93,16 @@ QPointer<ImportWizardDialog> openWizard()
     return wizard;
 }
 
+// Queues the paths and waits for their scan: how many were new, or -1 when it never ended.
+int addAndWait(ImportWizardDialog* wizard, const QStringList& paths)
+{
+    QSignalSpy added(wizard, &ImportWizardDialog::pathsAdded);
+    wizard->addPaths(paths);
+    if (!added.wait(20000))
+        return -1;
+    return added.first().first().toInt();
+}
+
 // Deletes what a test left open.
 struct WizardCloser {
     QPointer<ImportWizardDialog> wizard;
@@ -172,6 +183,7 @@ private slots:
     void drops_data();
     void drops();
     void droppedProPresenterHomeIsOneItem();
+    void scansOffTheGuiThread();
     void folders_data();
     void folders();
     void colours();
@@ -212,11 +224,11 @@ void ImportWizardTest::stepTable()
 
     check({0, "sourcePage", false, "Next", false});
     QCOMPARE(countText(wizard), u"0 files queued"_s);
-    QCOMPARE(wizard->addPaths({grace}), 1);
+    QCOMPARE(addAndWait(wizard, {grace}), 1);
     QCOMPARE(countText(wizard), u"1 file queued"_s);
     check({0, "sourcePage", false, "Next", true});
     // The one already queued is not counted again.
-    QCOMPARE(wizard->addPaths({grace, easter, talk}), 2);
+    QCOMPARE(addAndWait(wizard, {grace, easter, talk}), 2);
     QCOMPARE(countText(wizard), u"3 files queued"_s);
     QCOMPARE(lines(sourceList(wizard)), (QStringList{u"Grace.cho   —   CHORDPRO"_s, u"Easter.pro7   —   PROPRESENTER7"_s,
                                                      u"talk.pdf   —   PDF"_s}));
@@ -227,7 +239,7 @@ void ImportWizardTest::stepTable()
     check({0, "sourcePage", false, "Next", true});
     // Adding goes back to SOURCE from any step before the run.
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(wizard->addPaths({hymn}), 1);
+    QCOMPARE(addAndWait(wizard, {hymn}), 1);
     check({0, "sourcePage", false, "Next", true});
     QCOMPARE(countText(wizard), u"4 files queued"_s);
 
@@ -284,7 +296,7 @@ void ImportWizardTest::withoutEngineEveryLineIsSkipped()
     };
     WizardCloser closer{openWizard()};
     ImportWizardDialog* wizard = closer.wizard;
-    QCOMPARE(wizard->addPaths(queue), 10);
+    QCOMPARE(addAndWait(wizard, queue), 10);
     QPushButton* next = button(wizard, u"Primary"_s);
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::mouseClick(next, Qt::LeftButton);
@@ -331,9 +343,11 @@ void ImportWizardTest::choosers()
     // A file taken by the button and again by a drop is queued once.
     chooser.answers = {{grace, easter}};
     QTest::mouseClick(button(wizard, u"addFilesButton"_s), Qt::LeftButton);
+    QTRY_VERIFY(!wizard->isScanning());
     QCOMPARE(wizard->queuedPaths(), (QStringList{grace, easter}));
     std::unique_ptr<QMimeData> mime(urlsMime({easter}));
     QCOMPARE(dragAndDrop(wizard->findChild<QLabel*>(u"dropHint"_s), mime.get()), qMakePair(true, true));
+    QTRY_VERIFY(!wizard->isScanning());
     QCOMPARE(wizard->queuedPaths(), (QStringList{grace, easter}));
     QCOMPARE(countText(wizard), u"2 files queued"_s);
 }
@@ -372,7 +386,7 @@ void ImportWizardTest::drops()
     }
     WizardCloser closer{openWizard()};
     ImportWizardDialog* wizard = closer.wizard;
-    wizard->addPaths({first});
+    addAndWait(wizard, {first});
     if (onPreview)
         QTest::mouseClick(button(wizard, u"Primary"_s), Qt::LeftButton);
     const int step = wizard->step();
@@ -381,6 +395,7 @@ void ImportWizardTest::drops()
     QWidget* target = onPreview ? wizard->findChild<QWidget*>(u"previewPage"_s) : sourceList(wizard)->viewport();
     std::unique_ptr<QMimeData> mime(urlsMime(urls));
     QCOMPARE(dragAndDrop(target, mime.get()), qMakePair(entered, dropped));
+    QTRY_VERIFY(!wizard->isScanning());
     QStringList expected{first};
     for (const QString& name : std::as_const(queued))
         expected << dir.filePath(name);
@@ -399,9 +414,48 @@ void ImportWizardTest::droppedProPresenterHomeIsOneItem()
     ImportWizardDialog* wizard = closer.wizard;
     std::unique_ptr<QMimeData> mime(urlsMime({home}));
     QCOMPARE(dragAndDrop(sourceList(wizard)->viewport(), mime.get()), qMakePair(true, true));
+    QTRY_VERIFY(!wizard->isScanning());
     QCOMPARE(wizard->queuedPaths(), QStringList{home});
     QCOMPARE(lines(sourceList(wizard)), QStringList{u"ProPresenter   —   PROPRESENTER HOME"_s});
     QCOMPARE(countText(wizard), u"1 file queued"_s);
+}
+
+// Adding returns at once: the walk and the format words are a worker's, the queue fills on
+// the GUI thread when a scan ends, scans end in the order asked for, and a wizard closed
+// while its scan walks drops what the scan finds.
+void ImportWizardTest::scansOffTheGuiThread()
+{
+    QTemporaryDir dir;
+    const QString grace = make(dir.path(), u"Sunday/Grace.pro7"_s);
+    const QString holy = make(dir.path(), u"Sunday/Holy.pro7"_s);
+    const QString easter = make(dir.path(), u"Easter.pro7"_s);
+    WizardCloser closer{openWizard()};
+    ImportWizardDialog* wizard = closer.wizard;
+    QSignalSpy added(wizard, &ImportWizardDialog::pathsAdded);
+    wizard->addPaths({dir.filePath(u"Sunday"_s)});
+    wizard->addPaths({easter, grace});
+    QCOMPARE(wizard->queuedPaths(), QStringList());
+    QVERIFY(wizard->isScanning());
+    QVERIFY(!button(wizard, u"Primary"_s)->isEnabled());
+    QCOMPARE(wizard->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    QTRY_COMPARE(added.count(), 2);
+    QCOMPARE(added.at(0).at(0).toInt(), 2);
+    QCOMPARE(added.at(1).at(0).toInt(), 1);
+    QCOMPARE(wizard->queuedPaths(), (QStringList{grace, holy, easter}));
+    QCOMPARE(lines(sourceList(wizard)), (QStringList{u"Grace.pro7   —   PROPRESENTER7"_s, u"Holy.pro7   —   PROPRESENTER7"_s,
+                                                     u"Easter.pro7   —   PROPRESENTER7"_s}));
+    QVERIFY(!wizard->isScanning());
+    QVERIFY(button(wizard, u"Primary"_s)->isEnabled());
+    QCOMPARE(wizard->cursor().shape(), Qt::ArrowCursor);
+
+    QPointer<ImportWizardDialog> gone = openWizard();
+    gone->addPaths({dir.path()});
+    delete gone.data();
+    ryx::importWorkers().waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(gone.isNull());
 }
 
 void ImportWizardTest::folders_data()
@@ -459,11 +513,12 @@ void ImportWizardTest::folders()
     WizardCloser closer{openWizard()};
     ImportWizardDialog* wizard = closer.wizard;
     for (const QString& name : std::as_const(before))
-        wizard->addPaths({inFolder(name)});
+        addAndWait(wizard, {inFolder(name)});
     QTest::mouseClick(button(wizard, u"Primary"_s), Qt::LeftButton); // to PREVIEW, or nowhere when empty
 
     ryx::test::DialogDriver driver;
     QTest::mouseClick(button(wizard, u"addFolderButton"_s), Qt::LeftButton);
+    QTRY_VERIFY(!wizard->isScanning());
     QCOMPARE(wizard->step(), 0);
     const QList<QMessageBox*> boxes = wizard->findChildren<QMessageBox*>();
     if (box.isEmpty()) {
@@ -488,7 +543,7 @@ void ImportWizardTest::colours()
     QTemporaryDir dir;
     WizardCloser closer{openWizard()};
     ImportWizardDialog* wizard = closer.wizard;
-    wizard->addPaths({make(dir.path(), u"Grace.cho"_s)});
+    addAndWait(wizard, {make(dir.path(), u"Grace.cho"_s)});
     const QColor red(200, 16, 46);
     const QColor background(8, 8, 8);
     const QColor hairline(42, 42, 42);
@@ -568,7 +623,7 @@ void ImportWizardTest::importsIntoTheEngine()
     WizardCloser closer{new ImportWizardDialog(&engine)};
     ImportWizardDialog* wizard = closer.wizard;
     wizard->show();
-    QCOMPARE(wizard->addPaths({sky, grace}), 2);
+    QCOMPARE(addAndWait(wizard, {sky, grace}), 2);
     QPushButton* next = button(wizard, u"Primary"_s);
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::mouseClick(next, Qt::LeftButton);
@@ -609,7 +664,7 @@ void ImportWizardTest::closingCancelsTheRun()
     wizard->setAttribute(Qt::WA_DeleteOnClose);
     wizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard));
-    QCOMPARE(wizard->addPaths(queue), 2);
+    QCOMPARE(addAndWait(wizard, queue), 2);
     QSignalSpy finished(wizard.data(), &QDialog::finished);
     QPushButton* next = button(wizard, u"Primary"_s);
     QTest::mouseClick(next, Qt::LeftButton);

@@ -344,6 +344,10 @@ void TestPlaylist::scansCraftedArchives_data()
                                                    << QByteArrayList{"payload", "beta"};
     QTest::newRow("deflated entry passed over") << localHeaderBytes({"c.pro", 8, 0, 5, {}}) + "xxxxx" + beta
                                                 << QStringList{u"b.pro"_s} << QByteArrayList{"beta"};
+    const QByteArray innerHeader = storedEntry("inner.pro", "x");
+    QTest::newRow("header inside a deflated entry not seen")
+        << localHeaderBytes({"c.pro", 8, 0, std::uint32_t(innerHeader.size()), {}}) + innerHeader + beta
+        << QStringList{u"b.pro"_s} << QByteArrayList{"beta"};
     QTest::newRow("empty entry before the central directory")
         << beta + localHeaderBytes({"empty.pro", 0, 0, 0, {}}) + QByteArray("PK\1\2 central directory")
         << QStringList{u"b.pro"_s, u"empty.pro"_s} << QByteArrayList{"beta", ""};

@@ -44,14 +44,10 @@ bool isFollowedPresentation(const QString& path)
     return named && isRegularDocumentFile(path);
 }
 
+// The Media folder takes what the media library takes, by the one suffix table.
 bool isLooseMediaFile(const QString& fileName)
 {
-    static const QSet<QString> suffixes{u"jpg"_s, u"jpeg"_s, u"png"_s, u"heic"_s, u"heif"_s, u"gif"_s, u"tiff"_s,
-                                        u"bmp"_s, u"webp"_s, u"mp4"_s, u"mov"_s, u"m4v"_s, u"avi"_s, u"mkv"_s};
-    if (fileName.startsWith(u'.'))
-        return false;
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    return dot >= 0 && suffixes.contains(fileName.mid(dot + 1).toLower());
+    return !fileName.startsWith(u'.') && mediaKindForFile(fileName).has_value();
 }
 
 // Reads each presentation the playlists use once, between checks of the stop flag.

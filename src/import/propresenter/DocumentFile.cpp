@@ -36,45 +36,33 @@ QString notRegular()
 
 } // namespace
 
-#ifdef Q_OS_UNIX
-
+// The size is taken from the opened file, so a file swapped in after the type check
+// cannot slip past the cap.
 bool readDocumentFile(const QString& path, QByteArray* bytes, QString* error, qint64 maxBytes)
 {
-    if (path.isEmpty())
-        return fail(error, QStringLiteral("no file name"));
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer. The type
-    // is then checked on the open descriptor, so a file swapped in between cannot slip by.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(error, QString::fromLocal8Bit(std::strerror(errno)));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return fail(error, QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(info.st_mode))
-        return fail(error, notRegular());
-    if (info.st_size > maxBytes)
+    QFile file;
+    if (openRegularFile(path, file, error) != RegularOpen::Opened)
+        return false;
+    const qint64 size = file.size();
+    if (size > maxBytes)
         return fail(error, tooLarge(maxBytes));
-    QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
+    QByteArray data(qsizetype(size), Qt::Uninitialized);
     qsizetype filled = 0;
     while (filled < data.size()) {
-        const ssize_t got = ::read(fd, data.data() + filled, std::size_t(data.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = file.read(data.data() + filled, data.size() - filled);
         if (got < 0)
-            return fail(error, QString::fromLocal8Bit(std::strerror(errno)));
+            return fail(error, file.errorString());
         if (got == 0)
             break; // shrank while being read: keep what is there
-        filled += got;
+        filled += qsizetype(got);
     }
     data.truncate(filled);
     if (bytes)
         *bytes = std::move(data);
     return true;
 }
+
+#ifdef Q_OS_UNIX
 
 RegularOpen openRegularFile(const QString& path, QFile& file, QString* error)
 {
@@ -104,25 +92,6 @@ bool isRegularDocumentFile(const QString& path)
 }
 
 #else
-
-bool readDocumentFile(const QString& path, QByteArray* bytes, QString* error, qint64 maxBytes)
-{
-    if (path.isEmpty())
-        return fail(error, QStringLiteral("no file name"));
-    if (!isRegularDocumentFile(path))
-        return fail(error, notRegular());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString());
-    if (file.size() > maxBytes)
-        return fail(error, tooLarge(maxBytes));
-    QByteArray data = file.read(maxBytes + 1);
-    if (data.size() > maxBytes)
-        return fail(error, tooLarge(maxBytes));
-    if (bytes)
-        *bytes = std::move(data);
-    return true;
-}
 
 RegularOpen openRegularFile(const QString& path, QFile& file, QString* error)
 {

@@ -1,7 +1,6 @@
 #include "import/propresenter/PlaylistArchive.h"
 
 #include "documents/packages/FileNames.h"
-#include "documents/zip/ZipBytes.h"
 #include "documents/zip/ZipExtract.h"
 #include "import/propresenter/DocumentFile.h"
 #include "import/propresenter/ProtobufWire.h"
@@ -20,9 +19,6 @@ namespace ryx::propresenter {
 
 namespace {
 
-constexpr std::uint64_t kLocalHeaderBytes = 30;
-constexpr std::uint32_t kUnknownSize = 0xffffffffu;
-constexpr std::uint16_t kDataDescriptorFlag = 0x0008;
 constexpr qsizetype kCopyChunkBytes = 1024 * 1024;
 
 QString noManifest()
@@ -50,24 +46,6 @@ bool passedOver(const QString& name, std::uint16_t method)
         || name.startsWith(u'\\') || name.contains(u".."_s) || name.contains(u':') || name.endsWith(u'/'))
         return true;
     return archiveLastComponent(name).startsWith(u"._"_s);
-}
-
-// The run of an entry whose size the header does not give: up to the next local header,
-// or cut at the first data descriptor that records its own distance from the data start.
-std::uint64_t scannedSize(const ZipImage& image, std::uint64_t start)
-{
-    const auto next = image.find(start, ZipImage::Signature::Local);
-    const std::uint64_t end = next ? *next : image.size();
-    QByteArray recorded;
-    for (auto p = image.find(start, ZipImage::Signature::Descriptor); p && *p < end;
-         p = image.find(*p + 1, ZipImage::Signature::Descriptor)) {
-        const std::uint64_t run = *p - start;
-        if (image.read(*p + 8, 4, recorded) && readUInt32LE(recorded, 0) == run)
-            return run;
-        if (image.read(*p + 8, 8, recorded) && ZipBytes(recorded).u64(0) == run)
-            return run;
-    }
-    return end - start;
 }
 
 class Extractor
@@ -146,48 +124,16 @@ int extract(const ZipImage& image, const QString& destination, FileOps& files)
     Extractor extractor(image, destination, files);
     if (!extractor.ready())
         return 0;
-    const std::uint64_t total = image.size();
     int written = 0;
     int headers = 0;
-    std::uint64_t from = 0;
-    QByteArray header;
-    QByteArray nameAndExtra;
-    while (const auto found = image.find(from, ZipImage::Signature::Local)) {
-        if (++headers > kMaxArchiveHeaders)
-            break;
-        const std::uint64_t at = *found;
-        if (!image.read(at, qsizetype(kLocalHeaderBytes), header))
-            break;
-        const ZipBytes fields(header);
-        const std::uint16_t flags = fields.u16(6);
-        const std::uint16_t method = fields.u16(8);
-        const std::uint32_t size32 = fields.u32(22);
-        const std::uint16_t nameLength = fields.u16(26);
-        const std::uint16_t extraLength = fields.u16(28);
-        const std::uint64_t start = at + kLocalHeaderBytes + nameLength + extraLength;
-        if (start > total || !image.read(at + kLocalHeaderBytes, qsizetype(nameLength) + extraLength, nameAndExtra))
-            break;
-        const QString name = QString::fromUtf8(QByteArrayView(nameAndExtra).first(nameLength));
-
-        // A ZIP64 size stands in for the header's; a size still 0 behind a descriptor flag
-        // (as streamed writers leave both) is found by scanning.
-        std::uint64_t size = size32;
-        bool scan = false;
-        if (size32 == kUnknownSize) {
-            const auto wide = zip64ExtraSize(QByteArrayView(nameAndExtra).sliced(nameLength));
-            scan = !wide || *wide == kUnknownSize;
-            size = wide.value_or(0);
-        }
-        if ((flags & kDataDescriptorFlag) && size == 0)
-            scan = true;
-        if (scan)
-            size = scannedSize(image, start);
-        if (size > total - start) // start + size could wrap
-            break;
-        if (!passedOver(name, method) && extractor.write(name, start, size))
+    // Damage (a size past the end) stops the walk and keeps what was written.
+    scanLocalHeaders(image, [&](const LocalHeaderEntry& entry) {
+        if (++headers > kMaxArchiveHeaders || !entry.fits)
+            return false;
+        if (!passedOver(entry.name, entry.method) && extractor.write(entry.name, entry.start, entry.size))
             ++written;
-        from = start + size;
-    }
+        return true;
+    });
     return written;
 }
 

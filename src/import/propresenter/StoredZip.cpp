@@ -6,6 +6,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace ryx::propresenter {
@@ -133,8 +134,9 @@ std::uint64_t withoutDescriptor(const ZipImage& source, std::uint64_t start, std
     return run;
 }
 
-template <typename Keep>
-void scanLocalHeaders(const ZipImage& source, Keep&& keep)
+} // namespace
+
+void scanLocalHeaders(const ZipImage& source, const std::function<bool(const LocalHeaderEntry&)>& visit)
 {
     const std::uint64_t total = source.size();
     std::uint64_t from = 0;
@@ -154,41 +156,45 @@ void scanLocalHeaders(const ZipImage& source, Keep&& keep)
         if (start > total || !source.read(a + kLocalHeaderBytes, qsizetype(nameLength) + extraLength, nameAndExtra))
             return;
 
+        LocalHeaderEntry entry;
+        entry.name = QString::fromUtf8(nameAndExtra.first(nameLength));
+        entry.method = method;
+        entry.start = start;
         std::uint64_t size = size32;
         if (size32 == kUnknownSize) {
             const auto wide = zip64ExtraSize(QByteArrayView(nameAndExtra).sliced(nameLength));
             size = wide && *wide != kUnknownSize ? *wide : 0;
         }
+        // Compressed data of unknown size is not measured: the walk looks for the next
+        // header right behind this one.
         std::uint64_t resume = a + 4;
-        if (method == 0) {
-            bool fits = true;
-            if (size == 0) {
-                const auto next = source.find(start, ZipImage::Signature::LocalOrCentral);
-                const std::uint64_t end = next ? *next : total;
-                size = end - start;
-                if (flags & kDataDescriptorFlag)
-                    size = withoutDescriptor(source, start, size);
-                resume = std::max(end, start);
-            } else if (size <= total - start) { // start + size could wrap
-                resume = start + size;
-            } else {
-                fits = false;
-            }
-            if (fits)
-                keep(StoredEntrySpan{QString::fromUtf8(nameAndExtra.first(nameLength)), start, size});
+        if (size == 0 && method == 0) {
+            const auto next = source.find(start, ZipImage::Signature::LocalOrCentral);
+            const std::uint64_t end = next ? *next : total;
+            size = end - start;
+            if (flags & kDataDescriptorFlag)
+                size = withoutDescriptor(source, start, size);
+            resume = std::max(end, start);
+        } else if (size > total - start) { // start + size could wrap
+            entry.fits = false;
+        } else if (size > 0) {
+            resume = start + size;
         }
+        entry.size = entry.fits ? size : 0;
+        if (!visit(entry))
+            return;
         from = resume;
     }
 }
 
-} // namespace
-
 QList<ArchiveEntry> readStoredZipEntries(QByteArrayView bytes)
 {
     QList<ArchiveEntry> entries;
-    scanLocalHeaders(ZipImage(bytes), [&](const StoredEntrySpan& span) {
-        if (span.size <= std::uint64_t(kMaxDocumentBytes))
-            entries.append(ArchiveEntry{span.name, bytes.sliced(qsizetype(span.start), qsizetype(span.size)).toByteArray()});
+    scanLocalHeaders(ZipImage(bytes), [&](const LocalHeaderEntry& entry) {
+        if (entry.isStored() && entry.size <= std::uint64_t(kMaxDocumentBytes))
+            entries.append(
+                ArchiveEntry{entry.name, bytes.sliced(qsizetype(entry.start), qsizetype(entry.size)).toByteArray()});
+        return true;
     });
     return entries;
 }
@@ -196,7 +202,11 @@ QList<ArchiveEntry> readStoredZipEntries(QByteArrayView bytes)
 QList<StoredEntrySpan> scanStoredZipEntries(QIODevice& device)
 {
     QList<StoredEntrySpan> spans;
-    scanLocalHeaders(ZipImage(device), [&](const StoredEntrySpan& span) { spans.append(span); });
+    scanLocalHeaders(ZipImage(device), [&](const LocalHeaderEntry& entry) {
+        if (entry.isStored())
+            spans.append(StoredEntrySpan{entry.name, entry.start, entry.size});
+        return true;
+    });
     return spans;
 }
 

@@ -6,15 +6,16 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QIODevice;
 
 // The stored entries of a zip, found by their local headers alone (a playlist archive is
 // often cut short or carries no usable central directory). Every size is checked against
-// what is left behind its start, so no field can wrap a position. After a stored entry the
-// scan resumes behind its data: the headers of a zip carried inside it are not the
-// archive's own.
+// what is left behind its start, so no field can wrap a position. After an entry of known
+// size the scan resumes behind its data: the headers of a zip carried inside it are not
+// the archive's own.
 namespace ryx::propresenter {
 
 struct ArchiveEntry
@@ -55,6 +56,26 @@ private:
     mutable std::uint64_t m_chunkStart = 0;
     mutable QByteArray m_chunk;
 };
+
+// One local header as the walk meets it. The size is the header's (its ZIP64 one where the
+// header defers to it); a stored entry that gives none runs to the next header, less a data
+// descriptor that records that run. `fits` is false when the size runs past the image.
+struct LocalHeaderEntry
+{
+    QString name;
+    std::uint16_t method = 0;
+    std::uint64_t start = 0;
+    std::uint64_t size = 0; // 0 when it does not fit
+    bool fits = true;
+
+    bool isStored() const { return method == 0 && fits; }
+};
+
+// Every local header of the image in archive order, until `visit` returns false. Behind an
+// entry whose size is known and fits, the walk resumes after its data, so headers inside
+// it (a zip carried in a zip, or compressed bytes) are never taken for the archive's own;
+// otherwise it resumes just past the header's signature.
+void scanLocalHeaders(const ZipImage& image, const std::function<bool(const LocalHeaderEntry&)>& visit);
 
 // The 64-bit size of the first ZIP64 block (id 0x0001) of a local header's extra field
 // whose value lies inside the block and the field.

@@ -8,6 +8,7 @@
 #include "import/inbox/LibraryPassApply.h"
 #include "import/inbox/LibraryPasses.h"
 #include "import/inbox/SongFileImport.h"
+#include "import/wizard/ImportWorkers.h"
 #include "import/propresenter/Presentation.h"
 #include "import/propresenter/ThemeReader.h"
 #include "model/JsonRead.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,20 +36,6 @@ namespace {
 QString wizardText(const char* text)
 {
     return QCoreApplication::translate("ImportWizardDialog", text);
-}
-
-// Shared by every run: each run keeps at most one job in it at a time, so its items stay
-// in order. Static, so that leaving the program waits for a read still returning rather
-// than cutting it off.
-QThreadPool& importWorkers()
-{
-    static QThreadPool pool;
-    static const bool configured = [] {
-        pool.setMaxThreadCount(4);
-        return true;
-    }();
-    Q_UNUSED(configured);
-    return pool;
 }
 
 // The dispatch rows, first match wins.
@@ -112,35 +98,9 @@ struct ItemRead {
 
 } // namespace
 
-// What a worker's job shares with its run: never the run itself.
-struct ImportRunState {
-    std::atomic_bool cancelled{false};
-    std::mutex mutex;
-    QObject* receiver = nullptr; // cleared when the run goes; guarded by `mutex`
-};
-
-namespace {
-
-// Runs `work` on a worker, then `done` with its result on the receiver's thread, unless
-// the run was cancelled or deleted meanwhile: then the result is dropped there.
-template<typename Work, typename Done>
-void runOnWorker(const std::shared_ptr<ImportRunState>& state, Work work, Done done)
-{
-    importWorkers().start([state, work = std::move(work), done = std::move(done)]() mutable {
-        if (state->cancelled.load())
-            return;
-        auto result = work();
-        std::lock_guard lock(state->mutex);
-        if (!state->receiver || state->cancelled.load())
-            return;
-        QMetaObject::invokeMethod(
-            state->receiver,
-            [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); },
-            Qt::QueuedConnection);
-    });
-}
-
-} // namespace
+// What a worker's job shares with its run: never the run itself. Each run keeps at most
+// one job on the workers at a time, so its items stay in order.
+struct ImportRunState : WorkerHandOff {};
 
 // The GUI thread's half of the run: the engine steps, one item after the other.
 class ImportRun::Steps : public QObject {
@@ -165,6 +125,7 @@ public:
     bool m_running = false;
     QStringList m_lines;
     QStringList m_formats;
+    QStringList m_knownFormats; // handed over by the caller, when it had them
     QHash<QString, QString> m_mediaIds; // path -> asset id from the media pass
     int m_index = 0;
     std::unique_ptr<propresenter::LibraryPassApply> m_apply;
@@ -205,12 +166,14 @@ void ImportRun::Steps::start()
     const QSet<QString> knownUrls = withEngine ? normalizedAssetUrls(m_engine->mediaLibrary.assets) : QSet<QString>();
     runOnWorker(
         m_run.m_state,
-        [queue = m_queue, hook = m_hook, withEngine, managed, knownUrls] {
+        [queue = m_queue, known = m_knownFormats, hook = m_hook, withEngine, managed, knownUrls] {
             Classified classified;
-            for (const QString& path : queue) {
+            const bool formatsKnown = known.size() == queue.size();
+            for (qsizetype i = 0; i < queue.size(); ++i) {
+                const QString& path = queue.at(i);
                 if (hook)
                     hook(path);
-                const QString format = ImportKinds::formatLabel(path);
+                const QString format = formatsKnown ? known.at(i) : ImportKinds::formatLabel(path);
                 classified.formats.append(format);
                 const QString suffix = QFileInfo(path).suffix().toLower();
                 if (suffix != u"pptx"_s && suffix != u"ppt"_s
@@ -510,6 +473,11 @@ QStringList ImportRun::lines() const
 void ImportRun::setFileOps(std::shared_ptr<FileOps> files)
 {
     m_steps->m_files = files ? std::move(files) : LocalFileOps::shared();
+}
+
+void ImportRun::setKnownFormats(const QStringList& formats)
+{
+    m_steps->m_knownFormats = formats;
 }
 
 void ImportRun::setReadHook(std::function<void(const QString& path)> hook)

@@ -46,6 +46,9 @@ public:
     // queued file, with that file's path, before it does: tests record the thread, or
     // hold the read there.
     void setFileOps(std::shared_ptr<FileOps> files);
+    // The queue's format words (ImportKinds::formatLabel), one per queued path, when the
+    // caller worked them out already; otherwise the run's worker does.
+    void setKnownFormats(const QStringList& formats);
     void setReadHook(std::function<void(const QString& path)> hook);
 
 signals:

@@ -4,6 +4,7 @@
 #include "documents/packages/DocumentsFolder.h"
 #include "import/ImportKinds.h"
 #include "import/wizard/ImportRun.h"
+#include "import/wizard/ImportWorkers.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 
@@ -24,6 +25,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -89,10 +92,20 @@ void showPlainInformation(QWidget* parent, const QString& title, const QString& 
 
 } // namespace
 
+// What a scan found: the paths in walk order, each with its format word.
+struct ImportWizardDialog::Scan {
+    QStringList found;
+    QStringList formats;
+    QString chosenFolder; // the folder the folder button chose; empty for other scans
+    bool libraryFolder = false;
+};
+
 ImportWizardDialog::ImportWizardDialog(KelvaneEngine* engine, QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
+    , m_scans(std::make_shared<WorkerHandOff>())
 {
+    m_scans->receiver = this;
     setWindowTitle(tr("Import Wizard"));
     setMinimumSize(640, 480);
     setAcceptDrops(true);
@@ -228,6 +241,9 @@ ImportWizardDialog::ImportWizardDialog(KelvaneEngine* engine, QWidget* parent)
 ImportWizardDialog::~ImportWizardDialog()
 {
     cancelRun();
+    // A scan still walking drops what it finds.
+    std::lock_guard lock(m_scans->mutex);
+    m_scans->receiver = nullptr;
 }
 
 void ImportWizardDialog::setPathChooser(PathChooser chooser)
@@ -251,7 +267,8 @@ void ImportWizardDialog::setStep(int step)
     // Back would leave a run behind, Done would end it half way.
     m_back->setEnabled(step == Preview);
     m_next->setText(step == Source ? tr("Next") : step == Preview ? tr("Import") : tr("Done"));
-    m_next->setEnabled(step == Source ? !m_queuedPaths.isEmpty() : step != Import);
+    // While a scan walks, the queue is not complete yet.
+    m_next->setEnabled(step == Source ? !m_queuedPaths.isEmpty() && m_scansPending == 0 : step != Import);
 }
 
 void ImportWizardDialog::refreshQueueList()
@@ -264,28 +281,79 @@ void ImportWizardDialog::refreshQueueList()
                                                      : tr("%1 files queued").arg(m_queuedPaths.size()));
 }
 
-int ImportWizardDialog::appendNew(const QStringList& found)
+int ImportWizardDialog::appendNew(const Scan& scan)
 {
     int added = 0;
-    for (const QString& path : found) {
+    for (qsizetype i = 0; i < scan.found.size(); ++i) {
+        const QString& path = scan.found.at(i);
         if (m_queuedPaths.contains(path))
             continue;
         m_queuedPaths << path;
-        m_queuedFormats << ImportKinds::formatLabel(path);
+        m_queuedFormats << scan.formats.value(i);
         ++added;
     }
     return added;
 }
 
-int ImportWizardDialog::addPaths(const QStringList& paths)
+void ImportWizardDialog::addPaths(const QStringList& paths)
 {
+    startScan(paths, QString());
+}
+
+// The walk and the format words read files (a manifest, a presentation up to the document
+// cap) and a ProPresenter folder can be deep: both stay off the GUI thread. The worker
+// pool runs jobs in any order, so a scan starts only when the one before it has ended.
+void ImportWizardDialog::startScan(const QStringList& paths, const QString& chosenFolder)
+{
+    m_waitingScans.append({paths, chosenFolder});
+    ++m_scansPending;
     setCursor(Qt::WaitCursor);
-    const QStringList found = ImportKinds::expandingFoldersByFormat(paths, kFolderDepth);
-    const int added = appendNew(found);
-    unsetCursor();
+    setStep(Source);
+    if (m_scansPending == 1)
+        launchScan();
+}
+
+void ImportWizardDialog::launchScan()
+{
+    const auto [paths, chosenFolder] = m_waitingScans.takeFirst();
+    runOnWorker(
+        m_scans,
+        [paths, chosenFolder] {
+            Scan result;
+            result.chosenFolder = chosenFolder;
+            result.libraryFolder = !chosenFolder.isEmpty() && isLibraryFolder(chosenFolder);
+            result.found = ImportKinds::expandingFoldersByFormat(paths, kFolderDepth);
+            for (const QString& path : std::as_const(result.found))
+                result.formats << ImportKinds::formatLabel(path);
+            return result;
+        },
+        [this](Scan result) { applyScan(result); });
+}
+
+void ImportWizardDialog::applyScan(const Scan& scan)
+{
+    --m_scansPending;
+    const int added = appendNew(scan);
+    if (m_scansPending == 0)
+        unsetCursor();
     refreshQueueList();
     setStep(Source);
-    return added;
+    if (!scan.chosenFolder.isEmpty() && !scan.libraryFolder) {
+        if (scan.found.isEmpty()) {
+            showPlainInformation(this, tr("Nothing found"),
+                                 tr("No ProPresenter presentations under\n%1\n\nPresentations are .pro or .pro7 "
+                                    "files. If this is a ProPresenter home folder, they live under Libraries.")
+                                     .arg(QDir::toNativeSeparators(scan.chosenFolder)));
+        } else if (added < scan.found.size()) {
+            showPlainInformation(this, tr("Folder added"),
+                                 tr("Found %1 presentation(s); %2 were already on the list.")
+                                     .arg(scan.found.size())
+                                     .arg(scan.found.size() - added));
+        }
+    }
+    if (!m_waitingScans.isEmpty())
+        launchScan();
+    emit pathsAdded(added);
 }
 
 void ImportWizardDialog::addFiles()
@@ -302,29 +370,8 @@ void ImportWizardDialog::addProPresenterFolder()
         choosePaths(this, {true, tr("Choose a ProPresenter folder"), QString(),
                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
     const QString folder = chosen.value(0);
-    if (folder.isEmpty())
-        return;
-    if (isLibraryFolder(folder)) {
-        addPaths({folder});
-        return;
-    }
-    setCursor(Qt::WaitCursor);
-    const QStringList found = ImportKinds::expandingFoldersByFormat({folder}, kFolderDepth);
-    const int added = appendNew(found);
-    unsetCursor();
-    refreshQueueList();
-    setStep(Source);
-    if (found.isEmpty()) {
-        showPlainInformation(this, tr("Nothing found"),
-                             tr("No ProPresenter presentations under\n%1\n\nPresentations are .pro or .pro7 "
-                                "files. If this is a ProPresenter home folder, they live under Libraries.")
-                                 .arg(QDir::toNativeSeparators(folder)));
-    } else if (added < found.size()) {
-        showPlainInformation(this, tr("Folder added"),
-                             tr("Found %1 presentation(s); %2 were already on the list.")
-                                 .arg(found.size())
-                                 .arg(found.size() - added));
-    }
+    if (!folder.isEmpty())
+        startScan({folder}, folder);
 }
 
 void ImportWizardDialog::dragEnterEvent(QDragEnterEvent* event)
@@ -370,6 +417,7 @@ void ImportWizardDialog::runImport()
     // The dialog's own cursor only: the main window stays usable while the run lasts.
     setCursor(Qt::WaitCursor);
     m_run = new ImportRun(m_engine, m_queuedPaths, this);
+    m_run->setKnownFormats(m_queuedFormats);
     connect(m_run, &ImportRun::itemFinished, this, [this](int, const QString& line) {
         m_resultsList->addItem(line);
         m_resultsList->scrollToBottom();

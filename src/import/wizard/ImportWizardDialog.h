@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -17,6 +20,7 @@ namespace ryx {
 
 class ImportRun;
 class KelvaneEngine;
+struct WorkerHandOff;
 
 // The front door to every importer: files and folders are queued (file dialog, folder
 // scan, drops, or files the shell hands over), then SOURCE, PREVIEW, IMPORT and SUMMARY,
@@ -45,12 +49,18 @@ public:
     // Replaces the platform's file and folder dialogs (tests); an empty function restores them.
     static void setPathChooser(PathChooser chooser);
 
-    // Expands the paths (folders walked eight levels down), queues the ones not queued
-    // yet, goes to SOURCE and returns how many were added. Synchronous.
-    int addPaths(const QStringList& paths);
+    // Expands the paths (folders walked eight levels down) on a worker, then queues the
+    // ones not queued yet, goes to SOURCE and emits pathsAdded. Returns at once; scans end
+    // in the order they were asked for.
+    void addPaths(const QStringList& paths);
 
     QStringList queuedPaths() const { return m_queuedPaths; }
     int step() const { return m_step; }
+    bool isScanning() const { return m_scansPending > 0; }
+
+signals:
+    // A scan's paths were queued: how many of them were new.
+    void pathsAdded(int added);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -65,13 +75,20 @@ private:
     void runImport();
     void addFiles();
     void addProPresenterFolder();
-    int appendNew(const QStringList& found);
+    struct Scan;
+    void startScan(const QStringList& paths, const QString& chosenFolder);
+    void launchScan();
+    void applyScan(const Scan& scan);
+    int appendNew(const Scan& scan);
     void finishRun();
     void cancelRun();
 
     KelvaneEngine* m_engine = nullptr;
     QStringList m_queuedPaths;
-    QStringList m_queuedFormats; // each queued path's format word, read once
+    QStringList m_queuedFormats; // each queued path's format word, read once, on a worker
+    std::shared_ptr<WorkerHandOff> m_scans; // shared with the scans' jobs
+    int m_scansPending = 0; // asked for and not applied yet
+    QList<QPair<QStringList, QString>> m_waitingScans; // paths and chosen folder, not started
     int m_step = Source;
     QPointer<ImportRun> m_run;
 
