@@ -138,6 +138,8 @@ void RemoteApprovalBanner::rebuild()
                 m_store->approve(id, QString());
         });
         m_layout->addWidget(card);
+        // Shown now rather than on the layout's next turn, so the size below counts it.
+        card->show();
     }
 
     setVisible(!pending.isEmpty());
