@@ -407,7 +407,6 @@ void MenuBarTest::statusEntries_data()
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
-        {"remoteServerAction", "Remote Server"},
         {"learnedTranscriptionsAction", "Learned Transcriptions"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
@@ -430,6 +429,8 @@ void MenuBarTest::statusEntries_data()
     // The output windows report what they did.
     QTest::newRow("toggleAudienceAction") << u"toggleAudienceAction"_s << u"Output (mirrored — 1 screen)"_s;
     QTest::newRow("toggleStageAction") << u"toggleStageAction"_s << u"Stage display shown"_s;
+    // The phone remote the launch started.
+    QTest::newRow("remoteServerAction") << u"remoteServerAction"_s << u"Remote stopped"_s;
 }
 
 void MenuBarTest::statusEntries()

@@ -107,7 +107,7 @@ private slots:
 
 void RemoteTest::launchStartsAndCtrlRSwitches()
 {
-    auto window = shelltest::openWindow();
+    auto window = shelltest::openLaunchedWindow([] {});
     QTRY_VERIFY(window->remoteServer() && window->remoteServer()->isRunning());
     QCOMPARE(shelltest::statusText(*window), u"Remote: "_s + kUrl);
     QCOMPARE(shelltest::statusTimeout(*window), 6000);
@@ -147,7 +147,7 @@ void RemoteTest::takenPort()
     QFETCH(bool, enabled);
     QTcpServer holder;
     QVERIFY(holder.listen(QHostAddress::Any, 7001));
-    auto window = shelltest::openWindow([&] { RemoteAccessStore::instance().setServerEnabled(enabled); });
+    auto window = shelltest::openLaunchedWindow([&] { RemoteAccessStore::instance().setServerEnabled(enabled); });
     const QVariant stored = storedSwitch();
     QVERIFY(activate(window.get()));
     if (enabled) {
@@ -178,7 +178,7 @@ void RemoteTest::phoneOutsideTheProgram()
     if (!QFile::exists(u"/usr/bin/python3"_s)
         || QProcess::execute(u"/usr/bin/python3"_s, {u"-c"_s, u"import websockets"_s}) != 0)
         QSKIP("python3-websockets is not installed");
-    auto window = shelltest::openWindow();
+    auto window = shelltest::openLaunchedWindow([] {});
     QTRY_VERIFY(window->remoteServer() && window->remoteServer()->isRunning());
     ryx::RemoteServer* server = window->remoteServer();
     RemoteAccessStore& store = RemoteAccessStore::instance();
