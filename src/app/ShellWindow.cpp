@@ -4,6 +4,7 @@
 #include "app/banners/DetectionSuggestionBanner.h"
 #include "app/banners/HotPlugBanner.h"
 #include "app/banners/LibrarySafetyBanner.h"
+#include "app/banners/RemoteApprovalBanner.h"
 #include "app/shell/LaunchPrompts.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/TransportKeys.h"
@@ -30,6 +31,8 @@
 #include "import/inbox/WorkspaceWatcher.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/output/OutputPanel.h"
+#include "remote/RemoteAccessStore.h"
+#include "remote/RemoteServer.h"
 #include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
@@ -141,7 +144,8 @@ ShellWindow::ShellWindow(QWidget* parent)
     rootLayout->addWidget(m_librarySafety);
     m_hotPlugBanner = new HotPlugBanner;
     rootLayout->addWidget(m_hotPlugBanner);
-    // The remote approval banner places itself here, outside the layout, once it exists.
+    // Outside the layout: the cards float over the window's bottom-right corner.
+    m_remoteBanner = new RemoteApprovalBanner(RemoteAccessStore::instance(), this);
     m_songBanner = new SongSuggestionBanner;
     rootLayout->addWidget(m_songBanner);
     m_micBanner = new DetectionMicBanner;
@@ -149,8 +153,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_suggestionBanner = new DetectionSuggestionBanner;
     rootLayout->addWidget(m_suggestionBanner);
     wireHotPlugBanner();
-    // Remote server state: the remote access store's serverEnabledChanged starts or stops
-    // the phone remote server here once it exists, only when that differs from its state.
+    wireRemoteSwitch();
 
     MediaDecoder::primary()->attachEngine(m_engine);
     MediaDecoder::secondary()->attachEngine(m_engine);
@@ -196,7 +199,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     setCentralWidget(root);
 
     buildMenuBar();
-    // The phone remote server is made here once it exists.
+    scheduleRemoteStart();
     auto* inbox = new WorkspaceWatcher(this);
     connect(inbox, &WorkspaceWatcher::taken, this,
             [this](const QString& line) { statusBar()->showMessage(tr("Inbox — %1").arg(line), 6000); });
@@ -255,6 +258,10 @@ ShellWindow::ShellWindow(QWidget* parent)
 
 ShellWindow::~ShellWindow()
 {
+    // Stopping closes the phones and reports the count and the store's change; that must
+    // reach a whole window, not one already taken apart down to QWidget.
+    delete m_remote;
+    m_remote = nullptr;
     // The reporter outlives the window; its probe must not reach a window that is gone.
     DetectionQuality::instance().healthProbe = nullptr;
     // A window gone while on air no longer keeps the machine awake.

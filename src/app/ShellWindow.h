@@ -37,6 +37,8 @@ class NdiSender;
 class OperatorVoiceController;
 class OutputManager;
 class OutputPanel;
+class RemoteApprovalBanner;
+class RemoteServer;
 class ScreenNdiOutputs;
 class SongSuggestionBanner;
 class StageDisplayWindow;
@@ -100,6 +102,11 @@ public:
     void retireProgramNdi();
     void refreshStreamButton();
     void openStreamPanel();
+
+    // Phone remote: stops a running server, else starts it on port 7001 (made on first use).
+    void setRemoteServerEnabled();
+    RemoteServer* remoteServer() const { return m_remote; }
+    RemoteApprovalBanner* remoteApprovalBanner() const { return m_remoteBanner; }
 
     // Switches and reports.
     void restorePanelWidths();
@@ -268,6 +275,14 @@ private:
 
     QImage m_programBasePicture;
     QTimer* m_programFeedTimer = nullptr;
+
+    // Phone remote: the access store's switch, the deferred start and the device count.
+    void wireRemoteSwitch();
+    void scheduleRemoteStart();
+    bool remoteServerRunning() const;
+    void showRemoteDeviceCount(int count);
+    RemoteServer* m_remote = nullptr;
+    RemoteApprovalBanner* m_remoteBanner = nullptr;
 
     // Display-loss and microphone-loss banners.
     void wireHotPlugBanner();

@@ -32,9 +32,10 @@ inline void prepareApplication()
     ryx::setUpdaterFactory([] { return std::make_unique<SilentUpdater>(); });
 }
 
-// A window built after `before` has set up the settings; shown and past its first turn.
+// A window built after `before` has set up the settings; shown and past its first turn,
+// with what that turn reported (the phone remote's address) still on the status line.
 template<typename Before>
-std::unique_ptr<ryx::ShellWindow> openWindow(Before before)
+std::unique_ptr<ryx::ShellWindow> openLaunchedWindow(Before before)
 {
     enginetest::resetLibrary();
     ryx::forgetInterfaceLanguage();
@@ -42,6 +43,15 @@ std::unique_ptr<ryx::ShellWindow> openWindow(Before before)
     auto window = std::make_unique<ryx::ShellWindow>();
     window->show();
     QCoreApplication::processEvents();
+    return window;
+}
+
+// The same with the status line empty, for tests of what the window reports later.
+template<typename Before>
+std::unique_ptr<ryx::ShellWindow> openWindow(Before before)
+{
+    auto window = openLaunchedWindow(before);
+    window->statusBar()->clearMessage();
     return window;
 }
 

@@ -405,7 +405,6 @@ void MenuBarTest::statusEntries_data()
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
-        {"remoteServerAction", "Remote Server"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
         {"lowerThirdsAction", "Lower Thirds"},
@@ -425,6 +424,8 @@ void MenuBarTest::statusEntries_data()
     // The output windows report what they did.
     QTest::newRow("toggleAudienceAction") << u"toggleAudienceAction"_s << u"Output (mirrored — 1 screen)"_s;
     QTest::newRow("toggleStageAction") << u"toggleStageAction"_s << u"Stage display shown"_s;
+    // The phone remote the launch started.
+    QTest::newRow("remoteServerAction") << u"remoteServerAction"_s << u"Remote stopped"_s;
 }
 
 void MenuBarTest::statusEntries()

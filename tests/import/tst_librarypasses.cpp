@@ -509,7 +509,7 @@ private slots:
         const QString root = path(u"Big"_s);
         QList<EntryWriter> entries;
         for (int i = 0; i < 120; ++i) {
-            const QString name = u"Song %1"_s.arg(i, 3, 10, u'0');
+            const QString name = u"Song %1"_s.arg(i, 3, 10, QChar(u'0'));
             QVERIFY(writeFile(root + u"/"_s + name + u".pro"_s, presentation(name)));
             entries << presentationEntry(name, fileReference({}, 0, name + u".pro"_s));
         }

@@ -183,7 +183,7 @@ void ShellWindow::buildMenuBar()
     add(workspace, tr("Toggle Stage Screen"), u"toggleStageAction"_s, key("Ctrl+Shift+D"),
         [this] { toggleStageOutput(); });
     add(workspace, tr("Start / Stop Remote Server"), u"remoteServerAction"_s, key("Ctrl+R"),
-        later(tr("Remote Server")));
+        [this] { setRemoteServerEnabled(); });
     workspace->addSeparator();
     add(workspace, tr("Logo / Watermark…"), u"logoWatermarkAction"_s, {},
         [this] { openModal(new PropOverlayEditorDialog(this)); });

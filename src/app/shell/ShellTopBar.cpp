@@ -151,8 +151,7 @@ QWidget* ShellWindow::buildTopStatusBar()
         connect(m_detection, &DetectionController::listeningChanged, this, &ShellWindow::refreshListenPill);
     if (m_voice)
         connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::refreshOpMicPill);
-    // The phone remote's clientCountChanged(n) shows "Remote: %1  ·  %2 device(s)" (its
-    // localUrl, n) for 3000 ms here while the remote server runs, once the server exists.
+    // The phone remote reports its device count once the server exists (ShellRemote.cpp).
 
     refreshNdiPill();
     refreshOutputHealthPill();

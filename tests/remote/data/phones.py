@@ -3,12 +3,16 @@
 
 Usage: phones.py PORT PLAN_JSON
 
-PLAN is {"phones": [{"addr": "127.0.0.1", "key": "...", "send": ["..."], "expect": N}],
+PLAN is {"phones": [{"addr": "127.0.0.1", "key": "...", "send": ["..."], "expect": N,
+                      "until": "type", "listen": seconds}],
          "hold": seconds}. The phones connect one after another, each from its own source
-address; each waits for its first N messages (default 2: hello and approval) or the end of
-its connection, then sends its "send" texts and waits for one reply each. After all have
-connected they stay open for "hold" seconds. Printed: one JSON line per phone,
-{"state": "open"|"closed"|"failed", "code": close code, "messages": [...]}.
+address; each waits for its first N messages (default 2: hello and approval), then, with
+"until", for messages up to the first of that type (while the program's operator answers),
+or the end of its connection; then it sends its "send" texts and waits for one reply each,
+and with "listen" keeps every further message until the connection ends or none came for
+that many seconds. After all have connected they stay open for "hold" seconds. Printed:
+one JSON line per phone, {"state": "open"|"closed"|"failed", "code": close code,
+"messages": [...]}.
 """
 import asyncio
 import json
@@ -39,9 +43,15 @@ async def open_phone(port, phone):
     try:
         for _ in range(phone.get("expect", 2)):
             result["messages"].append(await asyncio.wait_for(ws.recv(), timeout=5))
+        if phone.get("until"):
+            while json.loads(result["messages"][-1]).get("type") != phone["until"]:
+                result["messages"].append(await asyncio.wait_for(ws.recv(), timeout=5))
         for text in phone.get("send", []):
             await ws.send(text)
             result["messages"].append(await asyncio.wait_for(ws.recv(), timeout=5))
+        if phone.get("listen"):
+            while True:
+                result["messages"].append(await asyncio.wait_for(ws.recv(), timeout=phone["listen"]))
     except websockets.ConnectionClosed as closed:
         result["state"] = "closed"
         result["code"] = closed.rcvd.code if closed.rcvd else 1006
