@@ -43,7 +43,7 @@ void advance(qint64 ms)
 // Long enough for the shortened accept timer, however busy the machine.
 void waitPastAccept()
 {
-    QTest::qWait(Telemetry::scaledInterval(DetectionQuality::kAcceptMs) * 6 + 20);
+    QTest::qWait(int(DetectionQuality::kAcceptMs * kFast) * 6 + 20);
 }
 
 DetectionQuality& quality()
