@@ -1,20 +1,38 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 
+class QTimer;
+
 namespace ryx {
 
-// How well live detection follows a service, reported as telemetry. The main window feeds
-// it from the detection controller and the engine and gives it a probe for the speech
-// engine's statistics. Process-wide, GUI thread only. Nothing is recorded or sent yet.
+// "cue_hash": the title trimmed and lower-cased, SHA-256 of its UTF-8, the first 12
+// lower-case hex digits; the same song gives the same hash however it is typed.
+QString titleHash(const QString& title);
+
+// How well live detection follows a service, reported as telemetry: matches, how soon
+// after the words they came, whether the operator let them stand, silent stretches and
+// the speech engine's health. The main window feeds it from the detection controller and
+// the engine and gives it a probe for the engine's statistics. Every event goes through
+// Telemetry::track, which keeps it only with consent; nothing is stored here beyond the
+// current session and the latest match. Process-wide, GUI thread only.
 class DetectionQuality : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int kAcceptMs = 8000;
+    static constexpr int kHealthMs = 300000;
+    // A cue change this soon after a match of the same cue is the match's own.
+    static constexpr qint64 kAttributionMs = 1500;
+    static constexpr qint64 kLatencyLimitMs = 60000;
+    static constexpr qint64 kSilenceSeconds = 30;
+
     static DetectionQuality& instance();
 
     // Samples the speech engine and calls engineHealth; set by the owner.
@@ -30,12 +48,36 @@ public:
     // Tests see every call by name with its arguments; an empty recorder stops that.
     using Recorder = std::function<void(const QString& call, const QVariantList& args)>;
     void setRecorderForTest(Recorder recorder) { m_recorder = std::move(recorder); }
+    // Tests only: back to the state of a fresh run, timers stopped, the probe kept.
+    void resetForTest();
 
 private:
-    DetectionQuality() = default;
+    DetectionQuality();
     void record(const QString& call, const QVariantList& args);
+    void onAcceptTimeout();
+    void settlePending(const QString& kind, const QDateTime& now);
+    void accrueSilence(const QDateTime& now);
+    QVariantMap engineProps() const;
 
     Recorder m_recorder;
+    QTimer* m_acceptTimer = nullptr;
+    QTimer* m_healthTimer = nullptr;
+
+    bool m_acceptPending = false;
+    int m_pendingCueIndex = -1;
+    double m_pendingConfidence = 0.0;
+    QDateTime m_pendingSince;
+
+    QString m_sessionEngine = QStringLiteral("unknown");
+    QString m_sessionModel;
+    QDateTime m_sessionStart;
+    QDateTime m_lastMatchAt;
+    QDateTime m_lastFinalAt;
+    QDateTime m_lastDetectionAt;
+    int m_lastDetectedCueIndex = -1;
+    int m_matchCount = 0;
+    int m_correctionCount = 0;
+    qint64 m_silentSeconds = 0;
 };
 
 } // namespace ryx

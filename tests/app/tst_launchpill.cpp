@@ -280,20 +280,22 @@ void LaunchPillTest::queueingRules_data()
     QTest::addColumn<QByteArray>("noSheets"); // null: unset
     QTest::addColumn<QVariant>("seenOnboarding");
     QTest::addColumn<QVariant>("shownFor");
-    QTest::addColumn<bool>("consentUndecided");
+    QTest::addColumn<QVariant>("consent"); // "telemetry/consent", invalid: unset
     QTest::addColumn<QList<Q>>("queued");
-    QTest::newRow("first run") << QByteArray() << QVariant() << QVariant() << true << QList<Q>{tour, privacy};
+    QTest::newRow("first run") << QByteArray() << QVariant() << QVariant() << QVariant() << QList<Q>{tour, privacy};
     QTest::newRow("first run, an old version noted")
-        << QByteArray() << QVariant(false) << QVariant(u"2.4.0"_s) << true << QList<Q>{tour, privacy};
+        << QByteArray() << QVariant(false) << QVariant(u"2.4.0"_s) << QVariant() << QList<Q>{tour, privacy};
     QTest::newRow("seen, older what's new")
-        << QByteArray() << QVariant(true) << QVariant(u"2.4.0"_s) << true << QList<Q>{whatsNew, privacy};
+        << QByteArray() << QVariant(true) << QVariant(u"2.4.0"_s) << QVariant() << QList<Q>{whatsNew, privacy};
     QTest::newRow("seen, current what's new")
-        << QByteArray() << QVariant(true) << QVariant(u"2.5.1"_s) << true << QList<Q>{privacy};
-    QTest::newRow("consent decided, first run") << QByteArray() << QVariant() << QVariant() << false << QList<Q>{tour};
-    QTest::newRow("consent decided, all seen")
-        << QByteArray() << QVariant(true) << QVariant(u"2.5.1"_s) << false << QList<Q>{};
-    QTest::newRow("RYX_NO_LAUNCH_SHEETS=0") << QByteArray("0") << QVariant() << QVariant() << true << QList<Q>{};
-    QTest::newRow("RYX_NO_LAUNCH_SHEETS empty") << QByteArray("") << QVariant() << QVariant() << true << QList<Q>{};
+        << QByteArray() << QVariant(true) << QVariant(u"2.5.1"_s) << QVariant() << QList<Q>{privacy};
+    QTest::newRow("consent denied, first run") << QByteArray() << QVariant() << QVariant() << QVariant(u"denied"_s) << QList<Q>{tour};
+    QTest::newRow("consent granted, all seen")
+        << QByteArray() << QVariant(true) << QVariant(u"2.5.1"_s) << QVariant(u"granted"_s) << QList<Q>{};
+    QTest::newRow("consent of another text, all seen")
+        << QByteArray() << QVariant(true) << QVariant(u"2.5.1"_s) << QVariant(u"Granted"_s) << QList<Q>{privacy};
+    QTest::newRow("RYX_NO_LAUNCH_SHEETS=0") << QByteArray("0") << QVariant() << QVariant() << QVariant() << QList<Q>{};
+    QTest::newRow("RYX_NO_LAUNCH_SHEETS empty") << QByteArray("") << QVariant() << QVariant() << QVariant() << QList<Q>{};
 }
 
 void LaunchPillTest::queueingRules()
@@ -301,7 +303,7 @@ void LaunchPillTest::queueingRules()
     QFETCH(QByteArray, noSheets);
     QFETCH(QVariant, seenOnboarding);
     QFETCH(QVariant, shownFor);
-    QFETCH(bool, consentUndecided);
+    QFETCH(QVariant, consent);
     QFETCH(QList<ryx::QueuedLaunchPrompt>, queued);
 
     QSettings().clear();
@@ -309,6 +311,8 @@ void LaunchPillTest::queueingRules()
         QSettings().setValue(u"app/seenOnboarding"_s, seenOnboarding);
     if (shownFor.isValid())
         QSettings().setValue(u"app/whatsNewShownFor"_s, shownFor);
+    if (consent.isValid())
+        QSettings().setValue(u"telemetry/consent"_s, consent);
     if (noSheets.isNull())
         qunsetenv("RYX_NO_LAUNCH_SHEETS");
     else
@@ -316,8 +320,6 @@ void LaunchPillTest::queueingRules()
 
     ryx::LaunchSheetState state = ryx::readLaunchSheetState();
     qunsetenv("RYX_NO_LAUNCH_SHEETS");
-    QVERIFY(state.consentUndecided); // no consent can be stored before the telemetry service exists
-    state.consentUndecided = consentUndecided;
     const QList<ryx::QueuedLaunchPrompt> actual = ryx::launchPromptsToQueue(state, u"2.5.1"_s);
     QCOMPARE(actual.size(), queued.size());
     for (qsizetype i = 0; i < actual.size(); ++i) {

@@ -907,20 +907,40 @@ void MenuBarTest::detectionScope()
 
 void MenuBarTest::usageDataEntries()
 {
-    auto window = shelltest::openWindow();
-    QAction* share = action(*window, u"shareUsageAction"_s);
-    QAction* titles = action(*window, u"shareSongTitlesAction"_s);
-    QVERIFY(share->isCheckable() && titles->isCheckable());
-    QVERIFY(!share->isChecked() && !titles->isChecked());
-    // Song titles can be shared only once usage data are, which they cannot be yet.
-    QVERIFY(share->isEnabled());
-    QVERIFY(!titles->isEnabled());
-    const QStringList settingsBefore = QSettings().allKeys();
-    share->trigger();
-    QVERIFY(!share->isChecked());
-    QVERIFY(!titles->isChecked() && !titles->isEnabled());
-    QCOMPARE(shelltest::statusText(*window), notAvailable(u"Usage Data"_s));
-    QCOMPARE(QSettings().allKeys(), settingsBefore);
+    const auto stored = [](const QString& key) { return QSettings().value(key); };
+    {
+        auto window = shelltest::openWindow();
+        QAction* share = action(*window, u"shareUsageAction"_s);
+        QAction* titles = action(*window, u"shareSongTitlesAction"_s);
+        QVERIFY(share->isCheckable() && titles->isCheckable());
+        QVERIFY(!share->isChecked() && !titles->isChecked());
+        QVERIFY(share->isEnabled() && !titles->isEnabled());
+
+        share->trigger();
+        QVERIFY(share->isChecked());
+        QCOMPARE(stored(u"telemetry/consent"_s), QVariant(u"granted"_s));
+        QVERIFY(titles->isEnabled() && !titles->isChecked());
+        titles->trigger();
+        QVERIFY(titles->isChecked());
+        QCOMPARE(stored(u"telemetry/titles"_s).toBool(), true);
+
+        share->trigger();
+        QVERIFY(!share->isChecked());
+        QCOMPARE(stored(u"telemetry/consent"_s), QVariant(u"denied"_s));
+        QVERIFY(!titles->isChecked() && !titles->isEnabled());
+        QCOMPARE(stored(u"telemetry/titles"_s), QVariant(false));
+        QVERIFY(shelltest::statusText(*window).isEmpty());
+    }
+    // A new window shows what is stored; a consent text other than "granted" is no consent.
+    for (const auto& [consent, checked] : {std::pair{u"granted"_s, true}, std::pair{u"Granted"_s, false}}) {
+        auto window = shelltest::openWindow([consent] {
+            QSettings().setValue(u"telemetry/consent"_s, consent);
+            QSettings().setValue(u"telemetry/titles"_s, true);
+        });
+        QCOMPARE(action(*window, u"shareUsageAction"_s)->isChecked(), checked);
+        QCOMPARE(action(*window, u"shareSongTitlesAction"_s)->isEnabled(), checked);
+        QVERIFY(action(*window, u"shareSongTitlesAction"_s)->isChecked());
+    }
 }
 
 void MenuBarTest::arrangementCue_data()

@@ -1,5 +1,7 @@
 #include "app/shell/LaunchPrompts.h"
 
+#include "services/Telemetry.h"
+
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -18,9 +20,7 @@ LaunchSheetState readLaunchSheetState()
     const QSettings settings;
     state.seenOnboarding = settings.value(u"app/seenOnboarding"_s, false).toBool();
     state.whatsNewShownFor = settings.value(u"app/whatsNewShownFor"_s).toString();
-    // Consent: the telemetry service's decision (none stored: undecided) is read here once
-    // that service exists; until then no decision can have been stored.
-    state.consentUndecided = true;
+    state.consentUndecided = Telemetry::consent() == Telemetry::Consent::Unset;
     return state;
 }
 

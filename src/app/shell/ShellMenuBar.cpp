@@ -17,6 +17,7 @@
 #include "engine/KelvaneEngine.h"
 #include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "services/Telemetry.h"
 #include "speech/settings/DetectionSettingsDialog.h"
 
 #include <QAction>
@@ -250,20 +251,26 @@ void ShellWindow::buildMenuBar()
         });
     }
     detection->addSeparator();
-    // Usage data are shared only once telemetry exists; until then both entries stay
-    // unchecked, and the second, enabled only while sharing is granted, stays disabled.
     QAction* shareUsage = detection->addAction(tr("Share anonymous usage data"));
     shareUsage->setObjectName(u"shareUsageAction"_s);
     QAction* shareTitles = detection->addAction(tr("…including song titles"));
     shareTitles->setObjectName(u"shareSongTitlesAction"_s);
-    for (QAction* action : {shareUsage, shareTitles}) {
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [action, message = later(tr("Usage Data"))] {
-            action->setChecked(false);
-            message();
-        });
-    }
-    shareTitles->setEnabled(false);
+    const bool granted = Telemetry::consent() == Telemetry::Consent::Granted;
+    shareUsage->setCheckable(true);
+    shareUsage->setChecked(granted);
+    shareTitles->setCheckable(true);
+    shareTitles->setChecked(Telemetry::shareTitles());
+    shareTitles->setEnabled(granted);
+    connect(shareUsage, &QAction::triggered, this, [shareTitles](bool checked) {
+        Telemetry::instance().setConsent(checked ? Telemetry::Consent::Granted : Telemetry::Consent::Denied);
+        shareTitles->setEnabled(checked);
+        if (!checked) {
+            // Titles go with usage data; the stored choice goes too, not just the check.
+            shareTitles->setChecked(false);
+            Telemetry::setShareTitles(false);
+        }
+    });
+    connect(shareTitles, &QAction::triggered, this, [](bool checked) { Telemetry::setShareTitles(checked); });
 
     QMenu* editors = bar->addMenu(tr("&Editors"));
     editors->setObjectName(u"editorsMenu"_s);
