@@ -37,14 +37,24 @@ void DetectionController::setupAcoustic()
         connect(recognizer, &SongRecognizer::offset, this, &DetectionController::onAcousticOffset);
         connect(recognizer, &SongRecognizer::attempted, this, [](const IdentifyTrace& trace) { logAcousticAttempt(trace); });
         connect(recognizer, &SongRecognizer::lost, this, &DetectionController::onAcousticLost);
+        connect(recognizer, &SongRecognizer::bankLoaded, this, &DetectionController::onSongBankLoaded);
     }
-    if (recognizer->loadBank() && recognizer->songCount() > 0) {
+    // Read on the recogniser's worker; recognition starts when the bank arrives.
+    recognizer->loadBank();
+}
+
+void DetectionController::onSongBankLoaded(bool ok)
+{
+    if (!ok || recognizer->songCount() == 0) {
+        appendDetectionLog(detectionlog::acousticBankEmpty());
+        return;
+    }
+    // Stopped while the file was read: the next start loads it again.
+    if (listening) {
         wireAudioToRecognizer();
         recognizer->start();
-        appendDetectionLog(detectionlog::acousticBankLoaded(int(recognizer->songCount())));
-    } else {
-        appendDetectionLog(detectionlog::acousticBankEmpty());
     }
+    appendDetectionLog(detectionlog::acousticBankLoaded(int(recognizer->songCount())));
 }
 
 void DetectionController::wireAudioToRecognizer()

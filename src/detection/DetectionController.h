@@ -168,6 +168,7 @@ private:
 
     // Acoustic and online identification.
     void setupAcoustic();
+    void onSongBankLoaded(bool ok);
     void onAcousticIdentified(const QString& title, const QString& songId);
     void onAcousticOffset(const QString& title, double seconds);
     void onAcousticLost();

@@ -142,7 +142,8 @@ private slots:
 
 private:
     void writeBank(int songs);
-    void makeController();
+    // Starts a controller; unless told not to, waits for the bank read at its start.
+    void makeController(bool waitForBank = true);
     // Audio from the transcriber's thread in 100 ms buffers for about ms, the event loop
     // running in between.
     void feedAudio(int ms);
@@ -204,7 +205,7 @@ void AcousticTest::writeBank(int count)
     QVERIFY(bank.save());
 }
 
-void AcousticTest::makeController()
+void AcousticTest::makeController(bool waitForBank)
 {
     DetectionController::Seams seams;
     seams.makeTranscriber = [this]() -> std::unique_ptr<Transcriber> {
@@ -223,6 +224,8 @@ void AcousticTest::makeController()
     clockMs = 0;
     controller->clock = [this] { return kBase.addMSecs(clockMs); };
     controller->start();
+    if (waitForBank)
+        QTRY_VERIFY(!recognizer() || !logged(u"acoustic"_s).isEmpty());
 }
 
 void AcousticTest::feedAudio(int ms)
@@ -268,9 +271,12 @@ void AcousticTest::setUp()
     QSettings().setValue(u"detection/acousticId"_s, acousticId);
     if (bankSongs >= 0)
         writeBank(bankSongs);
-    makeController();
-    QCOMPARE(logged(u"acoustic"_s), lines);
+    makeController(false);
+    // The bank is read on the recogniser's worker, so start has logged nothing of it yet.
+    QCOMPARE(logged(u"acoustic"_s), QStringList());
     QCOMPARE(recognizer() != nullptr, exists);
+    QVERIFY(!recognizer() || !recognizer()->isRunning());
+    QTRY_COMPARE(logged(u"acoustic"_s), lines);
     QCOMPARE(recognizer() && recognizer()->isRunning(), running);
     feedAudio(3300);
     if (!verdict.isEmpty())
@@ -288,7 +294,9 @@ void AcousticTest::bankChangedWhileListening()
     QElapsedTimer since;
     since.start();
     controller->songBankChanged();
-    QCOMPARE(logged(u"acoustic"_s), (QStringList{kWired, kLoaded3, u"acoustic: song bank loaded (2 songs)"_s}));
+    // Recognition pauses while the changed bank is read, and resumes with it.
+    QVERIFY(!recognizer()->isRunning());
+    QTRY_COMPARE(logged(u"acoustic"_s), (QStringList{kWired, kLoaded3, u"acoustic: song bank loaded (2 songs)"_s}));
     QVERIFY(recognizer()->isRunning());
     QCOMPARE(recognizer()->songCount(), 2);
 
@@ -303,8 +311,32 @@ void AcousticTest::bankChangedWhileListening()
     QVERIFY(!recognizer()->isRunning());
     writeBank(1);
     controller->songBankChanged();
+    QTest::qWait(300);
     QCOMPARE(logged(u"acoustic"_s).size(), 3);
     QVERIFY(!recognizer()->isRunning());
+
+    // Stopped before the bank read at start arrives: it is taken, recognition stays off.
+    controller->start();
+    controller->stop();
+    QTRY_COMPARE(logged(u"acoustic"_s).size(), 4);
+    QCOMPARE(logged(u"acoustic"_s).last(), u"acoustic: song bank loaded (1 songs)"_s);
+    QCOMPARE(recognizer()->songCount(), 1);
+    QVERIFY(!recognizer()->isRunning());
+
+    // Two changes in a row while listening: only the newer bank is read in and reported.
+    controller->start();
+    QTRY_COMPARE(logged(u"acoustic"_s).size(), 5);
+    QVERIFY(recognizer()->isRunning());
+    writeBank(2);
+    controller->songBankChanged();
+    writeBank(3);
+    controller->songBankChanged();
+    QTRY_COMPARE(logged(u"acoustic"_s).size(), 6);
+    QTest::qWait(300);
+    QCOMPARE(logged(u"acoustic"_s).size(), 6);
+    QCOMPARE(logged(u"acoustic"_s).last(), kLoaded3);
+    QVERIFY(recognizer()->isRunning());
+    QCOMPARE(recognizer()->songCount(), 3);
 }
 
 // The room plays a bank song: the audio from the capture thread reaches the recogniser,
@@ -501,7 +533,8 @@ void AcousticTest::lost()
 // Lines the word matcher names no song for, through the pipeline: the sixth asks.
 void AcousticTest::unmatchedLinesAskOnline()
 {
-    makeController();
+    // Not waiting for the bank, so the profile build the start began is still to report.
+    makeController(false);
     QSignalSpy built(&Probe::songProfileBuilder(*controller), &SongProfileBuilder::built);
     QVERIFY(built.wait());
     const QStringList chatter{u"good morning and welcome everybody"_s, u"please find a seat near the front"_s,

@@ -1,8 +1,8 @@
 // The song recogniser: the bank's vote on excerpts of songs the test writes as files and
 // adds through addRecording (cut, resampled, scaled and noisy) and on decoys; the lock-in
 // stepped by tick and a test clock; the first ticks, a rate change and an empty bank; and
-// audio pushed from a thread while the bank is reloaded and the recogniser stopped,
-// started and destroyed during an identification.
+// the bank file read on a worker; and audio pushed from a thread while the bank is reloaded
+// and the recogniser stopped, started and destroyed during an identification.
 #include "detection/acoustic/AcousticFingerprint.h"
 #include "detection/acoustic/SongBank.h"
 #include "detection/acoustic/SongRecognizer.h"
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -187,7 +188,7 @@ private slots:
     void firstTicks();
     void rateChangeEmptiesRing();
     void emptyBankStartsNothing();
-    void loadBankReadsDefaultFile();
+    void loadBankOnWorker();
 
     void threadedStress();
 
@@ -561,18 +562,61 @@ void TstRecognizer::emptyBankStartsNothing()
     QCOMPARE(recognizer.songPosition(), -1.0);
 }
 
-void TstRecognizer::loadBankReadsDefaultFile()
+// The bank file is read on a worker: loadBank returns while the worker is held, the bank in
+// use changes only when bankLoaded reports, and a load asked for while one runs supersedes it.
+void TstRecognizer::loadBankOnWorker()
 {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(ryx::SongBank::defaultFilePath());
     ryx::SongRecognizer recognizer;
-    QVERIFY(!recognizer.loadBank());
+    QSignalSpy loaded(&recognizer, &ryx::SongRecognizer::bankLoaded);
+    recognizer.loadBank();
+    QVERIFY(loaded.wait());
+    QCOMPARE(loaded.takeFirst(), QVariantList{false});
     QCOMPARE(recognizer.songCount(), 0);
+
     QVERIFY(m_bank.save());
-    QVERIFY(recognizer.loadBank());
+    QSemaphore entered;
+    QSemaphore release;
+    recognizer.onLoadWorker = [&] {
+        entered.release();
+        release.acquire();
+    };
+    recognizer.loadBank();
+    QVERIFY(entered.tryAcquire(1, 10000));
+    recognizer.start();
+    QVERIFY(!recognizer.isRunning());
+    QCOMPARE(recognizer.songCount(), 0);
+    recognizer.onLoadWorker = nullptr;
+    release.release();
+    QVERIFY(loaded.wait());
+    QCOMPARE(loaded.takeFirst(), QVariantList{true});
     QCOMPARE(recognizer.songCount(), kSongs);
     recognizer.start();
     QVERIFY(recognizer.isRunning());
+
+    // The second load starts only once the first is back, so it reads the file as it is
+    // after the removal, and the first, whatever it read, is never reported.
+    recognizer.loadBank();
+    recognizer.loadBank();
+    QFile::remove(ryx::SongBank::defaultFilePath());
+    QVERIFY(loaded.wait());
+    QTest::qWait(200);
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first(), QVariantList{false});
+    QCOMPARE(recognizer.songCount(), 0);
+
+    // Destroyed while its worker reads: nothing is reported afterwards.
+    QVERIFY(m_bank.save());
+    QObject receiver;
+    int reports = 0;
+    auto* doomed = new ryx::SongRecognizer;
+    QObject::connect(doomed, &ryx::SongRecognizer::bankLoaded, &receiver, [&reports] { ++reports; });
+    doomed->onLoadWorker = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+    doomed->loadBank();
+    delete doomed;
+    QTest::qWait(200);
+    QCOMPARE(reports, 0);
     QFile::remove(ryx::SongBank::defaultFilePath());
 }
 
@@ -614,7 +658,7 @@ void TstRecognizer::threadedStress()
         switch (round % 4) {
         case 0:
             recognizer->stop();
-            QVERIFY(recognizer->loadBank());
+            recognizer->loadBank();
             recognizer->start();
             break;
         case 1:
@@ -622,7 +666,7 @@ void TstRecognizer::threadedStress()
             recognizer->start();
             break;
         case 2:
-            QVERIFY(recognizer->loadBank());
+            recognizer->loadBank();
             break;
         case 3:
             QTest::qWait(round * 5);
@@ -632,12 +676,11 @@ void TstRecognizer::threadedStress()
         recognizer->tick();
         stopPushing = true;
         pusher.join();
-        // Destroyed with an identification running or its result posted and not yet handled.
+        // Destroyed with an identification or a bank load running, or a result posted and not
+        // yet handled.
         delete recognizer;
         QCoreApplication::processEvents();
     }
-    // Let the last detached identifications finish before the process ends.
-    QTest::qWait(3000);
     QFile::remove(ryx::SongBank::defaultFilePath());
 }
 

@@ -5,10 +5,10 @@
 
 #include "app/banners/DetectionFollowControl.h"
 #include "app/banners/DetectionSuggestionBanner.h"
+#include "app/banners/SongSuggestionBanner.h"
 #include "app/shell/CueKindReport.h"
 #include "detection/DetectionController.h"
 #include "detection/DetectionFunctions.h"
-#include "detection/SongSuggestionBanner.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
 #include "services/DetectionQuality.h"

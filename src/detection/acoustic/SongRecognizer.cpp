@@ -1,9 +1,6 @@
 #include "detection/acoustic/SongRecognizer.h"
 
-#include <QMetaObject>
 #include <QTimer>
-
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -19,25 +16,30 @@ constexpr qint64 kPositionValidMs = 20000;
 
 } // namespace
 
-// The identification thread leaves its result here and posts a call while the recogniser
-// lives; the destructor empties it under the lock, so no post can race the destruction.
-// The result itself crosses under the lock rather than inside the posted call, so the
-// hand-over is ordered whatever carries the wake-up.
-struct SongRecognizer::Guard {
-    std::mutex mutex;
-    SongRecognizer* recognizer = nullptr;
-    AcousticMatch match;
-    IdentifyTrace trace;
-    std::uint64_t generation = 0;
-};
-
 SongRecognizer::SongRecognizer(QObject* parent)
     : QObject(parent)
     , timer(new QTimer(this))
-    , guard(std::make_shared<Guard>())
+    , bankLoad(
+          this, LatestBuild<QString, LoadedBank>::Start::AtOnce,
+          [](QString& path) {
+              LoadedBank loaded;
+              loaded.ok = loaded.bank.load(path);
+              return loaded;
+          },
+          [this](const LoadedBank& loaded) { takeBank(loaded); }, &onLoadWorker)
+    , identification(
+          this, LatestBuild<Window, Identified>::Start::AtOnce,
+          // The worker has its own copy of the bank (implicitly shared, so the copy is cheap)
+          // and never reaches the recogniser.
+          [](Window& window) {
+              Identified done;
+              done.match = window.bank.identify(window.samples, window.rate, &done.trace);
+              done.generation = window.generation;
+              return done;
+          },
+          [this](const Identified& done) { acceptResult(done.match, done.trace, done.generation); }, nullptr)
 {
     qRegisterMetaType<ryx::IdentifyTrace>();
-    guard->recognizer = this;
     monotonic.start();
     clock = [this] { return monotonic.elapsed(); };
     matchedAt = clock();
@@ -48,8 +50,6 @@ SongRecognizer::SongRecognizer(QObject* parent)
 SongRecognizer::~SongRecognizer()
 {
     stop();
-    const std::lock_guard lock(guard->mutex);
-    guard->recognizer = nullptr;
 }
 
 void SongRecognizer::setClock(std::function<qint64()> replacement)
@@ -64,10 +64,16 @@ qint64 SongRecognizer::sinceMatch() const
     return clock() - matchedAt;
 }
 
-bool SongRecognizer::loadBank()
+void SongRecognizer::loadBank()
+{
+    bankLoad.request(QString());
+}
+
+void SongRecognizer::takeBank(const LoadedBank& loaded)
 {
     ++generation;
-    return bank.load();
+    bank = loaded.bank;
+    emit bankLoaded(loaded.ok);
 }
 
 void SongRecognizer::start()
@@ -127,10 +133,7 @@ void SongRecognizer::pushAudio(const std::vector<float>& samples, int rate)
 
 void SongRecognizer::tick()
 {
-    if (!running.load())
-        return;
-    bool idle = false;
-    if (!busy.compare_exchange_strong(idle, true))
+    if (!running.load() || identification.isBusy())
         return;
 
     std::vector<float> window;
@@ -146,44 +149,15 @@ void SongRecognizer::tick()
         IdentifyTrace trace;
         const double seconds = rate > 0 ? double(window.size()) / rate : 0.0;
         trace.reason = u"only %1s of audio buffered (need 4s)"_s.arg(seconds, 0, 'f', 1);
-        busy.store(false);
         emit attempted(trace);
         return;
     }
 
-    // The thread works on its own copy of the bank (implicitly shared, so the copy is
-    // cheap) and reaches the recogniser only through the guard.
-    std::thread([bank = bank, window = std::move(window), rate, guard = guard, generation = generation] {
-        IdentifyTrace trace;
-        const AcousticMatch match = bank.identify(window, rate, &trace);
-        const std::lock_guard lock(guard->mutex);
-        if (SongRecognizer* recognizer = guard->recognizer) {
-            // At most one identification runs, so one slot holds its result.
-            guard->match = match;
-            guard->trace = trace;
-            guard->generation = generation;
-            QMetaObject::invokeMethod(recognizer, "takeResult", Qt::QueuedConnection);
-        }
-    }).detach();
-}
-
-void SongRecognizer::takeResult()
-{
-    AcousticMatch match;
-    IdentifyTrace trace;
-    std::uint64_t started = 0;
-    {
-        const std::lock_guard lock(guard->mutex);
-        match = std::move(guard->match);
-        trace = std::move(guard->trace);
-        started = guard->generation;
-    }
-    acceptResult(match, std::move(trace), started);
+    identification.request(Window{bank, std::move(window), rate, generation});
 }
 
 void SongRecognizer::acceptResult(const AcousticMatch& match, IdentifyTrace trace, std::uint64_t started)
 {
-    busy.store(false);
     // Begun before a restart or a bank reload: it speaks of another session or bank.
     if (started != generation)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detection/IdentifyTrace.h"
+#include "detection/LatestBuild.h"
 #include "detection/acoustic/AcousticMatch.h"
 #include "detection/acoustic/SongBank.h"
 
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -22,15 +22,18 @@ namespace ryx {
 // Recognises which of the song bank's recordings the room is playing or singing, and where
 // in it, from the last 8 s of captured audio matched once a second on a thread of its own.
 // A song is reported after three agreeing results and released after 12 s without one.
+// The bank file is read on a worker too: the GUI thread never waits on the disk.
 class SongRecognizer : public QObject {
     Q_OBJECT
 public:
     explicit SongRecognizer(QObject* parent = nullptr);
     ~SongRecognizer() override;
 
-    // Replaces the bank with the default bank file's; an identification already running
-    // keeps the bank it started with.
-    bool loadBank();
+    // Reads the default bank file on a worker; bankLoaded follows on this thread once the
+    // file's bank (an empty one when the file is missing or damaged) is in use. A load asked
+    // for while another runs supersedes it, and only the newest is reported. An
+    // identification already running keeps the bank it started with.
+    void loadBank();
     qsizetype songCount() const { return bank.songs.size(); }
     // The bank in use from the next identification on (tests and tools fill it directly).
     void setSongBank(const SongBank& replacement) { bank = replacement; }
@@ -50,16 +53,37 @@ public:
     // the 12 s and 20 s rules. It is read from any thread that asks for the position.
     void setClock(std::function<qint64()> clock);
 
+    // Tests: runs on the worker before each bank file is read.
+    std::function<void()> onLoadWorker;
+
 signals:
     void identified(const QString& title, const QString& id);
     void offset(const QString& title, double seconds);
     void lost();
     void attempted(const ryx::IdentifyTrace& trace);
+    // ok is false when the file was missing or could not be read.
+    void bankLoaded(bool ok);
 
 private:
-    struct Guard;
-    // Posted by the identification thread; takes its result from the guard.
-    Q_INVOKABLE void takeResult();
+    struct LoadedBank {
+        SongBank bank;
+        bool ok = false;
+    };
+    // What one identification takes to the worker and brings back; generation is the one
+    // it began under.
+    struct Window {
+        SongBank bank;
+        std::vector<float> samples;
+        int rate = 0;
+        std::uint64_t generation = 0;
+    };
+    struct Identified {
+        AcousticMatch match;
+        IdentifyTrace trace;
+        std::uint64_t generation = 0;
+    };
+
+    void takeBank(const LoadedBank& loaded);
     void acceptResult(const AcousticMatch& match, IdentifyTrace trace, std::uint64_t generation);
     void releaseCheck();
     qint64 sinceMatch() const;
@@ -74,7 +98,6 @@ private:
     int sampleRate = 16000;
 
     QTimer* timer = nullptr;
-    std::atomic<bool> busy{false};
 
     mutable std::mutex stateMutex;
     QString lastTitle;
@@ -88,11 +111,14 @@ private:
     int pendingCount = 0;
     bool isLost = true;
 
-    // Bumped by start and loadBank: a result of an identification begun before is dropped.
+    // Bumped by start and by a loaded bank taking over: a result of an identification begun
+    // before is dropped.
     std::uint64_t generation = 0;
-    // Shared with every identification thread; emptied when the recogniser goes, so a late
-    // result finds nothing to post to.
-    std::shared_ptr<Guard> guard;
+
+    // Last: each waits for its worker before anything it delivers to is gone. At most one
+    // identification runs, since a tick while one does asks for none.
+    LatestBuild<QString, LoadedBank> bankLoad;
+    LatestBuild<Window, Identified> identification;
 };
 
 } // namespace ryx

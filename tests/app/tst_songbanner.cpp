@@ -1,7 +1,7 @@
 // The song suggestion banner as a widget: its button with and without an address, the
 // hide time-out restarted by each suggestion, the address opened through a test URL
 // handler, and the title kept as plain text.
-#include "detection/SongSuggestionBanner.h"
+#include "app/banners/SongSuggestionBanner.h"
 #include "render/widgets/Fonts.h"
 
 #include <QDesktopServices>
