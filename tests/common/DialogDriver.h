@@ -1,7 +1,8 @@
 #pragma once
 
 // Answers the modal windows a panel opens (a message box, an input dialog, a popup menu,
-// a colour dialog) with real clicks and keys, so a test can call code that blocks in
+// a colour dialog, Qt's own file dialog, a dialog of the program's own) with real clicks
+// and keys, so a test can call code that blocks in
 // exec(). Queue the answers first, then run the code: a zero-delay timer waits for each
 // window in turn inside its event loop and answers it. A window that does not come, or
 // does not close after its answer, within the time-out fails the test, and whatever
@@ -11,6 +12,16 @@
 //     driver.clickButton(u"Delete"_s);
 //     QVERIFY(ryx::confirmDelete(nullptr, {u"Amazing Grace"_s}, u"the Library"_s));
 //     QCOMPARE(driver.seen(), QStringList{u"Delete “Amazing Grace” from the Library?"_s});
+//
+// A dialog of a given class is handed to a function, which drives it like a person would;
+// answers it queues meanwhile come before those queued earlier, so a click in it that opens
+// a message box can be answered:
+//
+//     driver.drive<ryx::VenuesDialog>([&](ryx::VenuesDialog* dialog) {
+//         driver.clickButton(u"OK"_s);
+//         QTest::mouseClick(deleteButton(dialog), Qt::LeftButton);
+//         QTest::keyClick(dialog, Qt::Key_Escape);
+//     });
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -19,6 +30,7 @@
 #include <QColorDialog>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QList>
@@ -29,6 +41,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace ryx::test {
 
@@ -47,7 +61,7 @@ public:
         m_timer.stop();
         if (!m_steps.isEmpty() && m_failure.isEmpty() && !QTest::currentTestFailed()) {
             const QString message = QStringLiteral("DialogDriver: no %1 came before the end of the test").arg(
-                kindName(m_steps.head().kind));
+                kindName(m_steps.head()));
             QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         }
     }
@@ -76,6 +90,24 @@ public:
     void pickColor(const QColor& color) { queue(Kind::ColorDialog, Action::Type, color.name(QColor::HexRgb)); }
     // Colour dialog: presses Escape.
     void cancelColor() { queue(Kind::ColorDialog, Action::Key, {}, {}, Qt::Key_Escape); }
+    // Qt's own file dialog (offscreen has no native one): types this path into its file name
+    // field and presses Return. A folder path opens that folder where a file is asked for,
+    // so the dialog stays and the answer fails.
+    void chooseFile(const QString& path) { queue(Kind::FileDialog, Action::Type, path); }
+    // File dialog: presses Escape.
+    void cancelFile() { queue(Kind::FileDialog, Action::Key, {}, {}, Qt::Key_Escape); }
+    // A modal dialog of class D: hands it to `run`, which drives it with real keys and
+    // clicks and leaves it closed. A check that fails in `run` closes the dialog.
+    template <class D>
+    void drive(std::function<void(D*)> run)
+    {
+        Step step;
+        step.kind = Kind::Custom;
+        step.text = QString::fromLatin1(D::staticMetaObject.className());
+        step.match = [](QWidget* modal) { return dynamic_cast<D*>(modal) != nullptr; };
+        step.run = [run = std::move(run)](QWidget* modal) { run(dynamic_cast<D*>(modal)); };
+        enqueue(std::move(step));
+    }
 
     // Spins the event loop until every queued answer is given or one failed; for windows
     // opened without blocking (QMenu::popup, QDialog::open).
@@ -91,7 +123,7 @@ public:
     // What each answered window said, in order: a message box's text (its informative
     // text on a new line), an input dialog's label, a menu's entries joined by "|" (one
     // element per menu level), a colour dialog's colour when it came (#rrggbb), another
-    // dialog's window title.
+    // dialog's window title (also a file dialog's and a driven dialog's).
     const QStringList& seen() const { return m_seen; }
 
     // The text a button or menu entry shows for its label: single "&" marks dropped,
@@ -114,7 +146,7 @@ public:
     }
 
 private:
-    enum class Kind { MessageBox, InputDialog, Menu, ColorDialog, Dialog };
+    enum class Kind { MessageBox, InputDialog, Menu, ColorDialog, Dialog, FileDialog, Custom };
     enum class Action { Click, Key, Type };
     struct Step {
         Kind kind = Kind::MessageBox;
@@ -124,16 +156,20 @@ private:
         int level = 0; // the menu level to answer next
         Qt::Key key = Qt::Key_unknown;
         QList<Qt::Key> keys; // pressed in turn instead of `key` when not empty
+        std::function<bool(QWidget*)> match; // Custom: is the modal window the one wanted
+        std::function<void(QWidget*)> run;   // Custom: drives it
     };
 
-    static QString kindName(Kind kind)
+    static QString kindName(const Step& step)
     {
-        switch (kind) {
+        switch (step.kind) {
         case Kind::MessageBox: return QStringLiteral("message box");
         case Kind::InputDialog: return QStringLiteral("input dialog");
         case Kind::Menu: return QStringLiteral("popup menu");
         case Kind::ColorDialog: return QStringLiteral("colour dialog");
         case Kind::Dialog: return QStringLiteral("dialog");
+        case Kind::FileDialog: return QStringLiteral("file dialog");
+        case Kind::Custom: return step.text;
         }
         return {};
     }
@@ -148,7 +184,12 @@ private:
         step.path = path;
         step.key = key;
         step.keys = keys;
-        m_steps.enqueue(step);
+        enqueue(std::move(step));
+    }
+
+    void enqueue(Step&& step)
+    {
+        m_steps.enqueue(std::move(step));
         if (m_steps.size() == 1 && !m_closing) {
             m_deadline = QDeadlineTimer(m_timeoutMs);
             m_expectedMenu = nullptr;
@@ -167,6 +208,8 @@ private:
         case Kind::InputDialog: return qobject_cast<QInputDialog*>(modal);
         case Kind::ColorDialog: return qobject_cast<QColorDialog*>(modal);
         case Kind::Dialog: return qobject_cast<QDialog*>(modal);
+        case Kind::FileDialog: return qobject_cast<QFileDialog*>(modal);
+        case Kind::Custom: return modal && step.match(modal) ? modal : nullptr;
         case Kind::Menu: {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (step.level > 0 && menu != m_expectedMenu)
@@ -183,7 +226,7 @@ private:
             // An answered window has to go before the next one is looked for.
             if (m_closing->isVisible()) {
                 if (m_closingDeadline.hasExpired())
-                    return fail(QStringLiteral("the %1 stayed open after its answer").arg(kindName(m_closingKind)));
+                    return fail(QStringLiteral("the %1 stayed open after its answer").arg(m_closingName));
                 return again();
             }
             m_closing = nullptr;
@@ -196,7 +239,7 @@ private:
         QWidget* window = findWindow(step);
         if (!window || !window->isVisible()) {
             if (m_deadline.hasExpired())
-                return fail(QStringLiteral("no %1 came within %2 ms").arg(kindName(step.kind)).arg(m_timeoutMs));
+                return fail(QStringLiteral("no %1 came within %2 ms").arg(kindName(step)).arg(m_timeoutMs));
             return again();
         }
         answer(step, window);
@@ -257,6 +300,32 @@ private:
             m_seen.append(window->windowTitle());
             QTest::keyClick(window, step.key);
             break;
+        case Kind::FileDialog: {
+            m_seen.append(window->windowTitle());
+            if (step.action == Action::Key) {
+                QTest::keyClick(window, step.key);
+                break;
+            }
+            auto* name = window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return fail(QStringLiteral("the file dialog has no file name field"));
+            // The dialog drops the entries the field selected on the way (the folders of
+            // the path) only while the field has focus, so its window has to be active.
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                return fail(QStringLiteral("the file dialog did not become active"));
+            // Return may open a question over it (replace a file?): the step is done and
+            // the timer runs before the key, so the next answer finds that question.
+            const QString typed = step.text;
+            const QString kind = kindName(m_steps.dequeue());
+            m_deadline = QDeadlineTimer(m_timeoutMs);
+            again();
+            const QPointer<QWidget> guard(window);
+            typeInto(name, typed);
+            return watch(guard.data(), kind);
+        }
+        case Kind::Custom:
+            return runCustom(window);
         case Kind::Menu: {
             auto* menu = static_cast<QMenu*>(window);
             QStringList entries;
@@ -298,12 +367,54 @@ private:
     }
 
     // The head step is answered; its window is watched until it closes.
-    void answered(QWidget* window)
+    void answered(QWidget* window) { watch(window, kindName(m_steps.dequeue())); }
+
+    void watch(QWidget* window, const QString& kind)
     {
-        m_closingKind = m_steps.dequeue().kind;
+        if (!m_failure.isEmpty())
+            return;
+        m_closingName = kind;
         m_closing = window;
         m_closingDeadline = QDeadlineTimer(m_timeoutMs);
+        if (!m_closing)
+            m_deadline = QDeadlineTimer(m_timeoutMs);
         again();
+    }
+
+    // Hands the window to the head step's function. Answers queued while it runs go ahead
+    // of those queued before it, and the timer keeps answering them in the event loops the
+    // function's clicks open.
+    void runCustom(QWidget* window)
+    {
+        const Step step = m_steps.dequeue();
+        m_seen.append(window->windowTitle());
+        const QPointer<QWidget> guard(window);
+        QQueue<Step> later;
+        later.swap(m_steps);
+        m_deadline = QDeadlineTimer(m_timeoutMs);
+        step.run(window);
+        const bool failed = QTest::currentTestFailed() && m_failure.isEmpty();
+        m_steps.append(later);
+        if (failed) {
+            // The function's own check says why; close what it left so the test goes on.
+            m_failure = QStringLiteral("DialogDriver: the function driving the %1 failed").arg(step.text);
+            m_steps.clear();
+            closeModals();
+            return;
+        }
+        watch(guard.data(), step.text);
+    }
+
+    static void closeModals()
+    {
+        for (int i = 0; i < 16; ++i) {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            else
+                break;
+        }
     }
 
     static void typeInto(QLineEdit* edit, const QString& text)
@@ -320,14 +431,7 @@ private:
         m_failure = QStringLiteral("DialogDriver: ") + why;
         m_steps.clear();
         m_closing = nullptr;
-        for (int i = 0; i < 16; ++i) {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-            else
-                break;
-        }
+        closeModals();
         QTest::qFail(qPrintable(m_failure), __FILE__, __LINE__);
     }
 
@@ -336,7 +440,7 @@ private:
     QDeadlineTimer m_deadline;
     QQueue<Step> m_steps;
     QPointer<QWidget> m_closing;
-    Kind m_closingKind = Kind::MessageBox;
+    QString m_closingName;
     QDeadlineTimer m_closingDeadline;
     QPointer<QMenu> m_expectedMenu;
     QStringList m_seen;

@@ -12,6 +12,9 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -92,6 +96,31 @@ QString shownToolTip(const QString& tip)
 }
 
 } // namespace
+
+// A dialog of the program's own kind for the driver to hand to a test's function: a field,
+// a button that asks through a message box, OK and Cancel.
+class NamePrompt : public QDialog {
+    Q_OBJECT
+public:
+    NamePrompt()
+    {
+        setWindowTitle(u"Name"_s);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(field);
+        layout->addWidget(check);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        check->setAutoDefault(false); // Return in the field takes OK
+        connect(check, &QPushButton::clicked, this, [this] {
+            answer = QMessageBox::question(this, u"Check"_s, u"Keep \u201c%1\u201d?"_s.arg(field->text()));
+        });
+    }
+    QLineEdit* field = new QLineEdit;
+    QPushButton* check = new QPushButton(u"Check"_s);
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+};
 
 class HelpersTest : public QObject {
     Q_OBJECT
@@ -501,6 +530,82 @@ private slots:
             QEXPECT_FAIL("", "the menu has no such entry", Continue);
             QCOMPARE(menu.exec(QPoint(40, 40)), nullptr);
             QVERIFY(driver.failure().contains(u"no entry \"Remove\" (it has Rename)"_s));
+        }
+    }
+
+    // Qt's own file dialog, answered by typing a path and Return, or by Escape.
+    void driverAnswersFileDialog()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString existing = dir.filePath(u"venues.json"_s);
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString fresh = dir.filePath(u"new & <b>name</b>.json"_s);
+
+        ryx::test::DialogDriver driver;
+        driver.chooseFile(existing);
+        driver.cancelFile();
+        driver.chooseFile(fresh);
+        QCOMPARE(QFileDialog::getOpenFileName(nullptr, u"Import"_s, dir.path()), existing);
+        QVERIFY(QFileDialog::getOpenFileName(nullptr, u"Again"_s, dir.path()).isEmpty());
+        QCOMPARE(QFileDialog::getSaveFileName(nullptr, u"Export"_s, dir.path()), fresh);
+        QCOMPARE(driver.seen(), (QStringList{u"Import"_s, u"Again"_s, u"Export"_s}));
+
+        // Saving over a file asks first; the question is answered like any message box.
+        driver.chooseFile(existing);
+        driver.clickButton(u"Yes"_s);
+        QCOMPARE(QFileDialog::getSaveFileName(nullptr, u"Replace"_s, dir.path()), existing);
+        QCOMPARE(driver.seen().size(), 5);
+        QCOMPARE(driver.seen().at(3), u"Replace"_s);
+        QVERIFY(driver.seen().at(4).contains(u"venues.json"_s));
+    }
+
+    // A dialog of a given class goes to a function; what it queues is answered first, also
+    // inside the event loop its own click opens, and what was queued before comes after.
+    void driverHandsDialogToFunction()
+    {
+        ryx::test::DialogDriver driver;
+        driver.drive<NamePrompt>([&](NamePrompt* prompt) {
+            QTest::keyClicks(prompt->field, u"Tea & Coffee"_s);
+            driver.clickButton(u"No"_s);
+            QTest::mouseClick(prompt->check, Qt::LeftButton);
+            QCOMPARE(prompt->answer, QMessageBox::No);
+            QTest::keyClick(prompt->field, Qt::Key_Return);
+        });
+        driver.closeDialog();
+
+        NamePrompt prompt;
+        QCOMPARE(prompt.exec(), int(QDialog::Accepted));
+        QCOMPARE(prompt.field->text(), u"Tea & Coffee"_s);
+        QDialog other;
+        other.setWindowTitle(u"Other"_s);
+        QCOMPARE(other.exec(), int(QDialog::Rejected));
+        QCOMPARE(driver.seen(), (QStringList{u"Name"_s, u"Keep \u201cTea & Coffee\u201d?"_s, u"Other"_s}));
+        QCOMPARE(driver.pending(), 0);
+    }
+
+    // A dialog of another class, or a function that leaves its dialog open, ends in a closed
+    // dialog instead of a hanging test.
+    void driverDrivenDialogFailures()
+    {
+        {
+            ryx::test::DialogDriver driver(200);
+            driver.drive<NamePrompt>([](NamePrompt*) {});
+            QDialog other;
+            QEXPECT_FAIL("", "a plain dialog comes where the prompt was expected", Continue);
+            QCOMPARE(other.exec(), int(QDialog::Rejected));
+            QVERIFY(driver.failure().contains(u"no NamePrompt came within 200 ms"_s));
+        }
+        {
+            ryx::test::DialogDriver driver(200);
+            driver.drive<NamePrompt>([](NamePrompt* prompt) { QTest::keyClicks(prompt->field, u"x"_s); });
+            NamePrompt prompt;
+            QEXPECT_FAIL("", "the function leaves the prompt open", Continue);
+            QCOMPARE(prompt.exec(), int(QDialog::Rejected));
+            QCOMPARE(prompt.field->text(), u"x"_s);
+            QVERIFY(driver.failure().contains(u"the NamePrompt stayed open after its answer"_s));
         }
     }
 
