@@ -395,7 +395,6 @@ void MenuBarTest::statusEntries_data()
         {"newSongAction", "New Song"},
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"preferencesAction", "Preferences"},
         {"quickScreenAction", "Quick Screen"},
         {"screenSetupAction", "Screen Setup"},
         {"venuesAction", "Venues"},

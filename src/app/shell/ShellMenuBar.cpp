@@ -11,10 +11,12 @@
 #include "dialogs/LearnedTranscriptionsDialog.h"
 #include "dialogs/PastRecordingsDialog.h"
 #include "dialogs/PreachingManagerDialog.h"
+#include "dialogs/PreferencesDialog.h"
 #include "dialogs/SetlistSuggesterDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
+#include "output/atem/AtemDirector.h"
 #include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "services/Telemetry.h"
@@ -92,8 +94,15 @@ void ShellWindow::buildMenuBar()
     file->addSeparator();
     add(file, tr("Extras Download…"), u"extrasDownloadAction"_s, {}, later(tr("Extras Download")));
     file->addSeparator();
-    // The switcher director reloads its settings here once the preferences dialog exists.
-    add(file, tr("Preferences…"), u"preferencesAction"_s, key("Ctrl+,"), later(tr("Preferences")));
+    // The switcher settings the ATEM page wrote take effect once the window has closed.
+    add(file, tr("Preferences…"), u"preferencesAction"_s, key("Ctrl+,"), [this] {
+        auto* dialog = new PreferencesDialog(this, m_detection);
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (m_atem)
+                m_atem->reloadSettings();
+        });
+        openModal(dialog);
+    });
     file->addSeparator();
     // The same close handling as the window's close button; a close that was refused
     // leaves the program running.
