@@ -7,6 +7,7 @@
 #include "app/update/UpdateFeed.h"
 #include "app/update/Updater.h"
 #include "detection/DetectionController.h"
+#include "dialogs/VenuesDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -133,7 +134,11 @@ void ShellWindow::buildMenuBar()
     output->setObjectName(u"outputMenu"_s);
     // After the screen setup closes: retireProgramNdi, then syncOutputWindows.
     add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), later(tr("Screen Setup")));
-    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), later(tr("Venues")));
+    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), [this] {
+        auto* venues = new VenuesDialog(this);
+        venues->setAttribute(Qt::WA_DeleteOnClose);
+        venues->exec();
+    });
     add(output, tr("Translation Overlay…"), u"translationOverlayAction"_s, {},
         [this] { openModal(new TranslationOverlayDialog(this)); });
     output->addSeparator();
