@@ -13,6 +13,7 @@
 #include "dialogs/PreachingManagerDialog.h"
 #include "dialogs/PreferencesDialog.h"
 #include "dialogs/SetlistSuggesterDialog.h"
+#include "dialogs/VenuesDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -148,7 +149,11 @@ void ShellWindow::buildMenuBar()
     output->setObjectName(u"outputMenu"_s);
     // After the screen setup closes: retireProgramNdi, then syncOutputWindows.
     add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), later(tr("Screen Setup")));
-    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), later(tr("Venues")));
+    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), [this] {
+        auto* venues = new VenuesDialog(this);
+        venues->setAttribute(Qt::WA_DeleteOnClose);
+        venues->exec();
+    });
     add(output, tr("Translation Overlay…"), u"translationOverlayAction"_s, {},
         [this] { openModal(new TranslationOverlayDialog(this)); });
     output->addSeparator();
