@@ -164,6 +164,8 @@ ReferenceScannerDialog::ReferenceScannerDialog(KelvaneEngine* engine, QWidget* p
 
     m_scanTimer.setSingleShot(true);
     m_scanTimer.setInterval(kScanDelayMs);
+    // A coarse timer may fire up to 5% early.
+    m_scanTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_scanTimer, &QTimer::timeout, this, &ReferenceScannerDialog::scan);
     connect(m_editor, &QPlainTextEdit::textChanged, &m_scanTimer, qOverload<>(&QTimer::start));
     connect(pick, &QPushButton::clicked, this, &ReferenceScannerDialog::pickImage);
