@@ -398,11 +398,8 @@ void MenuBarTest::statusEntries_data()
         {"newSongAction", "New Song"},
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"quickScreenAction", "Quick Screen"},
         {"screenSetupAction", "Screen Setup"},
         {"stockMediaAction", "Stock Media"},
-        {"readingPlansAction", "Reading Plans"},
-        {"referenceScannerAction", "Reference Scanner"},
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
@@ -457,6 +454,9 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Preaching Manager") << u"preachingManagerAction"_s << u"ryx::PreachingManagerDialog"_s;
     QTest::newRow("Background Inspector") << u"backgroundInspectorAction"_s << u"ryx::BackgroundInspectorDialog"_s;
     QTest::newRow("Past Recordings") << u"pastRecordingsAction"_s << u"ryx::PastRecordingsDialog"_s;
+    QTest::newRow("Quick Screen") << u"quickScreenAction"_s << u"ryx::QuickScreensDialog"_s;
+    QTest::newRow("Reading Plans") << u"readingPlansAction"_s << u"ryx::ReadingPlansDialog"_s;
+    QTest::newRow("Reference Scanner") << u"referenceScannerAction"_s << u"ryx::ReferenceScannerDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }

@@ -12,6 +12,9 @@
 #include "dialogs/PastRecordingsDialog.h"
 #include "dialogs/PreachingManagerDialog.h"
 #include "dialogs/PreferencesDialog.h"
+#include "dialogs/QuickScreensDialog.h"
+#include "dialogs/ReadingPlansDialog.h"
+#include "dialogs/ReferenceScannerDialog.h"
 #include "dialogs/SetlistSuggesterDialog.h"
 #include "dialogs/VenuesDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
@@ -143,7 +146,8 @@ void ShellWindow::buildMenuBar()
     QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(u"viewMenu"_s);
     add(view, tr("Command Palette"), u"commandPaletteAction"_s, key("Ctrl+K"), [this] { showCommandPalette(); });
-    add(view, tr("Quick Screen…"), u"quickScreenAction"_s, key("Ctrl+J"), later(tr("Quick Screen")));
+    add(view, tr("Quick Screen…"), u"quickScreenAction"_s, key("Ctrl+J"),
+        [this] { openModal(new QuickScreensDialog(m_engine, this)); });
 
     QMenu* output = bar->addMenu(tr("&Output"));
     output->setObjectName(u"outputMenu"_s);
@@ -162,8 +166,10 @@ void ShellWindow::buildMenuBar()
     add(output, tr("Stock Media…"), u"stockMediaAction"_s, {}, later(tr("Stock Media")));
     add(output, tr("Preaching Manager…"), u"preachingManagerAction"_s, {},
         [this] { openModal(new PreachingManagerDialog(this)); });
-    add(output, tr("Reading Plans…"), u"readingPlansAction"_s, {}, later(tr("Reading Plans")));
-    add(output, tr("Reference Scanner…"), u"referenceScannerAction"_s, {}, later(tr("Reference Scanner")));
+    add(output, tr("Reading Plans…"), u"readingPlansAction"_s, {},
+        [this] { openModal(new ReadingPlansDialog(m_engine, this)); });
+    add(output, tr("Reference Scanner…"), u"referenceScannerAction"_s, {},
+        [this] { openModal(new ReferenceScannerDialog(m_engine, this)); });
     output->addSeparator();
     add(output, tr("Themes…"), u"themesAction"_s, key("Ctrl+T"), later(tr("Themes")));
     // Once the stage layout editor exists, its finished signal makes the stage display
