@@ -3,6 +3,8 @@
 // with the focus, the slide steps, the service commands, the arrangement cue and the
 // update check at launch, and the speech-model folder it reveals.
 #include "ShellTestSupport.h"
+#include "common/DialogDriver.h"
+#include "dialogs/VenuesDialog.h"
 
 #include "app/shell/MenuCommands.h"
 #include "app/update/UpdateFeed.h"
@@ -165,6 +167,7 @@ private slots:
     void dialogEntries_data();
     void dialogEntries();
     void importWizardKey();
+    void venuesKey();
     void detectionSettingsReloadOnClose();
     void workspaceEntries();
     void scriptureStudyEntry();
@@ -395,10 +398,8 @@ void MenuBarTest::statusEntries_data()
         {"newSongAction", "New Song"},
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"preferencesAction", "Preferences"},
         {"quickScreenAction", "Quick Screen"},
         {"screenSetupAction", "Screen Setup"},
-        {"venuesAction", "Venues"},
         {"stockMediaAction", "Stock Media"},
         {"readingPlansAction", "Reading Plans"},
         {"referenceScannerAction", "Reference Scanner"},
@@ -507,6 +508,25 @@ void MenuBarTest::importWizardKey()
     QTest::mouseClick(wizard->findChild<QPushButton*>(u"closeButton"_s), Qt::LeftButton);
     QTRY_VERIFY(wizard.isNull());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// Ctrl+Shift+V: the venues dialog, modal over the window until Escape, then deleted (exec
+// takes the delete-on-close flag off while it runs).
+void MenuBarTest::venuesKey()
+{
+    auto window = shelltest::openWindow();
+    QVERIFY(activate(window.get()));
+    ryx::test::DialogDriver driver;
+    driver.drive<ryx::VenuesDialog>([&](ryx::VenuesDialog* venues) {
+        QCOMPARE(venues->parentWidget(), window.get());
+        QVERIFY(venues->isModal());
+        QTest::keyClick(venues, Qt::Key_Escape);
+    });
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(driver.waitAnswered());
+    QCOMPARE(driver.seen(), QStringList{u"Venues"_s});
+    QTRY_VERIFY(window->findChildren<ryx::VenuesDialog*>().isEmpty());
+    QVERIFY(shelltest::statusText(*window).isEmpty());
 }
 
 // The settings dialog writes as the operator goes; closing it rebuilds the transcriber once

@@ -11,10 +11,13 @@
 #include "dialogs/LearnedTranscriptionsDialog.h"
 #include "dialogs/PastRecordingsDialog.h"
 #include "dialogs/PreachingManagerDialog.h"
+#include "dialogs/PreferencesDialog.h"
 #include "dialogs/SetlistSuggesterDialog.h"
+#include "dialogs/VenuesDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
+#include "output/atem/AtemDirector.h"
 #include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "services/Telemetry.h"
@@ -92,8 +95,15 @@ void ShellWindow::buildMenuBar()
     file->addSeparator();
     add(file, tr("Extras Download…"), u"extrasDownloadAction"_s, {}, later(tr("Extras Download")));
     file->addSeparator();
-    // The switcher director reloads its settings here once the preferences dialog exists.
-    add(file, tr("Preferences…"), u"preferencesAction"_s, key("Ctrl+,"), later(tr("Preferences")));
+    // The switcher settings the ATEM page wrote take effect once the window has closed.
+    add(file, tr("Preferences…"), u"preferencesAction"_s, key("Ctrl+,"), [this] {
+        auto* dialog = new PreferencesDialog(this, m_detection);
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (m_atem)
+                m_atem->reloadSettings();
+        });
+        openModal(dialog);
+    });
     file->addSeparator();
     // The same close handling as the window's close button; a close that was refused
     // leaves the program running.
@@ -139,7 +149,11 @@ void ShellWindow::buildMenuBar()
     output->setObjectName(u"outputMenu"_s);
     // After the screen setup closes: retireProgramNdi, then syncOutputWindows.
     add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), later(tr("Screen Setup")));
-    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), later(tr("Venues")));
+    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), [this] {
+        auto* venues = new VenuesDialog(this);
+        venues->setAttribute(Qt::WA_DeleteOnClose);
+        venues->exec();
+    });
     add(output, tr("Translation Overlay…"), u"translationOverlayAction"_s, {},
         [this] { openModal(new TranslationOverlayDialog(this)); });
     output->addSeparator();
