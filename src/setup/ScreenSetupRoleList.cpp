@@ -211,9 +211,25 @@ void ScreenSetupDialog::removeLegacyMirror(const QString& mirrorsKey, int index)
 {
     QSettings settings;
     QStringList list = settings.value(mirrorsKey).toStringList();
+    const qsizetype before = list.size();
     if (index >= 0 && index < list.size())
         list.removeAt(index);
     settings.setValue(mirrorsKey, list);
+    if (list.size() < before && mirrorsKey.startsWith(u"screen/"_s) && mirrorsKey.endsWith(u"Mirrors"_s)) {
+        // A mirror's record belongs to its display: the later ones move down a place with
+        // their displays, and the freed last place starts over, so no projector inherits
+        // another's corner pin or colour.
+        const QString role = mirrorsKey.mid(7, mirrorsKey.size() - 7 - 7);
+        const auto mirrorId = [&role](qsizetype k) { return u"%1-mirror-%2"_s.arg(role).arg(k); };
+        for (qsizetype k = index + 1; k < before; ++k) {
+            writeOutputSettings(mirrorId(k - 1), readOutputSettings(mirrorId(k)));
+            emit OutputBus::instance()->changed(mirrorId(k - 1));
+        }
+        Output fresh;
+        fresh.id = fresh.name = mirrorId(before - 1);
+        writeOutputSettings(fresh.id, fresh);
+        emit OutputBus::instance()->changed(fresh.id);
+    }
     m_selectedMirror = -1;
     rebuildList();
     rebuildDetail();

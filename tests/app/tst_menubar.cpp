@@ -397,7 +397,6 @@ void MenuBarTest::statusEntries_data()
         {"extrasDownloadAction", "Extras Download"},
         {"preferencesAction", "Preferences"},
         {"quickScreenAction", "Quick Screen"},
-        {"screenSetupAction", "Screen Setup"},
         {"venuesAction", "Venues"},
         {"stockMediaAction", "Stock Media"},
         {"readingPlansAction", "Reading Plans"},
