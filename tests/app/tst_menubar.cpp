@@ -398,7 +398,6 @@ void MenuBarTest::statusEntries_data()
         {"newSongAction", "New Song"},
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"screenSetupAction", "Screen Setup"},
         {"stockMediaAction", "Stock Media"},
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
