@@ -399,7 +399,6 @@ void MenuBarTest::statusEntries_data()
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
         {"quickScreenAction", "Quick Screen"},
-        {"screenSetupAction", "Screen Setup"},
         {"stockMediaAction", "Stock Media"},
         {"readingPlansAction", "Reading Plans"},
         {"referenceScannerAction", "Reference Scanner"},

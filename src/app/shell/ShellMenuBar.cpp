@@ -147,8 +147,7 @@ void ShellWindow::buildMenuBar()
 
     QMenu* output = bar->addMenu(tr("&Output"));
     output->setObjectName(u"outputMenu"_s);
-    // After the screen setup closes: retireProgramNdi, then syncOutputWindows.
-    add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), later(tr("Screen Setup")));
+    add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), [this] { openScreenSetup(); });
     add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), [this] {
         auto* venues = new VenuesDialog(this);
         venues->setAttribute(Qt::WA_DeleteOnClose);
