@@ -12,6 +12,7 @@
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -233,9 +234,10 @@ void BannersTest::closedSetupPlacesTheAudience()
     QVERIFY(plug({u"A"_s, u"C"_s, u"D"_s}));
     QCoreApplication::processEvents();
     if (byKeys) {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::keySequence(window.get(), QKeySequence(u"Ctrl+Shift+,"_s));
+        // The menu entry behind Ctrl+Shift+, (the menu-bar tests press the keys themselves).
+        auto* action = window->findChild<QAction*>(u"screenSetupAction"_s);
+        QCOMPARE(action->shortcut(), QKeySequence(u"Ctrl+Shift+,"_s));
+        action->trigger();
     } else {
         QTest::mouseClick(hotPlugBanner(*window)->findChild<QToolButton*>(u"HotPlugReassign"_s), Qt::LeftButton);
     }
