@@ -47,6 +47,10 @@ public:
         bool screenRemoved = false;
         Screen removedScreen;
         int removedScreenIndex = -1;
+        // RemovedOutput: where the output stood in the outputs list and its assignment in
+        // that screen's list, so the restored model is the one before the removal.
+        int outputIndex = -1;
+        int assignmentIndex = -1;
         // EnabledChanged: the per-output record whose flag changed, and the flag before.
         QString outputId;
         bool wasEnabled = false;
@@ -109,6 +113,9 @@ private:
     void undoLastChange();
     void dismissUndo();
     void undoRemovedOutput(const UndoEntry& entry);
+    // A new output's id may be one a removal freed: it starts from a default record.
+    void startOutputClean(const QString& outputId);
+    QString screenIdOutput(const QString& screenId) const; // the screen's first output
 
     // The per-role display list of a dialog without an engine.
     QWidget* buildLegacyRoleHeader(const QString& roleKey, const QString& roleName, const QColor& roleColour);

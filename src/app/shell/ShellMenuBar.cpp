@@ -151,7 +151,6 @@ void ShellWindow::buildMenuBar()
 
     QMenu* output = bar->addMenu(tr("&Output"));
     output->setObjectName(u"outputMenu"_s);
-    // After the screen setup closes: retireProgramNdi, then syncOutputWindows.
     add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), [this] { openScreenSetup(); });
     add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), [this] {
         auto* venues = new VenuesDialog(this);
