@@ -399,7 +399,6 @@ void MenuBarTest::statusEntries_data()
         {"quickScreenAction", "Quick Screen"},
         {"screenSetupAction", "Screen Setup"},
         {"venuesAction", "Venues"},
-        {"stockMediaAction", "Stock Media"},
         {"readingPlansAction", "Reading Plans"},
         {"referenceScannerAction", "Reference Scanner"},
         {"themesAction", "Themes"},

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -238,6 +239,7 @@ private slots:
     void tagsShowLiterally();
     void fileNameRule_data();
     void fileNameRule();
+    void menuEntryOpensTheBrowser_data();
     void menuEntryOpensTheBrowser();
 
 private:
@@ -624,11 +626,30 @@ void StockMediaDialogTest::fileNameRule()
     QCOMPARE(ryx::stockFileName(url), expected);
 }
 
+void StockMediaDialogTest::menuEntryOpensTheBrowser_data()
+{
+    QTest::addColumn<bool>("fromEditorsPill");
+    QTest::newRow("menu bar") << false;
+    QTest::newRow("EDITORS pill") << true;
+}
+
 void StockMediaDialogTest::menuEntryOpensTheBrowser()
 {
+    QFETCH(bool, fromEditorsPill);
     engine_.reset(); // the window brings its own
     auto window = shelltest::openWindow();
-    auto* action = window->findChild<QAction*>(u"stockMediaAction"_s);
+    QAction* action = nullptr;
+    if (fromEditorsPill) {
+        for (QToolButton* pill : window->findChildren<QToolButton*>(u"MenuPill"_s)) {
+            auto* caption = pill->findChild<QLabel*>(u"MenuPillText"_s);
+            if (caption && caption->text() == u"EDITORS"_s && pill->menu())
+                action = pill->menu()->actions().constLast();
+        }
+        QVERIFY(action);
+        QCOMPARE(action->text(), u"Stock Media"_s);
+    } else {
+        action = window->findChild<QAction*>(u"stockMediaAction"_s);
+    }
     QVERIFY(action);
     action->trigger();
     QPointer<PixabayBrowserDialog> dialog;
