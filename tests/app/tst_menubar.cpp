@@ -398,7 +398,6 @@ void MenuBarTest::statusEntries_data()
         {"newSongAction", "New Song"},
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"stockMediaAction", "Stock Media"},
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},

@@ -10,6 +10,7 @@
 #include "dialogs/BackgroundInspectorDialog.h"
 #include "dialogs/LearnedTranscriptionsDialog.h"
 #include "dialogs/PastRecordingsDialog.h"
+#include "dialogs/PixabayBrowserDialog.h"
 #include "dialogs/PreachingManagerDialog.h"
 #include "dialogs/PreferencesDialog.h"
 #include "dialogs/QuickScreensDialog.h"
@@ -162,7 +163,8 @@ void ShellWindow::buildMenuBar()
     output->addSeparator();
     add(output, tr("Suggest Setlist…"), u"suggestSetlistAction"_s, {},
         [this] { openModal(new SetlistSuggesterDialog(this)); });
-    add(output, tr("Stock Media…"), u"stockMediaAction"_s, {}, later(tr("Stock Media")));
+    add(output, tr("Stock Media…"), u"stockMediaAction"_s, {},
+        [this] { openModal(new PixabayBrowserDialog(m_engine, this)); });
     add(output, tr("Preaching Manager…"), u"preachingManagerAction"_s, {},
         [this] { openModal(new PreachingManagerDialog(this)); });
     add(output, tr("Reading Plans…"), u"readingPlansAction"_s, {},
