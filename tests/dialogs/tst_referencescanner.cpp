@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,6 +119,7 @@ private slots:
     void addedVerses_data();
     void addedVerses();
     void editRebuildsFreshButtons();
+    void verseMissingInsideTheChapter();
     void pickedImageShowsBesideTheText();
     void textFileNamedPngChangesNothing();
 };
@@ -226,6 +229,32 @@ void ReferenceScannerTest::editRebuildsFreshButtons()
     QVERIFY(scanner.rows().first().second->isEnabled());
     QTest::mouseClick(scanner.rows().first().second, Qt::LeftButton);
     QCOMPARE(scanner.engine->runningOrder.size(), 2);
+}
+
+// A translation that skips a verse inside the chapter: the range still adds it, with the
+// service's "not available" text, between the verses it has.
+void ReferenceScannerTest::verseMissingInsideTheChapter()
+{
+    {
+        ryx::test::BibleFolders folders;
+        const auto verse = [](int number, const QString& text) {
+            return QJsonObject{{u"book_name"_s, u"Romans"_s}, {u"chapter"_s, 8}, {u"verse"_s, number},
+                               {u"text"_s, text}};
+        };
+        ryx::test::BibleFolders::write(
+            folders.exeBible(), u"t.json"_s,
+            ryx::test::json(QJsonObject{{u"verses"_s, QJsonArray{verse(28, u"first"_s), verse(30, u"last"_s)}}}));
+        Scanner scanner;
+        scanner.paste(u"Romans 8:28-30"_s);
+        QCOMPARE(scanner.rows().size(), 1);
+        QTest::mouseClick(scanner.rows().first().second, Qt::LeftButton);
+        QCOMPARE(scanner.engine->runningOrder.size(), 1);
+        const ryx::Slide& slide = scanner.engine->runningOrder.first().slides.first();
+        QCOMPARE(slide.translation, u"T"_s);
+        QCOMPARE(slide.verses, (QStringList{u"first"_s, u"[Romans 8:29 \u2014 not available in T]"_s, u"last"_s}));
+    }
+    // The folders put back the executable folder the other tests read the King James text from.
+    ryx::overrideExecutableFolder(QStringLiteral(KELVANE_APP_DIR));
 }
 
 // A wide bulletin photo, picked through the file dialog, shows scaled to 420 pixels above the
