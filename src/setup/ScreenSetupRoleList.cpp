@@ -2,6 +2,7 @@
 
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
+#include "output/windows/ConnectedDisplays.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -29,15 +30,6 @@ QColor white(int alpha)
 }
 
 // The last connected display with the name, as the system lists them; null for none.
-QScreen* connectedScreenNamed(const QString& name)
-{
-    QScreen* found = nullptr;
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            found = screen;
-    return found;
-}
-
 } // namespace
 
 QString roleToggleStyle(const QColor& roleColour, bool on)
@@ -125,7 +117,7 @@ QToolButton* ScreenSetupDialog::buildLegacyScreenRow(const QString& roleKey, con
                                                      const QColor& roleColour)
 {
     const QString name = QSettings().value(u"screen/%1Display"_s.arg(roleKey)).toString();
-    QScreen* display = name.isEmpty() ? nullptr : connectedScreenNamed(name);
+    QScreen* display = name.isEmpty() ? nullptr : lastConnectedDisplayNamed(name);
     const bool selected = roleKey == m_selectedRole;
     const bool enabled = readOutputSettings(roleKey).enabled;
 
