@@ -37,6 +37,7 @@ public:
     void clearEditor();
     void saveArrangement();
 
+    QString cueId() const { return m_cueId; }
     QString editingArrangementId() const { return m_editingArrangementId; }
     QList<int> order() const { return m_order; }
 
