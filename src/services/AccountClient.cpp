@@ -26,6 +26,12 @@
 #ifndef KELVANE_ACCOUNT_KEY
 #define KELVANE_ACCOUNT_KEY ""
 #endif
+#ifndef KELVANE_ACCOUNT_PAGE_URL
+#define KELVANE_ACCOUNT_PAGE_URL ""
+#endif
+#ifndef KELVANE_ACCOUNT_HELP_URL
+#define KELVANE_ACCOUNT_HELP_URL ""
+#endif
 
 namespace ryx {
 
@@ -53,7 +59,14 @@ AccountClient::BuildValues buildValues()
     if (testValues())
         return *testValues();
     return {QString::fromUtf8(KELVANE_ACCOUNT_URL), QByteArrayLiteral(KELVANE_ACCOUNT_KEY), {},
-            AccountClient::kInactivityTimeoutMs};
+            AccountClient::kInactivityTimeoutMs, QString::fromUtf8(KELVANE_ACCOUNT_PAGE_URL),
+            QString::fromUtf8(KELVANE_ACCOUNT_HELP_URL)};
+}
+
+QUrl httpsPage(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    return url.isValid() && url.scheme() == "https"_L1 && !url.host().isEmpty() ? url : QUrl();
 }
 
 // Counts every save and clear of the credentials, so a refresh can tell it is late.
@@ -212,6 +225,16 @@ bool AccountClient::hasConfiguration()
 QString AccountClient::savedEmail()
 {
     return QSettings().value(kEmailKey).toString();
+}
+
+QUrl AccountClient::accountPageUrl()
+{
+    return httpsPage(buildValues().accountPageUrl);
+}
+
+QUrl AccountClient::helpPageUrl()
+{
+    return httpsPage(buildValues().helpPageUrl);
 }
 
 void AccountClient::saveCredentials(const QString& email, const QString& password)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSslCertificate>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -53,6 +54,10 @@ public:
     // The backend URL is https with a host; nothing is sent otherwise.
     static bool hasConfiguration();
     static QString savedEmail();
+    // The build's web pages for creating an account and for help with signing in: https
+    // with a host, else empty (nothing to open).
+    static QUrl accountPageUrl();
+    static QUrl helpPageUrl();
     // The e-mail at once; the password to the keychain after every earlier keychain
     // change of this account has finished. A keychain that does not answer leaves no
     // password saved.
@@ -67,6 +72,8 @@ public:
         QByteArray anonymousKey;
         QList<QSslCertificate> trustedCertificates;
         int inactivityTimeoutMs = kInactivityTimeoutMs;
+        QString accountPageUrl;
+        QString helpPageUrl;
     };
     static void overrideBuildValuesForTests(const BuildValues& values);
     static void restoreBuildValues();

@@ -3,6 +3,8 @@
 // with the focus, the slide steps, the service commands, the arrangement cue and the
 // update check at launch, and the speech-model folder it reveals.
 #include "ShellTestSupport.h"
+#include "common/DialogDriver.h"
+#include "dialogs/VenuesDialog.h"
 
 #include "app/shell/MenuCommands.h"
 #include "app/update/UpdateFeed.h"
@@ -168,6 +170,7 @@ private slots:
     void dialogEntries();
     void importWizardKey();
     void newSongKey();
+    void venuesKey();
     void detectionSettingsReloadOnClose();
     void workspaceEntries();
     void scriptureStudyEntry();
@@ -396,13 +399,8 @@ void MenuBarTest::statusEntries_data()
     const QList<QPair<const char*, const char*>> later = {
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"preferencesAction", "Preferences"},
-        {"quickScreenAction", "Quick Screen"},
         {"screenSetupAction", "Screen Setup"},
-        {"venuesAction", "Venues"},
         {"stockMediaAction", "Stock Media"},
-        {"readingPlansAction", "Reading Plans"},
-        {"referenceScannerAction", "Reference Scanner"},
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
@@ -459,6 +457,9 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Preaching Manager") << u"preachingManagerAction"_s << u"ryx::PreachingManagerDialog"_s;
     QTest::newRow("Background Inspector") << u"backgroundInspectorAction"_s << u"ryx::BackgroundInspectorDialog"_s;
     QTest::newRow("Past Recordings") << u"pastRecordingsAction"_s << u"ryx::PastRecordingsDialog"_s;
+    QTest::newRow("Quick Screen") << u"quickScreenAction"_s << u"ryx::QuickScreensDialog"_s;
+    QTest::newRow("Reading Plans") << u"readingPlansAction"_s << u"ryx::ReadingPlansDialog"_s;
+    QTest::newRow("Reference Scanner") << u"referenceScannerAction"_s << u"ryx::ReferenceScannerDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }
@@ -524,6 +525,25 @@ void MenuBarTest::newSongKey()
     QVERIFY(form->isModal());
     QTest::keyClick(form, Qt::Key_Escape);
     QTRY_VERIFY(form.isNull());
+}
+
+// Ctrl+Shift+V: the venues dialog, modal over the window until Escape, then deleted (exec
+// takes the delete-on-close flag off while it runs).
+void MenuBarTest::venuesKey()
+{
+    auto window = shelltest::openWindow();
+    QVERIFY(activate(window.get()));
+    ryx::test::DialogDriver driver;
+    driver.drive<ryx::VenuesDialog>([&](ryx::VenuesDialog* venues) {
+        QCOMPARE(venues->parentWidget(), window.get());
+        QVERIFY(venues->isModal());
+        QTest::keyClick(venues, Qt::Key_Escape);
+    });
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(driver.waitAnswered());
+    QCOMPARE(driver.seen(), QStringList{u"Venues"_s});
+    QTRY_VERIFY(window->findChildren<ryx::VenuesDialog*>().isEmpty());
+    QVERIFY(shelltest::statusText(*window).isEmpty());
 }
 
 // The settings dialog writes as the operator goes; closing it rebuilds the transcriber once

@@ -2,6 +2,8 @@
 // health chip per output on named offscreen displays, the listen and operator-mic pills,
 // and pill clicks through real mouse events.
 #include "ShellTestSupport.h"
+#include "common/DialogDriver.h"
+#include "dialogs/VenuesDialog.h"
 
 #include "app/shell/StatusPills.h"
 #include "detection/DetectionController.h"
@@ -455,6 +457,11 @@ void StatusBarTest::pillClicks()
     int runs = 0;
     click->onClick = [&runs, action = click->onClick] {
         ++runs;
+        // The venue pill runs its dialog modally; this closes it from inside its loop.
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
         action();
     };
     QWindow* handle = window->windowHandle();
@@ -475,8 +482,18 @@ void StatusBarTest::pillActions()
     auto window = shelltest::openWindow();
     QWidget* venue = pill(*window, u"VenuePill"_s);
     QCOMPARE(venue->toolTip(), u"Pick a venue (⌘⇧V)"_s);
+    // The venues dialog, modal over the window, and closed again by Escape.
+    ryx::test::DialogDriver driver;
+    driver.drive<ryx::VenuesDialog>([&](ryx::VenuesDialog* dialog) {
+        QCOMPARE(dialog->parentWidget(), window.get());
+        QVERIFY(dialog->isModal());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow(*window, venue, QPoint(4, 9)));
-    QCOMPARE(shelltest::statusText(*window), u"Venues is not available in this build."_s);
+    QVERIFY(driver.waitAnswered());
+    QCOMPARE(driver.seen(), QStringList{u"Venues"_s});
+    QVERIFY(window->findChildren<ryx::VenuesDialog*>().isEmpty());
+    QVERIFY(shelltest::statusText(*window).isEmpty());
     QCOMPARE(labels(venue).at(1)->text(), u"NO VENUE"_s);
 }
 

@@ -12,10 +12,16 @@
 #include "dialogs/LearnedTranscriptionsDialog.h"
 #include "dialogs/PastRecordingsDialog.h"
 #include "dialogs/PreachingManagerDialog.h"
+#include "dialogs/PreferencesDialog.h"
+#include "dialogs/QuickScreensDialog.h"
+#include "dialogs/ReadingPlansDialog.h"
+#include "dialogs/ReferenceScannerDialog.h"
 #include "dialogs/SetlistSuggesterDialog.h"
+#include "dialogs/VenuesDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
+#include "output/atem/AtemDirector.h"
 #include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "services/Telemetry.h"
@@ -81,8 +87,15 @@ void ShellWindow::buildMenuBar()
     file->addSeparator();
     add(file, tr("Extras Download…"), u"extrasDownloadAction"_s, {}, later(tr("Extras Download")));
     file->addSeparator();
-    // The switcher director reloads its settings here once the preferences dialog exists.
-    add(file, tr("Preferences…"), u"preferencesAction"_s, key("Ctrl+,"), later(tr("Preferences")));
+    // The switcher settings the ATEM page wrote take effect once the window has closed.
+    add(file, tr("Preferences…"), u"preferencesAction"_s, key("Ctrl+,"), [this] {
+        auto* dialog = new PreferencesDialog(this, m_detection);
+        connect(dialog, &QDialog::finished, this, [this] {
+            if (m_atem)
+                m_atem->reloadSettings();
+        });
+        openModal(dialog);
+    });
     file->addSeparator();
     // The same close handling as the window's close button; a close that was refused
     // leaves the program running.
@@ -122,13 +135,18 @@ void ShellWindow::buildMenuBar()
     QMenu* view = bar->addMenu(tr("&View"));
     view->setObjectName(u"viewMenu"_s);
     add(view, tr("Command Palette"), u"commandPaletteAction"_s, key("Ctrl+K"), [this] { showCommandPalette(); });
-    add(view, tr("Quick Screen…"), u"quickScreenAction"_s, key("Ctrl+J"), later(tr("Quick Screen")));
+    add(view, tr("Quick Screen…"), u"quickScreenAction"_s, key("Ctrl+J"),
+        [this] { openModal(new QuickScreensDialog(m_engine, this)); });
 
     QMenu* output = bar->addMenu(tr("&Output"));
     output->setObjectName(u"outputMenu"_s);
     // After the screen setup closes: retireProgramNdi, then syncOutputWindows.
     add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), later(tr("Screen Setup")));
-    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), later(tr("Venues")));
+    add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), [this] {
+        auto* venues = new VenuesDialog(this);
+        venues->setAttribute(Qt::WA_DeleteOnClose);
+        venues->exec();
+    });
     add(output, tr("Translation Overlay…"), u"translationOverlayAction"_s, {},
         [this] { openModal(new TranslationOverlayDialog(this)); });
     output->addSeparator();
@@ -137,8 +155,10 @@ void ShellWindow::buildMenuBar()
     add(output, tr("Stock Media…"), u"stockMediaAction"_s, {}, later(tr("Stock Media")));
     add(output, tr("Preaching Manager…"), u"preachingManagerAction"_s, {},
         [this] { openModal(new PreachingManagerDialog(this)); });
-    add(output, tr("Reading Plans…"), u"readingPlansAction"_s, {}, later(tr("Reading Plans")));
-    add(output, tr("Reference Scanner…"), u"referenceScannerAction"_s, {}, later(tr("Reference Scanner")));
+    add(output, tr("Reading Plans…"), u"readingPlansAction"_s, {},
+        [this] { openModal(new ReadingPlansDialog(m_engine, this)); });
+    add(output, tr("Reference Scanner…"), u"referenceScannerAction"_s, {},
+        [this] { openModal(new ReferenceScannerDialog(m_engine, this)); });
     output->addSeparator();
     add(output, tr("Themes…"), u"themesAction"_s, key("Ctrl+T"), later(tr("Themes")));
     // Once the stage layout editor exists, its finished signal makes the stage display

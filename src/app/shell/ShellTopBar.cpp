@@ -8,6 +8,7 @@
 #include "app/shell/ShellBars.h"
 #include "app/shell/StatusPills.h"
 #include "detection/DetectionController.h"
+#include "dialogs/VenuesDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/OutputBus.h"
 #include "output/feeds/FeedSnapshot.h"
@@ -168,8 +169,8 @@ QWidget* ShellWindow::buildVenuePill()
     pill->layout()->addWidget(makeMonoLabel(tr("NO VENUE"), 9, 1, dim));
     pill->setToolTip(tr("Pick a venue (⌘⇧V)"));
     installPillClick(pill)->onClick = [this] {
-        // The venues dialog opens here, modally over the window, once it exists.
-        statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Venues")), 5000);
+        VenuesDialog venues(this);
+        venues.exec();
     };
     return pill;
 }
