@@ -100,6 +100,10 @@ public:
     void syncOutputToggles();
     void onScreensConfigured();
     void retireProgramNdi();
+    // Opens the screen setup modally over the engine; once it closes, every output window
+    // is placed again from what it stored.
+    void openScreenSetup();
+    void afterScreenSetup();
     void refreshStreamButton();
     void openStreamPanel();
 

@@ -59,16 +59,6 @@ QString foldForMatch(const QString& text)
     return folded;
 }
 
-Slide makeScriptureSlide(const QString& reference, const QString& translation, const QStringList& verseTexts)
-{
-    Slide slide;
-    slide.kind = SlideKind::Scripture;
-    slide.reference = reference;
-    slide.translation = translation;
-    slide.verses = verseTexts;
-    return slide;
-}
-
 double fractionSetting(const QString& key, double fallback)
 {
     const QVariant stored = QSettings().value(key);

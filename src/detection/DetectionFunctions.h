@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/service/Slide.h"
 #include "scripture/references/ScriptureReference.h"
 
 #include <QList>
@@ -21,9 +20,6 @@ bool namesNewReference(const QList<ScriptureReference>& previous, const QList<Sc
 // Text folded for comparing titles: accents dropped, letters and digits lower-cased,
 // everything else a single space, trimmed.
 QString foldForMatch(const QString& text);
-
-// A fresh scripture slide showing the verses of reference in translation.
-Slide makeScriptureSlide(const QString& reference, const QString& translation, const QStringList& verseTexts);
 
 // A setting that is a fraction (a confidence, a level): its default when the key is absent,
 // its value does not read as a number, or it lies outside 0..1.

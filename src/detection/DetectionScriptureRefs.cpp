@@ -1,10 +1,10 @@
 #include "detection/DetectionController.h"
 
-#include "detection/DetectionFunctions.h"
 #include "detection/DetectionLog.h"
 #include "detection/scripture/ScriptureIntent.h"
 #include "engine/KelvaneEngine.h"
 #include "scripture/references/ScriptureReferenceFinder.h"
+#include "scripture/slides/ScriptureSlide.h"
 
 #include <QSettings>
 #include <QUuid>

@@ -122,6 +122,18 @@ void keepTextSlideIdentity(QList<Slide>& rebuilt, const QList<Slide>& old)
     }
 }
 
+// The KIND entry that shows the kind; kinds without an entry of their own show as Custom.
+int kindIndex(CueKind kind)
+{
+    const auto* found = std::find(kKinds.begin(), kKinds.end(), kind);
+    return found == kKinds.end() ? kCustomIndex : int(found - kKinds.begin());
+}
+
+CueKind kindAt(int index)
+{
+    return kKinds[std::clamp(index, 0, int(kKinds.size()) - 1)];
+}
+
 QWidget* captionedColumn(const QString& caption, QWidget* field)
 {
     auto* column = new QWidget;
@@ -134,17 +146,6 @@ QWidget* captionedColumn(const QString& caption, QWidget* field)
 }
 
 } // namespace
-
-int AddCueDialog::kindIndex(CueKind kind)
-{
-    const auto* found = std::find(kKinds.begin(), kKinds.end(), kind);
-    return found == kKinds.end() ? kCustomIndex : int(found - kKinds.begin());
-}
-
-CueKind AddCueDialog::kindAt(int index)
-{
-    return kKinds[std::clamp(index, 0, int(kKinds.size()) - 1)];
-}
 
 AddCueDialog::AddCueDialog(KelvaneEngine* engine, QWidget* parent, const Cue* cue)
     : QDialog(parent)

@@ -29,10 +29,6 @@ public:
     // The primary button: builds the cue from the form, hands it to the engine and accepts.
     void commitCue();
 
-    // The KIND list's entries, in their fixed order, and the kinds they stand for.
-    static int kindIndex(CueKind kind);
-    static CueKind kindAt(int index);
-
 private:
     void fillFromCue();
     void showContentType(bool scripture);

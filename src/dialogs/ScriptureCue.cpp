@@ -2,6 +2,7 @@
 
 #include "model/service/Slide.h"
 #include "scripture/bible/BibleService.h"
+#include "scripture/slides/ScriptureSlide.h"
 
 #include <QUuid>
 
@@ -24,12 +25,7 @@ Cue makeScriptureCue(const QString& title, const QString& translation, const QSt
     cue.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     cue.title = title;
     cue.kind = CueKind::Scripture;
-    Slide slide;
-    slide.kind = SlideKind::Scripture;
-    slide.reference = title;
-    slide.translation = translation;
-    slide.verses = verses;
-    cue.slides = {slide};
+    cue.slides = {makeScriptureSlide(title, translation, verses)};
     return cue;
 }
 

@@ -77,7 +77,11 @@ QString detectSectionHeader(QStringList& lines)
             bracketed = true;
             if (candidate.size() > kBracketedHeaderLimit)
                 return {};
-            header = candidate.mid(1, candidate.size() - 2).trimmed();
+            header = withoutTrailingMarks(candidate.mid(1, candidate.size() - 2));
+            // "[]" or "(:)" names nothing: kept as a lyric line rather than dropped, so a
+            // block that starts with it reads back the same after it is written out.
+            if (header.isEmpty())
+                return {};
             break;
         }
     }

@@ -15,10 +15,7 @@ namespace ryx {
 QLabel* makePanelCaption(const QString& text, int pixelSize, double letterSpacing, const QColor& color,
                          bool wordWrap)
 {
-    QLabel* label = makeMonoCaption(text, pixelSize, letterSpacing, color);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(wordWrap);
-    return label;
+    return makeMonoLabelWrapped(text, pixelSize, letterSpacing, color, wordWrap);
 }
 
 QFrame* makePanelRule()

@@ -7,11 +7,15 @@
 #include "detection/DetectionController.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/windows/StageDisplayWindow.h"
+#include "setup/ScreenSetupDialog.h"
 
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -67,6 +71,8 @@ private slots:
     void displayAddedClearsEveryName();
     void dismissForgets();
     void reassignLeavesTheStrip();
+    void closedSetupPlacesTheAudience_data();
+    void closedSetupPlacesTheAudience();
     void micBanner_data();
     void micBanner();
 };
@@ -202,9 +208,49 @@ void BannersTest::reassignLeavesTheStrip()
     QCOMPARE(reassign->text(), u"REASSIGN"_s);
     QTest::mouseClick(reassign, Qt::LeftButton);
     QCOMPARE(asked.count(), 1);
-    QCOMPARE(shelltest::statusText(*window), u"Screen Setup is not available in this build."_s);
+    auto* setup = qobject_cast<ryx::ScreenSetupDialog*>(QApplication::activeModalWidget());
+    QVERIFY(setup);
     QVERIFY(banner->isVisible());
     QCOMPARE(detail(*window), lost(u"HDMI-2"_s));
+    setup->reject();
+    QVERIFY(banner->isVisible());
+}
+
+void BannersTest::closedSetupPlacesTheAudience_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("Ctrl+Shift+,") << true;
+    QTest::newRow("REASSIGN") << false;
+}
+
+void BannersTest::closedSetupPlacesTheAudience()
+{
+    // The audience goes out on HDMI-2, which is then unplugged; while the screen setup is
+    // open the audience is moved to C, and closing it puts the window there.
+    QFETCH(bool, byKeys);
+    auto window = shelltest::openWindow([] { QSettings().setValue(u"screen/audienceDisplay"_s, u"HDMI-2"_s); });
+    window->toggleAudienceOutput();
+    QCOMPARE(window->audienceWindow()->screen()->name(), u"HDMI-2"_s);
+    QVERIFY(plug({u"A"_s, u"C"_s, u"D"_s}));
+    QCoreApplication::processEvents();
+    if (byKeys) {
+        // The menu entry behind Ctrl+Shift+, (the menu-bar tests press the keys themselves).
+        auto* action = window->findChild<QAction*>(u"screenSetupAction"_s);
+        QCOMPARE(action->shortcut(), QKeySequence(u"Ctrl+Shift+,"_s));
+        action->trigger();
+    } else {
+        QTest::mouseClick(hotPlugBanner(*window)->findChild<QToolButton*>(u"HotPlugReassign"_s), Qt::LeftButton);
+    }
+    auto* setup = qobject_cast<ryx::ScreenSetupDialog*>(QApplication::activeModalWidget());
+    QVERIFY(setup);
+    QVERIFY(setup->isModal());
+    QVERIFY(setup->testAttribute(Qt::WA_DeleteOnClose));
+    QPointer<ryx::ScreenSetupDialog> alive(setup);
+    QSettings().setValue(u"screen/audienceDisplay"_s, u"C"_s);
+    QTest::keyClick(setup, Qt::Key_Escape);
+    QTRY_VERIFY(!alive);
+    QVERIFY(window->audienceWindow()->isPlaced());
+    QCOMPARE(window->audienceWindow()->screen()->name(), u"C"_s);
 }
 
 void BannersTest::micBanner_data()

@@ -399,8 +399,6 @@ void MenuBarTest::statusEntries_data()
     const QList<QPair<const char*, const char*>> later = {
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"screenSetupAction", "Screen Setup"},
-        {"stockMediaAction", "Stock Media"},
         {"themesAction", "Themes"},
         {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},

@@ -311,8 +311,10 @@ private:
                 return fail(QStringLiteral("the file dialog has no file name field"));
             // The dialog drops the entries the field selected on the way (the folders of
             // the path) only while the field has focus, so its window has to be active.
+            // Not qWaitForWindowActive: a window counts as active there while its transient
+            // parent is, so over a parent it returns before the dialog has the focus.
             window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
+            if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, m_timeoutMs))
                 return fail(QStringLiteral("the file dialog did not become active"));
             // Return may open a question over it (replace a file?): the step is done and
             // the timer runs before the key, so the next answer finds that question.

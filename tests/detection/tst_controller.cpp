@@ -2,6 +2,7 @@
 #include "detection/DetectionController.h"
 #include "detection/DetectionFunctions.h"
 #include "engine/KelvaneEngine.h"
+#include "scripture/slides/ScriptureSlide.h"
 #include "speech/SyntheticWhisperModel.h"
 #include "speech/WhisperCppTranscriber.h"
 #include "speech/whisper/WhisperCppDecoder.h"

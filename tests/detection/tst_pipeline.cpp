@@ -90,6 +90,9 @@ void PipelineTest::init()
     enginetest::resetLibrary();
     // The verse index is not what these tests are about; building it would read a Bible.
     QSettings().setValue(u"detection/verseSuggestions"_s, false);
+    // Nor is song identification: its bank is read on a worker and logged when it arrives,
+    // which would land in the middle of a test that compares the log.
+    QSettings().setValue(u"detection/acousticId"_s, false);
     engine = std::make_unique<KelvaneEngine>();
     engine->appendCue(enginetest::namedCue(0, 2));
     engine->appendCue(enginetest::namedCue(1, 3));

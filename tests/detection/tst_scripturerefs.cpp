@@ -4,13 +4,13 @@
 // and the book and chapter a later bare verse is read against.
 #include "detection/DetectionController.h"
 #include "detection/DetectionControllerProbe.h"
-#include "detection/DetectionFunctions.h"
 #include "detection/ModelFreeSeams.h"
 #include "detection/ScriptedTranscriber.h"
 #include "engine/EngineTestSupport.h"
 
 #include "detection/PowerStatus.h"
 #include "engine/KelvaneEngine.h"
+#include "scripture/slides/ScriptureSlide.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 // The reference scanner over a real engine and the King James text: references found in
 // typed text once typing pauses, each added as a scripture cue of its verses.
+#include "../common/DialogDriver.h"
 #include "../engine/EngineTestSupport.h"
 #include "../scripture/BibleFixtures.h"
 
@@ -8,11 +9,17 @@
 #include "scripture/bible/BibleService.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -43,6 +50,15 @@ struct Scanner {
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
             if (button->text() == text && !button->isHidden())
                 return button;
+        }
+        return nullptr;
+    }
+    // The label the picked image shows in: the one above the editor that is no caption.
+    QLabel* imageLabel() const
+    {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->parentWidget() == editor()->parentWidget() && label->text().isEmpty())
+                return label;
         }
         return nullptr;
     }
@@ -82,6 +98,13 @@ struct Scanner {
     }
 };
 
+// The decoding worker is done and its answer, if any, delivered.
+void settleDecoding()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class ReferenceScannerTest : public QObject {
@@ -96,8 +119,10 @@ private slots:
     void addedVerses_data();
     void addedVerses();
     void editRebuildsFreshButtons();
+    void verseMissingInsideTheChapter();
+    void pickedImageShowsBesideTheText();
+    void textFileNamedPngChangesNothing();
 };
-
 void ReferenceScannerTest::initTestCase()
 {
     ryx::test::useKelvanePaths();
@@ -204,6 +229,103 @@ void ReferenceScannerTest::editRebuildsFreshButtons()
     QVERIFY(scanner.rows().first().second->isEnabled());
     QTest::mouseClick(scanner.rows().first().second, Qt::LeftButton);
     QCOMPARE(scanner.engine->runningOrder.size(), 2);
+}
+
+// A translation that skips a verse inside the chapter: the range still adds it, with the
+// service's "not available" text, between the verses it has.
+void ReferenceScannerTest::verseMissingInsideTheChapter()
+{
+    {
+        ryx::test::BibleFolders folders;
+        const auto verse = [](int number, const QString& text) {
+            return QJsonObject{{u"book_name"_s, u"Romans"_s}, {u"chapter"_s, 8}, {u"verse"_s, number},
+                               {u"text"_s, text}};
+        };
+        ryx::test::BibleFolders::write(
+            folders.exeBible(), u"t.json"_s,
+            ryx::test::json(QJsonObject{{u"verses"_s, QJsonArray{verse(28, u"first"_s), verse(30, u"last"_s)}}}));
+        Scanner scanner;
+        scanner.paste(u"Romans 8:28-30"_s);
+        QCOMPARE(scanner.rows().size(), 1);
+        QTest::mouseClick(scanner.rows().first().second, Qt::LeftButton);
+        QCOMPARE(scanner.engine->runningOrder.size(), 1);
+        const ryx::Slide& slide = scanner.engine->runningOrder.first().slides.first();
+        QCOMPARE(slide.translation, u"T"_s);
+        QCOMPARE(slide.verses, (QStringList{u"first"_s, u"[Romans 8:29 \u2014 not available in T]"_s, u"last"_s}));
+    }
+    // The folders put back the executable folder the other tests read the King James text from.
+    ryx::overrideExecutableFolder(QStringLiteral(KELVANE_APP_DIR));
+}
+
+// A wide bulletin photo, picked through the file dialog, shows scaled to 420 pixels above the
+// editor on the work page; a second pick replaces it.
+void ReferenceScannerTest::pickedImageShowsBesideTheText()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString photo = dir.filePath(u"bulletin.png"_s);
+    QImage image(1260, 900, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QVERIFY(image.save(photo, "PNG"));
+    const QString second = dir.filePath(u"insert.png"_s);
+    QImage narrow(210, 300, QImage::Format_RGB32);
+    narrow.fill(Qt::darkBlue);
+    QVERIFY(narrow.save(second, "PNG"));
+
+    Scanner scanner;
+    ryx::test::DialogDriver driver;
+    driver.chooseFile(photo);
+    QTest::mouseClick(scanner.button(u"Pick image…"_s), Qt::LeftButton);
+    QVERIFY2(driver.waitAnswered(), qPrintable(driver.failure()));
+    QCOMPARE(driver.seen(), QStringList{u"Pick image"_s});
+    QTRY_COMPARE(scanner.pages()->currentIndex(), 1);
+    QLabel* label = scanner.imageLabel();
+    QVERIFY(label);
+    QCOMPARE(label->pixmap().size(), QSize(420, 300));
+    QCOMPARE(label->pixmap().toImage().pixelColor(210, 150), QColor(Qt::darkRed));
+    QVERIFY(scanner.button(u"Pick different…"_s));
+    // The offscreen platform hands activation back to no window when the file dialog
+    // closes; the editor has the focus once the scanner is active again.
+    scanner.dialog->activateWindow();
+    QTRY_VERIFY(scanner.editor()->hasFocus());
+
+    driver.chooseFile(second);
+    QTest::mouseClick(scanner.button(u"Pick different…"_s), Qt::LeftButton);
+    QVERIFY2(driver.waitAnswered(), qPrintable(driver.failure()));
+    QTRY_COMPARE(label->pixmap().size(), QSize(420, 600));
+    QCOMPARE(label->pixmap().toImage().pixelColor(210, 300), QColor(Qt::darkBlue));
+    QCOMPARE(scanner.pages()->currentIndex(), 1);
+}
+
+// A file that only claims to be an image leaves the dialog as it was, on either page.
+void ReferenceScannerTest::textFileNamedPngChangesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fake = dir.filePath(u"bulletin.png"_s);
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Sunday, Romans 8:28\n");
+    file.close();
+
+    Scanner scanner;
+    ryx::test::DialogDriver driver;
+    driver.chooseFile(fake);
+    QTest::mouseClick(scanner.button(u"Pick image…"_s), Qt::LeftButton);
+    QVERIFY2(driver.waitAnswered(), qPrintable(driver.failure()));
+    settleDecoding();
+    QCOMPARE(scanner.pages()->currentIndex(), 0);
+    QVERIFY(!scanner.button(u"Pick different…"_s));
+
+    scanner.paste(u"John 3:16"_s);
+    driver.chooseFile(fake);
+    QTest::mouseClick(scanner.button(u"Pick different…"_s), Qt::LeftButton);
+    QVERIFY2(driver.waitAnswered(), qPrintable(driver.failure()));
+    settleDecoding();
+    QCOMPARE(scanner.pages()->currentIndex(), 1);
+    QVERIFY(scanner.imageLabel()->pixmap().isNull());
+    QCOMPARE(scanner.editor()->toPlainText(), u"John 3:16"_s);
+    QCOMPARE(scanner.rows().size(), 1);
 }
 
 QTEST_MAIN(ReferenceScannerTest)

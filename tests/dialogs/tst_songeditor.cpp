@@ -209,6 +209,8 @@ void SongEditorTest::detectsHeaders_data()
     QTest::newRow("angle brackets") << QStringList{u"<Tag>"_s, lyric} << u"Tag"_s << QStringList{lyric};
     QTest::newRow("mixed brackets are no pair") << QStringList{u"[Mid)"_s, lyric} << QString()
                                                 << QStringList{u"[Mid)"_s, lyric};
+    QTest::newRow("empty brackets are a lyric line") << QStringList{u"[ : ]"_s, lyric} << QString()
+                                                     << QStringList{u"[ : ]"_s, lyric};
     QTest::newRow("trailing colon") << QStringList{u"Verse 1:"_s} << u"Verse 1"_s << QStringList{};
     QTest::newRow("trailing dash") << QStringList{u"Chorus -"_s} << u"Chorus"_s << QStringList{};
     QTest::newRow("trailing marks repeated") << QStringList{u"Bridge:-:"_s} << u"Bridge"_s << QStringList{};

@@ -560,6 +560,15 @@ private slots:
         QCOMPARE(driver.seen().size(), 5);
         QCOMPARE(driver.seen().at(3), u"Replace"_s);
         QVERIFY(driver.seen().at(4).contains(u"venues.json"_s));
+
+        // Over a shown dialog, which stays the active window until the file dialog's
+        // activation comes through.
+        QDialog parent;
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowActive(&parent));
+        driver.chooseFile(existing);
+        QCOMPARE(QFileDialog::getOpenFileName(&parent, u"Over a dialog"_s, dir.path()), existing);
+        QCOMPARE(driver.seen().last(), u"Over a dialog"_s);
     }
 
     // A dialog of a given class goes to a function; what it queues is answered first, also

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStatusBar>
 
 namespace ryx {
 
@@ -25,9 +24,8 @@ void ShellWindow::wireHotPlugBanner()
 
 void ShellWindow::reassignDisplays()
 {
-    // The screen setup dialog opens here, modally over the engine and deleted when closed,
-    // and retireProgramNdi() runs after it closes; the strip stays as it is meanwhile.
-    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Screen Setup")), 5000);
+    // The strip stays as it is meanwhile; a display coming back clears it.
+    openScreenSetup();
 }
 
 } // namespace ryx

@@ -8,9 +8,9 @@
 #include "app/banners/SongSuggestionBanner.h"
 #include "app/shell/CueKindReport.h"
 #include "detection/DetectionController.h"
-#include "detection/DetectionFunctions.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
+#include "scripture/slides/ScriptureSlide.h"
 #include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
 

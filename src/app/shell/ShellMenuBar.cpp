@@ -11,6 +11,7 @@
 #include "dialogs/BackgroundInspectorDialog.h"
 #include "dialogs/LearnedTranscriptionsDialog.h"
 #include "dialogs/PastRecordingsDialog.h"
+#include "dialogs/PixabayBrowserDialog.h"
 #include "dialogs/PreachingManagerDialog.h"
 #include "dialogs/PreferencesDialog.h"
 #include "dialogs/QuickScreensDialog.h"
@@ -140,8 +141,7 @@ void ShellWindow::buildMenuBar()
 
     QMenu* output = bar->addMenu(tr("&Output"));
     output->setObjectName(u"outputMenu"_s);
-    // After the screen setup closes: retireProgramNdi, then syncOutputWindows.
-    add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), later(tr("Screen Setup")));
+    add(output, tr("Screen Setup…"), u"screenSetupAction"_s, key("Ctrl+Shift+,"), [this] { openScreenSetup(); });
     add(output, tr("Venues…"), u"venuesAction"_s, key("Ctrl+Shift+V"), [this] {
         auto* venues = new VenuesDialog(this);
         venues->setAttribute(Qt::WA_DeleteOnClose);
@@ -152,7 +152,8 @@ void ShellWindow::buildMenuBar()
     output->addSeparator();
     add(output, tr("Suggest Setlist…"), u"suggestSetlistAction"_s, {},
         [this] { openModal(new SetlistSuggesterDialog(this)); });
-    add(output, tr("Stock Media…"), u"stockMediaAction"_s, {}, later(tr("Stock Media")));
+    add(output, tr("Stock Media…"), u"stockMediaAction"_s, {},
+        [this] { openModal(new PixabayBrowserDialog(m_engine, this)); });
     add(output, tr("Preaching Manager…"), u"preachingManagerAction"_s, {},
         [this] { openModal(new PreachingManagerDialog(this)); });
     add(output, tr("Reading Plans…"), u"readingPlansAction"_s, {},

@@ -13,6 +13,7 @@
 #include "output/windows/LiveOutputWindow.h"
 #include "output/windows/StageDisplayWindow.h"
 #include "panels/output/OutputPanel.h"
+#include "setup/ScreenSetupDialog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -201,6 +202,27 @@ void ShellWindow::retireProgramNdi()
         return;
     m_programNdi->stop();
     QSettings().remove(u"stream/ndiEnabled"_s);
+}
+
+void ShellWindow::openScreenSetup()
+{
+    auto* dialog = new ScreenSetupDialog(this, m_engine);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    connect(dialog, &QDialog::finished, this, &ShellWindow::afterScreenSetup);
+    dialog->open();
+}
+
+void ShellWindow::afterScreenSetup()
+{
+    retireProgramNdi();
+    // The dialog may have moved a role to another display: the open windows go where the
+    // settings now say before their mirrors and slices are rebuilt.
+    if (m_audienceWindow && m_audienceWindow->isPlaced() && readOutputSettings(audienceRoleName()).enabled)
+        m_audienceWindow->showOnDisplay(nullptr);
+    if (m_stageWindow && m_stageWindow->isPlaced() && readOutputSettings(stageRoleName()).enabled)
+        m_stageWindow->showOnDisplay(nullptr);
+    syncOutputWindows();
 }
 
 void ShellWindow::refreshStreamButton()

@@ -40,6 +40,12 @@ void RyxSwitch::setUp()
     setStyleSheet(u"QCheckBox::indicator{width:0px;height:0px;}"_s);
 }
 
+void RyxSwitch::setAccentColor(const QColor& color)
+{
+    accent_ = color;
+    update();
+}
+
 QSize RyxSwitch::sizeHint() const
 {
     if (text().isEmpty())

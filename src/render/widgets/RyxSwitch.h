@@ -15,6 +15,10 @@ public:
     explicit RyxSwitch(QWidget* parent = nullptr);
     ~RyxSwitch() override;
 
+    // The checked track's colour (the accent by default); repaints.
+    void setAccentColor(const QColor& color);
+    QColor accentColor() const { return accent_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

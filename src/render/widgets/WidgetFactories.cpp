@@ -40,6 +40,15 @@ QLabel* makeMonoLabel(const QString& text, int pixelSize, double letterSpacing, 
     return styledLabel(text, monoFontSpaced(pixelSize, letterSpacing), color);
 }
 
+QLabel* makeMonoLabelWrapped(const QString& text, int pixelSize, double letterSpacing, const QColor& color,
+                             bool wordWrap)
+{
+    QLabel* label = makeMonoLabel(text, pixelSize, letterSpacing, color);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wordWrap);
+    return label;
+}
+
 QLabel* makeSpacedLabel(const QString& text, int pixelSize, double letterSpacing, const QColor& color)
 {
     auto* label = new QLabel(text);

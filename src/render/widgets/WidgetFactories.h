@@ -27,6 +27,9 @@ QLabel* makeLabel(const QString& text, int pixelSize, const QColor& color, bool 
 QLabel* makeMonoCaption(const QString& text, int pixelSize, double letterSpacing, const QColor& color);
 // monoFontSpaced.
 QLabel* makeMonoLabel(const QString& text, int pixelSize, double letterSpacing, const QColor& color);
+// monoFontSpaced, word wrap as asked, shown as plain text: the captions that carry names.
+QLabel* makeMonoLabelWrapped(const QString& text, int pixelSize, double letterSpacing, const QColor& color,
+                             bool wordWrap);
 // monoFontSpaced, coloured without the colour's alpha: the main window's bar captions.
 QLabel* makeSpacedLabel(const QString& text, int pixelSize, double letterSpacing, const QColor& color);
 // A 1 px hairline in #2a2a2a: horizontal (fixed height) or vertical (fixed width).
