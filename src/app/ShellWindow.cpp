@@ -6,6 +6,7 @@
 #include "app/banners/LibrarySafetyBanner.h"
 #include "app/banners/RemoteApprovalBanner.h"
 #include "app/banners/SongSuggestionBanner.h"
+#include "app/shell/DialogOpeners.h"
 #include "app/shell/LaunchPrompts.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/TransportKeys.h"
@@ -177,6 +178,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     connect(m_sidebar, &CuePlanSidebar::lowerThirdEditRequested, this, &ShellWindow::editLowerThird);
     connect(m_sidebar, &CuePlanSidebar::newLowerThirdRequested, this, &ShellWindow::newLowerThird);
     connect(m_sidebar, &CuePlanSidebar::learnTimingRequested, this, &ShellWindow::learnTiming);
+    installDialogOpeners(*m_sidebar, m_engine);
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
