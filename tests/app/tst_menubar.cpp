@@ -405,7 +405,6 @@ void MenuBarTest::statusEntries_data()
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
         {"lowerThirdsAction", "Lower Thirds"},
-        {"signInAction", "Sign In"},
         {"whatsNewAction", "What's New"},
         {"welcomeTourAction", "Welcome Tour"},
     };
@@ -458,6 +457,7 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Quick Screen") << u"quickScreenAction"_s << u"ryx::QuickScreensDialog"_s;
     QTest::newRow("Reading Plans") << u"readingPlansAction"_s << u"ryx::ReadingPlansDialog"_s;
     QTest::newRow("Reference Scanner") << u"referenceScannerAction"_s << u"ryx::ReferenceScannerDialog"_s;
+    QTest::newRow("Sign In") << u"signInAction"_s << u"ryx::AccountSignInDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }

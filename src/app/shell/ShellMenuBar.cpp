@@ -320,7 +320,7 @@ void ShellWindow::buildMenuBar()
             m_updater->checkForUpdates(true);
     });
     help->addSeparator();
-    add(help, tr("Sign In…"), u"signInAction"_s, {}, later(tr("Sign In")));
+    add(help, tr("Sign In…"), u"signInAction"_s, {}, [this] { openAccountSignIn(); });
     add(help, tr("What's New"), u"whatsNewAction"_s, {}, later(tr("What's New")));
     add(help, tr("Welcome Tour"), u"welcomeTourAction"_s, {}, later(tr("Welcome Tour")));
 
