@@ -189,18 +189,21 @@ void MainWindowTest::launchPromptsAndLiveness()
     window->engine()->serviceState = 1;
     QVERIFY(window->launchLiveness().onAir);
 
-    // The pill: a first run queues nothing while the sheets' dialogs are missing; a
-    // permanent status-bar widget, so messages leave it shown; it opens through the handler.
+    // The pill: a first run queues only the privacy choice while the tour's and what's
+    // new's dialogs are missing; a permanent status-bar widget, so messages leave it shown;
+    // it opens through the handler, the earlier prompt first.
     auto* pill = window->statusBar()->findChild<ryx::LaunchPromptPill*>();
     QVERIFY(pill);
-    QVERIFY(pill->isHidden());
+    QVERIFY(pill->isVisible());
+    QVERIFY(pill->text().contains(ryx::LaunchPromptPill::promptName(ryx::LaunchPrompt::PrivacyChoice)));
     QSettings().remove(u"app/seenOnboarding"_s);
     pill->enqueue(ryx::LaunchPrompt::Tour, 1, 2000);
     window->statusBar()->showMessage(u"Saved"_s);
     QVERIFY(pill->isVisible());
+    QVERIFY(pill->text().contains(ryx::LaunchPromptPill::promptName(ryx::LaunchPrompt::Tour)));
     QTest::mouseClick(pill, Qt::LeftButton);
     QCOMPARE(QSettings().value(u"app/seenOnboarding"_s).toBool(), true);
-    QVERIFY(pill->isHidden());
+    QVERIFY(pill->text().contains(ryx::LaunchPromptPill::promptName(ryx::LaunchPrompt::PrivacyChoice)));
 }
 
 void MainWindowTest::tabsShowTheirPages()
