@@ -235,29 +235,9 @@ QWidget* PreferencesDialog::buildBible()
     return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Bible"))); });
 }
 
-QWidget* PreferencesDialog::buildAtem()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("ATEM"))); });
-}
-
-QWidget* PreferencesDialog::buildHotkeys()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Hotkeys"))); });
-}
-
 QWidget* PreferencesDialog::buildDetection()
 {
     return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Detection"))); });
-}
-
-QWidget* PreferencesDialog::buildNetwork()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Network"))); });
-}
-
-QWidget* PreferencesDialog::buildNdi()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("NDI"))); });
 }
 
 QWidget* PreferencesDialog::buildUpdates()
