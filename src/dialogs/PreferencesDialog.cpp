@@ -220,24 +220,6 @@ void PreferencesDialog::onShowAdvancedToggled(bool on)
         pageButtons_->button(1)->setChecked(true);
 }
 
-QWidget* PreferencesDialog::buildAtem()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("ATEM"))); });
-}
-
-QWidget* PreferencesDialog::buildHotkeys()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Hotkeys"))); });
-}
-
-QWidget* PreferencesDialog::buildNetwork()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Network"))); });
-}
-
-QWidget* PreferencesDialog::buildNdi()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("NDI"))); });
 }
 
 } // namespace ryx

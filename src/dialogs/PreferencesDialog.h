@@ -106,6 +106,8 @@ private:
     QButtonGroup* pageButtons_ = nullptr;
     QWidget* advancedBlock_ = nullptr;
     RyxSwitch* showAdvanced_ = nullptr;
+    // The ATEM page's connection test, from the Host and Port fields' texts.
+    void testAtemConnection(const QString& hostText, const QString& portText, QLabel* statusLine);
     // Made by the ATEM page's first connection test; a child of the dialog.
     AtemClient* atemTestClient_ = nullptr;
     DetectionController* detection_ = nullptr;

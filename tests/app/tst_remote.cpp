@@ -3,7 +3,7 @@
 #include "ShellTestSupport.h"
 
 #include "app/banners/RemoteApprovalBanner.h"
-#include "app/banners/RemotePhonesPanel.h"
+#include "remote/RemotePhonesPanel.h"
 #include "engine/KelvaneEngine.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "remote/RemoteAccessStore.h"

@@ -1,6 +1,6 @@
 // The phones panel as a widget alone over a store in the test's home: its switches follow
 // the store without writing back, its lists, and real clicks on Remove and Allow.
-#include "app/banners/RemotePhonesPanel.h"
+#include "remote/RemotePhonesPanel.h"
 #include "remote/RemoteAccessStore.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/RyxSwitch.h"

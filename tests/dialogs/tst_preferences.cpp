@@ -163,7 +163,7 @@ void PreferencesTest::firstOpening()
     QTest::mouseClick(toggle, Qt::LeftButton);
     for (const QString& page : kPages) {
         QTest::mouseClick(navButton(dialog.get(), page), Qt::LeftButton);
-        QCOMPARE(shownHeading(dialog.get()), page.toUpper());
+        QCOMPARE(shownHeading(dialog.get()), page == u"ATEM"_s ? u"ATEM SWITCHER"_s : page.toUpper());
     }
 
     // The checked button is tinted in the accent, the others lie on the sidebar's grey.

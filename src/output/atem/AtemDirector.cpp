@@ -15,6 +15,12 @@ constexpr quint16 kDefaultPort = 9910;
 
 } // namespace
 
+quint16 atemPortFromSetting(const QVariant& value)
+{
+    const auto port = quint16(value.toUInt() % 65536u);
+    return port == 0 ? kDefaultPort : port;
+}
+
 AtemDirector::AtemDirector(KelvaneEngine* engine, QObject* parent)
     : QObject(parent)
     , engine_(engine)
@@ -29,9 +35,7 @@ void AtemDirector::reloadSettings()
     const QSettings settings;
     enabled_ = settings.value("atemEnabled"_L1, false).toBool();
     const QString host = settings.value("atemHost"_L1).toString().trimmed();
-    quint16 port = quint16(settings.value("atemPort"_L1, kDefaultPort).toUInt() % 65536u);
-    if (port == 0)
-        port = kDefaultPort;
+    const quint16 port = atemPortFromSetting(settings.value("atemPort"_L1));
 
     if (!enabled_ || host.isEmpty()) {
         if (client_)

@@ -2,11 +2,16 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 namespace ryx {
 
 class AtemClient;
 class KelvaneEngine;
+
+// The port a stored "atemPort" (text or number) names: 9910 when it is absent, empty, 0
+// or not a number. The Preferences connection test tries the same one.
+quint16 atemPortFromSetting(const QVariant& value);
 
 // Keeps one switcher session open while switcher control is on and cuts the switcher's
 // program bus when a cue that asks for it goes live. A cut that cannot be sent gives one

@@ -1,4 +1,4 @@
-#include "app/banners/RemotePhonesPanel.h"
+#include "remote/RemotePhonesPanel.h"
 
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteDevice.h"
