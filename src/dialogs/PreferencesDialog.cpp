@@ -220,6 +220,4 @@ void PreferencesDialog::onShowAdvancedToggled(bool on)
         pageButtons_->button(1)->setChecked(true);
 }
 
-}
-
 } // namespace ryx
