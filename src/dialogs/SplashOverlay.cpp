@@ -181,7 +181,8 @@ void SplashOverlay::fadeIn()
         return;
     setWindowOpacity(0.0);
     animateOpacity(0.0, 1.0, true);
-    QTimer::singleShot(shellInterval(kSplashHoldMs), this, &SplashOverlay::dismiss);
+    // Precise: a coarse timer may fire up to 5 % early, cutting the hold short.
+    QTimer::singleShot(shellInterval(kSplashHoldMs), Qt::PreciseTimer, this, &SplashOverlay::dismiss);
 }
 
 void SplashOverlay::dismiss()

@@ -390,7 +390,8 @@ private slots:
         if (shown && noSplash.isNull()) {
             QTRY_VERIFY_WITH_TIMEOUT(home.at("HIDE", "ryx::SplashOverlay").isValid(), 60000);
             const qint64 stayed = mainShown.msecsTo(home.at("HIDE", "ryx::SplashOverlay"));
-            QVERIFY2(stayed >= 4500 + 300, qPrintable(QString::number(stayed)));
+            // Both log times are cut to whole milliseconds, as are Qt's timer ticks.
+            QVERIFY2(stayed >= 4500 + 300 - 2, qPrintable(QString::number(stayed)));
         } else if (!shown) {
             QTest::qWait(500);
         }
