@@ -1,7 +1,7 @@
 // What the start-up card costs. BM_ColdStartWithSplash launches the real program in fresh
 // homes with consent granted, with and without the card in alternating order, and reads
 // each launch's "cold_ms" from its telemetry queue: "ratio" is with over without, and
-// "extraFrames" the difference in 60 Hz frames (16.7 ms; the bar is 1). BM_SplashFirstPaint
+// "extraFrames" the median pair's difference in 60 Hz frames (16.7 ms; the bar is 1). BM_SplashFirstPaint
 // times what main does with the card before building the main window, construction, show
 // and the one event pass that paints it; "of60Hz" is its share of a frame (printed as a
 // rate: 100m is a tenth).
@@ -19,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +91,7 @@ void BM_ColdStartWithSplash(benchmark::State& state)
     double withSplash = 0;
     double without = 0;
     int pairs = 0;
+    std::vector<int> differences;
     for (auto _ : state) {
         // Alternated, so a machine that warms up or slows down weighs on both alike.
         const bool splashFirst = pairs % 2 == 0;
@@ -100,14 +103,17 @@ void BM_ColdStartWithSplash(benchmark::State& state)
         }
         withSplash += splashFirst ? first : second;
         without += splashFirst ? second : first;
+        differences.push_back(splashFirst ? first - second : second - first);
         ++pairs;
     }
     state.counters["splashMs"] = withSplash / pairs;
     state.counters["plainMs"] = without / pairs;
     state.counters["ratio"] = withSplash / without;
-    state.counters["extraFrames"] = (withSplash - without) / pairs / kFrameMs;
+    // The median pair, since one launch that meets a busy moment outweighs the card.
+    std::nth_element(differences.begin(), differences.begin() + pairs / 2, differences.end());
+    state.counters["extraFrames"] = differences[pairs / 2] / kFrameMs;
 }
-BENCHMARK(BM_ColdStartWithSplash)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartWithSplash)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_SplashFirstPaint(benchmark::State& state)
 {
