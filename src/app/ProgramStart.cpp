@@ -3,7 +3,7 @@
 #include "app/Appearance.h"
 #include "app/ShellWindow.h"
 #include "app/SingleInstance.h"
-#include "app/UiLanguage.h"
+#include "render/widgets/UiLanguage.h"
 #include "app/WindowSpy.h"
 #include "dialogs/SplashOverlay.h"
 #include "import/fonts/UserFonts.h"

@@ -5,12 +5,16 @@
 #include "app/banners/HotPlugBanner.h"
 #include "app/banners/LibrarySafetyBanner.h"
 #include "app/banners/RemoteApprovalBanner.h"
+#include "app/banners/SignInPromptOverlay.h"
 #include "app/banners/SongSuggestionBanner.h"
+#include "app/shell/DialogOpeners.h"
 #include "app/shell/LaunchPrompts.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/TransportKeys.h"
 #include "app/update/Updater.h"
 #include "detection/DetectionController.h"
+#include "dialogs/AccountSignInDialog.h"
+#include "dialogs/TelemetryConsentDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayout.h"
@@ -34,6 +38,7 @@
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
 #include "services/DetectionQuality.h"
+#include "services/Telemetry.h"
 #include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
 #include "services/AccountClient.h"
@@ -41,6 +46,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QSettings>
 #include <QSplitter>
@@ -177,6 +183,7 @@ ShellWindow::ShellWindow(QWidget* parent)
     connect(m_sidebar, &CuePlanSidebar::lowerThirdEditRequested, this, &ShellWindow::editLowerThird);
     connect(m_sidebar, &CuePlanSidebar::newLowerThirdRequested, this, &ShellWindow::newLowerThird);
     connect(m_sidebar, &CuePlanSidebar::learnTimingRequested, this, &ShellWindow::learnTiming);
+    installDialogOpeners(*m_sidebar, m_engine);
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
@@ -228,19 +235,23 @@ ShellWindow::ShellWindow(QWidget* parent)
     connect(AudioEngine::instance(), &AudioEngine::playbackFailed, this, &ShellWindow::showAudioFileFailure);
     connect(AudioPlayout::instance(), &AudioPlayout::playbackFailed, this, &ShellWindow::showAudioFileFailure);
     connect(AudioRouter::instance(), &AudioRouter::fohFallbackChanged, this, &ShellWindow::showFohFallback);
-    // Account sign-in: the sign-in prompt's signInRequested opens the sign-in dialog here
-    // once both exist.
     QTimer::singleShot(int(kAccountRefreshDelayMs * startupDelayScale()), this, &ShellWindow::refreshSavedSignIn);
 
+    m_signInPrompt = new SignInPromptOverlay(this);
+    connect(m_signInPrompt, &SignInPromptOverlay::signInRequested, this, &ShellWindow::openAccountSignIn);
+    m_signInPrompt->busy = [this] {
+        return m_engine->serviceState != 0 || (m_detection && m_detection->isListening());
+    };
+    m_signInPrompt->start();
+
     // The start-up sheets wait in the status bar for a quiet moment.
-    auto* launchPill = new LaunchPromptPill([this] { return launchLiveness(); },
-                                            [] { return QApplication::activeModalWidget() != nullptr; },
-                                            [this](LaunchPrompt prompt) { handleLaunchPrompt(prompt); });
-    statusBar()->addPermanentWidget(launchPill);
-    // Launch prompts: none is queued until the tour, what's-new and consent dialogs exist.
-    if (kLaunchSheetDialogsBuilt) {
-        for (const QueuedLaunchPrompt& entry : launchPromptsToQueue(readLaunchSheetState(), kShellVersion))
-            launchPill->enqueue(entry.prompt, entry.priority, entry.delayMs);
+    m_launchPill = new LaunchPromptPill([this] { return launchLiveness(); },
+                                        [] { return QApplication::activeModalWidget() != nullptr; },
+                                        [this](LaunchPrompt prompt) { handleLaunchPrompt(prompt); });
+    statusBar()->addPermanentWidget(m_launchPill);
+    for (const QueuedLaunchPrompt& entry : launchPromptsToQueue(readLaunchSheetState(), kShellVersion)) {
+        if (launchSheetDialogBuilt(entry.prompt))
+            m_launchPill->enqueue(entry.prompt, entry.priority, entry.delayMs);
     }
 
     connect(m_engine, &KelvaneEngine::previewedSongChanged, this, &ShellWindow::showPreviewedSong);
@@ -302,14 +313,31 @@ void ShellWindow::handleLaunchPrompt(LaunchPrompt prompt)
         settings.setValue(u"app/whatsNewShownFor"_s, kShellVersion);
         break; // the what's-new dialog opens here once it exists
     case LaunchPrompt::PrivacyChoice:
-        break; // the consent dialog opens here, while consent is undecided, once it exists
+        // Preferences or the Detection menu may have decided it while the prompt waited.
+        if (Telemetry::consent() == Telemetry::Consent::Unset) {
+            // On the heap: the window, and the dialog with it, may go inside exec().
+            const QPointer<TelemetryConsentDialog> dialog = new TelemetryConsentDialog(this);
+            dialog->exec();
+            delete dialog.data();
+        }
+        break;
     }
+}
+
+void ShellWindow::openAccountSignIn()
+{
+    auto* form = new AccountSignInDialog(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setModal(true);
+    connect(form, &QDialog::finished, m_signInPrompt, &SignInPromptOverlay::hideIfNoLongerNeeded);
+    form->open();
 }
 
 void ShellWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    // The sign-in prompt repositions itself here once it exists.
+    if (m_signInPrompt)
+        m_signInPrompt->reposition();
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event)

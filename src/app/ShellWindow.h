@@ -40,6 +40,7 @@ class OutputPanel;
 class RemoteApprovalBanner;
 class RemoteServer;
 class ScreenNdiOutputs;
+class SignInPromptOverlay;
 class SongSuggestionBanner;
 class StageDisplayWindow;
 class StreamController;
@@ -84,6 +85,12 @@ public:
 
     LaunchLiveness launchLiveness() const;
     void handleLaunchPrompt(LaunchPrompt prompt);
+    LaunchPromptPill* launchPromptPill() const { return m_launchPill; }
+
+    // The account sign-in form, modal without blocking the loop; once it closes, the
+    // sign-in card stops for good if the operator signed in.
+    void openAccountSignIn();
+    SignInPromptOverlay* signInPrompt() const { return m_signInPrompt; }
 
     // Workspace row, scenes strip and centre stage.
     QWidget* buildWorkspaceTabs();
@@ -301,6 +308,9 @@ private:
     // which waits for a moment with no service on air and no live output.
     LibrarySafetyBanner* m_librarySafety = nullptr;
     bool quietForLibraryBackup() const;
+
+    SignInPromptOverlay* m_signInPrompt = nullptr;
+    LaunchPromptPill* m_launchPill = nullptr;
 
 public:
     LibrarySafetyBanner* librarySafetyBanner() const { return m_librarySafety; }

@@ -220,21 +220,6 @@ void PreferencesDialog::onShowAdvancedToggled(bool on)
         pageButtons_->button(1)->setChecked(true);
 }
 
-QWidget* PreferencesDialog::buildGeneral()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("General"))); });
-}
-
-QWidget* PreferencesDialog::buildAudio()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Audio"))); });
-}
-
-QWidget* PreferencesDialog::buildBible()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Bible"))); });
-}
-
 QWidget* PreferencesDialog::buildAtem()
 {
     return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("ATEM"))); });
@@ -245,11 +230,6 @@ QWidget* PreferencesDialog::buildHotkeys()
     return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Hotkeys"))); });
 }
 
-QWidget* PreferencesDialog::buildDetection()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Detection"))); });
-}
-
 QWidget* PreferencesDialog::buildNetwork()
 {
     return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Network"))); });
@@ -258,11 +238,6 @@ QWidget* PreferencesDialog::buildNetwork()
 QWidget* PreferencesDialog::buildNdi()
 {
     return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("NDI"))); });
-}
-
-QWidget* PreferencesDialog::buildUpdates()
-{
-    return prefsScrollPage([](QVBoxLayout* layout) { layout->addWidget(prefsSectionHeading(tr("Updates"))); });
 }
 
 } // namespace ryx

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QMainWindow;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,11 @@ QLineEdit* prefsLineEdit(const QString& placeholder, const QString& name);
 // A switch showing "prefs/<name>" (defaultOn when absent); each toggle writes the new state
 // at once. Building it writes nothing.
 RyxSwitch* prefsCheckBox(const QString& text, const QString& name, bool defaultOn);
+// The main window a page's control acts through: the parent of the control's window, when
+// that is a main window; else null.
+QMainWindow* prefsMainWindow(QWidget* control);
+// Triggers the main window's "detectionSettingsAction"; nothing without one.
+void openDetectionSettings(QWidget* control);
 
 // The Account page's own pieces.
 
@@ -105,6 +111,11 @@ private:
     DetectionController* detection_ = nullptr;
     // Emptied and refilled by rebuildAccount.
     QVBoxLayout* accountLayout_ = nullptr;
+
+    // The Audio page's input list: emptied and refilled by fillAudioInputs.
+    void fillAudioInputs();
+    void chooseAudioInput(const QString& id);
+    QVBoxLayout* audioInputs_ = nullptr;
 };
 
 } // namespace ryx

@@ -3,23 +3,32 @@
 #include "ShellTestSupport.h"
 
 #include "detection/DetectionController.h"
+#include "dialogs/ArrangementEditorDialog.h"
 #include "engine/KelvaneEngine.h"
+#include "model/service/Song.h"
 #include "output/ndi/NdiSender.h"
+#include "panels/cueplan/CuePlanSidebar.h"
+#include "panels/cueplan/CueRowWidget.h"
+#include "panels/library/LibrarySongList.h"
 #include "panels/output/OutputPanel.h"
 #include "panels/workspaces/SongWorkspace.h"
 #include "panels/workspaces/StageWorkspace.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "speech/models/SpeechModels.h"
 
+#include "../common/DialogDriver.h"
 #include "../common/PulseSinks.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -27,6 +36,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using ryx::ShellWindow;
@@ -49,6 +59,8 @@ private slots:
     void sceneChips();
     void segmentFonts_data();
     void segmentFonts();
+    void sidebarOpensDialogs_data();
+    void sidebarOpensDialogs();
 };
 
 void MainWindowTest::rowsAndLimits()
@@ -323,6 +335,84 @@ void MainWindowTest::segmentFonts()
             QCOMPARE(button->font().letterSpacing(), spacing);
         }
     }
+}
+
+void MainWindowTest::sidebarOpensDialogs_data()
+{
+    QTest::addColumn<QString>("item"); // the menu path, "/" between levels; empty: the button
+    QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("Edit Cue…") << u"Edit Cue…"_s << u"ryx::AddCueDialog"_s;
+    QTest::newRow("New Arrangement…") << u"Arrangement/New Arrangement…"_s << u"ryx::ArrangementEditorDialog"_s;
+    QTest::newRow("Edit Song…") << u"Edit Song…"_s << u"ryx::CreateSongDialog"_s;
+    QTest::newRow("new-song button") << QString() << u"ryx::CreateSongDialog"_s;
+}
+
+// The sidebar's items that open the cue, arrangement and song dialogs are enabled in the
+// window and open them modal over the sidebar.
+void MainWindowTest::sidebarOpensDialogs()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, dialogClass);
+    auto window = shelltest::openWindow();
+    ryx::KelvaneEngine* engine = window->engine();
+    ryx::Song song;
+    song.title = u"Amazing Grace"_s;
+    ryx::SongSection verse;
+    verse.label = u"Verse 1"_s;
+    verse.lines = {u"Amazing grace"_s};
+    song.sections = {verse};
+    song.arrangement = {verse.id};
+    const QString songId = engine->createSong(song).id;
+    engine->addSongCue(songId);
+    auto* sidebar = window->findChild<ryx::CuePlanSidebar*>();
+    QVERIFY(sidebar);
+
+    ryx::test::DialogDriver driver;
+    if (item.isEmpty()) {
+        QToolButton* newSong = nullptr;
+        for (QToolButton* button : sidebar->findChildren<QToolButton*>()) {
+            if (button->toolTip() == u"New song (Ctrl+N)"_s)
+                newSong = button;
+        }
+        QVERIFY(newSong);
+        QVERIFY(newSong->isEnabled());
+        QTest::mouseClick(newSong, Qt::LeftButton);
+    } else {
+        // A disabled entry is not chosen: the driver fails the test on it.
+        driver.chooseMenu(item.split(u'/'));
+        QWidget* on = nullptr;
+        QPoint at;
+        if (item == u"Edit Song…"_s) {
+            auto* view = sidebar->findChild<ryx::LibrarySongList*>()->findChild<QAbstractItemView*>();
+            QTRY_COMPARE(view->model()->rowCount(), 1);
+            on = view->viewport();
+            at = view->visualRect(view->model()->index(0, 0)).center();
+        } else {
+            ryx::CueRowWidget* row = nullptr;
+            QTRY_VERIFY((row = sidebar->findChild<ryx::CueRowWidget*>()) && row->isVisible());
+            on = row;
+            at = row->rect().center();
+        }
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, on->mapToGlobal(at));
+        QApplication::sendEvent(on, &event);
+        QVERIFY(driver.waitAnswered());
+    }
+    QPointer<QDialog> dialog;
+    QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())));
+    QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialogClass);
+    QVERIFY(dialog->isModal());
+    QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+    bool overSidebar = false;
+    for (QWidget* up = dialog->parentWidget(); up; up = up->parentWidget())
+        overSidebar = overSidebar || up == sidebar;
+    QVERIFY(overSidebar);
+    if (auto* editor = qobject_cast<ryx::ArrangementEditorDialog*>(dialog.data()))
+        QCOMPARE(editor->cueId(), songId);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 KELVANE_PULSE_TEST_MAIN_WITH(QApplication, MainWindowTest)

@@ -11,6 +11,8 @@
 #include "app/update/Updater.h"
 #include "speech/models/SpeechModels.h"
 #include "detection/DetectionController.h"
+#include "dialogs/ArrangementEditorDialog.h"
+#include "dialogs/CreateSongDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
@@ -167,6 +169,7 @@ private slots:
     void dialogEntries_data();
     void dialogEntries();
     void importWizardKey();
+    void newSongKey();
     void venuesKey();
     void detectionSettingsReloadOnClose();
     void workspaceEntries();
@@ -394,8 +397,6 @@ void MenuBarTest::statusEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QList<QPair<const char*, const char*>> later = {
-        {"newCueAction", "New Cue"},
-        {"newSongAction", "New Song"},
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
         {"themesAction", "Themes"},
@@ -404,7 +405,6 @@ void MenuBarTest::statusEntries_data()
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
         {"lowerThirdsAction", "Lower Thirds"},
-        {"signInAction", "Sign In"},
         {"whatsNewAction", "What's New"},
         {"welcomeTourAction", "Welcome Tour"},
     };
@@ -440,6 +440,8 @@ void MenuBarTest::dialogEntries_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("New Cue") << u"newCueAction"_s << u"ryx::AddCueDialog"_s;
+    QTest::newRow("New Song") << u"newSongAction"_s << u"ryx::CreateSongDialog"_s;
     QTest::newRow("Import Wizard") << u"importFileAction"_s << u"ryx::ImportWizardDialog"_s;
     QTest::newRow("Translation Overlay") << u"translationOverlayAction"_s << u"ryx::TranslationOverlayDialog"_s;
     QTest::newRow("Logo / Watermark") << u"logoWatermarkAction"_s << u"ryx::PropOverlayEditorDialog"_s;
@@ -455,6 +457,7 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Quick Screen") << u"quickScreenAction"_s << u"ryx::QuickScreensDialog"_s;
     QTest::newRow("Reading Plans") << u"readingPlansAction"_s << u"ryx::ReadingPlansDialog"_s;
     QTest::newRow("Reference Scanner") << u"referenceScannerAction"_s << u"ryx::ReferenceScannerDialog"_s;
+    QTest::newRow("Sign In") << u"signInAction"_s << u"ryx::AccountSignInDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }
@@ -506,6 +509,20 @@ void MenuBarTest::importWizardKey()
     QTest::mouseClick(wizard->findChild<QPushButton*>(u"closeButton"_s), Qt::LeftButton);
     QTRY_VERIFY(wizard.isNull());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// Ctrl+N from the main window: the new-song form, modal over the window.
+void MenuBarTest::newSongKey()
+{
+    auto window = shelltest::openWindow();
+    QVERIFY(activate(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QPointer<ryx::CreateSongDialog> form;
+    QTRY_VERIFY((form = qobject_cast<ryx::CreateSongDialog*>(QApplication::activeModalWidget())));
+    QCOMPARE(form->parentWidget(), window.get());
+    QVERIFY(form->isModal());
+    QTest::keyClick(form, Qt::Key_Escape);
+    QTRY_VERIFY(form.isNull());
 }
 
 // Ctrl+Shift+V: the venues dialog, modal over the window until Escape, then deleted (exec
@@ -988,10 +1005,22 @@ void MenuBarTest::arrangementCue()
         engine->appendCue(enginetest::namedCue(i, 1, ryx::CueKind(kinds.at(i))));
     if (live >= 0)
         engine->goLiveAt(live, 0);
-    QCOMPARE(ryx::arrangementCueId(*engine), picked < 0 ? QString() : engine->runningOrder.at(picked).id);
+    const QString expected = picked < 0 ? QString() : engine->runningOrder.at(picked).id;
+    QCOMPARE(ryx::arrangementCueId(*engine), expected);
     trigger(*window, u"arrangementsAction"_s);
-    QCOMPARE(shelltest::statusText(*window),
-             picked < 0 ? u"Add a song cue first to build an arrangement."_s : notAvailable(u"Arrangements"_s));
+    if (picked < 0) {
+        QCOMPARE(shelltest::statusText(*window), u"Add a song cue first to build an arrangement."_s);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        return;
+    }
+    // The editor opens on that cue, over the window, and its Close leaves nothing behind.
+    QPointer<ryx::ArrangementEditorDialog> editor;
+    QTRY_VERIFY((editor = qobject_cast<ryx::ArrangementEditorDialog*>(QApplication::activeModalWidget())));
+    QCOMPARE(editor->cueId(), expected);
+    QCOMPARE(editor->parentWidget(), window.get());
+    QVERIFY(shelltest::statusText(*window).isEmpty());
+    QTest::mouseClick(editor->findChild<QPushButton*>(u"closeButton"_s), Qt::LeftButton);
+    QTRY_VERIFY(editor.isNull());
 }
 
 void MenuBarTest::launchCheck_data()

@@ -1,4 +1,4 @@
-#include "app/UiLanguage.h"
+#include "render/widgets/UiLanguage.h"
 #include "app/update/Appcast.h"
 #include "app/update/FeedChecker.h"
 #include "app/update/UpdateFeed.h"

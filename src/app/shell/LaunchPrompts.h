@@ -7,9 +7,12 @@
 
 namespace ryx {
 
-// Until the tour, what's-new and consent dialogs exist, the window queues no start-up
-// sheet: opening one would record it as seen while nobody saw it.
-inline constexpr bool kLaunchSheetDialogsBuilt = false;
+// Whether the sheet behind a prompt exists in this build. The window queues no other:
+// opening the tour or the what's-new notes would record them as seen while nobody saw them.
+inline constexpr bool launchSheetDialogBuilt(LaunchPrompt prompt)
+{
+    return prompt == LaunchPrompt::PrivacyChoice;
+}
 
 // What start-up decides the sheets from.
 struct LaunchSheetState {

@@ -2,6 +2,7 @@
 #include "app/ShellWindow.h"
 
 #include "app/common/CheatSheetDialog.h"
+#include "app/shell/DialogOpeners.h"
 #include "app/shell/DocumentsFolderOpener.h"
 #include "app/shell/MenuCommands.h"
 #include "app/update/UpdateFeed.h"
@@ -44,18 +45,6 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
-namespace {
-
-// Modal without blocking the loop the outputs and timers run on.
-void openModal(QDialog* dialog)
-{
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(true);
-    dialog->open();
-}
-
-} // namespace
-
 void ShellWindow::buildMenuBar()
 {
     QMenuBar* bar = menuBar();
@@ -77,8 +66,8 @@ void ShellWindow::buildMenuBar()
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(u"fileMenu"_s);
     add(file, tr("New Service"), u"newServiceAction"_s, {}, [this] { newService(); });
-    add(file, tr("New Cue…"), u"newCueAction"_s, {}, later(tr("New Cue")));
-    add(file, tr("New Song…"), u"newSongAction"_s, key("Ctrl+N"), later(tr("New Song")));
+    add(file, tr("New Cue…"), u"newCueAction"_s, {}, [this] { openCueDialog(m_engine, this, {}); });
+    add(file, tr("New Song…"), u"newSongAction"_s, key("Ctrl+N"), [this] { openSongDialog(m_engine, this, {}); });
     file->addSeparator();
     QMenu* import = file->addMenu(tr("Import"));
     import->setObjectName(u"importMenu"_s);
@@ -297,13 +286,13 @@ void ShellWindow::buildMenuBar()
     editors->setObjectName(u"editorsMenu"_s);
     add(editors, tr("Look Editor"), u"lookEditorAction"_s, {}, later(tr("Look Editor")));
     add(editors, tr("Reflow"), u"reflowAction"_s, {}, later(tr("Reflow")));
-    add(editors, tr("Arrangements"), u"arrangementsAction"_s, {}, [this, later] {
-        if (arrangementCueId(*m_engine).isEmpty()) {
+    add(editors, tr("Arrangements"), u"arrangementsAction"_s, {}, [this] {
+        const QString cueId = arrangementCueId(*m_engine);
+        if (cueId.isEmpty()) {
             statusBar()->showMessage(tr("Add a song cue first to build an arrangement."), 4000);
             return;
         }
-        // The arrangement editor opens on that cue here once it exists.
-        later(tr("Arrangements"))();
+        openArrangementDialog(m_engine, this, cueId);
     });
     add(editors, tr("Lower Thirds"), u"lowerThirdsAction"_s, key("Ctrl+Shift+L"), later(tr("Lower Thirds")));
     add(editors, tr("Background Inspector"), u"backgroundInspectorAction"_s, {},
@@ -331,7 +320,7 @@ void ShellWindow::buildMenuBar()
             m_updater->checkForUpdates(true);
     });
     help->addSeparator();
-    add(help, tr("Sign In…"), u"signInAction"_s, {}, later(tr("Sign In")));
+    add(help, tr("Sign In…"), u"signInAction"_s, {}, [this] { openAccountSignIn(); });
     add(help, tr("What's New"), u"whatsNewAction"_s, {}, later(tr("What's New")));
     add(help, tr("Welcome Tour"), u"welcomeTourAction"_s, {}, later(tr("Welcome Tour")));
 

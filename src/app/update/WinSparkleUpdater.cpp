@@ -1,6 +1,6 @@
 #include "app/update/WinSparkleUpdater.h"
 
-#include "app/UiLanguage.h"
+#include "render/widgets/UiLanguage.h"
 #include "app/update/UpdateFeed.h"
 
 #include <QLoggingCategory>

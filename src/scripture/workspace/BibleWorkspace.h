@@ -56,6 +56,8 @@ public:
     // translation menu's "Download translations…" is disabled.
     using ExtrasDialogRunner = std::function<void(QWidget* parent)>;
     static void setExtrasDialogRunner(ExtrasDialogRunner runner);
+    // The one set, for the other places that offer the download; empty while none is.
+    static ExtrasDialogRunner currentExtrasDialogRunner();
 
     // The place.
     QString currentBook() const { return book; }

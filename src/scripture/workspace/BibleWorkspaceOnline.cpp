@@ -36,6 +36,11 @@ void BibleWorkspace::setExtrasDialogRunner(ExtrasDialogRunner runner)
     extrasDialogRunner() = std::move(runner);
 }
 
+BibleWorkspace::ExtrasDialogRunner BibleWorkspace::currentExtrasDialogRunner()
+{
+    return extrasDialogRunner();
+}
+
 void BibleWorkspace::refreshOnlineTranslations()
 {
     // Provisioned outside the program; read here, never written.

@@ -1,4 +1,4 @@
-#include "app/UiLanguage.h"
+#include "render/widgets/UiLanguage.h"
 
 #include "render/widgets/Fonts.h"
 
