@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "render/widgets/UiLanguage.h"
 #include "app/WindowSpy.h"
+#include "dialogs/SplashOverlay.h"
 #include "import/fonts/UserFonts.h"
 #include "model/store/Store.h"
 #include "services/Telemetry.h"
@@ -164,9 +165,12 @@ int runProgram(int& argc, char** argv)
     applyTheme(*app);
     migrateSettings();
 
-    QPointer<QWidget> splash;
+    QPointer<SplashOverlay> splash;
     if (qgetenv("RYX_NO_SPLASH") != "1") {
-        // The splash window's place: it is made, shown and painted here.
+        // Painted once before the main window's construction, which holds the event loop.
+        splash = new SplashOverlay(nullptr);
+        splash->show();
+        QCoreApplication::processEvents();
     }
 
     auto window = std::make_unique<ShellWindow>();
@@ -180,8 +184,10 @@ int runProgram(int& argc, char** argv)
         ShellWindow* target = window.get();
         QTimer::singleShot(0, target, [target, paths = *files] { target->openFiles(paths); });
     }
-    if (splash)
+    if (splash) {
         splash->raise();
+        splash->fadeIn();
+    }
 
     // Telemetry keeps these only with consent; the quit's batch reaches the queue file
     // before its upload starts, which the ended event loop never completes.
@@ -194,7 +200,8 @@ int runProgram(int& argc, char** argv)
     instance.reset();
     signalNotifier.reset();
     window.reset();
-    splash.clear();
+    // Still up when the loop ended early: its deferred deletion would never run.
+    delete splash.data();
     files.reset();
     app.reset();
     return exitCode;

@@ -25,7 +25,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show)
+        // Hides too, so a log shows how long a short-lived window such as the splash stayed.
+        const bool shown = event->type() == QEvent::Show;
+        if (!shown && event->type() != QEvent::Hide)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !widget->isWindow())
@@ -35,7 +37,7 @@ public:
         if (!file.open(QIODevice::Append | QIODevice::Text))
             return false;
         QTextStream out(&file);
-        out << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << "  SHOW  " << widget->metaObject()->className()
+        out << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << (shown ? "  SHOW  " : "  HIDE  ") << widget->metaObject()->className()
             << "  name=" << widget->objectName() << "  title=" << widget->windowTitle() << "  " << widget->width() << 'x'
             << widget->height() << "  at " << widget->x() << ',' << widget->y() << "  flags=0x"
             << QString::number(uint(widget->windowFlags().toInt()), 16) << '\n';

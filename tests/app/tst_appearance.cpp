@@ -137,6 +137,11 @@ private slots:
         QVERIFY2(line.contains(u"  SHOW  QDialog  name=setupDialog  title=Screen Setup  320x200  at "_s), qPrintable(line));
         QVERIFY(line.contains(u"  flags=0x"_s));
         QVERIFY(QDateTime::fromString(line.section(u"  "_s, 0, 0), Qt::ISODateWithMs).isValid());
+        dialog.hide();
+        const QStringList afterHide = linesOf(log);
+        QCOMPARE(afterHide.size(), before + 2);
+        QVERIFY2(afterHide.last().contains(u"  HIDE  QDialog  name=setupDialog  title=Screen Setup  320x200  at "_s),
+                 qPrintable(afterHide.last()));
     }
 };
 
