@@ -93,6 +93,8 @@ SplashOverlay::SplashOverlay(QWidget* parent)
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window while the card still fades must end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowOpacity(0.0);
 
     const QString accent = kDefaultAccentColor.name();
