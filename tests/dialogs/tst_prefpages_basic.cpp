@@ -2,14 +2,21 @@
 // download, the way to the detection settings and the update check; over the real main
 // window where they act through it, on the private audio server with null sources.
 #include "../app/ShellTestSupport.h"
+#include "../common/DialogDriver.h"
+#include "../common/FakeGateway.h"
 #include "../common/PulseSinks.h"
 
 #include "app/update/Updater.h"
 #include "dialogs/PreferencesDialog.h"
+#include "engine/KelvaneEngine.h"
 #include "output/overlays/OverlayBus.h"
+#include "output/windows/LiveOutputWindow.h"
+#include "render/slides/SlideLayerCache.h"
 #include "render/widgets/RyxSwitch.h"
 #include "render/widgets/UiLanguage.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "services/GatewayClient.h"
+#include "services/SongUsageLog.h"
 #include "services/Telemetry.h"
 #include "speech/settings/DetectionSettingsDialog.h"
 
@@ -23,12 +30,15 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -155,6 +165,55 @@ bool waitInput(const QString& name)
     });
 }
 
+// Set in the copy of this binary that runs with no audio server to reach.
+constexpr const char* kNoAudioChild = "KELVANE_PREFPAGES_NO_AUDIO";
+
+QLineEdit* ccliEdit(QWidget* page)
+{
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        if (edit->placeholderText() == u"e.g. 1234567"_s)
+            return edit;
+    }
+    return nullptr;
+}
+
+// An engine whose screen "main" is carried by the output "audience", live on a song's
+// lyric slide, the kind that carries the licence number.
+struct LyricOutput {
+    LyricOutput()
+    {
+        ryx::Screen screen;
+        screen.id = u"main"_s;
+        screen.outputAssignments = {{u"audience"_s, {}}};
+        engine.screenModel.screens = {screen};
+        ryx::Slide slide;
+        slide.kind = ryx::SlideKind::Text;
+        slide.isSongSlide = true;
+        slide.lines = {u"Amazing grace"_s};
+        ryx::Cue cue;
+        cue.title = u"Amazing Grace"_s;
+        cue.kind = ryx::CueKind::Song;
+        cue.slides = {slide};
+        engine.runningOrder = {cue};
+        engine.goLiveAt(0, 0);
+    }
+    std::unique_ptr<ryx::LiveOutputWindow> makeWindow()
+    {
+        auto window = std::make_unique<ryx::LiveOutputWindow>(&engine, nullptr, u"audience"_s);
+        window->resize(640, 360);
+        return window;
+    }
+    ryx::KelvaneEngine engine;
+};
+
+// What the output shows once the slides it draws ahead in a worker are ready.
+QImage shown(QWidget& window)
+{
+    ryx::finishPreparedSlideLayers();
+    QCoreApplication::processEvents();
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class PrefPagesBasicTest : public QObject {
@@ -165,6 +224,8 @@ private slots:
     {
         shelltest::prepareApplication();
         QCoreApplication::setApplicationVersion(u"2.5.1"_s);
+        if (qEnvironmentVariableIsSet(kNoAudioChild))
+            return;
         // Zeta is the server's default input; beta and Alpha are not.
         plugSource(u"Zeta"_s);
         ryx::test::PulseSinks::pactl({u"set-default-source"_s, u"Zeta"_s});
@@ -182,11 +243,15 @@ private slots:
     void languageList();
     void switchesWriteOnlyWhenToggled();
     void usageConsent();
+    void usageLeavesOnlyAfterConsent();
     void ccliStoredBeforeTheBus();
+    void ccliOnTheLiveOutput();
+    void exportSongUsage();
     void inputList_data();
     void inputList();
     void pressingAnInputReloads();
     void rescanFindsANewInput();
+    void noAudioServer();
     void bibleDownload();
     void detectionButtons_data();
     void detectionButtons();
@@ -291,6 +356,41 @@ void PrefPagesBasicTest::usageConsent()
     ryx::Telemetry::instance().setConsent(ryx::Telemetry::Consent::Denied);
 }
 
+void PrefPagesBasicTest::usageLeavesOnlyAfterConsent()
+{
+    ryx::test::FakeGateway fake;
+    QVERIFY2(fake.start(), qPrintable(fake.error()));
+    fake.enqueueFor(u"/v1/telemetry/batch"_s, ryx::test::FakeReply::json({}));
+    ryx::GatewayClient::overrideEndpointForTests({fake.baseUrl(), {ryx::test::FakeGateway::certificate()}, 30000});
+    // The two-minute flush in five seconds; the transfer keeps most of a second.
+    ryx::Telemetry::setIntervalScaleForTest(0.04);
+    const auto restore = qScopeGuard([] {
+        ryx::Telemetry::instance().setConsent(ryx::Telemetry::Consent::Denied);
+        ryx::Telemetry::setIntervalScaleForTest(1.0);
+        ryx::GatewayClient::restoreBuildEndpoint();
+    });
+
+    auto dialog = openAlone();
+    QVERIFY(dialog);
+    auto* toggle = childWithText<RyxSwitch>(showPage(dialog.get(), u"General"_s), u"Send anonymous usage metrics"_s);
+    QVERIFY(toggle);
+    ryx::Telemetry& telemetry = ryx::Telemetry::instance();
+    telemetry.track(u"before_consent"_s);
+    telemetry.flush();
+    QTest::qWait(400);
+    QCOMPARE(fake.requests().size(), 0);
+    QVERIFY(!telemetry.flushTimerActive());
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(telemetry.flushTimerActive());
+    telemetry.track(u"after_consent"_s);
+    // No flush asked for: the timer sends it.
+    QVERIFY(fake.waitForRequests(1, 20000));
+    const QByteArray body = fake.requests().constFirst().body;
+    QVERIFY2(body.contains("after_consent"), body.constData());
+    QVERIFY(!body.contains("before_consent"));
+}
+
 void PrefPagesBasicTest::ccliStoredBeforeTheBus()
 {
     auto dialog = openAlone();
@@ -309,6 +409,74 @@ void PrefPagesBasicTest::ccliStoredBeforeTheBus()
     QTest::keyClick(ccli, Qt::Key_Backspace);
     disconnect(connection);
     QCOMPARE(seen, (QStringList{u"1"_s, u"12"_s, u"123"_s, u"12"_s}));
+}
+
+// Each keystroke shows on the live output as a window opened with that number stored would
+// show it. Were the outputs rung before the number is stored, each would lag one behind.
+void PrefPagesBasicTest::ccliOnTheLiveOutput()
+{
+    LyricOutput output;
+    const QStringList typed{u"4"_s, u"42"_s, u"424"_s, u"42"_s};
+    QMap<QString, QImage> expected;
+    for (const QString& number : QStringList{QString(), u"4"_s, u"42"_s, u"424"_s}) {
+        QSettings().setValue(u"prefs/ccli"_s, number);
+        auto reference = output.makeWindow();
+        expected.insert(number, shown(*reference));
+    }
+    QSettings().remove(u"prefs/ccli"_s);
+    const QList<QImage> pictures = expected.values();
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        for (qsizetype j = i + 1; j < pictures.size(); ++j)
+            QVERIFY(pictures[i] != pictures[j]);
+    }
+
+    auto window = output.makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(shown(*window), expected.value(QString()));
+
+    auto dialog = openAlone();
+    QVERIFY(dialog);
+    QLineEdit* ccli = ccliEdit(showPage(dialog.get(), u"General"_s));
+    QVERIFY(ccli);
+    for (const QString& number : typed) {
+        if (number.size() > ccli->text().size())
+            QTest::keyClick(ccli, number.back().toLatin1());
+        else
+            QTest::keyClick(ccli, Qt::Key_Backspace);
+        QCOMPARE(QSettings().value(u"prefs/ccli"_s).toString(), number);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(*window), expected.value(number), 3000);
+    }
+    QTest::keyClick(ccli, Qt::Key_Backspace);
+    QTest::keyClick(ccli, Qt::Key_Backspace);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(*window), expected.value(QString()), 3000);
+}
+
+void PrefPagesBasicTest::exportSongUsage()
+{
+    ryx::SongUsageLog log(ryx::songUsageLogPath());
+    log.append(u"Amazing Grace"_s, u"John Newton"_s, u"22025"_s, QDate(2026, 3, 1));
+    log.append(u"Be Thou My Vision"_s, QString(), QString(), QDate(2026, 3, 8));
+    const QByteArray expected =
+        ryx::SongUsageLog::buildCsvReport(ryx::SongUsageLog::load(ryx::songUsageLogPath())).toUtf8();
+    QVERIFY(expected.contains("Be Thou My Vision"));
+    const QString target = QDir::home().filePath(u"prefs-usage.csv"_s);
+    QFile::remove(target);
+
+    auto dialog = openAlone();
+    QVERIFY(dialog);
+    auto* button = childWithText<QPushButton>(showPage(dialog.get(), u"General"_s), u"Export song usage (CSV)…"_s);
+    QVERIFY(button);
+    ryx::test::DialogDriver driver;
+    driver.chooseFile(target);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY2(driver.waitAnswered(), qPrintable(driver.failure()));
+    QCOMPARE(driver.seen(), QStringList{u"Export song usage (CSV)…"_s});
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(target); }));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), QString::fromUtf8(expected));
+    QVERIFY(dialog->isVisible());
 }
 
 void PrefPagesBasicTest::inputList_data()
@@ -391,6 +559,36 @@ void PrefPagesBasicTest::rescanFindsANewInput()
     QTest::mouseClick(rescan, Qt::LeftButton);
     QTRY_VERIFY(rowFor(page, u"Mid"_s));
     QVERIFY2(inputRows(page)[3].texts.startsWith(u"Mid|"_s), qPrintable(inputRows(page)[3].texts));
+}
+
+// In a copy of this binary pointed at a socket nothing listens on (without PULSE_SERVER it
+// would find the private server in its runtime folder all the same).
+void PrefPagesBasicTest::noAudioServer()
+{
+    if (qEnvironmentVariableIsSet(kNoAudioChild)) {
+        QVERIFY(QMediaDevices::audioInputs().isEmpty());
+        auto dialog = openAlone();
+        QVERIFY(dialog);
+        QWidget* page = showPage(dialog.get(), u"Audio"_s);
+        QVERIFY(inputRows(page).isEmpty());
+        QLabel* note = childWithText<QLabel>(page->findChild<QWidget*>(u"AudioInputs"_s), u"No audio input devices found."_s);
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        return;
+    }
+    QTemporaryDir nowhere;
+    QVERIFY(nowhere.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kNoAudioChild), u"1"_s);
+    env.insert(u"PULSE_SERVER"_s, u"unix:"_s + nowhere.filePath(u"native"_s));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {u"noAudioServer"_s});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("PASS   : PrefPagesBasicTest::noAudioServer()"), output.constData());
 }
 
 void PrefPagesBasicTest::bibleDownload()

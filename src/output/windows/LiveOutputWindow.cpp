@@ -113,6 +113,9 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     connect(OutputBus::instance(), &OutputBus::changed, this, &LiveOutputWindow::refreshLaneMessages);
     connect(OverlayBus::instance(), &OverlayBus::changed, this, [this] {
         m_brandingLayer->reloadSettings();
+        // The licence line is drawn into the slide's text layer, and the feed passes on only
+        // a changed slide or theme: the same theme again has the layers drawn anew.
+        m_canvas->setTheme(themeForScreen(*m_engine, screenIdForOutput()));
         raiseLayers();
     });
     connect(OverlayBus::instance(), &OverlayBus::changed, this, &LiveOutputWindow::refreshFromEngine);
