@@ -15,5 +15,5 @@ if [ ${#names[@]} -eq 0 ]; then
   mapfile -t names < <(find build-bench/bench -maxdepth 1 -type f -name 'bench_*' -perm -u+x -printf '%f\n' | sed 's/^bench_//' | sort)
 fi
 for name in "${names[@]}"; do
-  QT_QPA_PLATFORM=offscreen "build-bench/bench/bench_$name" "$@"
+  QT_QPA_PLATFORM=offscreen QT_MEDIA_BACKEND="${QT_MEDIA_BACKEND:-ffmpeg}" "build-bench/bench/bench_$name" "$@"
 done
