@@ -82,6 +82,18 @@ public:
     // "screen/<currentOutputId>Display", and the connected display it names, or null.
     QString displayKey() const;
     QScreen* assignedScreen() const;
+    // One line naming a display: "<name> — <w>×<h>", " · primary" for the primary display;
+    // for null the prompt to choose one.
+    static QString displayLabel(QScreen* screen);
+
+    // The detail pane's sub-tab pages, each a new parentless widget for the current output id;
+    // the caller puts them into its stack. The mirror pane builds the same four.
+    QWidget* buildSubTabHardware();
+    QWidget* buildSubTabColor();
+    QWidget* buildSubTabCornerPin();
+    QWidget* buildSubTabLayers();
+    // The pane of mirror index of the selected role (legacy per-role list).
+    QWidget* buildMirrorDetail(int index);
 
     // Output cards, the role's add button and the mirror rows.
     void addOutputCards(QBoxLayout* layout, const Screen& screen, const QColor& roleColour);
