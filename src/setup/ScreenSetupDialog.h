@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -120,6 +121,8 @@ private:
     QWidget* buildFooter();
     QWidget* buildAdvancedSection();
     QWidget* buildDetail();
+    // The "SegPill" bar of exclusive buttons that pick the stack's page, the first checked.
+    QWidget* buildSubTabBar(const QStringList& names, QStackedWidget* stack);
     QWidget* buildRoleSwitch(int role, const QString& roleName, const QColor& roleColour);
     void setRoleOutputsEnabled(const QString& roleKey, const QString& roleName, bool on);
     void undoLastChange();
