@@ -14,6 +14,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QPushButton;
 class QScreen;
 class QStackedWidget;
 class QTimer;
@@ -171,5 +172,8 @@ private:
 // The on/off pill of a role header: the role colour on the left 55 % when on, white on the
 // left 45 % and dark grey on the right when off.
 QString roleToggleStyle(const QColor& roleColour, bool on);
+
+// The Color and Corner Pin pages' "Reset": pointing hand, the counter-clockwise arrow in white.
+QPushButton* makeSetupResetButton();
 
 } // namespace ryx
