@@ -68,6 +68,8 @@ QRectF CornerPinEditor::frameRect() const
         fh = usableH / span;
         fw = fh * 16 / 9;
     }
+    fw = std::max(fw, 1.0);
+    fh = std::max(fh, 1.0);
     return {(width() - fw) / 2, (height() - fh) / 2, fw, fh};
 }
 

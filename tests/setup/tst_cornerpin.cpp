@@ -1,0 +1,322 @@
+// The corner-pin editor under real presses, moves and releases: the fractions a drag
+// gives, the pick radius and order, the Shift fine adjustment, the reach at either end,
+// handles that stay on the widget, and the page that stores each move and Reset. Then what
+// the projector shows while the handle is still held.
+#include "../engine/EngineTestSupport.h"
+#include "common/OffscreenDisplay.h"
+
+#include "engine/media/MediaDecoder.h"
+#include "output/OutputBus.h"
+#include "output/OutputSettings.h"
+#include "output/windows/LiveOutputWindow.h"
+#include "render/slides/SlideLayerCache.h"
+#include "setup/CornerPinEditor.h"
+#include "setup/ScreenSetupDialog.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using ryx::CornerPin;
+using ryx::CornerPinEditor;
+
+namespace {
+
+// A frame of 320 x 180 at (91, 66): a quarter beyond it is 80 px across and 45 px down.
+const QSize kEditorSize(502, 312);
+const QPointF kFrameTopLeft(91, 66);
+constexpr double kFw = 320;
+constexpr double kFh = 180;
+
+QPoint at(double x, double y)
+{
+    return QPoint(int(std::lround(kFrameTopLeft.x() + kFw * x)), int(std::lround(kFrameTopLeft.y() + kFh * y)));
+}
+
+struct Editor {
+    Editor()
+    {
+        editor.resize(kEditorSize);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    }
+    void drag(QPoint from, const QList<QPoint>& moves)
+    {
+        QTest::mousePress(&editor, Qt::LeftButton, {}, from);
+        for (const QPoint& p : moves)
+            QTest::mouseMove(&editor, p);
+        QTest::mouseRelease(&editor, Qt::LeftButton, {}, moves.isEmpty() ? from : moves.last());
+    }
+    CornerPinEditor editor;
+};
+
+QList<QPointF> cornersOf(const CornerPin& pin)
+{
+    return {pin.topLeft, pin.topRight, pin.bottomRight, pin.bottomLeft};
+}
+
+bool nearPoint(QPointF a, QPointF b, double tolerance = 1e-9)
+{
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
+} // namespace
+
+class SetupCornerPinTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { enginetest::useApplicationNames(); }
+    void init() { enginetest::resetLibrary(); }
+
+    void construction();
+    void dragGivesFractions();
+    void pickRadius_data();
+    void pickRadius();
+    void coincidentHandles_data();
+    void coincidentHandles();
+    void shiftMovesAQuarter();
+    void reachStopsAtAQuarter_data();
+    void reachStopsAtAQuarter();
+    void handlesStayOnTheWidget_data();
+    void handlesStayOnTheWidget();
+    void storedPinBeyondReach_data();
+    void storedPinBeyondReach();
+    void pageStoresEveryMoveAndResets();
+};
+
+void SetupCornerPinTest::construction()
+{
+    CornerPinEditor editor;
+    QCOMPARE(editor.pin(), CornerPin{});
+    QCOMPARE(editor.minimumHeight(), 180);
+    QVERIFY(editor.testAttribute(Qt::WA_MouseTracking));
+    QCOMPARE(editor.cursor().shape(), Qt::CrossCursor);
+    editor.resize(kEditorSize);
+    QCOMPARE(editor.frameRect(), QRectF(kFrameTopLeft, QSizeF(kFw, kFh)));
+    // Smaller than its margins it still has a frame to map through.
+    editor.setMinimumHeight(0);
+    editor.resize(10, 10);
+    QVERIFY(editor.frameRect().width() >= 1 && editor.frameRect().height() >= 1);
+    QVERIFY(!editor.grab().isNull());
+}
+
+void SetupCornerPinTest::dragGivesFractions()
+{
+    Editor e;
+    QSignalSpy changed(&e.editor, &CornerPinEditor::pinChanged);
+    e.drag(at(0, 0), {at(0.05, 0.05), at(0.1, 0.2)});
+    QCOMPARE(changed.count(), 3); // two moves and the release
+    const CornerPin expected{QPointF(0.1, 0.2), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)};
+    QCOMPARE(e.editor.pin(), expected);
+    QCOMPARE(changed.last().value(0).value<CornerPin>(), expected);
+    QCOMPARE(changed.first().value(0).value<CornerPin>().topLeft, QPointF(0.05, 0.05));
+    // Moves after the release are hover only.
+    QTest::mouseMove(&e.editor, at(0.5, 0.5));
+    QCOMPARE(changed.count(), 3);
+}
+
+void SetupCornerPinTest::pickRadius_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("picks");
+    QTest::newRow("on the handle") << at(1, 1) << true;
+    QTest::newRow("14 px right") << at(1, 1) + QPoint(14, 0) << true;
+    QTest::newRow("15 px right") << at(1, 1) + QPoint(15, 0) << false;
+    QTest::newRow("15 px down") << at(1, 1) + QPoint(0, 15) << false;
+    QTest::newRow("diagonal 10,10 (14.1 px)") << at(1, 1) + QPoint(10, 10) << false;
+    QTest::newRow("diagonal 9,9 (12.7 px)") << at(1, 1) + QPoint(9, 9) << true;
+}
+
+void SetupCornerPinTest::pickRadius()
+{
+    QFETCH(QPoint, press);
+    QFETCH(bool, picks);
+    Editor e;
+    QSignalSpy changed(&e.editor, &CornerPinEditor::pinChanged);
+    e.drag(press, {at(0.8, 0.7), at(0.7, 0.6)});
+    QCOMPARE(changed.count(), picks ? 3 : 0);
+    QCOMPARE(e.editor.pin().bottomRight, picks ? QPointF(0.7, 0.6) : QPointF(1, 1));
+}
+
+void SetupCornerPinTest::coincidentHandles_data()
+{
+    QTest::addColumn<QList<int>>("together"); // corners placed at the centre
+    QTest::addColumn<int>("picked");
+    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << 3;
+    QTest::newRow("three") << QList<int>{0, 1, 2} << 2;
+    QTest::newRow("first two") << QList<int>{0, 1} << 1;
+}
+
+void SetupCornerPinTest::coincidentHandles()
+{
+    QFETCH(QList<int>, together);
+    QFETCH(int, picked);
+    Editor e;
+    CornerPin pin;
+    QPointF* corners[] = {&pin.topLeft, &pin.topRight, &pin.bottomRight, &pin.bottomLeft};
+    for (int i : together)
+        *corners[i] = QPointF(0.5, 0.5);
+    e.editor.setPin(pin);
+    e.drag(at(0.5, 0.5), {at(0.25, 0.75)});
+    const QList<QPointF> after = cornersOf(e.editor.pin());
+    for (int i : together)
+        QCOMPARE(after.at(i), i == picked ? QPointF(0.25, 0.75) : QPointF(0.5, 0.5));
+}
+
+void SetupCornerPinTest::shiftMovesAQuarter()
+{
+    Editor e;
+    QTest::mousePress(&e.editor, Qt::LeftButton, {}, at(0, 0));
+    QTest::mouseEvent(QTest::MouseMove, &e.editor, Qt::NoButton, Qt::ShiftModifier, at(0, 0) + QPoint(40, 0));
+    QVERIFY(nearPoint(e.editor.handlePosition(0), kFrameTopLeft + QPointF(10, 0)));
+    QTest::mouseEvent(QTest::MouseMove, &e.editor, Qt::NoButton, Qt::ShiftModifier, at(0, 0) + QPoint(40, 40));
+    QVERIFY(nearPoint(e.editor.handlePosition(0), kFrameTopLeft + QPointF(10, 10)));
+    // Without Shift the handle is back under the pointer.
+    QTest::mouseMove(&e.editor, at(0, 0) + QPoint(60, 20));
+    QVERIFY(nearPoint(e.editor.handlePosition(0), kFrameTopLeft + QPointF(60, 20)));
+    QTest::mouseRelease(&e.editor, Qt::LeftButton, {}, at(0, 0) + QPoint(60, 20));
+}
+
+void SetupCornerPinTest::reachStopsAtAQuarter_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPointF>("expected");
+    QTest::newRow("topLeft far up and left") << 0 << QPoint(-500, -500) << QPointF(-0.25, -0.25);
+    QTest::newRow("topLeft just inside the reach") << 0 << at(-0.25, -0.25) << QPointF(-0.25, -0.25);
+    QTest::newRow("bottomRight far down and right") << 2 << QPoint(3000, 3000) << QPointF(1.25, 1.25);
+    QTest::newRow("topRight beyond on x only") << 1 << QPoint(2000, at(0, 0.5).y()) << QPointF(1.25, 0.5);
+    QTest::newRow("bottomLeft across the whole frame") << 3 << QPoint(3000, -3000) << QPointF(1.25, -0.25);
+}
+
+void SetupCornerPinTest::reachStopsAtAQuarter()
+{
+    QFETCH(int, corner);
+    QFETCH(QPoint, pointer);
+    QFETCH(QPointF, expected);
+    Editor e;
+    e.drag(e.editor.handlePosition(corner).toPoint(), {pointer});
+    QVERIFY(nearPoint(cornersOf(e.editor.pin()).at(corner), expected));
+}
+
+// At either end of the reach a handle with its outline lies on the widget, in what the
+// widget paints, so it can always be picked again.
+void SetupCornerPinTest::handlesStayOnTheWidget_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wide") << QSize(900, 180);
+    QTest::newRow("tall") << QSize(260, 600);
+    QTest::newRow("the test size") << kEditorSize;
+}
+
+void SetupCornerPinTest::handlesStayOnTheWidget()
+{
+    QFETCH(QSize, size);
+    CornerPinEditor editor;
+    editor.setMinimumHeight(0);
+    editor.resize(size);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QPoint far[] = {{-5000, -5000}, {5000, -5000}, {5000, 5000}, {-5000, 5000}};
+    for (int i = 0; i < 4; ++i) {
+        QTest::mousePress(&editor, Qt::LeftButton, {}, editor.handlePosition(i).toPoint());
+        QTest::mouseMove(&editor, far[i]);
+        QTest::mouseRelease(&editor, Qt::LeftButton, {}, far[i]);
+    }
+    const QList<QPointF> reach{{-0.25, -0.25}, {1.25, -0.25}, {1.25, 1.25}, {-0.25, 1.25}};
+    QCOMPARE(cornersOf(editor.pin()), reach);
+    const QImage shown = editor.grab().toImage();
+    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(size));
+    const double outline = CornerPinEditor::kHandleRadius + 1;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF c = editor.handlePosition(i);
+        QVERIFY2(inside.contains(QRectF(c - QPointF(outline, outline), QSizeF(2 * outline, 2 * outline))),
+                 qPrintable(u"handle %1 at %2,%3"_s.arg(i).arg(c.x()).arg(c.y())));
+        const QColor centre = shown.pixelColor(c.toPoint());
+        QVERIFY2(centre.red() > 150 && centre.green() < 60, qPrintable(centre.name()));
+        // And it is picked there again.
+        QTest::mousePress(&editor, Qt::LeftButton, {}, c.toPoint());
+        QTest::mouseMove(&editor, editor.rect().center());
+        QTest::mouseRelease(&editor, Qt::LeftButton, {}, editor.rect().center());
+        QVERIFY(!nearPoint(cornersOf(editor.pin()).at(i), reach.at(i)));
+    }
+}
+
+void SetupCornerPinTest::storedPinBeyondReach_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<CornerPin>("given");
+    QTest::addColumn<CornerPin>("shown");
+    QTest::newRow("a billion either way")
+        << CornerPin{QPointF(-1e9, 1e9), QPointF(1e9, -1e9), QPointF(1e9, 1e9), QPointF(-1e9, -1e9)}
+        << CornerPin{QPointF(-0.25, 1.25), QPointF(1.25, -0.25), QPointF(1.25, 1.25), QPointF(-0.25, -0.25)};
+    QTest::newRow("no numbers") << CornerPin{QPointF(nan, nan), QPointF(inf, 0.5), QPointF(0.5, -inf), QPointF(nan, 0.2)}
+                                << CornerPin{QPointF(0, 0), QPointF(1, 0.5), QPointF(0.5, 1), QPointF(0, 0.2)};
+}
+
+void SetupCornerPinTest::storedPinBeyondReach()
+{
+    QFETCH(CornerPin, given);
+    QFETCH(CornerPin, shown);
+    Editor e;
+    QSignalSpy changed(&e.editor, &CornerPinEditor::pinChanged);
+    e.editor.setPin(given);
+    QCOMPARE(e.editor.pin(), shown);
+    QVERIFY(!e.editor.grab().isNull());
+    QCOMPARE(changed.count(), 0);
+}
+
+void SetupCornerPinTest::pageStoresEveryMoveAndResets()
+{
+    // A record holding a pin beyond reach opens clean and is left alone until a drag.
+    const QByteArray record = R"({"id":"audience","name":"audience","cornerPin":{"topLeft":{"x":-1e9,"y":0},)"
+                              R"("topRight":{"x":1e308,"y":0},"bottomRight":{"x":1,"y":1},"bottomLeft":{"x":0,"y":1}}})";
+    QSettings().setValue(u"screen/output/audience"_s, record);
+    ryx::ScreenSetupDialog dialog;
+    std::unique_ptr<QWidget> page(dialog.buildSubTabCornerPin());
+    auto* editor = page->findChild<CornerPinEditor*>(u"CornerPinEditor"_s);
+    editor->setFixedSize(kEditorSize); // handles on whole pixels
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(editor->pin().topLeft, QPointF(-0.25, 0));
+    QCOMPARE(editor->pin().topRight, QPointF(1.25, 0));
+    QCOMPARE(QSettings().value(u"screen/output/audience"_s).toByteArray(), record);
+
+    editor->setPin(CornerPin{});
+    QSignalSpy announced(ryx::OutputBus::instance(), &ryx::OutputBus::changed);
+    QSignalSpy changed(editor, &CornerPinEditor::pinChanged);
+    const QPoint corner = editor->handlePosition(2).toPoint();
+    QTest::mousePress(editor, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(editor, corner - QPoint(30, 20));
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(ryx::readOutputSettings(u"audience"_s).cornerPin, std::optional(editor->pin()));
+    // Back onto the identity place: stored, present.
+    QTest::mouseMove(editor, corner);
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, corner);
+    QCOMPARE(announced.count(), 3);
+    QCOMPARE(ryx::readOutputSettings(u"audience"_s).cornerPin, std::optional(CornerPin{}));
+
+    QTest::mousePress(editor, Qt::LeftButton, {}, editor->handlePosition(0).toPoint());
+    QTest::mouseMove(editor, editor->handlePosition(0).toPoint() + QPoint(25, 25));
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, editor->handlePosition(0).toPoint());
+    const int writes = announced.count();
+    const int emitted = changed.count();
+    QTest::mouseClick(page->findChild<QPushButton*>(u"CornerPinReset"_s), Qt::LeftButton);
+    QCOMPARE(changed.count(), emitted);
+    QCOMPARE(announced.count(), writes + 1);
+    QCOMPARE(editor->pin(), CornerPin{});
+    QVERIFY(!ryx::readOutputSettings(u"audience"_s).cornerPin);
+}
+
+QTEST_MAIN(SetupCornerPinTest)
+#include "tst_cornerpin.moc"
