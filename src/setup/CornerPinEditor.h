@@ -22,6 +22,8 @@ public:
     // no number) is shown at the nearest reachable place, or at its identity corner.
     void setPin(const CornerPin& pin);
     CornerPin pin() const { return m_pin; }
+    // From a press on a handle to the release.
+    bool isDragging() const { return m_dragIndex >= 0; }
 
     // The reference frame, and a corner's place (0 topLeft .. 3 bottomLeft) on the widget.
     QRectF frameRect() const;

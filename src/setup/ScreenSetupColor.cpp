@@ -72,10 +72,14 @@ QWidget* ScreenSetupDialog::buildSubTabColor()
         rowLayout->addWidget(slider, 1);
         layout->addLayout(rowLayout);
         sliders.append(slider);
+        connect(slider, &QAbstractSlider::sliderReleased, [] { endOutputSettingsSync(); });
         // The other components are written back as the record holds them, not as the
         // sliders show them.
         const auto component = row.component;
-        connect(slider, &QAbstractSlider::valueChanged, this, [this, component](int value) {
+        connect(slider, &QAbstractSlider::valueChanged, this, [this, slider, component](int value) {
+            // The steps of a slide write the file once, at its release.
+            if (slider->isSliderDown())
+                holdOutputSettingsSync();
             editCurrentOutput([component, value](Output& output) {
                 ColorAdjustments adjustments = output.colorAdjustments.value_or(ColorAdjustments{});
                 adjustments.*component = value / 100.0;
@@ -98,6 +102,7 @@ QWidget* ScreenSetupDialog::buildSubTabColor()
     });
     layout->addWidget(makeLabel(tr("Reset brightness, saturation, and contrast to identity."), 10,
                                 QColor(255, 255, 255, 120), false));
+    connect(page, &QObject::destroyed, [] { endOutputSettingsSync(); });
     layout->addStretch();
     return page;
 }

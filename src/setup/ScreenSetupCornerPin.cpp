@@ -29,9 +29,16 @@ QWidget* ScreenSetupDialog::buildSubTabCornerPin()
     editor->setPin(readOutputSettings(currentOutputId()).cornerPin.value_or(CornerPin{}));
     layout->addWidget(editor, 1);
     // Stored even when it is the identity: only Reset takes the pin away.
-    connect(editor, &CornerPinEditor::pinChanged, this, [this](const CornerPin& pin) {
+    connect(editor, &CornerPinEditor::pinChanged, this, [this, editor](const CornerPin& pin) {
+        // The moves of a drag write the file once, at its release.
+        const bool dragging = editor->isDragging();
+        if (dragging)
+            holdOutputSettingsSync();
         editCurrentOutput([pin](Output& output) { output.cornerPin = pin; });
+        if (!dragging)
+            endOutputSettingsSync();
     });
+    connect(page, &QObject::destroyed, [] { endOutputSettingsSync(); });
 
     QPushButton* reset = makeSetupResetButton();
     reset->setObjectName(u"CornerPinReset"_s);

@@ -13,6 +13,7 @@
 #include "setup/CornerPinEditor.h"
 #include "setup/ScreenSetupDialog.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -91,6 +92,7 @@ private slots:
     void storedPinBeyondReach_data();
     void storedPinBeyondReach();
     void pageStoresEveryMoveAndResets();
+    void dragWritesTheFileAtRelease();
 };
 
 void SetupCornerPinTest::construction()
@@ -316,6 +318,46 @@ void SetupCornerPinTest::pageStoresEveryMoveAndResets()
     QCOMPARE(announced.count(), writes + 1);
     QCOMPARE(editor->pin(), CornerPin{});
     QVERIFY(!ryx::readOutputSettings(u"audience"_s).cornerPin);
+}
+
+// Each move is stored where this process reads it at once; the file on disk is written
+// when the drag ends.
+void SetupCornerPinTest::dragWritesTheFileAtRelease()
+{
+    ryx::writeOutputSettings(u"audience"_s, ryx::readOutputSettings(u"audience"_s));
+    const QString path = QSettings().fileName();
+    const auto onDisk = [path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = onDisk();
+    QVERIFY(!before.isEmpty());
+    ryx::ScreenSetupDialog dialog;
+    std::unique_ptr<QWidget> page(dialog.buildSubTabCornerPin());
+    auto* editor = page->findChild<CornerPinEditor*>(u"CornerPinEditor"_s);
+    editor->setFixedSize(kEditorSize);
+    page->show();
+    QTest::mousePress(editor, Qt::LeftButton, {}, at(1, 0));
+    QTest::mouseMove(editor, at(0.75, 0.25));
+    QCOMPARE(ryx::readOutputSettings(u"audience"_s).cornerPin->topRight, QPointF(0.75, 0.25));
+    QTest::mouseMove(editor, at(0.5, 0.5));
+    QCOMPARE(ryx::readOutputSettings(u"audience"_s).cornerPin->topRight, QPointF(0.5, 0.5));
+    QCOMPARE(onDisk(), before);
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, at(0.5, 0.5));
+    QVERIFY(onDisk() != before);
+    QCOMPARE(ryx::readOutputSettings(u"audience"_s).cornerPin->topRight, QPointF(0.5, 0.5));
+
+    // A slide on the Color page likewise.
+    std::unique_ptr<QWidget> colour(dialog.buildSubTabColor());
+    auto* brightness = colour->findChild<QSlider*>(u"BrightnessSlider"_s);
+    colour->show();
+    const QByteArray released = onDisk();
+    brightness->setSliderDown(true);
+    brightness->setValue(20);
+    QCOMPARE(ryx::readOutputSettings(u"audience"_s).colorAdjustments->brightness, 0.2);
+    QCOMPARE(onDisk(), released);
+    brightness->setSliderDown(false);
+    QVERIFY(onDisk() != released);
 }
 
 QTEST_MAIN(SetupCornerPinTest)
