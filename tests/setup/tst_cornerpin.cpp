@@ -3,8 +3,10 @@
 // handles that stay on the widget, and the page that stores each move and Reset. Then what
 // the projector shows while the handle is still held.
 #include "../engine/EngineTestSupport.h"
+#include "common/DialogDriver.h"
 #include "common/OffscreenDisplay.h"
 
+#include "engine/KelvaneEngine.h"
 #include "engine/media/MediaDecoder.h"
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
@@ -20,6 +22,8 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QTransform>
 
 #include <cmath>
 #include <limits>
@@ -69,6 +73,47 @@ bool nearPoint(QPointF a, QPointF b, double tolerance = 1e-9)
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
 }
 
+template <class W>
+W* shownIn(ryx::ScreenSetupDialog& dialog, const QString& name)
+{
+    QCoreApplication::processEvents(); // the old pane leaves on the next turn
+    for (W* widget : dialog.m_detailPane->findChildren<W*>(name))
+        if (widget->isVisibleTo(&dialog))
+            return widget;
+    return nullptr;
+}
+
+void showSubTab(ryx::ScreenSetupDialog& dialog, const QString& text)
+{
+    QCoreApplication::processEvents();
+    for (QToolButton* button : dialog.m_detailPane->findChildren<QToolButton*>(u"SegBtn"_s))
+        if (button->isVisibleTo(&dialog) && button->text() == text)
+            QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// What the projector shows, its slides drawn.
+QImage projected(QWidget& window)
+{
+    ryx::finishPreparedSlideLayers();
+    QCoreApplication::processEvents();
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The centre of the white marker's pixels.
+QPointF markerCentre(const QImage& image)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) > 200) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+}
+
 } // namespace
 
 class SetupCornerPinTest : public QObject {
@@ -93,6 +138,7 @@ private slots:
     void storedPinBeyondReach();
     void pageStoresEveryMoveAndResets();
     void dragWritesTheFileAtRelease();
+    void theProjectorFollowsTheHandle();
 };
 
 void SetupCornerPinTest::construction()
@@ -358,6 +404,106 @@ void SetupCornerPinTest::dragWritesTheFileAtRelease()
     QCOMPARE(onDisk(), released);
     brightness->setSliderDown(false);
     QVERIFY(onDisk() != released);
+}
+
+// A live output window for "audience" on OFF-B and the dialog over the same engine: the
+// picture follows the handle while the button is still down, one Brightness step shows
+// as the grade's value, and the screen colour shows through a transparent slide.
+void SetupCornerPinTest::theProjectorFollowsTheHandle()
+{
+    using ryx::test::FakeDisplay;
+    QVERIFY(ryx::test::setDisplays({FakeDisplay{u"OFF-A"_s, QRect(0, 0, 1920, 1080)},
+                                    FakeDisplay{u"OFF-B"_s, QRect(1920, 0, 1280, 720)},
+                                    FakeDisplay{u"OFF-C"_s, QRect(3200, 0, 2560, 1080)}}));
+    QSettings().setValue(u"screen/audienceDisplay"_s, u"OFF-B"_s);
+    ryx::KelvaneEngine engine;
+    qint64 nowMs = 1'000'000;
+    engine.clock = [&nowMs] { return nowMs; };
+    ryx::Screen main;
+    main.id = u"main"_s;
+    main.outputAssignments = {{u"audience"_s, {}}};
+    engine.screenModel.screens = {main};
+    for (ryx::Theme& theme : engine.themes)
+        theme.background = Qt::transparent;
+    engine.activeTheme.background = Qt::transparent;
+    ryx::Slide video;
+    video.kind = ryx::SlideKind::Video;
+    video.source = u"file:///nowhere/clip.mp4"_s;
+    ryx::Slide text;
+    text.lines = {u"Grace"_s};
+    ryx::Cue cue;
+    cue.title = u"Cue"_s;
+    cue.slides = {video, text};
+    engine.runningOrder = {cue};
+    engine.goLiveAt(0, 0);
+
+    ryx::LiveOutputWindow window(&engine, nullptr, u"audience"_s);
+    window.showOnDisplay(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.screen()->name(), u"OFF-B"_s);
+    // Grey, with a white marker at a quarter across and a third down.
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(QColor(100, 100, 100));
+    const QPointF marker(320, 240);
+    for (int y = 238; y < 242; ++y)
+        for (int x = 318; x < 322; ++x)
+            frame.setPixel(x, y, qRgb(255, 255, 255));
+    emit ryx::MediaDecoder::primary()->frameReady(frame, ryx::MediaFit::Fill);
+    const QImage plain = projected(window);
+    const QSize size = plain.size();
+    QVERIFY2(std::hypot(markerCentre(plain).x() - marker.x() * size.width() / 1280.0,
+                        markerCentre(plain).y() - marker.y() * size.height() / 720.0) <= 1,
+             "the marker unwarped");
+
+    ryx::ScreenSetupDialog dialog(nullptr, &engine);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    showSubTab(dialog, u"Corner Pin"_s);
+    auto* editor = shownIn<CornerPinEditor>(dialog, u"CornerPinEditor"_s);
+    QVERIFY(editor);
+    const QPoint handle = editor->handlePosition(0).toPoint();
+    QTest::mousePress(editor, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(editor, handle + QPoint(40, 25));
+    const CornerPin pin = editor->pin();
+    QVERIFY(pin.topLeft.x() > 0.05 && pin.topLeft.y() > 0.05);
+    const auto px = [size](QPointF p) { return QPointF(p.x() * size.width(), p.y() * size.height()); };
+    QTransform warp;
+    QVERIFY(QTransform::quadToQuad(QPolygonF({px({0, 0}), px({1, 0}), px({1, 1}), px({0, 1})}),
+                                   QPolygonF({px(pin.topLeft), px(pin.topRight), px(pin.bottomRight),
+                                              px(pin.bottomLeft)}),
+                                   warp));
+    const QPointF expected = warp.map(QPointF(marker.x() * size.width() / 1280.0, marker.y() * size.height() / 720.0));
+    const QPointF seen = markerCentre(projected(window));
+    QVERIFY2(std::hypot(seen.x() - expected.x(), seen.y() - expected.y()) <= 1,
+             qPrintable(u"marker at %1,%2, expected %3,%4"_s.arg(seen.x()).arg(seen.y()).arg(expected.x()).arg(expected.y())));
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, handle + QPoint(40, 25));
+
+    // One Brightness step: (100 + 0.01 * 255 - 127.5) * 1 + 127.5 = 102.55, shown as 103.
+    showSubTab(dialog, u"Color"_s);
+    auto* brightness = shownIn<QSlider>(dialog, u"BrightnessSlider"_s);
+    QVERIFY(brightness);
+    const QPoint probe(size.width() * 3 / 4, size.height() * 3 / 4);
+    QCOMPARE(qRed(projected(window).pixel(probe)), 100);
+    QTest::keyClick(brightness, Qt::Key_Right);
+    const QRgb graded = projected(window).pixel(probe);
+    QCOMPARE(qRed(graded), 103);
+    QCOMPARE(qBlue(graded), 103);
+
+    // The screen colour behind a slide whose theme leaves it transparent.
+    QTest::mouseClick(shownIn<QPushButton>(dialog, u"ColorReset"_s), Qt::LeftButton);
+    showSubTab(dialog, u"Corner Pin"_s);
+    QTest::mouseClick(shownIn<QPushButton>(dialog, u"CornerPinReset"_s), Qt::LeftButton);
+    engine.goLiveAt(0, 1);
+    ryx::test::DialogDriver driver;
+    driver.pickColor(QColor(0x20, 0x80, 0x40));
+    auto* swatch = shownIn<QPushButton>(dialog, u"ScreenColorSwatch"_s);
+    QVERIFY(swatch);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    nowMs += 1000; // past the crossfade
+    const QRgb behind = projected(window).pixel(8, 8);
+    QVERIFY2(std::abs(qRed(behind) - 0x20) <= 2 && std::abs(qGreen(behind) - 0x80) <= 2
+                 && std::abs(qBlue(behind) - 0x40) <= 2,
+             qPrintable(QColor(behind).name()));
 }
 
 QTEST_MAIN(SetupCornerPinTest)
