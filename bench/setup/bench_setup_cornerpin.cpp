@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -53,36 +52,33 @@ void BM_CornerPinDragMove(benchmark::State& state)
     page->show();
     ryx::finishPreparedSlideLayers();
     const QPointF start = editor->handlePosition(0);
-    sendMouse(editor, QEvent::MouseButtonPress, start, Qt::LeftButton);
     const ryx::Output record = ryx::readOutputSettings(u"audience"_s);
+    // The record write on its own, as any write outside a drag makes it: the file written.
+    double writeNs = 0;
+    constexpr int kWrites = 40;
+    for (int i = 0; i < kWrites; ++i) {
+        const auto begin = Clock::now();
+        ryx::writeOutputSettings(u"audience-bench"_s, record);
+        writeNs += std::chrono::duration<double, std::nano>(Clock::now() - begin).count();
+    }
+    sendMouse(editor, QEvent::MouseButtonPress, start, Qt::LeftButton);
 
     double moveNs = 0;
-    double writeNs = 0;
-    double unsyncedNs = 0;
-    QSettings held; // a value set without the file being written
     int step = 0;
     for (auto _ : state) {
         const auto begin = Clock::now();
         sendMouse(editor, QEvent::MouseMove, start + QPointF(step % 40, step % 23), Qt::LeftButton);
         const QPixmap shown = window.grab();
-        const auto moved = Clock::now();
-        ryx::writeOutputSettings(u"audience-bench"_s, record);
-        const auto written = Clock::now();
-        held.setValue(u"screen/output/audience-held"_s, QByteArray::number(step));
-        const auto unsynced = Clock::now();
-        unsyncedNs += std::chrono::duration<double, std::nano>(unsynced - written).count();
+        moveNs += std::chrono::duration<double, std::nano>(Clock::now() - begin).count();
         benchmark::DoNotOptimize(shown.cacheKey());
-        moveNs += std::chrono::duration<double, std::nano>(moved - begin).count();
-        writeNs += std::chrono::duration<double, std::nano>(written - moved).count();
         ++step;
     }
     sendMouse(editor, QEvent::MouseButtonRelease, start, Qt::NoButton);
     const double n = double(state.iterations());
     state.counters["move_ms"] = moveNs / n / 1e6;
     state.counters["move_frame_share"] = moveNs / n / 1e6 / kFrameMs;
-    state.counters["write_ms"] = writeNs / n / 1e6;
-    state.counters["write_frame_share"] = writeNs / n / 1e6 / kFrameMs;
-    state.counters["unsynced_set_ms"] = unsyncedNs / n / 1e6;
+    state.counters["write_ms"] = writeNs / kWrites / 1e6;
+    state.counters["write_frame_share"] = writeNs / kWrites / 1e6 / kFrameMs;
 }
 BENCHMARK(BM_CornerPinDragMove)->Unit(benchmark::kMillisecond)->Iterations(40);
 
