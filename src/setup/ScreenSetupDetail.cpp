@@ -136,6 +136,9 @@ QWidget* ScreenSetupDialog::buildDetail()
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The dialog's dark ground shows through; the platform's light one would hide the white text.
+    scroll->setStyleSheet(u"QScrollArea{background:transparent;}"_s);
+    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -256,7 +259,8 @@ QWidget* ScreenSetupDialog::buildDetail()
     card->setObjectName(u"MonitorCard"_s);
     card->setFixedHeight(140);
     const QColor border = screen ? QColor(accent.red(), accent.green(), accent.blue(), 128) : QColor(42, 42, 42);
-    card->setStyleSheet(u"background:#0D0D0D;border-radius:6px;border:1px solid rgba(%1,%2,%3,%4);"_s
+    // Scoped to the card: unscoped, every label and button on it would take the frame too.
+    card->setStyleSheet(u"QWidget#MonitorCard{background:#0D0D0D;border-radius:6px;border:1px solid rgba(%1,%2,%3,%4);}"_s
                             .arg(border.red())
                             .arg(border.green())
                             .arg(border.blue())
@@ -480,6 +484,7 @@ QWidget* ScreenSetupDialog::buildDetail()
 
     layout->addStretch();
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on
     return scroll;
 }
 

@@ -441,7 +441,11 @@ void SetupDetailTest::cardBorderAndPlainTitle()
     named.name = u"<i>Front</i> "_s + QString(5000, u'w');
     Fixture f({named});
     auto* card = one<QWidget>(f.dialog, u"MonitorCard"_s);
-    QVERIFY(card->styleSheet().endsWith(u"border:1px solid rgba(42,42,42,1);"_s));
+    QVERIFY(card->styleSheet().endsWith(u"border:1px solid rgba(42,42,42,1);}"_s));
+    // White text on the dialog's dark ground, not on the platform's light one.
+    const QImage pane = f.dialog.grab().toImage();
+    const QColor ground = pane.pixelColor(f.dialog.m_detailPane->mapTo(&f.dialog, QPoint(6, 6)) * pane.devicePixelRatio());
+    QVERIFY2(ground.lightness() < 40, qPrintable(ground.name()));
     auto* title = one<QLabel>(f.dialog, u"DetailTitle"_s);
     QCOMPARE(title->textFormat(), Qt::PlainText);
     QVERIFY(title->text().startsWith(u"<i>Front</i> ww"_s));
@@ -450,7 +454,7 @@ void SetupDetailTest::cardBorderAndPlainTitle()
     QSettings().setValue(u"screen/audienceDisplay"_s, u"OFF-C"_s);
     f.dialog.rebuildDetail();
     card = one<QWidget>(f.dialog, u"MonitorCard"_s);
-    QVERIFY(card->styleSheet().endsWith(u"border:1px solid rgba(200,16,46,0.5);"_s));
+    QVERIFY(card->styleSheet().endsWith(u"border:1px solid rgba(200,16,46,0.5);}"_s));
     QCOMPARE(f.dialog.m_kindButton->text(), u"OFF-C — 2560×1080"_s);
 }
 
