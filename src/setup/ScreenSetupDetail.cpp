@@ -447,7 +447,8 @@ QWidget* ScreenSetupDialog::buildDetail()
     // Display mode.
     layout->addWidget(makeMonoLabelWrapped(tr("DISPLAY MODE"), 9, 1.0, white(140), false));
     auto* modeButtons = new QHBoxLayout;
-    auto* fullscreenGroup = new QButtonGroup(this);
+    // Groups go with their pane; on the dialog one pair would pile up per rebuild.
+    auto* fullscreenGroup = new QButtonGroup(content);
     fullscreenGroup->setExclusive(true);
     const bool native = readOutputSettings(id).fullscreenMode == FullscreenMode::NativeFullscreen;
     const QString fullscreenNames[] = {u"Borderless Fill"_s, u"True Fullscreen"_s};
@@ -498,7 +499,7 @@ QWidget* ScreenSetupDialog::buildSubTabBar(const QStringList& names, QStackedWid
     auto* pillLayout = new QHBoxLayout(pill);
     pillLayout->setContentsMargins(0, 0, 0, 0);
     pillLayout->setSpacing(0);
-    auto* group = new QButtonGroup(this);
+    auto* group = new QButtonGroup(bar);
     group->setExclusive(true);
     for (int i = 0; i < names.size(); ++i) {
         QToolButton* button = segmentButton(names.at(i), segmentFont());

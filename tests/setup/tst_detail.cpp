@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -409,7 +410,12 @@ void SetupDetailTest::thumbnailFollowsLive()
     QTRY_COMPARE(f.dialog.previewRenders(), drawn + 1);
     emit f.engine.looksChanged();
     QTRY_COMPARE(f.dialog.previewRenders(), drawn + 2);
-    // The thrown-away pane's button no longer listens.
+    // The thrown-away pane's button no longer listens, and nothing of it stays on the dialog.
+    const qsizetype groups = f.dialog.findChildren<QButtonGroup*>().size();
+    for (int i = 0; i < 3; ++i)
+        f.dialog.rebuildDetail();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(f.dialog.findChildren<QButtonGroup*>().size(), groups);
     f.dialog.rebuildDetail();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int after = f.dialog.previewRenders();
