@@ -136,6 +136,9 @@ QWidget* ScreenSetupDialog::buildDetail()
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The dialog's dark ground shows through; the platform's light one would hide the white text.
+    scroll->setStyleSheet(u"QScrollArea{background:transparent;}"_s);
+    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -256,7 +259,8 @@ QWidget* ScreenSetupDialog::buildDetail()
     card->setObjectName(u"MonitorCard"_s);
     card->setFixedHeight(140);
     const QColor border = screen ? QColor(accent.red(), accent.green(), accent.blue(), 128) : QColor(42, 42, 42);
-    card->setStyleSheet(u"background:#0D0D0D;border-radius:6px;border:1px solid rgba(%1,%2,%3,%4);"_s
+    // Scoped to the card: unscoped, every label and button on it would take the frame too.
+    card->setStyleSheet(u"QWidget#MonitorCard{background:#0D0D0D;border-radius:6px;border:1px solid rgba(%1,%2,%3,%4);}"_s
                             .arg(border.red())
                             .arg(border.green())
                             .arg(border.blue())
@@ -443,7 +447,8 @@ QWidget* ScreenSetupDialog::buildDetail()
     // Display mode.
     layout->addWidget(makeMonoLabelWrapped(tr("DISPLAY MODE"), 9, 1.0, white(140), false));
     auto* modeButtons = new QHBoxLayout;
-    auto* fullscreenGroup = new QButtonGroup(this);
+    // Groups go with their pane; on the dialog one pair would pile up per rebuild.
+    auto* fullscreenGroup = new QButtonGroup(content);
     fullscreenGroup->setExclusive(true);
     const bool native = readOutputSettings(id).fullscreenMode == FullscreenMode::NativeFullscreen;
     const QString fullscreenNames[] = {u"Borderless Fill"_s, u"True Fullscreen"_s};
@@ -480,6 +485,7 @@ QWidget* ScreenSetupDialog::buildDetail()
 
     layout->addStretch();
     scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on
     return scroll;
 }
 
@@ -493,7 +499,7 @@ QWidget* ScreenSetupDialog::buildSubTabBar(const QStringList& names, QStackedWid
     auto* pillLayout = new QHBoxLayout(pill);
     pillLayout->setContentsMargins(0, 0, 0, 0);
     pillLayout->setSpacing(0);
-    auto* group = new QButtonGroup(this);
+    auto* group = new QButtonGroup(bar);
     group->setExclusive(true);
     for (int i = 0; i < names.size(); ++i) {
         QToolButton* button = segmentButton(names.at(i), segmentFont());

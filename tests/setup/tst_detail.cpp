@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -206,9 +207,12 @@ private slots:
     void hardwareAspect();
     void longOrMarkupNameShowsPlainAndElided();
     void thumbnailFollowsLive();
+    void thumbnailOfAnUnmatchedThemeShowsTheDefault();
+    void cardBorderAndPlainTitle();
     void mirrorModes_data();
     void mirrorModes();
     void modeChoicesThroughThePane();
+    void secondDisplayPickedFromTheMode();
     void wallSliders();
     void storedSliderValuesOutOfRange_data();
     void storedSliderValuesOutOfRange();
@@ -406,12 +410,58 @@ void SetupDetailTest::thumbnailFollowsLive()
     QTRY_COMPARE(f.dialog.previewRenders(), drawn + 1);
     emit f.engine.looksChanged();
     QTRY_COMPARE(f.dialog.previewRenders(), drawn + 2);
-    // The thrown-away pane's button no longer listens.
+    // The thrown-away pane's button no longer listens, and nothing of it stays on the dialog.
+    const qsizetype groups = f.dialog.findChildren<QButtonGroup*>().size();
+    for (int i = 0; i < 3; ++i)
+        f.dialog.rebuildDetail();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(f.dialog.findChildren<QButtonGroup*>().size(), groups);
     f.dialog.rebuildDetail();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int after = f.dialog.previewRenders();
     emit f.engine.activeLookChanged();
     QTRY_COMPARE(f.dialog.previewRenders(), after + 1);
+}
+
+void SetupDetailTest::thumbnailOfAnUnmatchedThemeShowsTheDefault()
+{
+    Fixture f({output(u"audience"_s, ryx::OutputKind::Hdmi)});
+    for (ryx::Theme& theme : f.engine.themes)
+        theme.background = QColor(0, 0, 200);
+    f.engine.activeTheme.id = u"not-listed"_s;
+    f.engine.activeTheme.background = QColor(0, 200, 0);
+    ryx::Cue cue = enginetest::namedCue(0, 1);
+    cue.themeID = u"deleted-theme"_s;
+    f.engine.appendCue(cue);
+    f.engine.goLive(0, 0);
+    QTRY_VERIFY(!f.dialog.m_kindButton->icon().isNull());
+    QCoreApplication::processEvents();
+    const QImage thumbnail = f.dialog.m_kindButton->icon().pixmap(QSize(236, 96)).toImage();
+    const QColor corner = thumbnail.pixelColor(2, thumbnail.height() / 2);
+    QVERIFY2(corner.green() > 150 && corner.blue() < 60, qPrintable(corner.name()));
+}
+
+void SetupDetailTest::cardBorderAndPlainTitle()
+{
+    ryx::Output named = output(u"audience"_s, ryx::OutputKind::Placeholder);
+    named.name = u"<i>Front</i> "_s + QString(5000, u'w');
+    Fixture f({named});
+    auto* card = one<QWidget>(f.dialog, u"MonitorCard"_s);
+    QVERIFY(card->styleSheet().endsWith(u"border:1px solid rgba(42,42,42,1);}"_s));
+    // White text on the dialog's dark ground, not on the platform's light one.
+    const QImage pane = f.dialog.grab().toImage();
+    const QColor ground = pane.pixelColor(f.dialog.m_detailPane->mapTo(&f.dialog, QPoint(6, 6)) * pane.devicePixelRatio());
+    QVERIFY2(ground.lightness() < 40, qPrintable(ground.name()));
+    auto* title = one<QLabel>(f.dialog, u"DetailTitle"_s);
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QVERIFY(title->text().startsWith(u"<i>Front</i> ww"_s));
+    QVERIFY(title->text().size() < 200);
+
+    QSettings().setValue(u"screen/audienceDisplay"_s, u"OFF-C"_s);
+    f.dialog.rebuildDetail();
+    card = one<QWidget>(f.dialog, u"MonitorCard"_s);
+    QVERIFY(card->styleSheet().endsWith(u"border:1px solid rgba(200,16,46,0.5);}"_s));
+    QCOMPARE(f.dialog.m_kindButton->text(), u"OFF-C — 2560×1080"_s);
 }
 
 void SetupDetailTest::mirrorModes_data()
@@ -486,6 +536,27 @@ void SetupDetailTest::modeChoicesThroughThePane()
     QVERIFY(!mirror->isChecked());
     QCOMPARE(mirror->toolTip(), u"No other display is connected."_s);
     QCOMPARE(settings.allKeys(), QStringList{u"screen/audienceDisplay"_s});
+}
+
+void SetupDetailTest::secondDisplayPickedFromTheMode()
+{
+    QSettings settings;
+    settings.setValue(u"screen/audienceDisplay"_s, u"OFF-A"_s);
+    Legacy l;
+    ryx::test::DialogDriver driver;
+    driver.chooseMenu({u"OFF-C"_s});
+    QTest::mouseClick(segment(l.dialog, u"Grouped"_s), Qt::LeftButton);
+    QCOMPARE(settings.value(u"screen/audienceMirrors"_s).toStringList(), QStringList{u"OFF-C"_s});
+    QCOMPARE(settings.value(u"screen/audienceMode"_s).toString(), u"wall"_s);
+    QVERIFY(segment(l.dialog, u"Grouped"_s)->isChecked());
+    QVERIFY(labelTexts(l.dialog.m_detailPane)
+                .contains(u"2 slices — this display is slice 1 of 2. Order follows the screen list."_s));
+
+    // A display already listed is not added twice, but the mode is written.
+    l.dialog.addMirrorForMode(u"screen/audienceMirrors"_s, u"screen/audienceMode"_s, u"Mirror"_s, u"OFF-C"_s);
+    QCOMPARE(settings.value(u"screen/audienceMirrors"_s).toStringList(), QStringList{u"OFF-C"_s});
+    QCOMPARE(settings.value(u"screen/audienceMode"_s).toString(), u"mirror"_s);
+    QVERIFY(segment(l.dialog, u"Mirror"_s)->isChecked());
 }
 
 void SetupDetailTest::wallSliders()
