@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QSettings>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -23,11 +25,20 @@ QHash<QString, std::optional<QStringList>>& hiddenLayersCopies()
     return copies;
 }
 
+std::unique_ptr<QSettings>& heldSettings()
+{
+    static std::unique_ptr<QSettings> held;
+    return held;
+}
+
 } // namespace
 
 Output readOutputSettings(const QString& outputId)
 {
-    const QByteArray bytes = QSettings().value(settingsKey(outputId)).toByteArray();
+    // A settings object made while a hold is on writes the file as it opens: read through
+    // the held one.
+    QSettings* held = heldSettings().get();
+    const QByteArray bytes = (held ? held->value(settingsKey(outputId)) : QSettings().value(settingsKey(outputId))).toByteArray();
     Output output;
     if (bytes.isEmpty()) {
         output.id = outputId;
@@ -41,8 +52,23 @@ Output readOutputSettings(const QString& outputId)
 
 void writeOutputSettings(const QString& outputId, const Output& output)
 {
-    QSettings().setValue(settingsKey(outputId), QJsonDocument(outputToJson(output)).toJson(QJsonDocument::Compact));
+    const QByteArray json = QJsonDocument(outputToJson(output)).toJson(QJsonDocument::Compact);
+    if (QSettings* held = heldSettings().get())
+        held->setValue(settingsKey(outputId), json);
+    else
+        QSettings().setValue(settingsKey(outputId), json);
     hiddenLayersCopies().insert(outputId, output.hiddenLayers);
+}
+
+void holdOutputSettingsSync()
+{
+    if (!heldSettings())
+        heldSettings() = std::make_unique<QSettings>();
+}
+
+void endOutputSettingsSync()
+{
+    heldSettings().reset(); // its destructor writes the file
 }
 
 std::optional<QStringList> storedHiddenLayers(const QString& outputId)

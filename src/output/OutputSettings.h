@@ -18,6 +18,13 @@ namespace ryx {
 Output readOutputSettings(const QString& outputId);
 // Stores the record under `outputId`, whatever the record's own id. Announces nothing.
 void writeOutputSettings(const QString& outputId, const Output& output);
+// While held, records are set on one long-lived settings object and the settings file is
+// written only when the hold ends: a drag or slide stores every step without writing the
+// file on each (a file write costs more than a tenth of a frame). Readers in this process
+// see each value at once either way; any other settings object opened meanwhile writes
+// the file as it opens. Ending a hold that is not held does nothing.
+void holdOutputSettingsSync();
+void endOutputSettingsSync();
 
 // The hidden layers of the id's record, as readOutputSettings would give them, from a
 // copy that the two functions above keep current (writeOutputSettings is the only writer

@@ -111,7 +111,10 @@ ScreenSetupDialog::ScreenSetupDialog(QWidget* parent, KelvaneEngine* engine)
     root->addWidget(buildFooter());
 }
 
-ScreenSetupDialog::~ScreenSetupDialog() = default;
+ScreenSetupDialog::~ScreenSetupDialog()
+{
+    endOutputSettingsSync(); // a drag cut short by the close still reaches the file
+}
 
 QWidget* ScreenSetupDialog::buildFooter()
 {

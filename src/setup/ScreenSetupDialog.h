@@ -9,10 +9,12 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QBoxLayout;
+class QPushButton;
 class QScreen;
 class QStackedWidget;
 class QTimer;
@@ -82,6 +84,18 @@ public:
     // "screen/<currentOutputId>Display", and the connected display it names, or null.
     QString displayKey() const;
     QScreen* assignedScreen() const;
+    // One line naming a display: "<name> — <w>×<h>", " · primary" for the primary display;
+    // for null the prompt to choose one.
+    static QString displayLabel(QScreen* screen);
+
+    // The detail pane's sub-tab pages, each a new parentless widget for the current output id;
+    // the caller puts them into its stack. The mirror pane builds the same four.
+    QWidget* buildSubTabHardware();
+    QWidget* buildSubTabColor();
+    QWidget* buildSubTabCornerPin();
+    QWidget* buildSubTabLayers();
+    // The pane of mirror index of the selected role (legacy per-role list).
+    QWidget* buildMirrorDetail(int index);
 
     // Output cards, the role's add button and the mirror rows.
     void addOutputCards(QBoxLayout* layout, const Screen& screen, const QColor& roleColour);
@@ -108,6 +122,8 @@ private:
     QWidget* buildFooter();
     QWidget* buildAdvancedSection();
     QWidget* buildDetail();
+    // The "SegPill" bar of exclusive buttons that pick the stack's page, the first checked.
+    QWidget* buildSubTabBar(const QStringList& names, QStackedWidget* stack);
     QWidget* buildRoleSwitch(int role, const QString& roleName, const QColor& roleColour);
     void setRoleOutputsEnabled(const QString& roleKey, const QString& roleName, bool on);
     void undoLastChange();
@@ -156,5 +172,8 @@ private:
 // The on/off pill of a role header: the role colour on the left 55 % when on, white on the
 // left 45 % and dark grey on the right when off.
 QString roleToggleStyle(const QColor& roleColour, bool on);
+
+// The Color and Corner Pin pages' "Reset": pointing hand, the counter-clockwise arrow in white.
+QPushButton* makeSetupResetButton();
 
 } // namespace ryx

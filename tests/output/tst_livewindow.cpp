@@ -7,6 +7,7 @@
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioRouter.h"
 #include "engine/media/MediaDecoder.h"
+#include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "output/overlays/OverlayCompositor.h"
 #include "output/power/KeepAwake.h"
@@ -182,6 +183,8 @@ private slots:
     void entranceReplaysOnlyForALiveChange();
     void mirrorIds_data();
     void mirrorIds();
+    void screenColourKeys_data();
+    void screenColourKeys();
     void keys_data();
     void keys();
     void liveVideoSoundFollowsFrontOfHouse();
@@ -566,6 +569,43 @@ void LiveWindowTest::mirrorIds()
     auto window = f.makeWindow(outputId);
     QCOMPARE(window->outputId(), outputId.isEmpty() ? u"audience"_s : outputId);
     QCOMPARE(window->screenIdForOutput(), screenId);
+}
+
+void LiveWindowTest::screenColourKeys_data()
+{
+    QTest::addColumn<QString>("outputId");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("audience");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("own key first") << u"audience-2"_s << u"#00c800"_s << u"#c80000"_s << QColor(0, 200, 0);
+    QTest::newRow("audience key when none of its own") << u"audience-2"_s << QString() << u"#c80000"_s
+                                                       << QColor(200, 0, 0);
+    QTest::newRow("a mirror's own") << u"audience-mirror-0"_s << u"#0000c8"_s << QString() << QColor(0, 0, 200);
+    QTest::newRow("neither") << u"stage"_s << QString() << QString() << QColor(0, 0, 0);
+}
+
+// Where the theme draws nothing the screen colour shows: the output's own, else the
+// audience one.
+void LiveWindowTest::screenColourKeys()
+{
+    QFETCH(QString, outputId);
+    QFETCH(QString, own);
+    QFETCH(QString, audience);
+    QFETCH(QColor, expected);
+    Fixture f;
+    f.editThemes([](Theme& theme) { theme.background = QColor(0, 0, 0, 0); });
+    f.engine.screenModel.screens.append(screenFor(u"second"_s, outputId));
+    f.goLive({cueOf(CueKind::Custom, {slideOf(SlideKind::Text)})});
+    QSettings settings;
+    if (!audience.isEmpty())
+        settings.setValue(u"screen/audienceColor"_s, audience);
+    auto window = f.makeWindow(outputId);
+    // Written while the window is open and announced under the output's id, it takes effect.
+    if (!own.isEmpty())
+        settings.setValue(u"screen/%1Color"_s.arg(outputId), own);
+    emit OutputBus::instance()->changed(outputId);
+    const QRgb corner = Fixture::shown(*window).pixel(4, 4);
+    QVERIFY2(near(corner, expected, 4), qPrintable(describe(corner)));
 }
 
 void LiveWindowTest::keys_data()

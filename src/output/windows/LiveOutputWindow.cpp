@@ -35,7 +35,8 @@ namespace ryx {
 namespace {
 
 const QString kDisplayKey = u"screen/audienceDisplay"_s;
-const QString kColorKey = u"screen/audienceColor"_s;
+// The screen colour: the output's own key, else the one the audience output has always read.
+const QString kFallbackColorKey = u"screen/audienceColor"_s;
 
 QString screenCarrying(const KelvaneEngine& engine, const QString& outputId)
 {
@@ -281,7 +282,10 @@ void LiveOutputWindow::applyOutputConfig()
     m_gradeEffect->setColorAdjustments(output.colorAdjustments);
     m_gradeEffect->setCornerPin(output.cornerPin);
     m_sceneLayer->setVisible(!isLayerHidden(m_outputId, u"props"_s));
-    const QString colour = QSettings().value(kColorKey).toString();
+    const QSettings settings;
+    QString colour = settings.value(u"screen/%1Color"_s.arg(m_outputId)).toString();
+    if (colour.isEmpty())
+        colour = settings.value(kFallbackColorKey).toString();
     m_canvas->setBackgroundColor(colour.isEmpty() ? QColor(Qt::black) : QColor::fromString(colour));
     refreshFromEngine();
     if (!isVisible())
