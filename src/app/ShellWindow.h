@@ -111,6 +111,9 @@ public:
     // is placed again from what it stored.
     void openScreenSetup();
     void afterScreenSetup();
+    // Output ▸ Stage Layout…: one window; when it finishes, the stage window reloads.
+    void openStageLayout();
+    void reloadStageWindowLayout();
     void refreshStreamButton();
     void openStreamPanel();
 

@@ -274,6 +274,9 @@ public:
     // crossfade on every frame; these only read.
     void persistScreens();
     void persistStageLayouts();
+    // The stage editor's live layout: replaces the layout with its id or appends it, makes it
+    // the active one and stores both.
+    void setLiveStageLayout(const StageLayout& layout);
     QString themeIdForScreen(const QString& screenId) const;
     LayerSet visibleLayersForScreen(const QString& screenId) const;
     // The preview tile passes true; the engine itself an empty id and false.
@@ -306,7 +309,7 @@ signals:
     void looksChanged();
     void activeLookChanged();
     void screensChanged();
-    void stageLayoutsChanged(); // declared for the stage display; nothing emits it
+    void stageLayoutsChanged();
     void libraryChanged();
     void mediaChanged();
     // A deck asset's conversion ended: its pages are in the asset, or none came.

@@ -73,6 +73,8 @@ private slots:
     void stageLayoutSeed_data();
     void stageLayoutSeed();
     void activeStageLayoutId();
+    void liveStageLayout_data();
+    void liveStageLayout();
     void storedLooks();
 };
 
@@ -264,6 +266,45 @@ void ScreensTest::activeStageLayoutId()
     KelvaneEngine engine;
     QCOMPARE(engine.activeStageLayoutId, u"gone"_s);
     QCOMPARE(engine.store.loadValue(u"activeStageLayoutId"_s), u"gone"_s);
+}
+
+void ScreensTest::liveStageLayout_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("an id in the list is replaced in place") << u"a"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("a new id is appended") << u"layout-1"_s << QStringList{u"a"_s, u"b"_s, u"layout-1"_s};
+}
+
+void ScreensTest::liveStageLayout()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, ids);
+    storeValues({{u"stageLayouts"_s, uR"([{"id":"a","name":"A"},{"id":"b","name":"B"}])"_s},
+                 {u"activeStageLayoutId"_s, u"b"_s}});
+    StageLayout layout;
+    layout.id = id;
+    layout.name = u"Made live"_s;
+    layout.objects.append(stageElementFromJson(QJsonObject{{u"id"_s, u"x"_s}}));
+    {
+        KelvaneEngine engine;
+        QSignalSpy changed(&engine, &KelvaneEngine::stageLayoutsChanged);
+        engine.setLiveStageLayout(layout);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(engine.activeStageLayoutId, id);
+        const QJsonArray stored = storedJson(engine, u"stageLayouts"_s).toArray();
+        QCOMPARE(stored.size(), ids.size());
+        QCOMPARE(engine.stageLayouts.size(), ids.size());
+    }
+    KelvaneEngine engine;
+    QStringList loaded;
+    for (const StageLayout& each : engine.stageLayouts)
+        loaded.append(each.id);
+    QCOMPARE(loaded, ids);
+    QCOMPARE(engine.activeStageLayoutId, id);
+    const StageLayout& live = engine.stageLayouts[ids.indexOf(id)];
+    QCOMPARE(live.name, u"Made live"_s);
+    QCOMPARE(live.objects.size(), 1);
 }
 
 void ScreensTest::storedLooks()

@@ -20,6 +20,7 @@
 #include "dialogs/SetlistSuggesterDialog.h"
 #include "dialogs/VenuesDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
+#include "editors/StageDisplayLayoutEditor.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/atem/AtemDirector.h"
@@ -162,9 +163,7 @@ void ShellWindow::buildMenuBar()
         [this] { openModal(new ReferenceScannerDialog(m_engine, this)); });
     output->addSeparator();
     add(output, tr("Themes…"), u"themesAction"_s, key("Ctrl+T"), later(tr("Themes")));
-    // Once the stage layout editor exists, its finished signal makes the stage display
-    // window, when there is one, reload its layout (one connection).
-    add(output, tr("Stage Layout…"), u"stageLayoutAction"_s, key("Ctrl+Shift+T"), later(tr("Stage Layout")));
+    add(output, tr("Stage Layout…"), u"stageLayoutAction"_s, key("Ctrl+Shift+T"), [this] { openStageLayout(); });
     output->addSeparator();
     // The transport keys are the keyboard transport's; these only show where they are.
     QAction* nextSlide = add(output, tr("Next Slide"), u"nextSlideAction"_s, {}, [this] { m_engine->nextOrStepVerse(); });

@@ -3,6 +3,8 @@
 
 #include "app/banners/HotPlugBanner.h"
 #include "app/shell/OutputRoles.h"
+#include "editors/StageDisplayLayoutEditor.h"
+#include "engine/KelvaneEngine.h"
 #include "output/OutputManager.h"
 #include "output/OutputSettings.h"
 #include "output/grade/WallSlice.h"
@@ -223,6 +225,21 @@ void ShellWindow::afterScreenSetup()
     if (m_stageWindow && m_stageWindow->isPlaced() && readOutputSettings(stageRoleName()).enabled)
         m_stageWindow->showOnDisplay(nullptr);
     syncOutputWindows();
+}
+
+// The editor is raised, not remade, by a second open: unique connections keep one of each.
+void ShellWindow::openStageLayout()
+{
+    StageDisplayLayoutEditor* editor = openStageLayoutEditor(this);
+    connect(editor, &QDialog::finished, this, &ShellWindow::reloadStageWindowLayout, Qt::UniqueConnection);
+    connect(editor, &StageDisplayLayoutEditor::layoutMadeLive, m_engine, &KelvaneEngine::setLiveStageLayout,
+            Qt::UniqueConnection);
+}
+
+void ShellWindow::reloadStageWindowLayout()
+{
+    if (m_stageWindow)
+        m_stageWindow->reloadLayout();
 }
 
 void ShellWindow::refreshStreamButton()

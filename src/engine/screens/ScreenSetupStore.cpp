@@ -87,6 +87,11 @@ void saveStageLayouts(Store& store, const QList<StageLayout>& layouts)
     store.putValue(kStageLayoutsKey, compactArray(layouts, stageLayoutToJson));
 }
 
+void storeActiveStageLayoutId(Store& store, const QString& id)
+{
+    store.putValue(kActiveStageLayoutKey, id);
+}
+
 void storeLooks(Store& store, const QList<Look>& looks)
 {
     store.putValue(kLooksKey, compactArray(looks, lookToJson));

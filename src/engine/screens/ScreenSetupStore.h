@@ -27,6 +27,7 @@ struct ScreenSetup {
 ScreenSetup readScreenSetup(Store& store);
 
 void saveStageLayouts(Store& store, const QList<StageLayout>& layouts);
+void storeActiveStageLayoutId(Store& store, const QString& id);
 void storeLooks(Store& store, const QList<Look>& looks);
 void storeActiveLookId(Store& store, const QString& id);
 void saveScreenModel(Store& store, const ScreenModel& model);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/screens/StageLayout.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QJsonArray>
+#include <QList>
+
+class QAbstractButton;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ryx {
+
+class StageLayoutCanvas;
+
+// The stage display's layout designer: presets and saved layouts on the left, the canvas in
+// the middle, the selected slot's inspector on the right. Edits stay on the canvas's copy
+// until "Save current…" ("stage/savedLayouts") or "Make Live" ("stage/layoutJSON" and
+// layoutMadeLive, which the main window hands to the engine).
+class StageDisplayLayoutEditor : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit StageDisplayLayoutEditor(QWidget* parent = nullptr);
+
+    StageLayoutCanvas* canvas() const { return m_canvas; }
+
+    void addTextSlot();
+    void addLiveSlot();
+    void addShapeSlot();
+    void addImageSlot();
+    void addVideoSlot();
+    void saveCurrentLayout();
+    void makeLive();
+    void rebuildInspector();
+
+signals:
+    void layoutMadeLive(const ryx::StageLayout& layout);
+
+private:
+    void addFileSlot(bool video);
+    void chooseSlotFile(QLabel* fileName);
+    void refreshSavedLayoutList();
+    void loadSavedLayout(int row);
+    void showSavedLayoutMenu(const QPoint& position);
+    void finishEdit();
+
+    StageLayoutCanvas* m_canvas = nullptr;
+    QVBoxLayout* m_inspector = nullptr;
+    QListWidget* m_savedList = nullptr;
+    QPushButton* m_makeLive = nullptr;
+    bool m_rebuilding = false;
+};
+
+// Opens the editor, or raises the open one (window name "stageLayout").
+StageDisplayLayoutEditor* openStageLayoutEditor(QWidget* parent);
+
+// The built-in layouts: "Classic NOW + NEXT", "Default", "Speaker View", "Scripture Reader".
+QList<StageLayout> stageLayoutPresets();
+// "stage/savedLayouts"; empty when missing or not a JSON array.
+QJsonArray readSavedStageLayouts();
+void writeSavedStageLayouts(const QJsonArray& layouts);
+// "stage/layoutJSON" read for the editor: unset gives the default layout, text that is no
+// JSON object an empty one.
+StageLayout readLiveStageLayoutSetting();
+// A colour button showing the colour.
+void setColorSwatch(QAbstractButton* button, const QColor& color);
+
+} // namespace ryx
