@@ -207,6 +207,14 @@ StageEditorDialog::StageEditorDialog(QWidget* parent)
     pushHistory();
 }
 
+StageEditorDialog::~StageEditorDialog()
+{
+    // Hidden while still whole: the focused field's closing edit must not reach a half
+    // destroyed dialog, and is no commit.
+    m_clearing = true;
+    hide();
+}
+
 void StageEditorDialog::addObjectFromList(QListWidgetItem* item)
 {
     if (!item)
@@ -226,13 +234,19 @@ void StageEditorDialog::addObjectFromList(QListWidgetItem* item)
         object->text = u"{{clock}}"_s;
     else if (entry == "Text"_L1)
         object->text = u"Text"_s;
+    // The inspector was built for the canvas's text; an edit there would overwrite the token.
+    rebuildInspector();
     m_canvas->update();
     emit m_canvas->committed();
 }
 
 void StageEditorDialog::rebuildInspector()
 {
+    // Hiding a focused field ends its edit; that is no commit, and after an undo it would
+    // drop the redo steps.
+    m_clearing = true;
     clearLayout(m_inspector);
+    m_clearing = false;
     const CanvasObject* selected = m_canvas->selectedObject();
     if (!selected) {
         auto* hint = makeEditorLabel(tr("Select an object to edit, or add one from the sidebar."), 12,
@@ -248,7 +262,7 @@ void StageEditorDialog::rebuildInspector()
         }
     };
     auto commit = [this] {
-        if (m_canvas->selectedObject())
+        if (!m_clearing && m_canvas->selectedObject())
             emit m_canvas->committed();
     };
 

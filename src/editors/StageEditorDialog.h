@@ -24,6 +24,7 @@ public:
     static constexpr int kHistoryLimit = 100;
 
     explicit StageEditorDialog(QWidget* parent = nullptr);
+    ~StageEditorDialog() override;
 
     ObjectCanvasWidget* canvas() const { return m_canvas; }
     qsizetype historySize() const { return m_history.size(); }
@@ -44,6 +45,7 @@ private:
     QPushButton* m_makeLive = nullptr;
     QList<QList<CanvasObject>> m_history;
     int m_historyIndex = -1;
+    bool m_clearing = false;
 };
 
 // One canvas object of "stage/customLayout": kind, text, x, y, w, h, color and fontSize;
