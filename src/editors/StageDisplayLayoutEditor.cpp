@@ -114,6 +114,14 @@ QHBoxLayout* row(QWidget* label, QWidget* control, bool stretch)
     return line;
 }
 
+// Enter finishes a field's edit; in a dialog it would also press a button ("Close" among
+// them) and drop the edits.
+void keepEnterForFields(QWidget* window)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+}
+
 QString fileNameOf(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -488,6 +496,7 @@ void StageDisplayLayoutEditor::rebuildInspector()
     StageElement* element = m_canvas->selectedElement();
     if (!element) {
         m_inspector->addWidget(makeMonoLabel(tr("Select a slot to edit"), 10, 0, QColor(255, 255, 255, 110)));
+        keepEnterForFields(this);
         return;
     }
     StageLayoutCanvas* canvas = m_canvas;
@@ -717,6 +726,7 @@ void StageDisplayLayoutEditor::rebuildInspector()
         u"color:%1;background:transparent;border:1px solid %1;border-radius:4px;padding:4px;"_s.arg(u"#c8102e"_s));
     connect(remove, &QPushButton::clicked, m_canvas, &StageLayoutCanvas::deleteSelected);
     m_inspector->addWidget(remove);
+    keepEnterForFields(this);
 }
 
 } // namespace ryx

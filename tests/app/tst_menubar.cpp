@@ -13,6 +13,8 @@
 #include "detection/DetectionController.h"
 #include "dialogs/ArrangementEditorDialog.h"
 #include "dialogs/CreateSongDialog.h"
+#include "editors/StageDisplayLayoutEditor.h"
+#include "editors/StageLayoutCanvas.h"
 #include "engine/KelvaneEngine.h"
 #include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
@@ -168,6 +170,7 @@ private slots:
     void statusEntries();
     void dialogEntries_data();
     void dialogEntries();
+    void stageLayoutEditor();
     void importWizardKey();
     void newSongKey();
     void venuesKey();
@@ -400,7 +403,6 @@ void MenuBarTest::statusEntries_data()
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
         {"themesAction", "Themes"},
-        {"stageLayoutAction", "Stage Layout"},
         {"toggleMediaTrayAction", "Media Tray"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
@@ -460,6 +462,37 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Sign In") << u"signInAction"_s << u"ryx::AccountSignInDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
+}
+
+// One window however often it is asked for, one engine call per Make Live, and the stage
+// window's layout follows the engine at once.
+void MenuBarTest::stageLayoutEditor()
+{
+    auto window = shelltest::openWindow();
+    trigger(*window, u"stageLayoutAction"_s);
+    trigger(*window, u"stageLayoutAction"_s);
+    QList<ryx::StageDisplayLayoutEditor*> editors;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<ryx::StageDisplayLayoutEditor*>(top); editor && editor->isVisible())
+            editors.append(editor);
+    QCOMPARE(editors.size(), 1);
+    QPointer<ryx::StageDisplayLayoutEditor> editor = editors.first();
+    QVERIFY(!editor->isModal());
+    ryx::StageLayout layout = editor->canvas()->layout();
+    layout.id = u"made-live"_s;
+    editor->canvas()->setLayout(layout);
+    QSignalSpy changed(window->engine(), &ryx::KelvaneEngine::stageLayoutsChanged);
+    auto* makeLive = editor->findChild<QPushButton*>();
+    for (QPushButton* button : editor->findChildren<QPushButton*>())
+        if (button->text() == u"Make Live"_s)
+            makeLive = button;
+    QTest::mouseClick(makeLive, Qt::LeftButton);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(window->engine()->activeStageLayoutId, u"made-live"_s);
+    QCOMPARE(makeLive->text(), u"Live ✓"_s);
+    editor->close();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void MenuBarTest::dialogEntries()
