@@ -57,6 +57,15 @@ QString swatchStyle(const QColor& color)
     return u"background:%1;border:1px solid #2a2a2a;"_s.arg(color.name());
 }
 
+// Enter finishes a field's edit; as a dialog's default button it would also press
+// "Make Live" or "Close".
+QPushButton* plainButton(const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
 QWidget* sidebarColumn(const char* name, int width, int margins)
 {
     auto* column = new QWidget;
@@ -127,12 +136,12 @@ StageEditorDialog::StageEditorDialog(QWidget* parent)
     };
     toolButton(u"arrow.counterclockwise"_s, tr("Undo (Ctrl+Z)"), &StageEditorDialog::undo)->setObjectName(u"undo"_s);
     toolButton(u"arrow.clockwise"_s, tr("Redo (Ctrl+Shift+Z)"), &StageEditorDialog::redo)->setObjectName(u"redo"_s);
-    m_makeLive = new QPushButton(tr("Make Live"));
+    m_makeLive = plainButton(tr("Make Live"));
     m_makeLive->setStyleSheet(
         u"background:%1;color:white;border:none;border-radius:6px;padding:5px 12px;"_s.arg(kAccent.name()));
     connect(m_makeLive, &QPushButton::clicked, this, &StageEditorDialog::makeLive);
     top->addWidget(m_makeLive);
-    auto* close = new QPushButton(tr("Close"));
+    auto* close = plainButton(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     top->addWidget(close);
     outer->addLayout(top);
@@ -291,7 +300,7 @@ void StageEditorDialog::rebuildInspector()
     auto* colorRow = new QHBoxLayout;
     colorRow->addWidget(caption(tr("COLOR")));
     colorRow->addStretch();
-    auto* swatch = new QPushButton;
+    auto* swatch = plainButton(QString());
     swatch->setObjectName(u"color"_s);
     swatch->setFixedSize(40, 18);
     swatch->setCursor(Qt::PointingHandCursor);
@@ -343,7 +352,7 @@ void StageEditorDialog::rebuildInspector()
         m_inspector->addLayout(row);
     }
 
-    auto* remove = new QPushButton(tr("Delete object"));
+    auto* remove = plainButton(tr("Delete object"));
     remove->setObjectName(u"delete"_s);
     remove->setCursor(Qt::PointingHandCursor);
     remove->setStyleSheet(

@@ -224,6 +224,9 @@ void StageEditorTest::undoWithAFocusedFieldKeepsRedo()
     QTest::keyClicks(text, u" here"_s);
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(e.objects()[0].text, u"Text here"_s);
+    // Enter ends the edit and presses no button.
+    QVERIFY(e.dialog.isVisible());
+    QVERIFY(!QSettings().contains(kKey));
     QCOMPARE(e.dialog.historySize(), 4);
 
     QSpinBox* size = e.field<QSpinBox>(u"size"_s);
