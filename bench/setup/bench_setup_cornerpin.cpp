@@ -1,7 +1,7 @@
 // One corner-pin drag move on the screen setup's page: the editor's move, the output
 // record's read-modify-write, the announcement and the live window's graded, warped
 // repaint, as a share of a 16.7 ms frame, with the record write alone beside it.
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
 #include "output/OutputSettings.h"
@@ -86,9 +86,5 @@ BENCHMARK(BM_CornerPinDragMove)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

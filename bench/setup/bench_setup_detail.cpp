@@ -1,7 +1,7 @@
 // One rebuild of the screen setup's detail pane, the old pane deleted, as a share of a
 // 60 Hz frame: a stage output on a display, with its live thumbnail, the LED wall split and
 // all five sub-tab pages, which is the fullest pane the dialog builds.
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
 #include "setup/ScreenSetupDialog.h"
@@ -73,9 +73,5 @@ BENCHMARK(BM_DetailRebuild)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

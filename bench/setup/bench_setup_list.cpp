@@ -1,7 +1,7 @@
 // The screen setup's list column rebuilt from the screen model, as every edit there makes
 // it: 64 outputs in 16 screens. Printed as a fraction of a 16.7 ms frame, once for the
 // rebuild alone and once to pixels (old rows deleted, new ones shown and painted).
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenModelEdits.h"
@@ -78,9 +78,5 @@ BENCHMARK(BM_RebuildList)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }

@@ -1,6 +1,6 @@
 // One screen preview refresh of the screen setup against drawing the live slide alone:
 // what scaling it into the 236 x 96 thumbnail and setting the icon add.
-#include "common/BenchMain.h"
+#include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenResolution.h"
@@ -57,9 +57,5 @@ BENCHMARK(BM_PreviewRefresh)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    ryx::bench::useHome(home);
-    QApplication app(argc, argv);
-    ryx::bench::nameApplication();
-    return ryx::bench::runBenchmarks(argc, argv);
+    return ryx::bench::runWidgetBenchmarks(argc, argv);
 }
