@@ -35,10 +35,7 @@ std::unique_ptr<QSettings>& heldSettings()
 
 Output readOutputSettings(const QString& outputId)
 {
-    // A settings object made while a hold is on writes the file as it opens: read through
-    // the held one.
-    QSettings* held = heldSettings().get();
-    const QByteArray bytes = (held ? held->value(settingsKey(outputId)) : QSettings().value(settingsKey(outputId))).toByteArray();
+    const QByteArray bytes = outputSettingsValue(settingsKey(outputId)).toByteArray();
     Output output;
     if (bytes.isEmpty()) {
         output.id = outputId;
@@ -69,6 +66,14 @@ void holdOutputSettingsSync()
 void endOutputSettingsSync()
 {
     heldSettings().reset(); // its destructor writes the file
+}
+
+QVariant outputSettingsValue(const QString& key)
+{
+    // A settings object made while a hold is on writes the file as it opens.
+    if (QSettings* held = heldSettings().get())
+        return held->value(key);
+    return QSettings().value(key);
 }
 
 std::optional<QStringList> storedHiddenLayers(const QString& outputId)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,9 @@ void writeOutputSettings(const QString& outputId, const Output& output);
 // the file as it opens. Ending a hold that is not held does nothing.
 void holdOutputSettingsSync();
 void endOutputSettingsSync();
+// A settings value, read through the held settings object while a hold is on, so that
+// readers called on each step of a drag do not write the file.
+QVariant outputSettingsValue(const QString& key);
 
 // The hidden layers of the id's record, as readOutputSettings would give them, from a
 // copy that the two functions above keep current (writeOutputSettings is the only writer

@@ -137,6 +137,7 @@ private slots:
     void storedPinBeyondReach_data();
     void storedPinBeyondReach();
     void pageStoresEveryMoveAndResets();
+    void dragWritesTheFileAtRelease_data();
     void dragWritesTheFileAtRelease();
     void theProjectorFollowsTheHandle();
 };
@@ -366,11 +367,31 @@ void SetupCornerPinTest::pageStoresEveryMoveAndResets()
     QVERIFY(!ryx::readOutputSettings(u"audience"_s).cornerPin);
 }
 
+void SetupCornerPinTest::dragWritesTheFileAtRelease_data()
+{
+    QTest::addColumn<bool>("liveWindow");
+    QTest::newRow("dialog alone") << false;
+    // The window rereads its output's settings on every announced step.
+    QTest::newRow("live window open") << true;
+}
+
 // Each move is stored where this process reads it at once; the file on disk is written
 // when the drag ends.
 void SetupCornerPinTest::dragWritesTheFileAtRelease()
 {
+    QFETCH(bool, liveWindow);
     ryx::writeOutputSettings(u"audience"_s, ryx::readOutputSettings(u"audience"_s));
+    ryx::KelvaneEngine engine;
+    ryx::Screen main;
+    main.id = u"main"_s;
+    main.outputAssignments = {{u"audience"_s, {}}};
+    engine.screenModel.screens = {main};
+    std::unique_ptr<ryx::LiveOutputWindow> window;
+    if (liveWindow) {
+        window = std::make_unique<ryx::LiveOutputWindow>(&engine, nullptr, u"audience"_s);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
     const QString path = QSettings().fileName();
     const auto onDisk = [path] {
         QFile file(path);

@@ -282,10 +282,9 @@ void LiveOutputWindow::applyOutputConfig()
     m_gradeEffect->setColorAdjustments(output.colorAdjustments);
     m_gradeEffect->setCornerPin(output.cornerPin);
     m_sceneLayer->setVisible(!isLayerHidden(m_outputId, u"props"_s));
-    const QSettings settings;
-    QString colour = settings.value(u"screen/%1Color"_s.arg(m_outputId)).toString();
+    QString colour = outputSettingsValue(u"screen/%1Color"_s.arg(m_outputId)).toString();
     if (colour.isEmpty())
-        colour = settings.value(kFallbackColorKey).toString();
+        colour = outputSettingsValue(kFallbackColorKey).toString();
     m_canvas->setBackgroundColor(colour.isEmpty() ? QColor(Qt::black) : QColor::fromString(colour));
     refreshFromEngine();
     if (!isVisible())
