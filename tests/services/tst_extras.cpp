@@ -737,6 +737,8 @@ private slots:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("installed"); // the package itself, in Extras
 
+        // Downloaded but unreadable: the package stays in Extras, but the install failed,
+        // since no translation came of it.
         QTest::newRow("not JSON") << body("<html>no bible here</html>") << true;
         QTest::newRow("JSON, no verses") << body(R"({"books":[]})") << true;
         FakeReply overCap = body("[]");
@@ -755,8 +757,11 @@ private slots:
         old.close();
         fake_->enqueueFor(u"/bibles/el_greek.json"_s, reply);
         ExtrasManager manager;
+        QSignalSpy bibles(&manager, &ExtrasManager::bibleTranslationsChanged);
         const Finish done = installAndWait(manager, u"bible-greek"_s);
-        QCOMPARE(done.ok, installed);
+        QVERIFY(!done.ok);
+        QVERIFY(!done.text.isEmpty());
+        QCOMPARE(bibles.size(), 0);
         QCOMPARE(manager.isInstalled(*manager.findPackage(u"bible-greek"_s)), installed);
         QCOMPARE(readAll(copy), bibleInLayout(0));
         QCOMPARE(QDir(appData() + u"/Bibles"_s).entryList(QDir::Files | QDir::Hidden), QStringList{u"greek.json"_s});

@@ -342,7 +342,13 @@ void ExtrasManager::complete(const QString& id)
         promise->addResult(installBibleFiles(folder, bibles));
         promise->finish();
     });
-    copied.then(this, [this, id](const QStringList&) {
+    copied.then(this, [this, id, bibles = biblesFolder()](const QStringList& names) {
+        // A Bible package that put no translation in place has failed, whatever it downloaded.
+        if (names.isEmpty()) {
+            const QString reason = QFileInfo(bibles).isDir() ? tr("No readable Bible translation in this package.")
+                                                             : tr("Cannot write to %1").arg(bibles);
+            return finish(id, false, reason);
+        }
         emit bibleTranslationsChanged();
         finish(id, true, {});
     });
