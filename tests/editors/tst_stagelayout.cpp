@@ -6,6 +6,7 @@
 #include "editors/StageLayoutCanvas.h"
 
 #include "common/DialogDriver.h"
+#include "looks/GoldenJson.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -112,6 +113,8 @@ private slots:
     void init() { QSettings().clear(); }
 
     void presets();
+    void presetGoldens_data();
+    void presetGoldens();
     void makeLiveAndReopen();
     void savingPresetsAndLayouts();
     void fitModesAndCommits();
@@ -143,6 +146,22 @@ void StageLayoutTest::presets()
     QCOMPARE(timer.fontColor, QColor(0xF5, 0x9E, 0x0B));
     QCOMPARE(presets[3].objects[2].fontWeight, u"regular"_s);
     QCOMPARE(presets[3].objects[2].source, StageObjectSource::ScriptureTranslation);
+}
+
+void StageLayoutTest::presetGoldens_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<StageLayout> presets = stageLayoutPresets();
+    for (int i = 0; i < presets.size(); ++i)
+        QTest::newRow(qPrintable(presets[i].id)) << i;
+}
+
+void StageLayoutTest::presetGoldens()
+{
+    // Every field of every slot, so a mistyped colour, frame or source in a preset fails.
+    QFETCH(int, index);
+    const StageLayout preset = stageLayoutPresets().at(index);
+    KELVANE_COMPARE_GOLDEN(u"stagelayouts/"_s + preset.id, stageLayoutToJson(preset));
 }
 
 void StageLayoutTest::makeLiveAndReopen()
