@@ -121,6 +121,7 @@ private slots:
     void frameAndSourceLimits();
     void deleteKeyAcrossRebuilds();
     void fileSlots();
+    void closedWithAFieldFocused();
     void damagedValuesOpenClean_data();
     void damagedValuesOpenClean();
 };
@@ -359,6 +360,23 @@ void StageLayoutTest::fileSlots()
     QCOMPARE(QFileInfo(video.src).fileName(), u"stage-slot.mp4"_s);
     QCOMPARE(shown<QLabel>(&e.dialog, u"sourceName"_s)->text(), u"stage-slot.mp4"_s);
     QFile::remove(path);
+}
+
+// The focused field's closing edit must not reach an editor already half destroyed, and is
+// no commit.
+void StageLayoutTest::closedWithAFieldFocused()
+{
+    setLive(layoutJson({liveSlot(StageObjectSource::Timer, {100, 100, 600, 300})}));
+    auto* e = new Editor;
+    e->clickSlot(0);
+    QSpinBox* size = shown<QSpinBox>(&e->dialog, u"sizeSpin"_s);
+    QVERIFY(size);
+    size->setFocus();
+    QVERIFY(size->hasFocus());
+    QTest::keyClick(size, Qt::Key_Up);
+    QSignalSpy changed(e->canvas(), &StageLayoutCanvas::changed);
+    delete e;
+    QCOMPARE(changed.size(), 0);
 }
 
 void StageLayoutTest::damagedValuesOpenClean_data()
