@@ -2,7 +2,7 @@
 // files. "of60Hz" is the share of a 60 Hz frame (16.7 ms) one step takes (printed as a rate:
 // 100m is a tenth). A drag move is the mouse event and the canvas's repaint; "vsPaint" is
 // that over the layout's drawing alone at the canvas's size, so what the drag adds on top of
-// painting shows.
+// painting shows. Wall-clock time throughout: a frame is missed by the clock, not the CPU.
 #include "common/WidgetBenchMain.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/StageLayoutCanvas.h"
@@ -118,7 +118,7 @@ void BM_DragMove(benchmark::State& state)
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["slots"] = double(layout.objects.size());
 }
-BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PaintStageLayout(benchmark::State& state)
 {
@@ -135,7 +135,7 @@ void BM_PaintStageLayout(benchmark::State& state)
     state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PaintStageLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintStageLayout)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A slot picked: the inspector's fields torn down and made again, shown.
 void BM_InspectorRebuild(benchmark::State& state)
@@ -155,7 +155,7 @@ void BM_InspectorRebuild(benchmark::State& state)
     state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_InspectorRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InspectorRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
