@@ -472,6 +472,14 @@ void StageDisplayLayoutEditor::showSavedLayoutMenu(const QPoint& position)
     refreshSavedLayoutList();
 }
 
+StageDisplayLayoutEditor::~StageDisplayLayoutEditor()
+{
+    // Hidden while still whole: the focused field's closing edit must not reach a half
+    // destroyed editor, and is no commit.
+    m_rebuilding = true;
+    hide();
+}
+
 void StageDisplayLayoutEditor::makeLive()
 {
     const StageLayout& layout = m_canvas->layout();

@@ -26,6 +26,7 @@ class StageDisplayLayoutEditor : public QDialog {
 
 public:
     explicit StageDisplayLayoutEditor(QWidget* parent = nullptr);
+    ~StageDisplayLayoutEditor() override;
 
     StageLayoutCanvas* canvas() const { return m_canvas; }
 

@@ -2,6 +2,8 @@
 // unplugged at run time: mirrors, LED-wall slices, switched-off outputs and the stream button.
 #include "ShellTestSupport.h"
 
+#include "editors/StageDisplayLayoutEditor.h"
+#include "editors/StageLayoutCanvas.h"
 #include "output/OutputManager.h"
 #include "output/OutputSettings.h"
 #include "output/windows/LiveOutputWindow.h"
@@ -10,6 +12,7 @@
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -36,6 +39,32 @@ void switchOutput(const QString& id, bool enabled)
     ryx::writeOutputSettings(id, output);
 }
 
+ryx::StageDisplayLayoutEditor* openLayoutEditor(ShellWindow& window)
+{
+    window.openStageLayout();
+    auto* editor = window.findChild<ryx::StageDisplayLayoutEditor*>();
+    if (editor && !QTest::qWaitForWindowExposed(editor))
+        return nullptr;
+    return editor;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& text)
+{
+    for (QPushButton* each : parent->findChildren<QPushButton*>())
+        if (each->text() == text)
+            return each;
+    return nullptr;
+}
+
+// The middle of what the stage window shows, once it has drawn.
+QColor stageMiddle(ryx::StageDisplayWindow* stage)
+{
+    const QImage picture = stage->grab().toImage();
+    return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+const QColor kMadeLiveGreen(0x10, 0xC0, 0x30);
+
 } // namespace
 
 class OutputWindowsTest : public QObject {
@@ -53,6 +82,9 @@ private slots:
     void displayChangeRunsSubscribersInOrder();
     void streamButton();
     void phoneSwitchReopensOnlyWhatWasOpen();
+    void madeLiveLayoutShowsAtOnceAndAfterRestart();
+    void closingTheLayoutEditorReloadsTheStage_data();
+    void closingTheLayoutEditorReloadsTheStage();
 };
 
 void OutputWindowsTest::mirrorsSkipTheAudienceDisplayAndRepeats()
@@ -218,6 +250,70 @@ void OutputWindowsTest::phoneSwitchReopensOnlyWhatWasOpen()
     switchOutput(u"stage"_s, true);
     window->onScreensConfigured();
     QVERIFY(!window->stageWindow()->isPlaced());
+}
+
+void OutputWindowsTest::madeLiveLayoutShowsAtOnceAndAfterRestart()
+{
+    {
+        auto window = shelltest::openWindow();
+        window->toggleStageOutput();
+        ryx::StageDisplayWindow* stage = window->stageWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(stage));
+        QVERIFY(stageMiddle(stage) != kMadeLiveGreen);
+        ryx::StageDisplayLayoutEditor* editor = openLayoutEditor(*window);
+        QVERIFY(editor);
+        ryx::StageLayout layout;
+        layout.id = u"green"_s;
+        layout.backgroundColor = kMadeLiveGreen;
+        editor->canvas()->setLayout(layout);
+        QTest::mouseClick(pushButton(editor, u"Make Live"_s), Qt::LeftButton);
+        QVERIFY(editor->isVisible());
+        // Drawn in a worker; the old picture stays up until the new one is handed over.
+        QTRY_COMPARE(stageMiddle(stage), kMadeLiveGreen);
+        QVERIFY(editor->isVisible());
+    }
+    // The same library opened again: no reset in between.
+    ShellWindow again;
+    again.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(again.engine()->activeStageLayoutId, u"green"_s);
+    again.toggleStageOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(again.stageWindow()));
+    QTRY_COMPARE(stageMiddle(again.stageWindow()), kMadeLiveGreen);
+}
+
+void OutputWindowsTest::closingTheLayoutEditorReloadsTheStage_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("title bar") << true;
+}
+
+// A change the engine did not announce (an output's own layout chosen elsewhere) reaches the
+// stage window when the editor closes, however often the editor was opened.
+void OutputWindowsTest::closingTheLayoutEditorReloadsTheStage()
+{
+    QFETCH(bool, titleBar);
+    auto window = shelltest::openWindow();
+    window->toggleStageOutput();
+    ryx::StageDisplayWindow* stage = window->stageWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(stage));
+    QVERIFY(openLayoutEditor(*window));
+    QPointer<ryx::StageDisplayLayoutEditor> editor = openLayoutEditor(*window);
+    QVERIFY(editor);
+    ryx::StageLayout quiet;
+    quiet.id = u"quiet"_s;
+    quiet.backgroundColor = kMadeLiveGreen;
+    window->engine()->stageLayouts.append(quiet);
+    window->engine()->activeStageLayoutId = quiet.id;
+    QVERIFY(stage->layout().id != u"quiet"_s);
+    if (titleBar)
+        editor->close();
+    else
+        QTest::mouseClick(pushButton(editor, u"Close"_s), Qt::LeftButton);
+    QCOMPARE(stage->layout().id, u"quiet"_s);
+    QTRY_COMPARE(stageMiddle(stage), kMadeLiveGreen);
+    QTRY_VERIFY(editor.isNull());
 }
 
 KELVANE_PULSE_TEST_MAIN_WITH(QApplication, OutputWindowsTest)

@@ -6,6 +6,7 @@
 #include "editors/StageLayoutCanvas.h"
 
 #include "common/DialogDriver.h"
+#include "looks/GoldenJson.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -112,12 +113,15 @@ private slots:
     void init() { QSettings().clear(); }
 
     void presets();
+    void presetGoldens_data();
+    void presetGoldens();
     void makeLiveAndReopen();
     void savingPresetsAndLayouts();
     void fitModesAndCommits();
     void frameAndSourceLimits();
     void deleteKeyAcrossRebuilds();
     void fileSlots();
+    void closedWithAFieldFocused();
     void damagedValuesOpenClean_data();
     void damagedValuesOpenClean();
 };
@@ -143,6 +147,22 @@ void StageLayoutTest::presets()
     QCOMPARE(timer.fontColor, QColor(0xF5, 0x9E, 0x0B));
     QCOMPARE(presets[3].objects[2].fontWeight, u"regular"_s);
     QCOMPARE(presets[3].objects[2].source, StageObjectSource::ScriptureTranslation);
+}
+
+void StageLayoutTest::presetGoldens_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<StageLayout> presets = stageLayoutPresets();
+    for (int i = 0; i < presets.size(); ++i)
+        QTest::newRow(qPrintable(presets[i].id)) << i;
+}
+
+void StageLayoutTest::presetGoldens()
+{
+    // Every field of every slot, so a mistyped colour, frame or source in a preset fails.
+    QFETCH(int, index);
+    const StageLayout preset = stageLayoutPresets().at(index);
+    KELVANE_COMPARE_GOLDEN(u"stagelayouts/"_s + preset.id, stageLayoutToJson(preset));
 }
 
 void StageLayoutTest::makeLiveAndReopen()
@@ -340,6 +360,23 @@ void StageLayoutTest::fileSlots()
     QCOMPARE(QFileInfo(video.src).fileName(), u"stage-slot.mp4"_s);
     QCOMPARE(shown<QLabel>(&e.dialog, u"sourceName"_s)->text(), u"stage-slot.mp4"_s);
     QFile::remove(path);
+}
+
+// The focused field's closing edit must not reach an editor already half destroyed, and is
+// no commit.
+void StageLayoutTest::closedWithAFieldFocused()
+{
+    setLive(layoutJson({liveSlot(StageObjectSource::Timer, {100, 100, 600, 300})}));
+    auto* e = new Editor;
+    e->clickSlot(0);
+    QSpinBox* size = shown<QSpinBox>(&e->dialog, u"sizeSpin"_s);
+    QVERIFY(size);
+    size->setFocus();
+    QVERIFY(size->hasFocus());
+    QTest::keyClick(size, Qt::Key_Up);
+    QSignalSpy changed(e->canvas(), &StageLayoutCanvas::changed);
+    delete e;
+    QCOMPARE(changed.size(), 0);
 }
 
 void StageLayoutTest::damagedValuesOpenClean_data()
