@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "model/ColorText.h"
+#include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/widgets/DialogChrome.h"
@@ -36,11 +37,6 @@ namespace {
 
 constexpr QColor kAccent{200, 16, 46};
 const QString kDragPrefix = u"ord:"_s;
-
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
 
 QLabel* plain(QLabel* label)
 {
@@ -200,7 +196,7 @@ QString outlinedButtonStyle()
 QToolButton* flatIconButton(const QString& iconName)
 {
     auto* button = new QToolButton;
-    button->setIcon(tintedSvgIcon(iconName, white(120), 13));
+    button->setIcon(tintedSvgIcon(iconName, panelWhite(120), 13));
     button->setIconSize(QSize(13, 13));
     button->setAutoRaise(true);
     button->setStyleSheet(u"border:none;background:transparent;"_s);
@@ -236,7 +232,7 @@ QPixmap colorDotPixmap(const QString& colorText, int size)
     pixmap.fill(Qt::transparent);
     QColor color = parseHexColor(colorText);
     if (!color.isValid())
-        color = white(90);
+        color = panelWhite(90);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -303,7 +299,7 @@ ArrangementEditorDialog::ArrangementEditorDialog(KelvaneEngine* engine, const QS
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    m_orderCaption = makeMonoLabel(tr("ORDER  (%1)").arg(0), 9, 1.5, white(128));
+    m_orderCaption = makeMonoLabel(tr("ORDER  (%1)").arg(0), 9, 1.5, panelWhite(128));
     m_orderCaption->setObjectName(u"orderCaption"_s);
     right->addWidget(m_orderCaption);
     auto* orderBox = new QWidget;
@@ -385,8 +381,8 @@ void ArrangementEditorDialog::rebuildPalette()
         row->addWidget(dot);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(plain(makeMonoLabel(sectionName(slide, i), 9, 1, white(200))));
-        QLabel* summary = plain(makeCaptionLabel(slideSummaryText(slide), 10, white(120), false));
+        texts->addWidget(plain(makeMonoLabel(sectionName(slide, i), 9, 1, panelWhite(200))));
+        QLabel* summary = plain(makeCaptionLabel(slideSummaryText(slide), 10, panelWhite(120), false));
         summary->setMaximumWidth(180);
         texts->addWidget(summary);
         row->addLayout(texts);
@@ -413,7 +409,7 @@ void ArrangementEditorDialog::rebuildOrder()
 
     if (m_order.isEmpty()) {
         QLabel* hint = makeCaptionLabel(tr("Tap sections on the left to build the order. Repeats are allowed."), 11,
-                                        white(110), true);
+                                        panelWhite(110), true);
         hint->setObjectName(u"orderHint"_s);
         hint->setAlignment(Qt::AlignCenter);
         hint->setContentsMargins(16, 24, 16, 24);
@@ -428,20 +424,20 @@ void ArrangementEditorDialog::rebuildOrder()
             auto* layout = new QHBoxLayout(row);
             layout->setContentsMargins(8, 5, 8, 5);
             layout->setSpacing(8);
-            QLabel* position = makeMonoLabel(QString::number(i + 1), 10, 0, white(120));
+            QLabel* position = makeMonoLabel(QString::number(i + 1), 10, 0, panelWhite(120));
             position->setFixedWidth(20);
             position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             layout->addWidget(position);
-            layout->addWidget(iconLabel(u"line.3.horizontal"_s, white(80), 12));
+            layout->addWidget(iconLabel(u"line.3.horizontal"_s, panelWhite(80), 12));
             if (m >= 0 && m < cue->slides.size()) {
                 const Slide& slide = cue->slides.at(m);
                 auto* dot = new QLabel;
                 dot->setPixmap(colorDotPixmap(slide.labelColor, 8));
                 layout->addWidget(dot);
-                layout->addWidget(plain(makeMonoLabel(sectionName(slide, m), 9, 1, white(210))));
-                layout->addWidget(plain(makeCaptionLabel(slideSummaryText(slide), 10, white(110), false)), 1);
+                layout->addWidget(plain(makeMonoLabel(sectionName(slide, m), 9, 1, panelWhite(210))));
+                layout->addWidget(plain(makeCaptionLabel(slideSummaryText(slide), 10, panelWhite(110), false)), 1);
             } else {
-                layout->addWidget(makeCaptionLabel(tr("(missing)"), 10, white(90), false), 1);
+                layout->addWidget(makeCaptionLabel(tr("(missing)"), 10, panelWhite(90), false), 1);
             }
             QToolButton* remove = flatIconButton(u"minus.circle.fill"_s);
             remove->setObjectName(u"removeEntry"_s);

@@ -1,5 +1,6 @@
 #include "dialogs/TelemetryConsentDialog.h"
 
+#include "panels/PanelColors.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/RyxSwitch.h"
 #include "render/widgets/TintedSvg.h"
@@ -16,11 +17,6 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 namespace {
-
-QColor whiteAt(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
 
 QString argb(const QColor& color)
 {
@@ -55,7 +51,7 @@ TelemetryConsentDialog::TelemetryConsentDialog(QWidget* parent)
         tr("RYX can send anonymous usage data so we can see how well auto-follow actually works — whether it lands "
            "on the right slide, how fast it reacts, and how it copes on hardware like yours. It's the only way we "
            "can tell on-device Whisper apart from cloud detection in real services."),
-        13, whiteAt(217), true));
+        13, panelWhite(217), true));
 
     auto* panel = new QWidget;
     panel->setObjectName(u"ConsentSentPanel"_s);
@@ -66,18 +62,18 @@ TelemetryConsentDialog::TelemetryConsentDialog(QWidget* parent)
     panelLayout->setSpacing(4);
     panelLayout->addWidget(makeLabel(tr("Never sent: audio, transcripts, lyrics, slide text, your files, or anything "
                                         "about your church or members."),
-                                     11, whiteAt(166), true));
+                                     11, panelWhite(166), true));
     panelLayout->addWidget(makeLabel(
         tr("Sent: which engine ran, how often detection was right, app and system version, and error codes."), 11,
-        whiteAt(166), true));
+        panelWhite(166), true));
     layout->addWidget(panel);
 
     auto* titlesRow = new QHBoxLayout;
     auto* titlesText = new QVBoxLayout;
     titlesText->setSpacing(2);
-    titlesText->addWidget(makeLabel(tr("Also include song titles"), 12, whiteAt(230), false));
+    titlesText->addWidget(makeLabel(tr("Also include song titles"), 12, panelWhite(230), false));
     titlesText->addWidget(
-        makeLabel(tr("Optional. Helps us learn which songs detection struggles with."), 10, whiteAt(128), true));
+        makeLabel(tr("Optional. Helps us learn which songs detection struggles with."), 10, panelWhite(128), true));
     titlesRow->addLayout(titlesText, 1);
     // Off whatever was stored: sharing titles is asked afresh with the consent itself.
     auto* titles = new RyxSwitch;
@@ -87,7 +83,7 @@ TelemetryConsentDialog::TelemetryConsentDialog(QWidget* parent)
     layout->addLayout(titlesRow);
 
     layout->addStretch(1);
-    layout->addWidget(makeLabel(tr("You can change this any time in the Detection menu."), 10, whiteAt(115), true));
+    layout->addWidget(makeLabel(tr("You can change this any time in the Detection menu."), 10, panelWhite(115), true));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -5,6 +5,7 @@
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "output/ndi/NdiRuntime.h"
+#include "panels/PanelColors.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
@@ -41,11 +42,6 @@ constexpr QColor kAudienceAccent{200, 16, 46};
 constexpr QColor kStageAccent{34, 197, 94};
 // Room for a display's label on the monitor card's button.
 constexpr int kKindTextWidth = 420;
-
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
 
 QFont segmentFont()
 {
@@ -166,7 +162,7 @@ QWidget* ScreenSetupDialog::buildDetail()
 
     const QString size = screen ? u"%1 × %2"_s.arg(screen->size().width()).arg(screen->size().height())
                                 : u"Windowed — no display assigned"_s;
-    QLabel* sizeLabel = makeMonoLabelWrapped(size, 11, 0, white(140), false);
+    QLabel* sizeLabel = makeMonoLabelWrapped(size, 11, 0, panelWhite(140), false);
     sizeLabel->setObjectName(u"DetailSize"_s);
     layout->addWidget(sizeLabel);
 
@@ -195,16 +191,16 @@ QWidget* ScreenSetupDialog::buildDetail()
     layout->addWidget(modeRow);
 
     if (mode == u"Grouped"_s) {
-        layout->addWidget(makeMonoLabelWrapped(tr("SPLIT SLICE"), 10, 1.5, white(140), false));
+        layout->addWidget(makeMonoLabelWrapped(tr("SPLIT SLICE"), 10, 1.5, panelWhite(140), false));
         layout->addWidget(
             makeLabel(tr("%1 slices — this display is slice 1 of %1. Order follows the screen list.").arg(displays),
-                      11, white(150), true));
+                      11, panelWhite(150), true));
         auto* axisRow = new QWidget;
         axisRow->setObjectName(u"AxisRow"_s);
         auto* axisLayout = new QHBoxLayout(axisRow);
         axisLayout->setContentsMargins(0, 0, 0, 0);
         axisLayout->setSpacing(6);
-        axisLayout->addWidget(makeLabel(tr("Axis"), 11, white(180), false));
+        axisLayout->addWidget(makeLabel(tr("Axis"), 11, panelWhite(180), false));
         axisLayout->addStretch();
         const QString axisKey = u"screen/%1WallAxis"_s.arg(role);
         const int axis = settings.value(axisKey, 0).toInt();
@@ -231,14 +227,14 @@ QWidget* ScreenSetupDialog::buildDetail()
             auto* rowLayout = new QHBoxLayout(row);
             rowLayout->setContentsMargins(0, 0, 0, 0);
             rowLayout->setSpacing(6);
-            rowLayout->addWidget(makeLabel(caption, 11, white(180), false));
+            rowLayout->addWidget(makeLabel(caption, 11, panelWhite(180), false));
             auto* slider = new QSlider(Qt::Horizontal);
             slider->setObjectName(key);
             slider->setRange(min, max);
             slider->setValue(sliderPosition(QSettings().value(key, 0.0).toDouble(), scale, min, max));
             slider->setCursor(Qt::PointingHandCursor);
             rowLayout->addWidget(slider, 1);
-            QLabel* value = makeMonoLabelWrapped(sliderText(slider->value(), scale, suffix), 9, 0, white(150), false);
+            QLabel* value = makeMonoLabelWrapped(sliderText(slider->value(), scale, suffix), 9, 0, panelWhite(150), false);
             value->setMinimumWidth(46);
             rowLayout->addWidget(value);
             connect(slider, &QSlider::valueChanged, value,
@@ -270,7 +266,7 @@ QWidget* ScreenSetupDialog::buildDetail()
     auto* swatchRow = new QHBoxLayout;
     swatchRow->setContentsMargins(0, 0, 0, 0);
     swatchRow->addStretch();
-    swatchRow->addWidget(makeLabel(tr("Screen Color"), 11, white(180), false));
+    swatchRow->addWidget(makeLabel(tr("Screen Color"), 11, panelWhite(180), false));
     auto* swatch = new QPushButton;
     swatch->setObjectName(u"ScreenColorSwatch"_s);
     swatch->setFixedSize(28, 18);
@@ -360,11 +356,11 @@ QWidget* ScreenSetupDialog::buildDetail()
 
     // Transparency of an NDI feed.
     if (engineOutput && engineOutput->kind == OutputKind::Ndi) {
-        layout->addWidget(makeMonoLabelWrapped(tr("TRANSPARENCY"), 10, 2.0, white(140), false));
+        layout->addWidget(makeMonoLabelWrapped(tr("TRANSPARENCY"), 10, 2.0, panelWhite(140), false));
         layout->addWidget(makeLabel(tr("An ordinary feed draws on black, which a switcher cannot key. Sent with "
                                        "transparency, whatever this screen's Look does not draw comes through "
                                        "clear, so the switcher lays it over camera."),
-                                    11, white(140), true));
+                                    11, panelWhite(140), true));
         auto* alpha = new QComboBox;
         alpha->setObjectName(u"TransparencyBox"_s);
         alpha->setMaximumWidth(280);
@@ -395,7 +391,7 @@ QWidget* ScreenSetupDialog::buildDetail()
     // The stage layout of a stage output.
     if (m_engine && roleOfOutput(m_engine->screenModel, id) == ScreenRole::Stage) {
         auto* row = new QHBoxLayout;
-        row->addWidget(makeLabel(tr("Stage Layout"), 11, white(180), false));
+        row->addWidget(makeLabel(tr("Stage Layout"), 11, panelWhite(180), false));
         auto* layouts = new QComboBox;
         layouts->setObjectName(u"StageLayoutBox"_s);
         layouts->addItem(tr("Follow the live layout"), QString());
@@ -408,7 +404,7 @@ QWidget* ScreenSetupDialog::buildDetail()
         layout->addLayout(row);
         layout->addWidget(makeMonoLabelWrapped(tr("Leave this following the live layout unless this screen needs "
                                                   "its own."),
-                                               10, 0, white(110), false));
+                                               10, 0, panelWhite(110), false));
         connect(layouts, &QComboBox::currentIndexChanged, this, [this, layouts, id] {
             if (const auto index = findOutputIndex(m_engine->screenModel, id)) {
                 m_engine->screenModel.outputs[*index].stageDisplayLayoutID = layouts->currentData().toString();
@@ -431,11 +427,11 @@ QWidget* ScreenSetupDialog::buildDetail()
         auto* theme = new QWidget;
         auto* themeLayout = new QVBoxLayout(theme);
         themeLayout->setContentsMargins(0, 8, 0, 0);
-        themeLayout->addWidget(makeMonoLabelWrapped(tr("STAGE THEME"), 10, 1.0, white(140), false));
+        themeLayout->addWidget(makeMonoLabelWrapped(tr("STAGE THEME"), 10, 1.0, panelWhite(140), false));
         themeLayout->addWidget(makeLabel(tr("Override the theme for this stage output. Useful when the speaker "
                                             "confidence monitor needs larger text, simplified layout, or a "
                                             "different colour scheme than the audience."),
-                                         11, white(150), true));
+                                         11, panelWhite(150), true));
         themeLayout->addStretch();
         m_subTabs->addWidget(theme);
     }
@@ -445,7 +441,7 @@ QWidget* ScreenSetupDialog::buildDetail()
     connect(m_subTabs, &QStackedWidget::currentChanged, this, &ScreenSetupDialog::fitSubTabs);
 
     // Display mode.
-    layout->addWidget(makeMonoLabelWrapped(tr("DISPLAY MODE"), 9, 1.0, white(140), false));
+    layout->addWidget(makeMonoLabelWrapped(tr("DISPLAY MODE"), 9, 1.0, panelWhite(140), false));
     auto* modeButtons = new QHBoxLayout;
     // Groups go with their pane; on the dialog one pair would pile up per rebuild.
     auto* fullscreenGroup = new QButtonGroup(content);
@@ -467,7 +463,7 @@ QWidget* ScreenSetupDialog::buildDetail()
     });
     modeButtons->addStretch();
     layout->addLayout(modeButtons);
-    layout->addWidget(makeLabel(tr("Recommended for multi-display rigs."), 11, white(140), false));
+    layout->addWidget(makeLabel(tr("Recommended for multi-display rigs."), 11, panelWhite(140), false));
 
     // Removal, for an output the model holds.
     if (engineOutput) {
@@ -522,7 +518,7 @@ QWidget* ScreenSetupDialog::buildAdvancedSection()
     auto* section = new QWidget;
     auto* layout = new QHBoxLayout(section);
     layout->setContentsMargins(24, 8, 24, 8);
-    layout->addWidget(makeMonoLabelWrapped(tr("ADVANCED"), 9, 1.5, white(102), false));
+    layout->addWidget(makeMonoLabelWrapped(tr("ADVANCED"), 9, 1.5, panelWhite(102), false));
     layout->addStretch();
     section->setEnabled(false);
     return section;

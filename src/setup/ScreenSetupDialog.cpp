@@ -4,6 +4,7 @@
 #include "engine/screens/ScreenResolution.h"
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
+#include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "render/slides/SlideRenderer.h"
 #include "render/widgets/DialogChrome.h"
@@ -32,11 +33,6 @@ constexpr QColor kAudienceColour{200, 16, 46};
 constexpr QColor kStageColour{34, 197, 94};
 constexpr int kUndoMs = 10000;
 
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
 } // namespace
 
 ScreenSetupDialog::ScreenSetupDialog(QWidget* parent, KelvaneEngine* engine)
@@ -63,7 +59,7 @@ ScreenSetupDialog::ScreenSetupDialog(QWidget* parent, KelvaneEngine* engine)
     headerLayout->addWidget(title, 0, Qt::AlignHCenter);
     QLabel* subtitle =
         makeLabel(tr("Assign each output to a physical display, or leave unassigned to run windowed."), 12,
-                  white(140), true);
+                  panelWhite(140), true);
     headerLayout->addWidget(subtitle, 0, Qt::AlignHCenter);
     root->addWidget(header);
 
@@ -127,7 +123,7 @@ QWidget* ScreenSetupDialog::buildFooter()
     // The identify cards come later; the buttons stand in their place, greyed.
     auto* identifyScreens = new QPushButton(tr("Identify: Screens"));
     identifyScreens->setCursor(Qt::PointingHandCursor);
-    identifyScreens->setIcon(tintedSvgIcon(u"rectangle.on.rectangle.angled"_s, white(180), 13));
+    identifyScreens->setIcon(tintedSvgIcon(u"rectangle.on.rectangle.angled"_s, panelWhite(180), 13));
     identifyScreens->setToolTip(tr("Flash a number on each connected display."));
     identifyScreens->setEnabled(false);
     layout->addWidget(identifyScreens);
@@ -211,7 +207,7 @@ void ScreenSetupDialog::rebuildList()
         headerLayout->setContentsMargins(8, 6, 8, 6);
         headerLayout->setSpacing(8);
         headerLayout->addWidget(buildRoleSwitch(role.role, role.name, role.colour));
-        headerLayout->addWidget(makeLabel(role.name, 13, white(255), false));
+        headerLayout->addWidget(makeLabel(role.name, 13, panelWhite(255), false));
         headerLayout->addStretch();
         headerLayout->addWidget(buildAddToRoleButton(role.role, role.name));
         layout->addWidget(header);
@@ -219,7 +215,7 @@ void ScreenSetupDialog::rebuildList()
         const QList<Screen> screens = m_engine->screenModel.screensWithRole(role.role);
         for (const Screen& screen : screens) {
             if (screens.size() >= 2) {
-                QLabel* heading = makeMonoLabelWrapped(screen.name.toUpper(), 9, 1, white(120), false);
+                QLabel* heading = makeMonoLabelWrapped(screen.name.toUpper(), 9, 1, panelWhite(120), false);
                 heading->setContentsMargins(8, 4, 0, 0);
                 layout->addWidget(heading);
             }
@@ -227,15 +223,15 @@ void ScreenSetupDialog::rebuildList()
         }
         if (screens.isEmpty())
             layout->addWidget(
-                makeMonoLabelWrapped(tr("No %1 screens.").arg(role.name.toLower()), 9, 0, white(90), false));
+                makeMonoLabelWrapped(tr("No %1 screens.").arg(role.name.toLower()), 9, 0, panelWhite(90), false));
     }
 
     layout->addStretch();
-    layout->addWidget(makeMonoLabelWrapped(tr("DIAGNOSTICS"), 9, 1.5, white(102), false));
+    layout->addWidget(makeMonoLabelWrapped(tr("DIAGNOSTICS"), 9, 1.5, panelWhite(102), false));
     // The test-pattern cards come later: the button keeps its place, greyed.
     auto* patterns = new QPushButton(tr("Test Patterns…"));
     patterns->setCursor(Qt::PointingHandCursor);
-    patterns->setIcon(tintedSvgIcon(u"circle.grid.2x2"_s, white(180), 13));
+    patterns->setIcon(tintedSvgIcon(u"circle.grid.2x2"_s, panelWhite(180), 13));
     patterns->setToolTip(tr("Flashes a test pattern on the selected output's assigned display."));
     patterns->setEnabled(false);
     layout->addWidget(patterns);
@@ -284,10 +280,10 @@ QWidget* ScreenSetupDialog::buildUndoToast()
     layout->setContentsMargins(24, 8, 24, 8);
     layout->setSpacing(8);
     auto* icon = new QLabel;
-    icon->setPixmap(tintedSvgPixmap(u"arrow.uturn.left"_s, white(180), 13));
+    icon->setPixmap(tintedSvgPixmap(u"arrow.uturn.left"_s, panelWhite(180), 13));
     icon->setFixedSize(13, 13);
     layout->addWidget(icon);
-    QLabel* message = makeLabel(QString(), 12, white(220), false);
+    QLabel* message = makeLabel(QString(), 12, panelWhite(220), false);
     message->setObjectName(u"UndoMessage"_s);
     // The message quotes output names, which are plain text.
     message->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
+#include "panels/PanelColors.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/RyxSwitch.h"
 #include "render/widgets/TintedSvg.h"
@@ -32,11 +33,6 @@ namespace {
 // Room for a display's name in a row or on a button; names may be of any length.
 constexpr int kNameWidth = 420;
 
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
 QString aspectRatio(QSize size)
 {
     if (size.height() <= 0)
@@ -57,10 +53,10 @@ void addInfoRow(QVBoxLayout* page, const QString& caption, const QString& value)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    QLabel* captionLabel = makeMonoLabelWrapped(caption.toUpper(), 9, 1.5, white(102), false);
+    QLabel* captionLabel = makeMonoLabelWrapped(caption.toUpper(), 9, 1.5, panelWhite(102), false);
     captionLabel->setFixedWidth(90);
     row->addWidget(captionLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel* valueLabel = makeLabel(QString(), 12, white(217), false);
+    QLabel* valueLabel = makeLabel(QString(), 12, panelWhite(217), false);
     valueLabel->setObjectName(u"Info"_s + caption.toUpper().remove(u' '));
     valueLabel->setTextFormat(Qt::PlainText);
     valueLabel->setText(valueLabel->fontMetrics().elidedText(value, Qt::ElideRight, kNameWidth));
@@ -122,11 +118,11 @@ QWidget* ScreenSetupDialog::buildSubTabLayers()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(makeMonoLabelWrapped(tr("LAYER VISIBILITY"), 10, 0, white(140), false));
+    layout->addWidget(makeMonoLabelWrapped(tr("LAYER VISIBILITY"), 10, 0, panelWhite(140), false));
     layout->addWidget(makeLabel(tr("Hide compositor layers on this output without touching the rest of the video "
                                    "tree. Stage display use case: hide media + bible so the operator sees clean "
                                    "lyrics over a black backdrop while the audience screen renders the full scene."),
-                                11, white(150), true));
+                                11, panelWhite(150), true));
     const Output record = readOutputSettings(currentOutputId());
     for (const LayerRow& row : kLayers) {
         const QString layerId = row.text.toLower();
@@ -144,7 +140,7 @@ QWidget* ScreenSetupDialog::buildSubTabLayers()
             });
         });
         layout->addWidget(toggle);
-        layout->addWidget(makeLabel(row.description, 10, white(110), true));
+        layout->addWidget(makeLabel(row.description, 10, panelWhite(110), true));
     }
     if (m_selectedRole == u"stage"_s) {
         layout->addSpacing(12);
@@ -162,7 +158,7 @@ QWidget* ScreenSetupDialog::buildSubTabLayers()
         layout->addWidget(backdrop);
         layout->addWidget(makeLabel(tr("When on, the audience output's slide renders behind the stage layout so "
                                        "musicians can see what's live without turning around."),
-                                    10, white(120), true));
+                                    10, panelWhite(120), true));
     }
     layout->addStretch();
     return page;
@@ -179,7 +175,7 @@ QWidget* ScreenSetupDialog::buildMirrorDetail(int index)
     QSettings settings;
     const QStringList mirrors = settings.value(mirrorsKey).toStringList();
     if (index >= mirrors.size()) {
-        layout->addWidget(makeLabel(tr("This screen is no longer configured."), 12, white(140), false));
+        layout->addWidget(makeLabel(tr("This screen is no longer configured."), 12, panelWhite(140), false));
         layout->addStretch();
         return pane;
     }
@@ -193,7 +189,7 @@ QWidget* ScreenSetupDialog::buildMirrorDetail(int index)
     QLabel* subtitle =
         makeMonoLabelWrapped(tr("Drives a separate %1 display. Same content as the primary.")
                                  .arg(stage ? u"stage"_s : u"audience"_s),
-                             11, 0, white(140), false);
+                             11, 0, panelWhite(140), false);
     subtitle->setObjectName(u"MirrorSubtitle"_s);
     layout->addWidget(subtitle);
 
@@ -228,12 +224,12 @@ QWidget* ScreenSetupDialog::buildMirrorDetail(int index)
     layout->addWidget(button);
 
     if (settings.value(u"screen/%1Mode"_s.arg(m_selectedRole)).toString() == u"wall"_s) {
-        layout->addWidget(makeMonoLabelWrapped(tr("LED WALL"), 10, 1.5, white(140), false));
+        layout->addWidget(makeMonoLabelWrapped(tr("LED WALL"), 10, 1.5, panelWhite(140), false));
         QLabel* slice = makeLabel(tr("Slice %1 of %2, tiled in screen-list order. Change the order by removing and "
                                      "re-adding screens.")
                                       .arg(index + 2)
                                       .arg(mirrors.size() + 1),
-                                  11, white(150), true);
+                                  11, panelWhite(150), true);
         slice->setObjectName(u"SliceText"_s);
         layout->addWidget(slice);
     }

@@ -3,6 +3,7 @@
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "output/windows/ConnectedDisplays.h"
+#include "panels/PanelColors.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -23,11 +24,6 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 namespace {
-
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
 
 // The last connected display with the name, as the system lists them; null for none.
 } // namespace
@@ -73,7 +69,7 @@ QWidget* ScreenSetupDialog::buildLegacyRoleHeader(const QString& roleKey, const 
 
     auto* add = new QToolButton;
     add->setObjectName(u"RoleAddDisplay"_s);
-    add->setIcon(tintedSvgIcon(u"plus"_s, white(215), 11));
+    add->setIcon(tintedSvgIcon(u"plus"_s, panelWhite(215), 11));
     add->setFixedSize(18, 18);
     add->setCursor(Qt::PointingHandCursor);
     add->setStyleSheet(u"QToolButton{border:none;background:transparent;}QToolButton::menu-indicator{image:none;}"_s);
@@ -125,13 +121,13 @@ QToolButton* ScreenSetupDialog::buildLegacyScreenRow(const QString& roleKey, con
     QColor statusColour;
     if (!enabled) {
         status = tr("DISABLED");
-        statusColour = white(120);
+        statusColour = panelWhite(120);
     } else if (display) {
         status = tr("LIVE");
         statusColour = QColor(34, 197, 94);
     } else if (name.isEmpty()) {
         status = tr("UNASSIGNED");
-        statusColour = white(140);
+        statusColour = panelWhite(140);
     } else {
         status = tr("ASSIGNED");
         statusColour = QColor(243, 183, 97);
@@ -181,7 +177,7 @@ QToolButton* ScreenSetupDialog::buildLegacyScreenRow(const QString& roleKey, con
         second = tr("Windowed");
     else
         second = tr("%1  ·  not connected").arg(name);
-    QLabel* secondLabel = makeMonoLabelWrapped(second, 9, 0, white(110), false);
+    QLabel* secondLabel = makeMonoLabelWrapped(second, 9, 0, panelWhite(110), false);
     secondLabel->setObjectName(u"DisplayLine"_s);
     secondLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(secondLabel);
