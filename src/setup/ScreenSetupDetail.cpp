@@ -6,6 +6,7 @@
 #include "output/OutputSettings.h"
 #include "output/ndi/NdiRuntime.h"
 #include "panels/PanelColors.h"
+#include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
@@ -296,15 +297,14 @@ QWidget* ScreenSetupDialog::buildDetail()
     m_kindButton->setCursor(Qt::PointingHandCursor);
     m_kindButton->setMinimumWidth(240);
     const QString label = displayLabel(screen);
-    m_kindButton->setText(m_kindButton->fontMetrics().elidedText(label, Qt::ElideRight, kKindTextWidth)
-                              .replace(u'&', u"&&"_s));
+    m_kindButton->setText(mnemonicSafe(m_kindButton->fontMetrics().elidedText(label, Qt::ElideRight, kKindTextWidth)));
     m_kindButton->setStyleSheet(u"QToolButton{background:#1A1A1A;color:white;border:none;border-radius:4px;"
                                 "padding:22px 40px;}QToolButton::menu-indicator{image:none;}"_s);
     auto* menu = new QMenu(m_kindButton);
     // Entries carry names, never displays: one unplugged while the menu is open is still
     // stored by name, and the rebuilt pane reads it as not connected.
     const auto addDestination = [this, menu, id](const QString& text, const QString& display, OutputKind kind) {
-        QAction* action = menu->addAction(QString(text).replace(u'&', u"&&"_s));
+        QAction* action = menu->addAction(mnemonicSafe(text));
         connect(action, &QAction::triggered, this, [this, id, display, kind] {
             QSettings().setValue(displayKey(), display);
             if (m_engine) {

@@ -3,6 +3,7 @@
 #include "output/OutputBus.h"
 #include "output/OutputSettings.h"
 #include "panels/PanelColors.h"
+#include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/RyxSwitch.h"
 #include "render/widgets/TintedSvg.h"
@@ -84,12 +85,6 @@ QFont switchFont()
     font.setPixelSize(12);
     font.setStyleHint(QFont::SansSerif);
     return font;
-}
-
-// Menu and button texts read "&" as a mnemonic; a display's name is shown as it is.
-QString literal(QString text)
-{
-    return text.replace(u'&', u"&&"_s);
 }
 
 } // namespace
@@ -200,7 +195,7 @@ QWidget* ScreenSetupDialog::buildMirrorDetail(int index)
     auto* button = new QToolButton;
     button->setObjectName(u"MirrorDisplayButton"_s);
     const QString text = display ? displayLabel(display) : tr("%1 — not connected").arg(name);
-    button->setText(literal(button->fontMetrics().elidedText(text, Qt::ElideRight, kNameWidth)));
+    button->setText(mnemonicSafe(button->fontMetrics().elidedText(text, Qt::ElideRight, kNameWidth)));
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
@@ -216,7 +211,7 @@ QWidget* ScreenSetupDialog::buildMirrorDetail(int index)
         if (candidate == primary || others.contains(candidate))
             continue;
         QAction* action =
-            menu->addAction(literal(menu->fontMetrics().elidedText(displayLabel(screen), Qt::ElideRight, kNameWidth)));
+            menu->addAction(mnemonicSafe(menu->fontMetrics().elidedText(displayLabel(screen), Qt::ElideRight, kNameWidth)));
         connect(action, &QAction::triggered, this,
                 [this, mirrorsKey, index, candidate] { replaceLegacyMirror(mirrorsKey, index, candidate); });
     }

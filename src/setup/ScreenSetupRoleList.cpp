@@ -23,11 +23,6 @@ using namespace Qt::StringLiterals;
 // and its add menu, the primary display's row with its status, and the extra displays.
 namespace ryx {
 
-namespace {
-
-// The last connected display with the name, as the system lists them; null for none.
-} // namespace
-
 QString roleToggleStyle(const QColor& roleColour, bool on)
 {
     const QString stops = on ? u"stop:0 %1, stop:0.55 %1, stop:0.551 white, stop:1 white"_s.arg(

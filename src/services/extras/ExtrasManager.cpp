@@ -47,11 +47,6 @@ QString appDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-bool isUnderFolder(const QString& path, const QString& folder)
-{
-    return path.size() > folder.size() + 1 && path.startsWith(folder) && path.at(folder.size()) == u'/';
-}
-
 // Creates the folders of `relative` below root one at a time, each a real folder: a link
 // met on the way (planted to lead elsewhere) stops it before anything is made through it.
 bool makeRealFolders(const QString& root, const QString& relative)
@@ -260,7 +255,7 @@ void ExtrasManager::install(const QString& id)
         const QString destination = extrasFileDestination(folder, file.path);
         const QString relativeParent = QFileInfo(destination.mid(root.size() + 1)).path();
         const bool placed = !destination.isEmpty() && makeRealFolders(root, relativeParent)
-            && isUnderFolder(QFileInfo(QFileInfo(destination).path()).canonicalFilePath(), canonicalRoot);
+            && isStrictlyUnder(QFileInfo(QFileInfo(destination).path()).canonicalFilePath(), canonicalRoot);
         StreamedDownload::Limits limits;
         limits.trustedCertificates = tuning.trustedCertificates;
         limits.inactivityTimeoutMs = tuning.inactivityTimeoutMs;

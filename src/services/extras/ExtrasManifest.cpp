@@ -31,12 +31,12 @@ qint64 byteCount(const QJsonValue& value)
     return qint64(number);
 }
 
-bool isUnder(const QString& path, const QString& folder)
+} // namespace
+
+bool isStrictlyUnder(const QString& path, const QString& folder)
 {
     return path.size() > folder.size() + 1 && path.startsWith(folder) && path.at(folder.size()) == u'/';
 }
-
-} // namespace
 
 QString extrasPackageFolder(const QString& extrasFolder, const QString& id)
 {
@@ -54,7 +54,7 @@ QString extrasPackageFolder(const QString& extrasFolder, const QString& id)
 QString extrasFileDestination(const QString& packageFolder, const QString& path)
 {
     const QString target = packageEntryPath(packageFolder, path);
-    return isUnder(target, packageFolder) ? target : QString();
+    return isStrictlyUnder(target, packageFolder) ? target : QString();
 }
 
 QString extrasPackageProblem(const ExtrasPackage& package, const QString& extrasFolder)

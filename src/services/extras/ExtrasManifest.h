@@ -26,6 +26,8 @@ QString extrasPackageProblem(const ExtrasPackage& package, const QString& extras
 
 // The clean absolute folder of a package, or empty when the id is not one plain segment.
 QString extrasPackageFolder(const QString& extrasFolder, const QString& id);
+// True when the clean path lies below the folder, not at it.
+bool isStrictlyUnder(const QString& path, const QString& folder);
 // The clean absolute destination of a file strictly below packageFolder, or empty.
 QString extrasFileDestination(const QString& packageFolder, const QString& path);
 
