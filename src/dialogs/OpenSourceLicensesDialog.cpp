@@ -1,5 +1,6 @@
 #include "dialogs/OpenSourceLicensesDialog.h"
 
+#include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
@@ -48,7 +49,7 @@ OpenSourceLicensesDialog::OpenSourceLicensesDialog(QWidget* parent)
     setWindowTitle(tr("Open Source Licenses"));
     setMinimumSize(640, 540);
     resize(720, 620);
-    setStyleSheet(u"QDialog{background:%1;}"_s.arg(u"#0f0f0f"_s));
+    setStyleSheet(dialogStyleSheet(kDialogBackgroundDeep));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "output/overlays/LogoOverlaySettings.h"
 #include "output/overlays/OverlayBus.h"
 #include "render/slides/ImageCache.h"
+#include "render/widgets/DialogChrome.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -52,7 +53,7 @@ PropOverlayEditorDialog::PropOverlayEditorDialog(QWidget* parent)
     const QColor accent = defaultAccentColor();
     setWindowTitle(tr("Logo / Watermark"));
     setMinimumSize(460, 460);
-    setStyleSheet(u"QDialog{background:%1;}"_s.arg(u"#080808"_s));
+    setStyleSheet(dialogStyleSheet(kDialogBackground));
 
     const LogoOverlaySettings settings = readLogoOverlaySettings();
     m_imagePath = settings.imagePath;

@@ -5,6 +5,7 @@
 #include "engine/screens/DefaultStageLayout.h"
 #include "panels/PanelWidgets.h"
 #include "render/stage/StageLayoutPainting.h"
+#include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
@@ -212,7 +213,7 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(QWidget* parent)
 {
     setWindowTitle(tr("Stage Editor"));
     setMinimumSize(1200, 720);
-    setStyleSheet(u"QDialog{background:%1;}"_s.arg(u"#0f0f0f"_s));
+    setStyleSheet(dialogStyleSheet(kDialogBackgroundDeep));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

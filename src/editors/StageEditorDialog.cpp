@@ -2,6 +2,7 @@
 
 #include "panels/PanelWidgets.h"
 #include "render/canvas/ObjectCanvasWidget.h"
+#include "render/widgets/DialogChrome.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -114,7 +115,7 @@ StageEditorDialog::StageEditorDialog(QWidget* parent)
 {
     setWindowTitle(tr("Stage Editor"));
     setMinimumSize(1200, 720);
-    setStyleSheet(u"QDialog{background:%1;}"_s.arg(u"#0f0f0f"_s));
+    setStyleSheet(dialogStyleSheet(kDialogBackgroundDeep));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

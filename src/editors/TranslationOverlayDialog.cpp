@@ -3,6 +3,7 @@
 #include "render/widgets/SegmentedPills.h"
 #include "output/overlays/OverlayBus.h"
 #include "output/overlays/TranslationOverlaySettings.h"
+#include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -61,7 +62,7 @@ TranslationOverlayDialog::TranslationOverlayDialog(QWidget* parent)
 {
     setWindowTitle(tr("Translation Overlay"));
     setFixedSize(520, 540);
-    setStyleSheet(u"QDialog{background:%1;}"_s.arg(u"#080808"_s));
+    setStyleSheet(dialogStyleSheet(kDialogBackground));
 
     const TranslationOverlaySettings settings = readTranslationOverlaySettings();
 
