@@ -40,7 +40,7 @@ void ScreenSetupDialog::addLegacyMirrorRows(QBoxLayout* layout, const QString& r
     const QStringList mirrors = QSettings().value(mirrorsKey).toStringList();
     for (int i = 0; i < mirrors.size(); ++i) {
         const QString& name = mirrors.at(i);
-        const QScreen* display = lastConnectedDisplayNamed(name);
+        const QScreen* display = connectedDisplayNamed(name);
         const bool selected = m_selectedRole == roleKey && m_selectedMirror == i;
 
         auto* row = new QToolButton;

@@ -108,7 +108,7 @@ QToolButton* ScreenSetupDialog::buildLegacyScreenRow(const QString& roleKey, con
                                                      const QColor& roleColour)
 {
     const QString name = QSettings().value(u"screen/%1Display"_s.arg(roleKey)).toString();
-    QScreen* display = name.isEmpty() ? nullptr : lastConnectedDisplayNamed(name);
+    QScreen* display = name.isEmpty() ? nullptr : connectedDisplayNamed(name);
     const bool selected = roleKey == m_selectedRole;
     const bool enabled = readOutputSettings(roleKey).enabled;
 

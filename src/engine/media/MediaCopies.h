@@ -22,12 +22,12 @@ struct MediaCopies
     QString keptPathFor(const QString& path) const { return kept.value(path); }
 };
 
-// The normalised urls of the assets: the library as a read half saw it at its start.
-// GUI thread (it reads the engine's list; the set itself goes anywhere).
 // Whether new media files are copied into the show's media folder: "prefs/manageMedia",
 // on by default.
 bool manageMediaPreference();
 
+// The normalised urls of the assets: the library as a read half saw it at its start.
+// GUI thread (it reads the engine's list; the set itself goes anywhere).
 QSet<QString> normalizedAssetUrls(const QList<MediaAsset>& assets);
 
 // When `managed`, each path whose normalised form is not in `knownUrls` is kept once with

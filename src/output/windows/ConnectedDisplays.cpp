@@ -15,14 +15,4 @@ QScreen* connectedDisplayNamed(const QString& name)
     return nullptr;
 }
 
-QScreen* lastConnectedDisplayNamed(const QString& name)
-{
-    QScreen* found = nullptr;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            found = screen;
-    }
-    return found;
-}
-
 } // namespace ryx

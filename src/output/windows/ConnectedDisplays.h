@@ -9,8 +9,5 @@ namespace ryx {
 // The first connected display with exactly this name, in the platform's order; null when
 // none is connected.
 QScreen* connectedDisplayNamed(const QString& name);
-// The last connected display with exactly this name, in the platform's order; null when
-// none is connected.
-QScreen* lastConnectedDisplayNamed(const QString& name);
 
 } // namespace ryx
