@@ -186,7 +186,8 @@ private slots:
 
         QVERIFY(app.log->waitForShow(kRecheckMs * 3));
         const qint64 gap = app.log->shows().at(1).atMs - app.log->shows().first().atMs;
-        QVERIFY2(gap >= kRecheckMs - kAutoHideMs, qPrintable(QString::number(gap)));
+        // The recheck runs on a coarse timer, which Qt may fire up to 5 % early.
+        QVERIFY2(gap >= (kRecheckMs - kAutoHideMs) * 95 / 100, qPrintable(QString::number(gap)));
         QCOMPARE(QApplication::focusWidget(), search);
 
         // A resize keeps the corner, shown or not.

@@ -390,8 +390,10 @@ private slots:
         if (shown && noSplash.isNull()) {
             QTRY_VERIFY_WITH_TIMEOUT(home.at("HIDE", "ryx::SplashOverlay").isValid(), 60000);
             const qint64 stayed = mainShown.msecsTo(home.at("HIDE", "ryx::SplashOverlay"));
-            // Both log times are cut to whole milliseconds, as are Qt's timer ticks.
-            QVERIFY2(stayed >= 4500 + 300 - 2, qPrintable(QString::number(stayed)));
+            // The hold is a precise timer, but the fade is an animation, which may take its
+            // last step up to one animation tick (16 ms) before its nominal end; both log
+            // times are cut to whole milliseconds.
+            QVERIFY2(stayed >= 4500 + 300 - 16 - 2, qPrintable(QString::number(stayed)));
         } else if (!shown) {
             QTest::qWait(500);
         }
