@@ -14,6 +14,7 @@
 #include "dialogs/ArrangementEditorDialog.h"
 #include "dialogs/CreateSongDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
+#include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "editors/StageLayoutCanvas.h"
 #include "engine/KelvaneEngine.h"
 #include "import/wizard/ImportWizardDialog.h"
@@ -171,6 +172,7 @@ private slots:
     void dialogEntries_data();
     void dialogEntries();
     void stageLayoutEditor();
+    void lowerThirdsEditor();
     void importWizardKey();
     void newSongKey();
     void venuesKey();
@@ -406,7 +408,6 @@ void MenuBarTest::statusEntries_data()
         {"toggleMediaTrayAction", "Media Tray"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
-        {"lowerThirdsAction", "Lower Thirds"},
         {"whatsNewAction", "What's New"},
         {"welcomeTourAction", "Welcome Tour"},
     };
@@ -493,6 +494,34 @@ void MenuBarTest::stageLayoutEditor()
     editor->close();
     QTRY_VERIFY(editor.isNull());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// One lower-thirds window, not modal, over the main window's engine, however often asked.
+void MenuBarTest::lowerThirdsEditor()
+{
+    auto window = shelltest::openWindow();
+    ryx::LowerThird speaker;
+    speaker.title = u"Pastor Ann"_s;
+    window->engine()->upsertLowerThird(speaker);
+    trigger(*window, u"lowerThirdsAction"_s);
+    trigger(*window, u"lowerThirdsAction"_s);
+    QList<ryx::LowerThirdsDialog*> editors;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<ryx::LowerThirdsDialog*>(top); editor && editor->isVisible())
+            editors.append(editor);
+    QCOMPARE(editors.size(), 1);
+    QPointer<ryx::LowerThirdsDialog> editor = editors.first();
+    QVERIFY(!editor->isModal());
+    QCOMPARE(editor->parentWidget(), window.get());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(shelltest::statusText(*window), QString());
+    // It lists the engine's lower thirds.
+    QStringList titles;
+    for (QLabel* label : editor->findChildren<QLabel*>(u"lowerThirdTitle"_s))
+        titles << label->text();
+    QCOMPARE(titles, QStringList{u"Pastor Ann"_s});
+    editor->close();
+    QTRY_VERIFY(editor.isNull());
 }
 
 void MenuBarTest::dialogEntries()

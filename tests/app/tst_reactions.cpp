@@ -8,6 +8,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayout.h"
 #include "engine/audio/AudioRouter.h"
+#include "editors/lowerthirds/LowerThirdForm.h"
+#include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "engine/media/MediaPlayout.h"
 #include "output/atem/AtemDirector.h"
 #include "output/power/KeepAwake.h"
@@ -19,6 +21,7 @@
 #include "../common/PulseSinks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
 #include <QMediaPlayer>
@@ -81,6 +84,7 @@ private slots:
     void mediaAndAudioOnlyCues();
     void keepAwakeOnAir();
     void previewedSongShowsSongPage();
+    void lowerThirdRequestsOpenTheEditor();
 
 private:
     QString file(const QString& name) const { return m_dir.filePath(name); }
@@ -181,13 +185,6 @@ void ReactionsTest::statusMessages_data()
         << 10000;
     QTest::newRow("foh back") << Emit([](ShellWindow&) { emit ryx::AudioRouter::instance()->fohFallbackChanged(false); })
                               << QStringList() << -1;
-    const QString noLowerThirds = u"Lower Thirds is not available in this build."_s;
-    QTest::newRow("edit lower third")
-        << Emit([](ShellWindow& w) { emit child<ryx::CuePlanSidebar>(w)->lowerThirdEditRequested(u"lt-1"_s); })
-        << QStringList{noLowerThirds} << 5000;
-    QTest::newRow("new lower third")
-        << Emit([](ShellWindow& w) { emit child<ryx::CuePlanSidebar>(w)->newLowerThirdRequested(); })
-        << QStringList{noLowerThirds} << 5000;
     QTest::newRow("learn timing")
         << Emit([](ShellWindow& w) { emit child<ryx::CuePlanSidebar>(w)->learnTimingRequested(u"cue-1"_s); })
         << QStringList{u"No Song Bank yet — add the recording in Detection Settings and start detection, and the "
@@ -353,6 +350,53 @@ void ReactionsTest::previewedSongShowsSongPage()
     engine->setPreviewedSong(QString());
     QCOMPARE(tabs->checkedId(), 0);
     QCOMPARE(stage->currentIndex(), 0);
+}
+
+// The cue plan's two requests open the one lower-thirds window: a new entry, then the form
+// of the lower third asked for, replacing the new one; nothing is reported as missing.
+void ReactionsTest::lowerThirdRequestsOpenTheEditor()
+{
+    auto window = shelltest::openWindow();
+    window->statusBar()->clearMessage();
+    auto* sidebar = child<ryx::CuePlanSidebar>(*window);
+    const auto shownForm = [] {
+        ryx::LowerThirdsDialog* editor = nullptr;
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<ryx::LowerThirdsDialog*>(top); found && found->isVisible()) {
+                editor = found;
+                ++count;
+            }
+        }
+        auto* stack = editor ? editor->findChild<QStackedWidget*>() : nullptr;
+        return std::pair{count, stack ? qobject_cast<ryx::LowerThirdForm*>(stack->currentWidget()) : nullptr};
+    };
+
+    emit sidebar->newLowerThirdRequested();
+    auto [count, form] = shownForm();
+    QCOMPARE(count, 1);
+    QVERIFY(form);
+    QVERIFY(form->lowerThird.title.isEmpty());
+    QPointer<ryx::LowerThirdForm> newEntry = form;
+
+    ryx::LowerThird speaker;
+    speaker.title = u"Pastor Ann"_s;
+    window->engine()->upsertLowerThird(speaker);
+    const QString id = window->engine()->lowerThirds.constLast().id;
+    emit sidebar->lowerThirdEditRequested(id);
+    std::tie(count, form) = shownForm();
+    QCOMPARE(count, 1);
+    QVERIFY(form);
+    QCOMPARE(form->lowerThird.id, id);
+    QCOMPARE(form->lowerThird.title, u"Pastor Ann"_s);
+    QTRY_VERIFY(newEntry.isNull());
+
+    emit sidebar->lowerThirdEditRequested(u"gone"_s);
+    QCOMPARE(shownForm().second, form);
+    QCOMPARE(shelltest::statusText(*window), QString());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<ryx::LowerThirdsDialog*>(top))
+            top->close();
 }
 
 KELVANE_PULSE_TEST_MAIN_WITH(QApplication, ReactionsTest)

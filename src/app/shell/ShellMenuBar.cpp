@@ -22,6 +22,7 @@
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/TranslationOverlayDialog.h"
+#include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/atem/AtemDirector.h"
 #include "import/wizard/ImportWizardDialog.h"
@@ -293,7 +294,8 @@ void ShellWindow::buildMenuBar()
         }
         openArrangementDialog(m_engine, this, cueId);
     });
-    add(editors, tr("Lower Thirds"), u"lowerThirdsAction"_s, key("Ctrl+Shift+L"), later(tr("Lower Thirds")));
+    add(editors, tr("Lower Thirds"), u"lowerThirdsAction"_s, key("Ctrl+Shift+L"),
+        [this] { openLowerThirdsEditor(m_engine, this); });
     add(editors, tr("Background Inspector"), u"backgroundInspectorAction"_s, {},
         [this] { openModal(new BackgroundAdjustmentsDialog(this)); });
     add(editors, tr("Scripture Study"), u"scriptureStudyAction"_s, {}, [this] {

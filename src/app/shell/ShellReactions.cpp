@@ -2,6 +2,7 @@
 // keeping the machine awake on air, and the dialogs the panels ask for.
 #include "app/ShellWindow.h"
 
+#include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayout.h"
@@ -93,15 +94,12 @@ void ShellWindow::keepAwakeOnAir()
 
 void ShellWindow::editLowerThird(const QString& lowerThirdId)
 {
-    Q_UNUSED(lowerThirdId)
-    // The lower-thirds editor opens here over the engine and selects this lower third.
-    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Lower Thirds")), kUnavailableMs);
+    openLowerThirdsEditor(m_engine, this)->selectById(lowerThirdId);
 }
 
 void ShellWindow::newLowerThird()
 {
-    // The lower-thirds editor opens here with an empty new entry.
-    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Lower Thirds")), kUnavailableMs);
+    openLowerThirdsEditor(m_engine, this)->showEntry(-1);
 }
 
 void ShellWindow::learnTiming(const QString& cueId)
