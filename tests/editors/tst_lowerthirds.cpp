@@ -261,6 +261,11 @@ void LowerThirdsTest::rows_data()
     hostile.accentHex = u"red;} QWidget{background:url(/etc/passwd)}"_s;
     QTest::newRow("hostile accent") << hostile << u"Guest"_s << QString() << u"Sunday Look"_s << u"#c8102e"_s;
 
+    LowerThird huge = record(u"x"_s, u"Guest"_s);
+    huge.autoHideSeconds = 1e30; // past every integer type
+    QTest::newRow("huge auto-hide") << huge << u"Guest"_s << QString()
+                                    << u"Sunday Look · hides after 1000000000000000019884624838656 s"_s << u"#c8102e"_s;
+
     LowerThird argb = record(u"a"_s, u"Guest"_s);
     argb.accentHex = u"#11223380"_s; // alpha last, as the renderer reads it
     QTest::newRow("eight digits") << argb << u"Guest"_s << QString() << u"Sunday Look"_s << u"#112233"_s;

@@ -22,6 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -214,8 +217,9 @@ void LowerThirdsDialog::rebuildList()
         QString designText = isBuiltInPresetId(design.id)
                                  ? QCoreApplication::translate("ryx::LowerThirdsDialog", design.name.toUtf8().constData())
                                  : design.name;
+        // Truncated as text: a stored value past any integer type must not overflow a cast.
         if (entry.autoHideSeconds)
-            designText += u" · "_s + tr("hides after %1 s").arg(qint64(*entry.autoHideSeconds));
+            designText += u" · "_s + tr("hides after %1 s").arg(QString::number(std::trunc(*entry.autoHideSeconds), 'f', 0));
         QLabel* designCaption = makeMonoCaption(QString(), 9, 0.5, QColor(255, 255, 255, 77));
         designCaption->setObjectName(u"lowerThirdDesign"_s);
         setPlainLabelText(designCaption, designText);
