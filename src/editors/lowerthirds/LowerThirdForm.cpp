@@ -199,12 +199,14 @@ LowerThirdForm::LowerThirdForm(const LowerThird& lowerThird, QWidget* parent, co
 
     addFieldCaption(tr("TITLE"));
     s.title = new QLineEdit(record.title);
+    s.title->setObjectName(u"title"_s);
     s.title->setFont(uiFont(13));
     s.title->setPlaceholderText(tr("e.g. Ruth Abernathy"));
     column->addWidget(s.title);
 
     addFieldCaption(tr("SUBTITLE (optional)"));
     s.subtitle = new QLineEdit(record.subtitle);
+    s.subtitle->setObjectName(u"subtitle"_s);
     s.subtitle->setFont(uiFont(12));
     s.subtitle->setPlaceholderText(tr("e.g. Senior Pastor, Harbour Street Fellowship"));
     column->addWidget(s.subtitle);
@@ -262,9 +264,11 @@ LowerThirdForm::LowerThirdForm(const LowerThird& lowerThird, QWidget* parent, co
     auto* autoHideRow = new QHBoxLayout;
     s.autoHide = new QCheckBox(tr("Hide automatically"));
     s.autoHide->setStyleSheet(u"QCheckBox{color:rgba(255,255,255,0.8);background:transparent;}"_s);
+    s.autoHide->setObjectName(u"autoHide"_s);
     s.autoHide->setChecked(record.autoHideSeconds.has_value());
     s.autoHideSeconds = new QSpinBox;
     s.autoHideSeconds->setRange(2, 120);
+    s.autoHideSeconds->setObjectName(u"autoHideSeconds"_s);
     s.autoHideSeconds->setSuffix(tr(" s"));
     s.autoHideSeconds->setValue(record.autoHideSeconds ? saturatingTruncate(*record.autoHideSeconds, 2, 120) : 8);
     s.autoHideSeconds->setEnabled(s.autoHide->isChecked());
@@ -288,6 +292,7 @@ LowerThirdForm::LowerThirdForm(const LowerThird& lowerThird, QWidget* parent, co
 
     s.alignment = new QComboBox;
     s.alignment->addItems({tr("Left"), tr("Center"), tr("Right")});
+    s.alignment->setObjectName(u"alignment"_s);
     switch (record.horizontalAlignment) {
     case HorizontalAlignment::Center:
         s.alignment->setCurrentIndex(1);
@@ -300,6 +305,7 @@ LowerThirdForm::LowerThirdForm(const LowerThird& lowerThird, QWidget* parent, co
         break;
     }
     s.bottomMargin = slider(0, 250, saturatingTruncate(record.bottomOffsetFraction * 1000, 0, 250));
+    s.bottomMargin->setObjectName(u"bottomMargin"_s);
     auto* placementRow = new QHBoxLayout;
     placementRow->addLayout(captioned(tr("ALIGNMENT"), s.alignment));
     placementRow->addLayout(captioned(tr("BOTTOM MARGIN"), s.bottomMargin));
@@ -307,6 +313,7 @@ LowerThirdForm::LowerThirdForm(const LowerThird& lowerThird, QWidget* parent, co
 
     addFieldCaption(tr("BACKGROUND OPACITY"));
     s.opacity = slider(0, 100, saturatingRound(record.backgroundOpacity * 100, 0, 100));
+    s.opacity->setObjectName(u"backgroundOpacity"_s);
     column->addWidget(s.opacity);
 
     s.titleSizeTouched = record.titleFontSize.has_value();
@@ -316,7 +323,9 @@ LowerThirdForm::LowerThirdForm(const LowerThird& lowerThird, QWidget* parent, co
     const double subtitleSize = record.subtitleFontSize.value_or(
         designFontSize(u"{{subtitle}}"_s, fallbackSubtitleSize(record.style)));
     s.titleSize = slider(12, 72, saturatingTruncate(titleSize, 12, 72));
+    s.titleSize->setObjectName(u"titleSize"_s);
     s.subtitleSize = slider(8, 48, saturatingTruncate(subtitleSize, 8, 48));
+    s.subtitleSize->setObjectName(u"subtitleSize"_s);
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addLayout(captioned(tr("TITLE SIZE"), s.titleSize));
     sizeRow->addLayout(captioned(tr("SUBTITLE SIZE"), s.subtitleSize));
@@ -347,6 +356,7 @@ LowerThirdForm::LowerThirdForm(const LowerThird& lowerThird, QWidget* parent, co
     buttons->setContentsMargins(16, 0, 16, 0);
     buttons->addStretch();
     auto* cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(u"cancel"_s);
     cancel->setCursor(Qt::PointingHandCursor);
     s.save = new QPushButton(tr("Save"));
     s.save->setObjectName(u"Primary"_s);
