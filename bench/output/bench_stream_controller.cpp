@@ -15,6 +15,7 @@
 // the stop until the stream was live again, as a share of a 60 Hz frame; "steadyGapOf16ms"
 // the same over eight seconds of the live stream before the stop, for reference.
 #include "common/BenchMain.h"
+#include "common/PrivatePulse.h"
 #include "common/RtmpServer.h"
 #include "common/SineMicrophone.h"
 #include "engine/KelvaneEngine.h"
@@ -283,60 +284,6 @@ void BM_ServerOutage(benchmark::State& state)
 BENCHMARK(BM_LongRun)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_ServerOutage)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A PulseAudio server of the benchmark's own, so the microphone is there on any machine;
-// Qt Multimedia connects to it once, when first used.
-class PrivatePulse {
-public:
-    bool start()
-    {
-        if (!m_dir.isValid())
-            return false;
-        const QString runtime = m_dir.filePath(u"run"_s);
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString config = m_dir.filePath(u"client.conf"_s);
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly) || file.write("autospawn = no\n") < 0)
-            return false;
-        file.close();
-        const QString socket = runtime + u"/native"_s;
-        qputenv("PULSE_CLIENTCONFIG", config.toUtf8());
-        qputenv("PULSE_SERVER", (u"unix:"_s + socket).toUtf8());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
-        environment.insert(u"HOME"_s, m_dir.path());
-        m_server.setProcessEnvironment(environment);
-        m_server.setStandardOutputFile(QProcess::nullDevice());
-        m_server.setStandardErrorFile(m_dir.filePath(u"pulse.log"_s));
-        m_server.start(u"pulseaudio"_s, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
-                                         u"--log-target=stderr"_s, u"--log-level=error"_s,
-                                         u"-L"_s, u"module-native-protocol-unix socket="_s + socket,
-                                         u"-L"_s, u"module-null-sink sink_name=default_out"_s});
-        if (!m_server.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            QProcess info;
-            info.start(u"pactl"_s, {u"info"_s});
-            if (info.waitForFinished(2000) && info.exitCode() == 0)
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-    void stop()
-    {
-        if (m_server.state() == QProcess::NotRunning)
-            return;
-        m_server.kill();
-        m_server.waitForFinished(5000);
-    }
-    ~PrivatePulse() { stop(); }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_server;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -356,7 +303,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     ryx::bench::useHome(home);
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    PrivatePulse pulse;
+    ryx::bench::PrivatePulse pulse;
     if (!pulse.start()) {
         fprintf(stderr, "bench_stream_controller: the private PulseAudio server did not start\n");
         return 1;

@@ -90,11 +90,10 @@ ScreenSetupDialog::ScreenSetupDialog(QWidget* parent, KelvaneEngine* engine)
     auto* audioLayout = new QVBoxLayout(m_audioPage);
     audioLayout->setContentsMargins(24, 24, 24, 24);
     audioLayout->setSpacing(8);
+    buildAudioTab(audioLayout);
     m_tabs->addWidget(m_audioPage);
     root->addWidget(m_tabs, 1);
     tabGroup->button(0)->setChecked(true);
-    // Audio routing is not in this build yet: its tab is shown, greyed.
-    dimUnavailable(tabGroup->button(1), notImplementedText());
     connect(tabGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             m_tabs->setCurrentIndex(id);

@@ -113,6 +113,14 @@ public:
     // A click on an output card.
     void selectOutput(const QString& outputId);
 
+    // The Audio page, a view of the audio router: emptied and filled anew from it, after
+    // every change made in it. The rebuild is the one refreshAudioTab makes.
+    void buildAudioTab(QBoxLayout* layout);
+    void addAudioRoleRow(QBoxLayout* layout, int role, const QString& description, bool emptyMeansOff);
+    void addTranslationRow(QBoxLayout* layout, const QString& code, bool spatial);
+    void addLanguageRow(QBoxLayout* layout);
+    void refreshAudioTab();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

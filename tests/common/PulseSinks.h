@@ -48,6 +48,12 @@ public:
     }
 
     void plug(const QString& name) { load(name, QStringLiteral("module-null-sink"), QStringLiteral("sink_name=")); }
+    // A sink whose description (what a person sees) differs from its name; no spaces.
+    void plug(const QString& name, const QString& description)
+    {
+        load(name, QStringLiteral("module-null-sink"), QStringLiteral("sink_name="),
+             {QStringLiteral("sink_properties=device.description=") + description});
+    }
     // An input device: a null source.
     void plugSource(const QString& name)
     {
@@ -103,9 +109,11 @@ public:
     }
 
 private:
-    void load(const QString& name, const QString& module, const QString& nameArgument)
+    void load(const QString& name, const QString& module, const QString& nameArgument,
+              const QStringList& more = {})
     {
-        const QByteArray index = pactl({QStringLiteral("load-module"), module, nameArgument + name}).trimmed();
+        const QByteArray index =
+            pactl(QStringList{QStringLiteral("load-module"), module, nameArgument + name} + more).trimmed();
         m_modules.insert(name, QString::fromUtf8(index));
     }
 

@@ -107,13 +107,14 @@ void SetupDialogTest::frame()
     QCOMPARE(dialog.size(), QSize(1080, 720));
     QCOMPARE(dialog.m_listPane->width(), 240);
     QVERIFY(!dialog.m_undoToast->isVisibleTo(&dialog));
-    // The Screen tab is shown; Audio, identify and test patterns keep their places, greyed.
+    // The Screen tab is shown, the Audio tab a click away; identify and test patterns keep
+    // their places, greyed.
     QList<QToolButton*> tabs = dialog.findChildren<QToolButton*>(u"WorkspaceTab"_s);
     QCOMPARE(tabs.size(), 2);
     QCOMPARE(tabs.at(0)->text(), u"Screen"_s);
     QVERIFY(tabs.at(0)->isChecked());
-    QVERIFY(!tabs.at(1)->isEnabled());
     QCOMPARE(dialog.m_tabs->currentIndex(), 0);
+    QVERIFY(tabs.at(1)->isEnabled());
     for (const QString& text : {u"Identify: Screens"_s, u"Identify: Outputs"_s, u"Test Patterns…"_s}) {
         QPushButton* button = nullptr;
         for (auto* b : dialog.findChildren<QPushButton*>())
