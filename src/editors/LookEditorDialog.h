@@ -46,7 +46,8 @@ public:
 
     LookEditorDialog(KelvaneEngine* engine, QWidget* parent);
 
-private:
+private slots:
+    // Slots so that a benchmark can time them by name.
     void newLook();
     void deleteLook();
     void saveCurrentLook();
@@ -55,6 +56,8 @@ private:
     void refreshLookList();
     void rebuildScreenRows();
     void updateGlobalThemeHint();
+
+private:
     void setLayerRowEnabled(const ScreenRow& row, Layer layer, bool enabled);
     void changeRow(int row);
     bool hasCurrentLook() const;

@@ -37,6 +37,8 @@ ReflowEditorDialog::ReflowEditorDialog(KelvaneEngine* engine, QWidget* parent, c
         m_cueId = cue->id;
 
     m_saveTimer.setSingleShot(true);
+    // Never early: a coarse timer may fire a few per cent before its interval.
+    m_saveTimer.setTimerType(Qt::PreciseTimer);
     m_saveTimer.setInterval(kSavePauseMs);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveSections(); });
 
