@@ -267,7 +267,11 @@ void LookEditorDialog::rebuildScreenRows()
         ScreenRow row;
         row.screenId = screen.id;
 
-        auto* card = new QFrame;
+        // Built in place, every widget under its final parent: a subtree joining the dialog
+        // afterwards would be restyled widget by widget, and each combo box would build its
+        // popup on the way, several times the cost of the card itself.
+        auto* card = new QFrame(m_cardContainer);
+        m_cardLayout->addWidget(card);
         card->setStyleSheet(u"background:#1a1a1a;border-radius:8px;"_s);
         auto* cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(12, 12, 12, 12);
@@ -284,13 +288,13 @@ void LookEditorDialog::rebuildScreenRows()
         header->addWidget(row.overrideSwitch);
         cardColumn->addLayout(header);
 
-        row.body = new QWidget;
+        row.body = new QWidget(card);
         auto* body = new QVBoxLayout(row.body);
         body->setContentsMargins(0, 0, 0, 0);
         body->setSpacing(6);
         auto* themeRow = new QHBoxLayout;
         themeRow->addWidget(makeCaptionLabel(tr("Theme"), 12, white(180), false));
-        row.themeBox = new QComboBox;
+        row.themeBox = new QComboBox(row.body);
         fillThemeBox(row.themeBox, tr("(no override)"), *m_engine);
         themeRow->addWidget(row.themeBox);
         themeRow->addStretch();
@@ -308,7 +312,7 @@ void LookEditorDialog::rebuildScreenRows()
         layerRow->addStretch();
         body->addLayout(layerRow);
 
-        row.grid = new QWidget;
+        row.grid = new QWidget(row.body);
         auto* grid = new QGridLayout(row.grid);
         grid->setContentsMargins(0, 4, 0, 0);
         grid->setHorizontalSpacing(8);
@@ -328,11 +332,11 @@ void LookEditorDialog::rebuildScreenRows()
             auto* percentage = makeMonoLabel(u"100%"_s, 9, 0, white(150));
             connect(slider, &QSlider::valueChanged, percentage,
                     [percentage](int value) { percentage->setText(u"%1%"_s.arg(value)); });
-            auto* blend = new QComboBox;
+            auto* blend = new QComboBox(row.grid);
             int data = 0;
             for (const QString& text : {u"normal"_s, u"multiply"_s, u"screen"_s, u"overlay"_s, u"add"_s})
                 blend->addItem(text, data++);
-            auto* transition = new QComboBox;
+            auto* transition = new QComboBox(row.grid);
             data = 0;
             for (const QString& text : {u"Cut"_s, u"Fade"_s, u"Crossfade"_s, u"Slide Up"_s, u"Slide Down"_s})
                 transition->addItem(text, data++);
@@ -373,7 +377,6 @@ void LookEditorDialog::rebuildScreenRows()
         connect(row.overrideSwitch, &RyxSwitch::toggled, row.body, &QWidget::setVisible);
 
         m_screenRows.append(row);
-        m_cardLayout->addWidget(card);
     }
     // The cards are new widgets: the dialog-wide guard has to cover their controls too.
     WheelGuard::installOn(this);
