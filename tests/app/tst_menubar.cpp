@@ -406,8 +406,6 @@ void MenuBarTest::statusEntries_data()
         {"extrasDownloadAction", "Extras Download"},
         {"themesAction", "Themes"},
         {"toggleMediaTrayAction", "Media Tray"},
-        {"lookEditorAction", "Look Editor"},
-        {"reflowAction", "Reflow"},
         {"whatsNewAction", "What's New"},
         {"welcomeTourAction", "Welcome Tour"},
     };
@@ -459,6 +457,8 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Past Recordings") << u"pastRecordingsAction"_s << u"ryx::PastRecordingsDialog"_s;
     QTest::newRow("Quick Screen") << u"quickScreenAction"_s << u"ryx::QuickScreensDialog"_s;
     QTest::newRow("Reading Plans") << u"readingPlansAction"_s << u"ryx::ReadingPlansDialog"_s;
+    QTest::newRow("Look Editor") << u"lookEditorAction"_s << u"ryx::LookEditorDialog"_s;
+    QTest::newRow("Reflow") << u"reflowAction"_s << u"ryx::ReflowEditorDialog"_s;
     QTest::newRow("Reference Scanner") << u"referenceScannerAction"_s << u"ryx::ReferenceScannerDialog"_s;
     QTest::newRow("Sign In") << u"signInAction"_s << u"ryx::AccountSignInDialog"_s;
     // Written on a worker; the box comes when the backup is done.

@@ -19,7 +19,9 @@
 #include "dialogs/ReferenceScannerDialog.h"
 #include "dialogs/SetlistSuggesterDialog.h"
 #include "dialogs/VenuesDialog.h"
+#include "editors/LookEditorDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
+#include "editors/ReflowEditorDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/TranslationOverlayDialog.h"
 #include "editors/lowerthirds/LowerThirdsDialog.h"
@@ -284,8 +286,10 @@ void ShellWindow::buildMenuBar()
 
     QMenu* editors = bar->addMenu(tr("&Editors"));
     editors->setObjectName(u"editorsMenu"_s);
-    add(editors, tr("Look Editor"), u"lookEditorAction"_s, {}, later(tr("Look Editor")));
-    add(editors, tr("Reflow"), u"reflowAction"_s, {}, later(tr("Reflow")));
+    add(editors, tr("Look Editor"), u"lookEditorAction"_s, {},
+        [this] { openModal(new LookEditorDialog(m_engine, this)); });
+    add(editors, tr("Reflow"), u"reflowAction"_s, {},
+        [this] { openModal(new ReflowEditorDialog(m_engine, this, QString())); });
     add(editors, tr("Arrangements"), u"arrangementsAction"_s, {}, [this] {
         const QString cueId = arrangementCueId(*m_engine);
         if (cueId.isEmpty()) {
