@@ -512,16 +512,4 @@ QWidget* ScreenSetupDialog::buildSubTabBar(const QStringList& names, QStackedWid
     return bar;
 }
 
-QWidget* ScreenSetupDialog::buildAdvancedSection()
-{
-    // The renderer and NDI options come later; the section keeps its place, greyed.
-    auto* section = new QWidget;
-    auto* layout = new QHBoxLayout(section);
-    layout->setContentsMargins(24, 8, 24, 8);
-    layout->addWidget(makeMonoLabelWrapped(tr("ADVANCED"), 9, 1.5, panelWhite(102), false));
-    layout->addStretch();
-    section->setEnabled(false);
-    return section;
-}
-
 } // namespace ryx

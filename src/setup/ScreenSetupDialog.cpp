@@ -12,6 +12,8 @@
 #include "render/widgets/RyxSwitch.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
+#include "setup/IdentifyCard.h"
+#include "setup/TestPatternCard.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -119,18 +121,17 @@ QWidget* ScreenSetupDialog::buildFooter()
     layout->setContentsMargins(24, 12, 24, 12);
     layout->setSpacing(8);
 
-    // The identify cards come later; the buttons stand in their place, greyed.
-    auto* identifyScreens = new QPushButton(tr("Identify: Screens"));
-    identifyScreens->setCursor(Qt::PointingHandCursor);
-    identifyScreens->setIcon(tintedSvgIcon(u"rectangle.on.rectangle.angled"_s, panelWhite(180), 13));
-    identifyScreens->setToolTip(tr("Flash a number on each connected display."));
-    identifyScreens->setEnabled(false);
-    layout->addWidget(identifyScreens);
-    auto* identifyOutputs = new QPushButton(tr("Identify: Outputs"));
-    identifyOutputs->setCursor(Qt::PointingHandCursor);
-    identifyOutputs->setToolTip(tr("Flash each assigned output's role on its display."));
-    identifyOutputs->setEnabled(false);
-    layout->addWidget(identifyOutputs);
+    auto* screensButton = new QPushButton(tr("Identify: Screens"));
+    screensButton->setCursor(Qt::PointingHandCursor);
+    screensButton->setIcon(tintedSvgIcon(u"rectangle.on.rectangle.angled"_s, panelWhite(180), 13));
+    screensButton->setToolTip(tr("Flash a number on each connected display."));
+    connect(screensButton, &QPushButton::clicked, this, [] { identifyScreens(); });
+    layout->addWidget(screensButton);
+    auto* outputsButton = new QPushButton(tr("Identify: Outputs"));
+    outputsButton->setCursor(Qt::PointingHandCursor);
+    outputsButton->setToolTip(tr("Flash each assigned output's role on its display."));
+    connect(outputsButton, &QPushButton::clicked, this, [] { identifyOutputs(); });
+    layout->addWidget(outputsButton);
     layout->addStretch();
 
     auto* done = new QPushButton(tr("Done"));
@@ -227,12 +228,12 @@ void ScreenSetupDialog::rebuildList()
 
     layout->addStretch();
     layout->addWidget(makeMonoLabelWrapped(tr("DIAGNOSTICS"), 9, 1.5, panelWhite(102), false));
-    // The test-pattern cards come later: the button keeps its place, greyed.
     auto* patterns = new QPushButton(tr("Test Patterns…"));
     patterns->setCursor(Qt::PointingHandCursor);
     patterns->setIcon(tintedSvgIcon(u"circle.grid.2x2"_s, panelWhite(180), 13));
     patterns->setToolTip(tr("Flashes a test pattern on the selected output's assigned display."));
-    patterns->setEnabled(false);
+    // Every display when the output being edited has none connected.
+    connect(patterns, &QPushButton::clicked, this, [this] { showTestPatterns(assignedScreen()); });
     layout->addWidget(patterns);
 }
 

@@ -402,7 +402,6 @@ void MenuBarTest::statusEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QList<QPair<const char*, const char*>> later = {
-        {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
         {"themesAction", "Themes"},
         {"toggleMediaTrayAction", "Media Tray"},
@@ -444,6 +443,7 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("New Cue") << u"newCueAction"_s << u"ryx::AddCueDialog"_s;
     QTest::newRow("New Song") << u"newSongAction"_s << u"ryx::CreateSongDialog"_s;
     QTest::newRow("Import Wizard") << u"importFileAction"_s << u"ryx::ImportWizardDialog"_s;
+    QTest::newRow("Planning Center") << u"planningCenterAction"_s << u"ryx::PlanningCenterDialog"_s;
     QTest::newRow("Translation Overlay") << u"translationOverlayAction"_s << u"ryx::TranslationOverlayDialog"_s;
     QTest::newRow("Logo / Watermark") << u"logoWatermarkAction"_s << u"ryx::PropOverlayEditorDialog"_s;
     QTest::newRow("Keyboard Shortcuts") << u"keyboardShortcutsAction"_s << u"ryx::CheatSheetDialog"_s;

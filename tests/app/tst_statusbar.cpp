@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 #include "common/DialogDriver.h"
 #include "dialogs/VenuesDialog.h"
+#include "editors/NDIInstallDialog.h"
 
 #include "app/shell/StatusPills.h"
 #include "detection/DetectionController.h"
@@ -14,9 +15,11 @@
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -182,8 +185,16 @@ void StatusBarTest::ndiPillWithoutRuntime()
     QVERIFY(parts.at(2)->isHidden());
     QCOMPARE(ndi->toolTip(), u"NDI SDK not installed. Click to see install instructions."_s);
     QCOMPARE(chipTips(*window), QStringList{u"NDI — no display"_s});
+    // The install instructions open modally over the window, and go once closed.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow(*window, ndi, ndi->rect().center()));
-    QCOMPARE(shelltest::statusText(*window), u"NDI Install is not available in this build."_s);
+    QPointer<QDialog> dialog;
+    QTRY_VERIFY((dialog = qobject_cast<ryx::NDIInstallDialog*>(QApplication::activeModalWidget())));
+    QCOMPARE(dialog->parentWidget(), window.get());
+    QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(shelltest::statusText(*window), QString());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void StatusBarTest::ndiPill_data()
@@ -239,6 +250,8 @@ void StatusBarTest::ndiPill()
     // Installed, a click opens nothing.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow(*window, ndi, ndi->rect().center()));
     QCOMPARE(shelltest::statusText(*window), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     setScreens(*window, {}, {});
 }
 

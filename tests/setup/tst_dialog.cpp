@@ -107,8 +107,7 @@ void SetupDialogTest::frame()
     QCOMPARE(dialog.size(), QSize(1080, 720));
     QCOMPARE(dialog.m_listPane->width(), 240);
     QVERIFY(!dialog.m_undoToast->isVisibleTo(&dialog));
-    // The Screen tab is shown, the Audio tab a click away; identify and test patterns keep
-    // their places, greyed.
+    // The Screen tab is shown, the Audio tab a click away; identify and test patterns act.
     QList<QToolButton*> tabs = dialog.findChildren<QToolButton*>(u"WorkspaceTab"_s);
     QCOMPARE(tabs.size(), 2);
     QCOMPARE(tabs.at(0)->text(), u"Screen"_s);
@@ -120,7 +119,7 @@ void SetupDialogTest::frame()
         for (auto* b : dialog.findChildren<QPushButton*>())
             if (b->text() == text)
                 button = b;
-        QVERIFY2(button && !button->isEnabled(), qPrintable(text));
+        QVERIFY2(button && button->isEnabled(), qPrintable(text));
     }
     auto* done = dialog.findChild<QPushButton*>(u"Primary"_s);
     QVERIFY(done->isDefault());

@@ -20,6 +20,7 @@
 #include "dialogs/SetlistSuggesterDialog.h"
 #include "dialogs/VenuesDialog.h"
 #include "editors/LookEditorDialog.h"
+#include "editors/PlanningCenterDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
@@ -77,7 +78,8 @@ void ShellWindow::buildMenuBar()
     import->setObjectName(u"importMenu"_s);
     add(import, tr("File…"), u"importFileAction"_s, key("Ctrl+I"),
         [this] { openModal(new ImportWizardDialog(m_engine, this)); });
-    add(import, tr("Planning Center…"), u"planningCenterAction"_s, {}, later(tr("Planning Center")));
+    add(import, tr("Planning Center…"), u"planningCenterAction"_s, {},
+        [this] { openModal(new PlanningCenterDialog(this)); });
     add(import, tr("Public-Domain Hymns"), u"publicDomainHymnsAction"_s, {}, [this] { addPublicDomainHymns(); });
     QMenu* exports = file->addMenu(tr("Export"));
     exports->setObjectName(u"exportMenu"_s);

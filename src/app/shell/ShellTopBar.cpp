@@ -5,10 +5,12 @@
 
 #include "app/banners/DetectionFollowControl.h"
 #include "app/banners/DetectionMicBanner.h"
+#include "app/shell/DialogOpeners.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/StatusPills.h"
 #include "detection/DetectionController.h"
 #include "dialogs/VenuesDialog.h"
+#include "editors/NDIInstallDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/OutputBus.h"
 #include "output/feeds/FeedSnapshot.h"
@@ -188,8 +190,7 @@ QWidget* ShellWindow::buildNdiPill()
     installPillClick(m_ndiPill)->onClick = [this] {
         if (isNdiRuntimeInstalled())
             return;
-        // The NDI install instructions open here, modally over the window, once they exist.
-        statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("NDI Install")), 5000);
+        openModal(new NDIInstallDialog(this));
     };
     return m_ndiPill;
 }
