@@ -231,6 +231,7 @@ QWidget* ExtrasDownloadDialog::makePackageRow(const ExtrasPackage& package, int 
 
     QLabel* size = makeMonoLabel(package.sizeText(), 11, 0, QColor(255, 255, 255, 153));
     size->setObjectName(u"ExtrasSize"_s);
+    size->setTextFormat(Qt::PlainText);
     size->setFixedWidth(80);
     line->addWidget(size);
     row->status = makeCaptionLabel(QString(), 11, QColor(255, 255, 255, 153), false);
