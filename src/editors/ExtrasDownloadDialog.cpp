@@ -92,7 +92,6 @@ ExtrasDownloadDialog::ExtrasDownloadDialog(QWidget* parent)
     m_sizeTile = makeStatTile(stats, u"Size"_s);
     stats->addStretch();
     QPushButton* downloadAllButton = makePrimaryButton(u"Download All"_s);
-    downloadAllButton->setObjectName(u"ExtrasDownloadAll"_s);
     stats->addWidget(downloadAllButton, 0, Qt::AlignVCenter);
     root->addWidget(statsPanel);
 

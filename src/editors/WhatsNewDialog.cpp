@@ -48,7 +48,6 @@ QWidget* makeEntryRow(const WhatsNewItem& item)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->setAlignment(Qt::AlignTop);
 
     auto* badge = new QLabel;
     badge->setFixedSize(44, 44);
@@ -67,6 +66,7 @@ QWidget* makeEntryRow(const WhatsNewItem& item)
     body->setTextFormat(Qt::PlainText);
     column->addWidget(title);
     column->addWidget(body);
+    column->addStretch();
     layout->addLayout(column, 1);
     return row;
 }

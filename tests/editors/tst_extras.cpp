@@ -196,6 +196,16 @@ QStringList tiles(ExtrasDownloadDialog* dialog)
     return numbers;
 }
 
+// The stats row's primary button.
+QPushButton* downloadAllButton(ExtrasDownloadDialog* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>(u"Primary"_s)) {
+        if (button->text() == u"Download All"_s)
+            return button;
+    }
+    return nullptr;
+}
+
 const QString kFailedStyle = u"color:#fff59e0b;"_s;
 const QString kInstalledStyle = u"color:#ff22c55e;"_s;
 const QString kMissingStyle = u"color:#66ffffff;"_s;
@@ -366,7 +376,7 @@ private slots:
             packageEntry(u"c"_s, u"Runtime"_s, {fileEntry(url(u"/files/c"_s), u"c.bin"_s, 3)}),
         }));
         QCOMPARE(tiles(dialog.get()).mid(0, 2), (QStringList{u"3"_s, u"1"_s}));
-        auto* all = dialog->findChild<QPushButton*>(u"ExtrasDownloadAll"_s);
+        auto* all = downloadAllButton(dialog.get());
         QCOMPARE(all->text(), u"Download All"_s);
         QTest::mouseClick(all, Qt::LeftButton);
         for (const QString& id : {u"b"_s, u"c"_s}) {
@@ -463,7 +473,7 @@ private slots:
         QVERIFY(rowWidget(dialog.get(), u"long"_s)->width() <= dialog->width());
         QVERIFY(dialog->width() < 2000);
 
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"ExtrasDownloadAll"_s), Qt::LeftButton);
+        QTest::mouseClick(downloadAllButton(dialog.get()), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(rowView(dialog.get(), u"huge"_s).status, u"Failed"_s, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(rowView(dialog.get(), u"long"_s).status, u"Failed"_s, 10000);
         dialog.reset();

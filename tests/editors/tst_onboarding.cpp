@@ -181,6 +181,12 @@ private slots:
             QTest::mouseClick(next, Qt::LeftButton);
             QCOMPARE(page(tour), i);
             QVERIFY(buttonWithText(&tour, u"Back"_s));
+            // The page's wrapped texts get the height their lines need.
+            QCoreApplication::processEvents();
+            for (QLabel* label : tour.findChild<QStackedWidget*>()->currentWidget()->findChildren<QLabel*>()) {
+                if (label->wordWrap())
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            }
         }
         QCOMPARE(next->text(), u"Done"_s);
         QTest::mouseClick(buttonWithText(&tour, u"Back"_s), Qt::LeftButton);
@@ -252,6 +258,12 @@ private slots:
         for (const ryx::WhatsNewItem& item : ryx::whatsNewItems(u"2.5.1"_s))
             QVERIFY2(texts.contains(item.title), qPrintable(item.title));
         QCOMPARE(badges.size(), 4);
+        // Every wrapped text gets the height its lines need: none is cut off or overlaps.
+        QCoreApplication::processEvents();
+        for (QLabel* label : notes.findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        }
         QVERIFY(badges.contains(u"background:#26ff9f40;border-radius:10px;"_s));
         QTest::mouseClick(buttonWithText(&notes, u"Got it"_s), Qt::LeftButton);
         QVERIFY(!notes.isVisible());
