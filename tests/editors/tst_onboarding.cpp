@@ -254,6 +254,18 @@ private slots:
                 badges << label->styleSheet();
         }
         QVERIFY(texts.contains(u"Version 2.5.1"_s));
+        // The header's sparkles are the accent at alpha 178, however opaque the icon drawing is.
+        int strongest = -1;
+        for (QLabel* label : notes.findChildren<QLabel*>()) {
+            const QPixmap icon = label->pixmap();
+            if (icon.isNull() || icon.deviceIndependentSize().toSize() != QSize(32, 32))
+                continue;
+            const QImage image = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    strongest = std::max(strongest, qAlpha(image.pixel(x, y)));
+        }
+        QVERIFY2(strongest >= 170 && strongest <= 180, qPrintable(QString::number(strongest)));
         QVERIFY(texts.contains(u"WHAT'S NEW"_s));
         for (const ryx::WhatsNewItem& item : ryx::whatsNewItems(u"2.5.1"_s))
             QVERIFY2(texts.contains(item.title), qPrintable(item.title));
