@@ -15,6 +15,9 @@
 #include "detection/DetectionController.h"
 #include "dialogs/AccountSignInDialog.h"
 #include "dialogs/TelemetryConsentDialog.h"
+#include "editors/ExtrasDownloadDialog.h"
+#include "editors/OnboardingDialog.h"
+#include "editors/WhatsNewDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayout.h"
@@ -37,6 +40,7 @@
 #include "panels/output/OutputPanel.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
+#include "scripture/workspace/BibleWorkspace.h"
 #include "services/DetectionQuality.h"
 #include "services/Telemetry.h"
 #include "speech/models/SpeechModels.h"
@@ -179,6 +183,9 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_innerSplitter = new QSplitter(Qt::Horizontal);
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
+    // Before the Bible workspace is built: its menu and the preferences' Bible page offer
+    // the download only once a runner is set.
+    BibleWorkspace::setExtrasDialogRunner(&ExtrasDownloadDialog::runModal);
     m_sidebar = new CuePlanSidebar(m_engine);
     connect(m_sidebar, &CuePlanSidebar::lowerThirdEditRequested, this, &ShellWindow::editLowerThird);
     connect(m_sidebar, &CuePlanSidebar::newLowerThirdRequested, this, &ShellWindow::newLowerThird);
@@ -249,10 +256,8 @@ ShellWindow::ShellWindow(QWidget* parent)
                                         [] { return QApplication::activeModalWidget() != nullptr; },
                                         [this](LaunchPrompt prompt) { handleLaunchPrompt(prompt); });
     statusBar()->addPermanentWidget(m_launchPill);
-    for (const QueuedLaunchPrompt& entry : launchPromptsToQueue(readLaunchSheetState(), kShellVersion)) {
-        if (launchSheetDialogBuilt(entry.prompt))
-            m_launchPill->enqueue(entry.prompt, entry.priority, entry.delayMs);
-    }
+    for (const QueuedLaunchPrompt& entry : launchPromptsToQueue(readLaunchSheetState(), kShellVersion))
+        m_launchPill->enqueue(entry.prompt, entry.priority, entry.delayMs);
 
     connect(m_engine, &KelvaneEngine::previewedSongChanged, this, &ShellWindow::showPreviewedSong);
 
@@ -308,10 +313,12 @@ void ShellWindow::handleLaunchPrompt(LaunchPrompt prompt)
     case LaunchPrompt::Tour:
         settings.setValue(u"app/seenOnboarding"_s, true);
         settings.setValue(u"app/whatsNewShownFor"_s, kShellVersion);
-        break; // the tour dialog opens here once it exists
+        openModal(new OnboardingDialog(this));
+        break;
     case LaunchPrompt::WhatsNew:
         settings.setValue(u"app/whatsNewShownFor"_s, kShellVersion);
-        break; // the what's-new dialog opens here once it exists
+        openModal(new WhatsNewDialog(this));
+        break;
     case LaunchPrompt::PrivacyChoice:
         // Preferences or the Detection menu may have decided it while the prompt waited.
         if (Telemetry::consent() == Telemetry::Consent::Unset) {

@@ -94,8 +94,6 @@ private slots:
     void clickWhileLiveOpensAtOnce();
     void queueOrder();
     void modalDialogBlocks();
-    void whatsNewRule_data();
-    void whatsNewRule();
     void queueingRules_data();
     void queueingRules();
 };
@@ -247,28 +245,6 @@ void LaunchPillTest::modalDialogBlocks()
     QVERIFY(!QApplication::activeModalWidget());
     harness.tickUntil(21000);
     QCOMPARE(harness.openedKinds(), QList<LaunchPrompt>{LaunchPrompt::Tour});
-}
-
-void LaunchPillTest::whatsNewRule_data()
-{
-    QTest::addColumn<QString>("shownFor");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<bool>("eligible");
-    QTest::addColumn<bool>("shows");
-    QTest::newRow("older") << u"2.4.0"_s << u"2.5.1"_s << true << true;
-    QTest::newRow("never shown") << QString() << u"2.5.1"_s << true << true;
-    QTest::newRow("current") << u"2.5.1"_s << u"2.5.1"_s << true << false;
-    QTest::newRow("not eligible") << u"2.4.0"_s << u"2.5.1"_s << false << false;
-    QTest::newRow("no current version") << u"2.4.0"_s << QString() << true << false;
-}
-
-void LaunchPillTest::whatsNewRule()
-{
-    QFETCH(QString, shownFor);
-    QFETCH(QString, current);
-    QFETCH(bool, eligible);
-    QFETCH(bool, shows);
-    QCOMPARE(ryx::whatsNewShouldShow(shownFor, current, eligible), shows);
 }
 
 void LaunchPillTest::queueingRules_data()

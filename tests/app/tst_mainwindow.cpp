@@ -174,12 +174,23 @@ void MainWindowTest::closingStopsDetection()
 void MainWindowTest::launchPromptsAndLiveness()
 {
     auto window = shelltest::openWindow();
+    // Each opens its sheet over the window, modal, gone once closed.
+    const auto closeSheet = [&](const char* className) {
+        QPointer<QDialog> sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(sheet);
+        QCOMPARE(sheet->metaObject()->className(), className);
+        QCOMPARE(sheet->parentWidget(), window.get());
+        sheet->close();
+        QTRY_VERIFY(sheet.isNull());
+    };
     window->handleLaunchPrompt(ryx::LaunchPrompt::Tour);
     QCOMPARE(QSettings().value(u"app/seenOnboarding"_s).toBool(), true);
     QCOMPARE(QSettings().value(u"app/whatsNewShownFor"_s).toString(), u"2.5.1"_s);
+    closeSheet("ryx::OnboardingDialog");
     QSettings().setValue(u"app/whatsNewShownFor"_s, u"2.4.0"_s);
     window->handleLaunchPrompt(ryx::LaunchPrompt::WhatsNew);
     QCOMPARE(QSettings().value(u"app/whatsNewShownFor"_s).toString(), u"2.5.1"_s);
+    closeSheet("ryx::WhatsNewDialog");
 
     QVERIFY(!window->launchLiveness().onAir);
     QVERIFY(!window->launchLiveness().outputLive);
@@ -189,21 +200,20 @@ void MainWindowTest::launchPromptsAndLiveness()
     window->engine()->serviceState = 1;
     QVERIFY(window->launchLiveness().onAir);
 
-    // The pill: a first run queues only the privacy choice while the tour's and what's
-    // new's dialogs are missing; a permanent status-bar widget, so messages leave it shown;
-    // it opens through the handler, the earlier prompt first.
+    // The pill: a first run queues the tour, then the privacy choice; a permanent
+    // status-bar widget, so messages leave it shown; it opens through the handler, the
+    // earlier prompt first.
     auto* pill = window->statusBar()->findChild<ryx::LaunchPromptPill*>();
     QVERIFY(pill);
     QVERIFY(pill->isVisible());
-    QVERIFY(pill->text().contains(ryx::LaunchPromptPill::promptName(ryx::LaunchPrompt::PrivacyChoice)));
+    QCOMPARE(pill->text(), ryx::LaunchPromptPill::promptName(ryx::LaunchPrompt::Tour) + u"  +1"_s);
     QSettings().remove(u"app/seenOnboarding"_s);
-    pill->enqueue(ryx::LaunchPrompt::Tour, 1, 2000);
     window->statusBar()->showMessage(u"Saved"_s);
     QVERIFY(pill->isVisible());
-    QVERIFY(pill->text().contains(ryx::LaunchPromptPill::promptName(ryx::LaunchPrompt::Tour)));
     QTest::mouseClick(pill, Qt::LeftButton);
     QCOMPARE(QSettings().value(u"app/seenOnboarding"_s).toBool(), true);
     QVERIFY(pill->text().contains(ryx::LaunchPromptPill::promptName(ryx::LaunchPrompt::PrivacyChoice)));
+    closeSheet("ryx::OnboardingDialog");
 }
 
 void MainWindowTest::tabsShowTheirPages()

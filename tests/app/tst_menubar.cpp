@@ -402,11 +402,8 @@ void MenuBarTest::statusEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QList<QPair<const char*, const char*>> later = {
-        {"extrasDownloadAction", "Extras Download"},
         {"themesAction", "Themes"},
         {"toggleMediaTrayAction", "Media Tray"},
-        {"whatsNewAction", "What's New"},
-        {"welcomeTourAction", "Welcome Tour"},
     };
     for (const auto& [name, title] : later)
         QTest::newRow(name) << QString::fromLatin1(name) << notAvailable(QString::fromLatin1(title));
@@ -461,6 +458,9 @@ void MenuBarTest::dialogEntries_data()
     QTest::newRow("Reflow") << u"reflowAction"_s << u"ryx::ReflowEditorDialog"_s;
     QTest::newRow("Reference Scanner") << u"referenceScannerAction"_s << u"ryx::ReferenceScannerDialog"_s;
     QTest::newRow("Sign In") << u"signInAction"_s << u"ryx::AccountSignInDialog"_s;
+    QTest::newRow("Extras Download") << u"extrasDownloadAction"_s << u"ryx::ExtrasDownloadDialog"_s;
+    QTest::newRow("What's New") << u"whatsNewAction"_s << u"ryx::WhatsNewDialog"_s;
+    QTest::newRow("Welcome Tour") << u"welcomeTourAction"_s << u"ryx::OnboardingDialog"_s;
     // Written on a worker; the box comes when the backup is done.
     QTest::newRow("Back Up Library") << u"backUpLibraryAction"_s << u"QMessageBox"_s;
 }

@@ -87,6 +87,8 @@ struct Home {
         env.insert(u"DISPLAY"_s, display);
         env.insert(u"RYX_WINDOW_SPY"_s, u"1"_s);
         env.insert(u"RYX_NO_SPLASH"_s, u"1"_s);
+        // A first run would open the welcome tour over the window while the screen is watched.
+        env.insert(u"RYX_NO_LAUNCH_SHEETS"_s, u"1"_s);
         // Ended by a signal mid-run: its leak report would only hold up the end.
         env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
         auto process = std::make_unique<QProcess>();

@@ -1,5 +1,6 @@
 #include "app/shell/LaunchPrompts.h"
 
+#include "editors/WhatsNewDialog.h"
 #include "services/Telemetry.h"
 
 #include <QSettings>
@@ -7,11 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ryx {
-
-bool whatsNewShouldShow(const QString& shownFor, const QString& current, bool eligible)
-{
-    return eligible && !current.isEmpty() && current != shownFor;
-}
 
 LaunchSheetState readLaunchSheetState()
 {
@@ -31,7 +27,7 @@ QList<QueuedLaunchPrompt> launchPromptsToQueue(const LaunchSheetState& state, co
         return prompts;
     if (!state.seenOnboarding)
         prompts.append({LaunchPrompt::Tour, 1, 2000});
-    else if (whatsNewShouldShow(state.whatsNewShownFor, currentVersion))
+    else if (WhatsNewDialog::shouldShow(state.whatsNewShownFor, currentVersion))
         prompts.append({LaunchPrompt::WhatsNew, 2, 2000});
     if (state.consentUndecided)
         prompts.append({LaunchPrompt::PrivacyChoice, 3, 12000});

@@ -7,13 +7,6 @@
 
 namespace ryx {
 
-// Whether the sheet behind a prompt exists in this build. The window queues no other:
-// opening the tour or the what's-new notes would record them as seen while nobody saw them.
-inline constexpr bool launchSheetDialogBuilt(LaunchPrompt prompt)
-{
-    return prompt == LaunchPrompt::PrivacyChoice;
-}
-
 // What start-up decides the sheets from.
 struct LaunchSheetState {
     bool skipped = false;          // RYX_NO_LAUNCH_SHEETS is set, to any value
@@ -28,9 +21,6 @@ struct QueuedLaunchPrompt {
     qint64 delayMs;
     friend bool operator==(const QueuedLaunchPrompt&, const QueuedLaunchPrompt&) = default;
 };
-
-// The what's-new notes show when allowed, for a known version not shown before.
-bool whatsNewShouldShow(const QString& shownFor, const QString& current, bool eligible = true);
 
 LaunchSheetState readLaunchSheetState();
 

@@ -19,12 +19,15 @@
 #include "dialogs/ReferenceScannerDialog.h"
 #include "dialogs/SetlistSuggesterDialog.h"
 #include "dialogs/VenuesDialog.h"
+#include "editors/ExtrasDownloadDialog.h"
 #include "editors/LookEditorDialog.h"
+#include "editors/OnboardingDialog.h"
 #include "editors/PlanningCenterDialog.h"
 #include "editors/PropOverlayEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/TranslationOverlayDialog.h"
+#include "editors/WhatsNewDialog.h"
 #include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/atem/AtemDirector.h"
@@ -92,7 +95,8 @@ void ShellWindow::buildMenuBar()
         [this] { backUpLibraryToDocuments(); });
     add(exports, tr("Show Kelvane Folder"), u"showDocumentsFolderAction"_s, {}, [] { openDocumentsFolder(); });
     file->addSeparator();
-    add(file, tr("Extras Download…"), u"extrasDownloadAction"_s, {}, later(tr("Extras Download")));
+    add(file, tr("Extras Download…"), u"extrasDownloadAction"_s, {},
+        [this] { openModal(new ExtrasDownloadDialog(this)); });
     file->addSeparator();
     // The switcher settings the ATEM page wrote take effect once the window has closed.
     add(file, tr("Preferences…"), u"preferencesAction"_s, key("Ctrl+,"), [this] {
@@ -328,8 +332,9 @@ void ShellWindow::buildMenuBar()
     });
     help->addSeparator();
     add(help, tr("Sign In…"), u"signInAction"_s, {}, [this] { openAccountSignIn(); });
-    add(help, tr("What's New"), u"whatsNewAction"_s, {}, later(tr("What's New")));
-    add(help, tr("Welcome Tour"), u"welcomeTourAction"_s, {}, later(tr("Welcome Tour")));
+    // At any time, leaving the start-up records alone.
+    add(help, tr("What's New"), u"whatsNewAction"_s, {}, [this] { openModal(new WhatsNewDialog(this)); });
+    add(help, tr("Welcome Tour"), u"welcomeTourAction"_s, {}, [this] { openModal(new OnboardingDialog(this)); });
 
     if (m_updater && QSettings().value(u"update/checkOnLaunch"_s, true).toBool()) {
         auto* launchCheck = new QTimer(this);

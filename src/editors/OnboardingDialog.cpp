@@ -1,0 +1,204 @@
+#include "editors/OnboardingDialog.h"
+
+#include "render/widgets/DialogChrome.h"
+#include "render/widgets/Fonts.h"
+#include "render/widgets/TintedSvg.h"
+#include "render/widgets/WidgetFactories.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+QList<OnboardingPage> makePages()
+{
+    return {
+        {u"sparkles.tv"_s, u"Welcome to Kelvane"_s,
+         u"RYX runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW "
+         u"along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any "
+         u"time from Help → Show Onboarding Tour."_s,
+         u"Press Ctrl+K any time to open the command palette."_s},
+        {u"books.vertical"_s, u"Library & service plan"_s,
+         u"The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE "
+         u"PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); RYX "
+         u"auto-splits it into Verse / Chorus / Bridge."_s,
+         u"Right-click a library song to Edit it, or Import ChordPro / ProPresenter / CCLI / RYX V1."_s},
+        {u"play.rectangle.fill"_s, u"Going live"_s,
+         u"Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on "
+         u"the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to "
+         u"enable each output."_s,
+         u"The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they "
+         u"get."_s},
+        {u"waveform.badge.magnifyingglass"_s, u"AI auto-follow"_s,
+         u"Press LISTENING to start detection. RYX transcribes the mic and follows along: it matches sung LYRICS to "
+         u"your songs and advances slides, and detects Bible references the moment they're spoken. Pick the engine "
+         u"(Whisper on-device or Deepgram) in Detection settings."_s,
+         u"Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one."_s},
+        {u"music.note.list"_s, u"Acoustic song ID + tap-to-learn"_s,
+         u"In Detection settings → Song Bank, add your own recordings so RYX recognizes a song by sound (great for "
+         u"original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing, "
+         u"play the recording, and tap once at each slide — it then follows itself on playback."_s,
+         u"Live band singing? Lyric-following handles that automatically — no timing needed."_s},
+        {u"book.closed"_s, u"Scripture"_s,
+         u"Say a reference (\"John 3:16\") and it displays; say \"verse 10, verse 11\" and it advances within the "
+         u"chapter. The BIBLE tab has search, passages and multiple translations."_s,
+         u"Settings → auto-program lets confident references display without a confirm tap."_s},
+        {u"paintpalette"_s, u"Themes & looks"_s,
+         u"Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type "
+         u"(lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral "
+         u"backdrop just for your monitor."_s,
+         u"Looks let you switch a whole visual scene (theme + layers) with one click."_s},
+        {u"mic.badge.plus"_s, u"Record & AI sermon notes"_s,
+         u"REC captures the sermon. Right-click REC for 'Transcript only' if you don't need the audio. Afterwards, "
+         u"Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, "
+         u"main points and summary — saved as a text file."_s,
+         u"The transcript is captured whenever detection is running during a recording."_s},
+        {u"rectangle.on.rectangle"_s, u"Outputs, NDI & streaming"_s,
+         u"In Screen Setup, map physical displays to outputs (audience / stage). RYX can send the program as NDI to "
+         u"OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download "
+         u"optional models and Bible packs from Extras Download."_s,
+         u"No second monitor? Disable an output and RYX previews it internally so you can rehearse."_s},
+    };
+}
+
+QLabel* plainLabel(QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* makePageWidget(const OnboardingPage& page)
+{
+    auto* widget = new QWidget;
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(14);
+    auto* badge = new QLabel;
+    badge->setFixedSize(32, 32);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setStyleSheet(u"background:rgba(200,16,46,0.15);border-radius:16px;"_s);
+    badge->setPixmap(tintedSvgPixmap(page.iconName, kDefaultAccentColor, 18));
+    header->addWidget(badge);
+    auto* title = plainLabel(new QLabel(page.title));
+    QFont titleFont(u"Geist"_s);
+    titleFont.setPixelSize(20);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    title->setWordWrap(true);
+    title->setStyleSheet(u"color:white;"_s);
+    header->addWidget(title, 1);
+    column->addLayout(header);
+
+    column->addWidget(plainLabel(makeEditorLabel(page.body, 13, QColor(255, 255, 255, 217), true)));
+
+    auto* tipBox = new QWidget;
+    tipBox->setObjectName(u"OnboardingTip"_s);
+    tipBox->setAttribute(Qt::WA_StyledBackground);
+    tipBox->setStyleSheet(u"#OnboardingTip{background:rgba(26,26,26,0.4);border-radius:6px;}"_s);
+    auto* tipRow = new QHBoxLayout(tipBox);
+    tipRow->setContentsMargins(12, 8, 12, 8);
+    tipRow->setSpacing(8);
+    auto* bulb = new QLabel;
+    bulb->setPixmap(tintedSvgPixmap(u"lightbulb"_s, QColor(245, 158, 11), 13));
+    tipRow->addWidget(bulb, 0, Qt::AlignTop);
+    tipRow->addWidget(makeMonoLabelWrapped(page.tip, 11, 0, QColor(255, 255, 255, 166), true), 1);
+    column->addWidget(tipBox);
+    column->addStretch();
+    return widget;
+}
+
+} // namespace
+
+const QList<OnboardingPage>& onboardingPages()
+{
+    static const QList<OnboardingPage> pages = makePages();
+    return pages;
+}
+
+OnboardingDialog::OnboardingDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(u"Welcome to Kelvane"_s);
+    setFixedSize(520, 360);
+    setStyleSheet(dialogStyleSheet(kDialogBackground));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    m_pages = new QStackedWidget;
+    for (const OnboardingPage& page : onboardingPages())
+        m_pages->addWidget(makePageWidget(page));
+    root->addWidget(m_pages, 1);
+    root->addWidget(makeDivider(true));
+
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(16, 12, 16, 12);
+    auto* dots = new QHBoxLayout;
+    dots->setSpacing(6);
+    for (int i = 0; i < m_pages->count(); ++i) {
+        auto* dot = new QLabel;
+        dot->setFixedSize(8, 8);
+        dots->addWidget(dot);
+        m_dots.append(dot);
+    }
+    footer->addLayout(dots);
+    footer->addStretch();
+    auto* skip = new QPushButton(tr("Skip"));
+    skip->setObjectName(u"OnboardingSkip"_s);
+    skip->setFlat(true);
+    skip->setStyleSheet(u"color:rgba(255,255,255,140);border:none;background:transparent;"_s);
+    connect(skip, &QPushButton::clicked, this, &QDialog::accept);
+    footer->addWidget(skip);
+    m_back = new QPushButton(tr("Back"));
+    m_back->setObjectName(u"OnboardingBack"_s);
+    m_back->setCursor(Qt::PointingHandCursor);
+    connect(m_back, &QPushButton::clicked, this, &OnboardingDialog::goBack);
+    footer->addWidget(m_back);
+    m_forward = makePrimaryButton(tr("Next"));
+    connect(m_forward, &QPushButton::clicked, this, &OnboardingDialog::goForward);
+    footer->addWidget(m_forward);
+    root->addLayout(footer);
+
+    refreshPager();
+}
+
+void OnboardingDialog::refreshPager()
+{
+    const int current = m_pages->currentIndex();
+    for (int i = 0; i < m_dots.size(); ++i) {
+        const QColor color = i == current ? kDefaultAccentColor : QColor(255, 255, 255, 46);
+        m_dots[i]->setStyleSheet(u"background:%1;border-radius:4px;"_s.arg(color.name(QColor::HexArgb)));
+    }
+    m_back->setVisible(current > 0);
+    m_forward->setText(current == m_pages->count() - 1 ? tr("Done") : tr("Next"));
+}
+
+void OnboardingDialog::goBack()
+{
+    if (m_pages->currentIndex() == 0)
+        return;
+    m_pages->setCurrentIndex(m_pages->currentIndex() - 1);
+    refreshPager();
+}
+
+void OnboardingDialog::goForward()
+{
+    if (m_pages->currentIndex() == m_pages->count() - 1) {
+        accept();
+        return;
+    }
+    m_pages->setCurrentIndex(m_pages->currentIndex() + 1);
+    refreshPager();
+}
+
+} // namespace ryx
