@@ -271,10 +271,11 @@ void ThemeEditorDialog::deleteCurrentTheme()
 
 void ThemeEditorDialog::deleteSelectedThemes()
 {
-    QStringList ids;
-    for (const QListWidgetItem* item : themeList->selectedItems()) {
+    QStringList ids; // in list order, not in the order the rows were picked
+    for (int row = 0; row < themeList->count(); ++row) {
+        const QListWidgetItem* item = themeList->item(row);
         const QString id = item->data(Qt::UserRole).toString();
-        if (!id.isEmpty())
+        if (item->isSelected() && !id.isEmpty())
             ids.append(id);
     }
     if (ids.isEmpty())

@@ -8,6 +8,7 @@
 #include "looks/BuiltInLooks.h"
 #include "looks/CompareLooks.h"
 #include "looks/LowerThirdPresets.h"
+#include "panels/PlainText.h"
 #include "render/canvas/CanvasObject.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 #include "render/widgets/TintedSvg.h"
@@ -51,6 +52,12 @@ bool hasContentChangeMotion(const ContentTemplate& slideTemplate)
 QString translatedName(const QString& name)
 {
     return ThemeEditorDialog::tr(name.toUtf8().constData());
+}
+
+// A name as a menu entry: "Rise & Reveal" must not lose its "&" to a shortcut letter.
+QString menuEntry(const QString& name)
+{
+    return mnemonicSafe(translatedName(name));
 }
 
 void appendTemplate(ThemeEditorDialog& dialog, const ContentTemplate& slideTemplate)
@@ -114,7 +121,7 @@ void ThemeEditorDialog::populateTemplateMenu()
                     if (isGalleryPresetId(look.id) != gallery)
                         continue;
                     const QString id = look.id;
-                    submenu->addAction(translatedName(look.name), this, [this, id] {
+                    submenu->addAction(menuEntry(look.name), this, [this, id] {
                         if (const std::optional<ContentTemplate> found = findBuiltInLook(id))
                             addTemplateFromLook(*found);
                     });
@@ -142,7 +149,7 @@ void ThemeEditorDialog::populateTemplateMenu()
     QMenu* presets = templateMenu->addMenu(tr("Lower Third"));
     for (const ContentTemplate& preset : builtInLowerThirdPresets()) {
         const QString id = preset.id;
-        presets->addAction(translatedName(preset.name), this, [this, id] { addLowerThirdPresetTemplate(id); });
+        presets->addAction(menuEntry(preset.name), this, [this, id] { addLowerThirdPresetTemplate(id); });
     }
 }
 
