@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -155,8 +158,10 @@ private slots:
     void undoAndRedoOfDrags();
     void undoKeepsAHundredSteps();
     void templateSwitchEmptiesTheHistory();
+    void playButtonFollowsTheTemplate();
     void deleteGoesByFocus();
-    void deleteInTheSlideEditorKeepsTheObjects();
+    void deleteInTextControlsKeepsTheObjects_data();
+    void deleteInTextControlsKeepsTheObjects();
     void deleteThemesFromTheList();
     void onAirMatchesTheEditor_data();
     void onAirMatchesTheEditor();
@@ -181,8 +186,9 @@ void ThemeWindowTest::oneWindowBroughtForward()
     QVERIFY(!first->isMinimized());
     QVERIFY(first->isVisible());
     QCOMPARE(shownObjects(*first), edited);
-    // Closing drops them; the next window edits the active theme again.
-    first->close();
+    // Escape closes and deletes it, dropping them; the next window edits the active theme.
+    QVERIFY(f.activate());
+    QTest::keyClick(first, Qt::Key_Escape);
     QTRY_VERIFY(f.window.isNull());
     ThemeEditorDialog* second = f.open();
     QVERIFY(second != nullptr);
@@ -377,6 +383,19 @@ void ThemeWindowTest::undoAndRedoOfDrags()
     QCOMPARE(shownObjects(*window), branched);
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(shownObjects(*window), states.at(1));
+    // A step keeps the frame colour, not the other background fields.
+    const QColor shownColour = window->canvas->backgroundColor;
+    window->canvas->backgroundColor = QColor(10, 200, 30);
+    window->editCanvasBackground([](BackgroundMode& mode, QColor&, double&, QString&, BackgroundFit&, double&) {
+        mode = BackgroundMode::Gradient;
+    });
+    emit canvas->committed();
+    window->undo();
+    QCOMPARE(window->canvas->backgroundColor, shownColour);
+    QCOMPARE(window->canvas->backgroundMode(), int(BackgroundMode::Gradient));
+    window->redo();
+    QCOMPARE(window->canvas->backgroundColor, QColor(10, 200, 30));
+    window->undo();
     // The header buttons do the same as the keys.
     auto* undoButton = window->findChildren<QToolButton*>().at(3);
     QCOMPARE(undoButton->toolTip(), u"Undo (Ctrl+Z)"_s);
@@ -411,6 +430,12 @@ void ThemeWindowTest::templateSwitchEmptiesTheHistory()
     window->canvas->addObject(1);
     window->canvas->addObject(2);
     QCOMPARE(window->undoHistory.size(), 3);
+    // The shown row counts the canvas's objects, the others their stored ones.
+    const auto objectsTip = [](qsizetype n) {
+        return n == 1 ? u"1 object"_s : u"%1 objects"_s.arg(n);
+    };
+    QCOMPARE(window->templateList->item(0)->toolTip(), objectsTip(window->canvas->objects().size()));
+    QCOMPARE(window->templateList->item(1)->toolTip(), objectsTip(window->editedTheme.slides.at(1).objects.size()));
     const QJsonArray edited = shownObjects(*window);
     window->templateList->setCurrentRow(1);
     QCOMPARE(window->currentTemplateIndex, 1);
@@ -422,6 +447,45 @@ void ThemeWindowTest::templateSwitchEmptiesTheHistory()
     QCOMPARE(window->undoPosition, 0);
     window->undo();
     QCOMPARE(shownObjects(*window), edited);
+}
+
+// The play button shows only for lower-third templates and is off whenever a template is
+// shown, with the canvas's motion stopped with it.
+void ThemeWindowTest::playButtonFollowsTheTemplate()
+{
+    Fixture f;
+    ThemeEditorDialog* window = f.open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QToolButton* play = window->playButton;
+    QCOMPARE(play->objectName(), u"lowerThirdPlay"_s);
+    QVERIFY(window->lowerThirdThemeList->count() > 0);
+    QVERIFY(!play->isVisible());
+    window->lowerThirdThemeList->setCurrentRow(0);
+    QList<int> lowerThirds;
+    for (int i = 0; i < window->editedTheme.slides.size(); ++i) {
+        if (window->editedTheme.slides.at(i).role == "lowerThird"_L1)
+            lowerThirds.append(i);
+    }
+    QVERIFY(lowerThirds.size() >= 2);
+    window->showTemplate(lowerThirds.at(0));
+    QVERIFY(play->isVisible());
+    QVERIFY(!play->isChecked());
+    QVERIFY(window->canvas->motionPreviewEnabled());
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(window->canvas->motionPlaying());
+    window->templateList->setCurrentRow(lowerThirds.at(1));
+    QCOMPARE(window->currentTemplateIndex, lowerThirds.at(1));
+    QVERIFY(play->isVisible());
+    QVERIFY(!play->isChecked());
+    QVERIFY(!window->canvas->motionPlaying());
+    // Another theme's first, plain template.
+    QTest::mouseClick(play, Qt::LeftButton);
+    window->themeList->setCurrentRow(0);
+    QCOMPARE(window->editedTheme.slides.at(window->currentTemplateIndex).role, QString());
+    QVERIFY(!play->isVisible());
+    QVERIFY(!play->isChecked());
+    QVERIFY(!window->canvas->motionPlaying());
+    QVERIFY(!window->canvas->motionPreviewEnabled());
 }
 
 void ThemeWindowTest::deleteGoesByFocus()
@@ -466,26 +530,56 @@ void ThemeWindowTest::deleteGoesByFocus()
     QCOMPARE(shownObjects(*window), before);
 }
 
-void ThemeWindowTest::deleteInTheSlideEditorKeepsTheObjects()
+void ThemeWindowTest::deleteInTextControlsKeepsTheObjects_data()
 {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("SLIDES in-place editor") << u"rename"_s;
+    QTest::newRow("spin box in the inspector") << u"spin"_s;
+    QTest::newRow("editable combo box in the inspector") << u"combo"_s;
+}
+
+void ThemeWindowTest::deleteInTextControlsKeepsTheObjects()
+{
+    QFETCH(QString, control);
     Fixture f;
     ThemeEditorDialog* window = f.open();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(f.activate());
     QListWidget* slides = window->templateList;
     const QJsonArray before = shownObjects(*window);
-    const QString name = slides->item(0)->text();
-    QVERIFY(name.size() > 1);
-    slides->setFocus();
-    slides->setCurrentRow(0);
-    slides->editItem(slides->item(0));
+    QVERIFY(!before.isEmpty());
     QLineEdit* editor = nullptr;
-    QTRY_VERIFY((editor = slides->findChild<QLineEdit*>()) && editor->hasFocus());
+    QString text;
+    if (control == "rename"_L1) {
+        text = slides->item(0)->text();
+        slides->setFocus();
+        slides->setCurrentRow(0);
+        slides->editItem(slides->item(0));
+        QTRY_VERIFY((editor = slides->findChild<QLineEdit*>()) && editor->hasFocus());
+    } else if (control == "spin"_L1) {
+        auto* spin = new QSpinBox;
+        spin->setRange(0, 9999);
+        spin->setValue(4812);
+        window->inspectorLayout->addWidget(spin);
+        spin->setFocus();
+        editor = spin->findChild<QLineEdit*>();
+        text = editor->text();
+    } else {
+        auto* combo = new QComboBox;
+        combo->setEditable(true);
+        combo->addItem(u"Geist Mono"_s);
+        window->inspectorLayout->addWidget(combo);
+        combo->setFocus();
+        editor = combo->lineEdit();
+        text = editor->text();
+    }
+    QTRY_VERIFY(editor->hasFocus());
+    QVERIFY(text.size() > 1);
     QTest::keyClick(editor, Qt::Key_Home);
     QTest::keyClick(editor, Qt::Key_Delete);
-    QCOMPARE(editor->text(), name.mid(1));
+    QCOMPARE(editor->text(), text.mid(1));
     QCOMPARE(shownObjects(*window), before);
-    QCOMPARE(window->editedTheme.slides.size(), slides->count());
+    QCOMPARE(window->undoHistory.size(), 1);
 }
 
 void ThemeWindowTest::deleteThemesFromTheList()
