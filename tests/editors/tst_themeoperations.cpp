@@ -391,6 +391,8 @@ void ThemeOperationsTest::addMenusAppendAndShowTheTemplate()
     QCOMPARE(editor.dialog->currentTemplateIndex, int(before));
     QCOMPARE(editor.slides()->currentRow(), int(before));
     QCOMPARE(rows(editor.slides()).last(), name);
+    // Lower thirds are marked in SLIDES by an icon of their content.
+    QCOMPARE(editor.slides()->item(int(before))->icon().isNull(), role.isEmpty());
     QCOMPARE(texts(editor.dialog->canvas->objects()), texts(added.objects));
     if (lowerThirdTheme && path.first() == u"Lyrics"_s) {
         // The submenu lists the static looks first, then the animated ones.
