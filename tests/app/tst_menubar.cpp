@@ -14,6 +14,7 @@
 #include "dialogs/ArrangementEditorDialog.h"
 #include "dialogs/CreateSongDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
+#include "editors/theme/ThemeEditorDialog.h"
 #include "editors/StageLayoutCanvas.h"
 #include "engine/KelvaneEngine.h"
 #include "import/wizard/ImportWizardDialog.h"
@@ -171,6 +172,7 @@ private slots:
     void dialogEntries_data();
     void dialogEntries();
     void stageLayoutEditor();
+    void themeEditorEntry();
     void importWizardKey();
     void newSongKey();
     void venuesKey();
@@ -402,7 +404,6 @@ void MenuBarTest::statusEntries_data()
     const QList<QPair<const char*, const char*>> later = {
         {"planningCenterAction", "Planning Center"},
         {"extrasDownloadAction", "Extras Download"},
-        {"themesAction", "Themes"},
         {"toggleMediaTrayAction", "Media Tray"},
         {"lookEditorAction", "Look Editor"},
         {"reflowAction", "Reflow"},
@@ -493,6 +494,25 @@ void MenuBarTest::stageLayoutEditor()
     editor->close();
     QTRY_VERIFY(editor.isNull());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// "Themes…" opens one non-modal theme editor on the active theme, however often it is asked for.
+void MenuBarTest::themeEditorEntry()
+{
+    auto window = shelltest::openWindow();
+    trigger(*window, u"themesAction"_s);
+    trigger(*window, u"themesAction"_s);
+    QList<ryx::ThemeEditorDialog*> editors;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<ryx::ThemeEditorDialog*>(top); editor && editor->isVisible())
+            editors.append(editor);
+    QCOMPARE(editors.size(), 1);
+    QPointer<ryx::ThemeEditorDialog> editor = editors.first();
+    QVERIFY(!editor->isModal());
+    QCOMPARE(editor->editedThemeId, window->engine()->activeTheme.id);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    editor->close();
+    QTRY_VERIFY(editor.isNull());
 }
 
 void MenuBarTest::dialogEntries()
