@@ -227,6 +227,9 @@ void ThemeEditorDialog::newTheme()
         const QSignalBlocker blockLowerThirds(lowerThirdThemeList);
         // The current row too: the Delete button acts on it.
         clearCurrent(lowerThirdThemeList);
+        // Making a row current adds it to an extended selection; the Delete key would take
+        // the theme edited before along.
+        themeList->clearSelection();
         appendThemeRow(themeList, name, theme.id);
         themeList->setCurrentRow(themeList->count() - 1);
     }
