@@ -39,7 +39,7 @@ QHBoxLayout* headerRow(const QString& caption, QToolButton* button)
     return row;
 }
 
-// Tall enough for the rows and no more, up to `cap`.
+// Tall enough for the rows and no more.
 int rowsHeight(const QListWidget* list)
 {
     int height = 2 * list->frameWidth();
