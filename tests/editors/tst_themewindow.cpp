@@ -278,9 +278,11 @@ void ThemeWindowTest::makeActiveStoresAndEndsALook()
         ThemeEditorDialog* window = f.open();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Edit another theme than the active one.
-        const QString other = f.engine->themes.last().id;
+        QListWidget* themes = window->themeList;
+        QVERIFY(themes->count() >= 2);
+        const QString other = themes->item(themes->count() - 1)->data(Qt::UserRole).toString();
         QVERIFY(other != f.engine->activeTheme.id);
-        window->themeList->setCurrentRow(window->themeList->count() - 1);
+        themes->setCurrentRow(themes->count() - 1);
         QCOMPARE(window->editedThemeId, other);
         window->showTemplate(0);
         QVERIFY(!window->canvas->objects().isEmpty());
@@ -492,9 +494,13 @@ void ThemeWindowTest::deleteThemesFromTheList()
     ThemeEditorDialog* window = f.open();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(f.activate());
+    // Only plain themes, so THEMES holds every theme the engine has.
+    while (window->lowerThirdThemeList->count() > 0)
+        f.engine->removeTheme(window->lowerThirdThemeList->item(0)->data(Qt::UserRole).toString());
     QListWidget* themes = window->themeList;
     const int rows = themes->count();
     QVERIFY(rows >= 2);
+    QCOMPARE(f.engine->themes.size(), rows);
     const qsizetype objects = window->canvas->objects().size();
     themes->setFocus();
     themes->selectAll();
@@ -504,8 +510,9 @@ void ThemeWindowTest::deleteThemesFromTheList()
     QVERIFY(driver.waitAnswered());
     QCOMPARE(driver.seen(), QStringList{u"Delete %1 themes? This cannot be undone."_s.arg(rows)});
     // The engine keeps its last theme; the objects on the canvas were not the target.
-    QCOMPARE(f.engine->themes.size(), qsizetype(1) + (f.engine->themes.size() - themes->count()));
-    QVERIFY(!f.engine->themes.isEmpty());
+    QCOMPARE(f.engine->themes.size(), 1);
+    QCOMPARE(themes->count(), 1);
+    QCOMPARE(window->editedThemeId, f.engine->activeTheme.id);
     QCOMPARE(window->canvas->objects().isEmpty(), objects == 0);
 }
 

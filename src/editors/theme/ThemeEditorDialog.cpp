@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -245,7 +246,16 @@ ThemeEditorDialog::ThemeEditorDialog(KelvaneEngine* engine, QWidget* parent)
     updateActiveButton(editedThemeId == engine->activeTheme.id);
 }
 
-ThemeEditorDialog::~ThemeEditorDialog() = default;
+ThemeEditorDialog::~ThemeEditorDialog()
+{
+    // QDialog's destructor hides the window, which commits an open in-place rename: its
+    // signals must not reach this half-destroyed window.
+    for (QObject* child : {static_cast<QObject*>(templateList), static_cast<QObject*>(themeList),
+                           static_cast<QObject*>(lowerThirdThemeList), static_cast<QObject*>(canvas)}) {
+        if (child)
+            disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 bool ThemeEditorDialog::eventFilter(QObject* watched, QEvent* event)
 {
