@@ -236,26 +236,31 @@ private slots:
 void ThemeOperationsTest::newThemeIsNamedByTheRowsBeforeIt_data()
 {
     QTest::addColumn<int>("plainThemes");
-    QTest::newRow("one") << 1;
-    QTest::newRow("three") << 3;
+    QTest::addColumn<bool>("fromLowerThird"); // else from the first plain theme
+    QTest::newRow("one, from a lower third") << 1 << true;
+    QTest::newRow("three, from a theme") << 3 << false;
 }
 
 void ThemeOperationsTest::newThemeIsNamedByTheRowsBeforeIt()
 {
     QFETCH(int, plainThemes);
+    QFETCH(bool, fromLowerThird);
     QList<Theme> themes;
     for (int i = 0; i < plainThemes; ++i)
         themes.append(plainTheme(u"Plain %1"_s.arg(i)));
     themes.append(lowerThirdTheme(u"Bars"_s)); // listed apart, so not counted
     Editor editor(themes);
-    QTest::mouseClick(editor.lowerThirds()->viewport(), Qt::LeftButton, {},
-                      editor.lowerThirds()->visualItemRect(editor.lowerThirds()->item(0)).center());
-    QCOMPARE(editor.dialog->editedTheme.name, u"Bars"_s);
+    if (fromLowerThird) {
+        editor.clickRow(editor.lowerThirds(), 0);
+        QCOMPARE(editor.dialog->editedTheme.name, u"Bars"_s);
+    } else {
+        QCOMPARE(editor.themes()->selectedItems().size(), 1);
+    }
 
     QTest::mouseClick(editor.toolButton(u"New theme"_s), Qt::LeftButton);
     const QString name = u"New Theme %1"_s.arg(plainThemes);
     QCOMPARE(currentName(editor.themes()), name);
-    QCOMPARE(editor.themes()->selectedItems().size(), 1);
+    QCOMPARE(editor.themes()->selectedItems(), QList<QListWidgetItem*>{editor.themes()->currentItem()});
     QCOMPARE(editor.lowerThirds()->currentRow(), -1);
     QVERIFY(editor.lowerThirds()->selectedItems().isEmpty());
     QVERIFY(editor.dialog->pendingNewTheme);
@@ -391,6 +396,8 @@ void ThemeOperationsTest::addMenusAppendAndShowTheTemplate()
     QCOMPARE(editor.dialog->currentTemplateIndex, int(before));
     QCOMPARE(editor.slides()->currentRow(), int(before));
     QCOMPARE(rows(editor.slides()).last(), name);
+    // Lower thirds are marked in SLIDES by an icon of their content.
+    QCOMPARE(editor.slides()->item(int(before))->icon().isNull(), role.isEmpty());
     QCOMPARE(texts(editor.dialog->canvas->objects()), texts(added.objects));
     if (lowerThirdTheme && path.first() == u"Lyrics"_s) {
         // The submenu lists the static looks first, then the animated ones.

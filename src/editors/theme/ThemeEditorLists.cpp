@@ -39,7 +39,7 @@ QHBoxLayout* headerRow(const QString& caption, QToolButton* button)
     return row;
 }
 
-// Tall enough for the rows and no more, up to `cap`.
+// Tall enough for the rows and no more.
 int rowsHeight(const QListWidget* list)
 {
     int height = 2 * list->frameWidth();
@@ -227,6 +227,9 @@ void ThemeEditorDialog::newTheme()
         const QSignalBlocker blockLowerThirds(lowerThirdThemeList);
         // The current row too: the Delete button acts on it.
         clearCurrent(lowerThirdThemeList);
+        // Making a row current adds it to an extended selection; the Delete key would take
+        // the theme edited before along.
+        themeList->clearSelection();
         appendThemeRow(themeList, name, theme.id);
         themeList->setCurrentRow(themeList->count() - 1);
     }
