@@ -55,7 +55,7 @@ struct Show {
         theme.id = u"bench"_s;
         theme.background = QColor(30, 60, 120);
         engine.themes = {theme};
-        engine.activateTheme(theme.id);
+        engine.setActiveTheme(theme.id);
         Cue cue;
         cue.id = u"song"_s;
         cue.title = u"Song"_s;

@@ -290,7 +290,10 @@ public:
     void setActiveLook(const QString& id);
     // Makes a copy of the theme with the id the active theme and clears the active look;
     // nothing when no theme has the id.
-    void activateTheme(const QString& id);
+    void setActiveTheme(const QString& id);
+    // The theme editor's Make Active: replaces the theme with the same id or appends it,
+    // stores the themes (themesChanged), then makes it active through setActiveTheme.
+    void saveAndActivateTheme(const Theme& theme);
 
     // One-time start-up steps of the lower thirds.
     void loadLowerThirds();

@@ -14,7 +14,7 @@ namespace {
 const QStringList kSymbolNames = {
     u"antenna.radiowaves.left.and.right"_s, u"arrow.clockwise"_s, u"arrow.counterclockwise"_s,
     u"arrow.down.circle"_s, u"arrow.uturn.left"_s, u"arrow.uturn.right"_s, u"bolt"_s,
-    u"book.closed"_s, u"bookmark"_s, u"books.vertical"_s, u"bubble.left"_s, u"building.2"_s,
+    u"book"_s, u"book.closed"_s, u"bookmark"_s, u"books.vertical"_s, u"bubble.left"_s, u"building.2"_s,
     u"building.columns"_s, u"calendar.badge.clock"_s, u"chart.bar.doc.horizontal"_s, u"checkmark"_s,
     u"chevron.down"_s, u"chevron.left"_s, u"chevron.right"_s, u"chevron.up"_s, u"circle.grid.2x2"_s,
     u"clock"_s, u"command"_s, u"display.2"_s, u"doc"_s, u"doc.text"_s, u"doc.text.viewfinder"_s,
@@ -86,7 +86,7 @@ private slots:
     void drawsEverySymbol_data()
     {
         QTest::addColumn<QString>("name");
-        QCOMPARE(kSymbolNames.size(), 123);
+        QCOMPARE(kSymbolNames.size(), 124);
         for (const QString& name : kSymbolNames)
             QTest::newRow(qPrintable(name)) << name;
     }

@@ -15,6 +15,7 @@
 #include "dialogs/CreateSongDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/lowerthirds/LowerThirdsDialog.h"
+#include "editors/theme/ThemeEditorDialog.h"
 #include "editors/StageLayoutCanvas.h"
 #include "engine/KelvaneEngine.h"
 #include "import/wizard/ImportWizardDialog.h"
@@ -173,6 +174,7 @@ private slots:
     void dialogEntries();
     void stageLayoutEditor();
     void lowerThirdsEditor();
+    void themeEditorEntry();
     void importWizardKey();
     void newSongKey();
     void venuesKey();
@@ -402,7 +404,6 @@ void MenuBarTest::statusEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QList<QPair<const char*, const char*>> later = {
-        {"themesAction", "Themes"},
         {"toggleMediaTrayAction", "Media Tray"},
     };
     for (const auto& [name, title] : later)
@@ -520,6 +521,25 @@ void MenuBarTest::lowerThirdsEditor()
     for (QLabel* label : editor->findChildren<QLabel*>(u"lowerThirdTitle"_s))
         titles << label->text();
     QCOMPARE(titles, QStringList{u"Pastor Ann"_s});
+    editor->close();
+    QTRY_VERIFY(editor.isNull());
+}
+
+// "Themes…" opens one non-modal theme editor on the active theme, however often it is asked for.
+void MenuBarTest::themeEditorEntry()
+{
+    auto window = shelltest::openWindow();
+    trigger(*window, u"themesAction"_s);
+    trigger(*window, u"themesAction"_s);
+    QList<ryx::ThemeEditorDialog*> editors;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<ryx::ThemeEditorDialog*>(top); editor && editor->isVisible())
+            editors.append(editor);
+    QCOMPARE(editors.size(), 1);
+    QPointer<ryx::ThemeEditorDialog> editor = editors.first();
+    QVERIFY(!editor->isModal());
+    QCOMPARE(editor->editedThemeId, window->engine()->activeTheme.id);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     editor->close();
     QTRY_VERIFY(editor.isNull());
 }

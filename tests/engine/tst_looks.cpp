@@ -88,8 +88,8 @@ private slots:
     void equalIdsAllLoad();
     void refusedWritesChangeMemoryAndSignals_data();
     void refusedWritesChangeMemoryAndSignals();
-    void activateThemeClearsTheLook_data();
-    void activateThemeClearsTheLook();
+    void setActiveThemeClearsTheLook_data();
+    void setActiveThemeClearsTheLook();
 };
 
 void LooksTest::operationsSignalAndStore()
@@ -196,7 +196,7 @@ void LooksTest::refusedWritesChangeMemoryAndSignals()
     QCOMPARE(engine.activeLookId, u"k1"_s);
 }
 
-void LooksTest::activateThemeClearsTheLook_data()
+void LooksTest::setActiveThemeClearsTheLook_data()
 {
     QTest::addColumn<QString>("activeLook");
     QTest::addColumn<bool>("known");
@@ -207,7 +207,7 @@ void LooksTest::activateThemeClearsTheLook_data()
     QTest::newRow("no theme with the id") << u"k1"_s << false << QStringList();
 }
 
-void LooksTest::activateThemeClearsTheLook()
+void LooksTest::setActiveThemeClearsTheLook()
 {
     QFETCH(QString, activeLook);
     QFETCH(bool, known);
@@ -224,7 +224,7 @@ void LooksTest::activateThemeClearsTheLook()
         chosen = known ? engine.themes.last().id : u"no-such-theme"_s;
         QVERIFY(chosen != before);
         LookSignals heard(engine);
-        engine.activateTheme(chosen);
+        engine.setActiveTheme(chosen);
         QCOMPARE(heard.take(), signalsHeard);
         QCOMPARE(engine.activeTheme.id, known ? chosen : before);
         if (known)

@@ -205,7 +205,7 @@ void RemotePreviewsTest::init()
     theme.id = u"blue"_s;
     theme.background = QColor(30, 60, 120);
     engine->themes = {theme};
-    engine->activateTheme(theme.id);
+    engine->setActiveTheme(theme.id);
     store = std::make_unique<RemoteAccessStore>();
     approvedKey = newRemoteDeviceKey();
     store->approve(remoteDeviceIdForKey(approvedKey), u"Approved phone"_s);
@@ -401,7 +401,7 @@ void RemotePreviewsTest::oneDrawPerRevisionAndAppearance()
     theme.id = u"bright"_s;
     theme.background = QColor(200, 180, 20);
     engine->themes.append(theme);
-    engine->activateTheme(theme.id);
+    engine->setActiveTheme(theme.id);
     const Answer themed = Curl(server->serverPort(), u"/preview/current.png"_s, approvedKey).answer();
     QCOMPARE(themed.status, 200);
     QCOMPARE(server->pictureDrawCount(), before + 3);

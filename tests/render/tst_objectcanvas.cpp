@@ -74,6 +74,8 @@ private slots:
     void emptyCanvasAndAdding();
     void zIndexRules();
     void conversionToThemeObject();
+    void conversionToCanvasObjects_data();
+    void conversionToCanvasObjects();
     void drags_data();
     void drags();
     void pressWithoutMoveCommitsNothing();
@@ -194,6 +196,60 @@ void ObjectCanvasTest::conversionToThemeObject()
     const ThemeObject text = o.toThemeObject();
     QCOMPARE(text.kind, ThemeObjectKind::Text);
     QCOMPARE(text.fillColor, ThemeObject().fillColor);
+}
+
+void ObjectCanvasTest::conversionToCanvasObjects_data()
+{
+    QTest::addColumn<int>("kind"); // of the theme object
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<int>("canvasKind");
+    QTest::addColumn<QColor>("canvasColour");
+    const QColor colour(10, 20, 30);
+    const QColor fill(200, 100, 50);
+    QTest::newRow("text keeps its colour") << 0 << fill << 0 << colour;
+    QTest::newRow("shape with a fill shows it") << 1 << fill << 1 << fill;
+    QTest::newRow("shape without a fill") << 1 << QColor(200, 100, 50, 0) << 1 << colour;
+    QTest::newRow("image") << 2 << fill << 2 << colour;
+    QTest::newRow("unknown kind is text") << 9 << fill << 0 << colour;
+}
+
+void ObjectCanvasTest::conversionToCanvasObjects()
+{
+    QFETCH(int, kind);
+    QFETCH(QColor, fill);
+    QFETCH(int, canvasKind);
+    QFETCH(QColor, canvasColour);
+    ThemeObject theme;
+    theme.id = QStringLiteral("a");
+    theme.label = QStringLiteral("Label");
+    theme.kind = static_cast<ThemeObjectKind>(kind);
+    theme.color = QColor(10, 20, 30);
+    theme.fillColor = fill;
+    theme.rect = QRectF(0.2, 0.3, 0.4, 0.1);
+    theme.rotation = 12;
+    theme.vAlign = VerticalAlignment::Bottom;
+    theme.lineTransform = LineTransform::ReplaceLineReturns;
+    theme.fit = AutoPlace{};
+    theme.shadowDy = 3;
+    const QList<CanvasObject> canvas = toCanvasObjects({theme, ThemeObject()});
+    QCOMPARE(canvas.size(), 2);
+    const CanvasObject& o = canvas.first();
+    QCOMPARE(o.kind, canvasKind);
+    QCOMPARE(o.color, canvasColour);
+    QCOMPARE(o.id, theme.id);
+    QCOMPARE(o.label, theme.label);
+    QCOMPARE(o.rect, theme.rect);
+    QCOMPARE(o.rotation, 12.0);
+    QCOMPARE(o.vAlign, int(VerticalAlignment::Bottom));
+    QCOMPARE(o.lineTransform, int(LineTransform::ReplaceLineReturns));
+    QVERIFY(o.autoPlace.has_value());
+    QCOMPARE(o.shadowDy, 3.0);
+    // And back: everything but a shape's colour, which becomes its fill as well.
+    const ThemeObject back = toThemeObjects(canvas).first();
+    QCOMPARE(themeObjectToJson(back).value(QStringLiteral("rect")), themeObjectToJson(theme).value(QStringLiteral("rect")));
+    QCOMPARE(back.kind, static_cast<ThemeObjectKind>(canvasKind));
+    QCOMPARE(back.vAlign, theme.vAlign);
+    QCOMPARE(back.fit.has_value(), true);
 }
 
 void ObjectCanvasTest::drags_data()

@@ -205,7 +205,7 @@ void CommandPalette::buildItems()
     for (const Theme& theme : std::as_const(engine->themes)) {
         const QString id = theme.id;
         // "paintpalette" is no symbol of the icon set: the cell stays empty.
-        m_items.append({u"paintpalette"_s, theme.name, u"Look"_s, u"LOOK"_s, [engine, id] { engine->activateTheme(id); }});
+        m_items.append({u"paintpalette"_s, theme.name, u"Look"_s, u"LOOK"_s, [engine, id] { engine->setActiveTheme(id); }});
     }
     for (const ServiceTemplate& plan : std::as_const(engine->serviceTemplates)) {
         m_items.append({u"list.bullet.rectangle"_s, plan.name, u"Service Plan"_s, u"PLAN"_s,

@@ -29,6 +29,7 @@
 #include "editors/TranslationOverlayDialog.h"
 #include "editors/WhatsNewDialog.h"
 #include "editors/lowerthirds/LowerThirdsDialog.h"
+#include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/atem/AtemDirector.h"
 #include "import/wizard/ImportWizardDialog.h"
@@ -171,7 +172,7 @@ void ShellWindow::buildMenuBar()
     add(output, tr("Reference Scanner…"), u"referenceScannerAction"_s, {},
         [this] { openModal(new ReferenceScannerDialog(m_engine, this)); });
     output->addSeparator();
-    add(output, tr("Themes…"), u"themesAction"_s, key("Ctrl+T"), later(tr("Themes")));
+    add(output, tr("Themes…"), u"themesAction"_s, key("Ctrl+T"), [this] { openThemeEditor(m_engine, this); });
     add(output, tr("Stage Layout…"), u"stageLayoutAction"_s, key("Ctrl+Shift+T"), [this] { openStageLayout(); });
     output->addSeparator();
     // The transport keys are the keyboard transport's; these only show where they are.

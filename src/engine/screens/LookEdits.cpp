@@ -63,7 +63,7 @@ void KelvaneEngine::setActiveLook(const QString& id)
     emit themeChanged();
 }
 
-void KelvaneEngine::activateTheme(const QString& id)
+void KelvaneEngine::setActiveTheme(const QString& id)
 {
     const auto theme = std::find_if(themes.cbegin(), themes.cend(), [&](const Theme& t) { return t.id == id; });
     if (theme == themes.cend())

@@ -7,6 +7,7 @@
 #include "model/theme/ThemeObject.h"
 
 #include <QColor>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -64,5 +65,11 @@ struct CanvasObject {
     // color), 2 an image, anything else text.
     ThemeObject toThemeObject() const;
 };
+
+// The canvas form of theme objects, in order: a kind other than shape or image becomes
+// text, and a shape with a visible fill shows its fill colour.
+QList<CanvasObject> toCanvasObjects(const QList<ThemeObject>& objects);
+// The way back, object by object (toThemeObject).
+QList<ThemeObject> toThemeObjects(const QList<CanvasObject>& objects);
 
 } // namespace ryx

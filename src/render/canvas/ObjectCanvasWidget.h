@@ -61,6 +61,12 @@ public:
     // The normal mode's background; the first colour is backgroundColor.
     void setBackground(int mode, const QColor& secondColor, double gradientAngle, const QString& imagePath, int fit,
                        double dim);
+    int backgroundMode() const { return m_backgroundMode; }
+    QColor gradientEndColor() const { return m_secondColor; }
+    double gradientAngle() const { return m_gradientAngle; }
+    QString backgroundImagePath() const { return m_imagePath; }
+    int backgroundFit() const { return m_imageFit; }
+    double backgroundDim() const { return m_dim; }
     QColor backgroundColor{8, 8, 8};
 
     void setSampleContent(const QString& contentKind, const std::optional<ContentLowerThirdSettings>& settings);

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "editors/theme/EditorSnapshot.h"
+#include "model/theme/ContentLowerThirdSettings.h"
+#include "model/theme/Theme.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPoint;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace ryx {
+
+class KelvaneEngine;
+class ObjectCanvasWidget;
+struct CanvasObject;
+
+// The theme editor: the engine's themes and the edited theme's slide templates on the left,
+// one template's objects on the canvas in the middle, the OBJECTS list and the inspector on
+// the right. Edits stay in the window (editedTheme and the canvas) until Save or Make
+// Active; only deleting a theme reaches the engine at once. The window's parts (lists,
+// inspector, canvas interaction) and its tests work on the members directly.
+class ThemeEditorDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ThemeEditorDialog(KelvaneEngine* engine, QWidget* parent = nullptr);
+    ~ThemeEditorDialog() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The canvas object at the index, or a function-static default that is reset on every
+    // such call, so writes to a missing object go nowhere.
+    static CanvasObject& editableObject(ObjectCanvasWidget* canvas, int index);
+    static bool hasObject(ObjectCanvasWidget* canvas, int index);
+
+    // Undo history of the shown template, at most 100 steps.
+    void pushUndoSnapshot();
+    void undo();
+    void redo();
+    void restoreSnapshot(const EditorSnapshot& snapshot);
+
+    void showTemplate(int index);
+    void syncCanvasToTemplate();
+    void loadTheme(const Theme& theme);
+
+    // Writes the six background fields into the canvas, drops its cached image, repaints.
+    static void setCanvasBackground(ObjectCanvasWidget* canvas, BackgroundMode mode, const QColor& gradientEnd,
+                                    double angle, const QString& imagePath, BackgroundFit fit, double dim);
+    // Calls `edit` with the canvas's background and writes the result back; no committed.
+    void editCanvasBackground(
+        const std::function<void(BackgroundMode&, QColor&, double&, QString&, BackgroundFit&, double&)>& edit);
+    // Calls `edit` with the theme's content lower-third settings (or the defaults), keeps the
+    // result in editedTheme and hands it to the canvas.
+    void editContentLowerThirds(const std::function<void(ContentLowerThirdSettings&)>& edit);
+
+    Theme buildThemeFromEditor();
+    void updateActiveButton(bool isActive);
+    void refreshTemplateTooltips();
+    void saveTheme();
+    void makeThemeActive();
+
+    // Delete: THEMES deletes themes, a text-entry control keeps the key, anywhere else the
+    // objects go.
+    void deleteByFocus();
+    void deleteObjects();
+
+    // Filled by the inspector and object-list code; empty until then.
+    void rebuildInspector();
+    void rebuildObjectList();
+
+    // Theme lists, themes and slide templates (ThemeEditorLists.cpp, ThemeEditorTemplates.cpp).
+    // The left column with its header rows, the three lists and the Delete button.
+    QWidget* buildLeftColumn();
+    void refreshThemeLists();
+    void selectThemeRow(QListWidget* list, QListWidget* otherList, int row);
+    void newTheme();
+    void newLowerThirdTheme();
+    void deleteCurrentTheme();
+    void deleteSelectedThemes();
+    void rebuildTemplateList();
+    void renameTemplate(QListWidgetItem* item);
+    void populateTemplateMenu();
+    void addTemplateByName(const QString& name);
+    void addTemplateFromLook(const ContentTemplate& look);
+    void addLowerThirdPresetTemplate(const QString& presetId);
+    void addCompareLowerThirdTemplate(int translations);
+    void showTemplateMenu(const QPoint& position);
+    void resetTemplateLayout();
+
+    KelvaneEngine* engine = nullptr;
+    ObjectCanvasWidget* canvas = nullptr;
+    QVBoxLayout* inspectorLayout = nullptr;
+    std::function<void(bool)> activeStateUpdater;
+    std::function<Theme()> themeBuilder;
+    std::function<void()> templateTooltipUpdater;
+    QVBoxLayout* objectListLayout = nullptr;
+    QSet<QString> selectedObjectIds;
+    QString selectionAnchorId;
+    QScrollArea* inspectorScroll = nullptr;
+    QWidget* inspectorColumn = nullptr;
+    QWidget* inspectorContent = nullptr;
+    QString editedThemeId;
+    Theme editedTheme;
+    int currentTemplateIndex = -1;
+    QListWidget* templateList = nullptr;
+    QListWidget* themeList = nullptr;
+    QListWidget* lowerThirdThemeList = nullptr;
+    bool pendingNewTheme = false;
+    bool suppressRemovedNotice = false;
+    QList<EditorSnapshot> undoHistory;
+    int undoPosition = -1;
+
+    // Header buttons and the "Add slide template" menu, which the parts above reach.
+    QToolButton* playButton = nullptr;
+    QPushButton* activeButton = nullptr;
+    QMenu* templateMenu = nullptr;
+
+    static constexpr int kUndoLimit = 100;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// Opens the editor on the engine's active theme, or brings the open one forward (window
+// name "theme").
+QWidget* openThemeEditor(KelvaneEngine* engine, QWidget* parent);
+
+} // namespace ryx

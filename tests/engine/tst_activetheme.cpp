@@ -1,0 +1,134 @@
+// Making a theme active on a real library file: the theme editor's store-and-activate step,
+// the order of its signals, what a second engine on the same file reads, and an unknown id.
+#include "EngineTestSupport.h"
+
+#include "engine/KelvaneEngine.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace ryx;
+using namespace enginetest;
+
+namespace {
+
+// themesChanged, activeLookChanged and themeChanged in the order they came.
+class ThemeSignals {
+public:
+    explicit ThemeSignals(KelvaneEngine& engine)
+    {
+        watch(engine, &KelvaneEngine::themesChanged, "themesChanged");
+        watch(engine, &KelvaneEngine::activeLookChanged, "activeLookChanged");
+        watch(engine, &KelvaneEngine::themeChanged, "themeChanged");
+    }
+    QStringList names;
+
+private:
+    template <typename Signal>
+    void watch(KelvaneEngine& engine, Signal signal, const char* name)
+    {
+        QObject::connect(&engine, signal, &engine, [this, name] { names.append(QLatin1StringView(name)); });
+    }
+};
+
+void storeActiveLook(const QString& id)
+{
+    KelvaneEngine engine;
+    Look look;
+    look.id = u"look-1"_s;
+    look.name = u"Warm"_s;
+    engine.store.putValue(u"looks"_s,
+                          QString::fromUtf8(QJsonDocument(QJsonArray{lookToJson(look)}).toJson(QJsonDocument::Compact)));
+    engine.store.putValue(u"activeLookId"_s, id);
+}
+
+} // namespace
+
+class ActiveThemeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useApplicationNames(); }
+    void init() { resetLibrary(); }
+
+    void storesThenActivates_data();
+    void storesThenActivates();
+    void unknownIdChangesNothing();
+};
+
+void ActiveThemeTest::storesThenActivates_data()
+{
+    QTest::addColumn<bool>("knownTheme");
+    QTest::addColumn<QString>("activeLook");
+    QTest::addColumn<QStringList>("heard");
+    const QStringList withLook{u"themesChanged"_s, u"activeLookChanged"_s, u"themeChanged"_s};
+    const QStringList withoutLook{u"themesChanged"_s, u"themeChanged"_s};
+    QTest::newRow("edited engine theme, a look active") << true << u"look-1"_s << withLook;
+    QTest::newRow("edited engine theme, no look") << true << QString() << withoutLook;
+    QTest::newRow("new theme, a look active") << false << u"look-1"_s << withLook;
+    QTest::newRow("new theme, no look") << false << QString() << withoutLook;
+}
+
+void ActiveThemeTest::storesThenActivates()
+{
+    QFETCH(bool, knownTheme);
+    QFETCH(QString, activeLook);
+    QFETCH(QStringList, heard);
+    storeActiveLook(activeLook);
+
+    Theme built;
+    qsizetype count = 0;
+    {
+        KelvaneEngine engine;
+        QCOMPARE(engine.activeLookId, activeLook);
+        QVERIFY(engine.themes.size() >= 2);
+        QVERIFY(engine.themes.last().id != engine.activeTheme.id);
+        built = knownTheme ? engine.themes.last() : Theme();
+        built.name = u"Edited in the window"_s;
+        built.background = QColor(10, 120, 30);
+        count = engine.themes.size() + (knownTheme ? 0 : 1);
+
+        ThemeSignals signalsHeard(engine);
+        // The argument is the engine's own element in one row: the copy must be taken first.
+        if (knownTheme) {
+            engine.themes.last().name = built.name;
+            engine.themes.last().background = built.background;
+            engine.saveAndActivateTheme(engine.themes.last());
+        } else {
+            engine.saveAndActivateTheme(built);
+        }
+        QCOMPARE(signalsHeard.names, heard);
+        QCOMPARE(engine.themes.size(), count);
+        QCOMPARE(engine.activeTheme.id, built.id);
+        QCOMPARE(engine.activeTheme.name, built.name);
+        QCOMPARE(engine.activeLookId, QString());
+    }
+    // A second engine on the same file has the theme, active, with its edits, and no look.
+    KelvaneEngine reopened;
+    QCOMPARE(reopened.themes.size(), count);
+    QCOMPARE(reopened.activeTheme.id, built.id);
+    QCOMPARE(reopened.activeTheme.name, built.name);
+    QCOMPARE(reopened.activeTheme.background, built.background);
+    QCOMPARE(reopened.activeLookId, QString());
+    QCOMPARE(reopened.store.loadValue(u"activeLookId"_s), QString());
+}
+
+void ActiveThemeTest::unknownIdChangesNothing()
+{
+    storeActiveLook(u"look-1"_s);
+    KelvaneEngine engine;
+    const QString before = engine.activeTheme.id;
+    ThemeSignals signalsHeard(engine);
+    engine.setActiveTheme(u"no-such-theme"_s);
+    QCOMPARE(signalsHeard.names, QStringList());
+    QCOMPARE(engine.activeTheme.id, before);
+    QCOMPARE(engine.activeLookId, u"look-1"_s);
+    KelvaneEngine reopened;
+    QCOMPARE(reopened.activeTheme.id, before);
+    QCOMPARE(reopened.activeLookId, u"look-1"_s);
+}
+
+QTEST_GUILESS_MAIN(ActiveThemeTest)
+#include "tst_activetheme.moc"
