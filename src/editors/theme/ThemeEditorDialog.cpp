@@ -257,11 +257,6 @@ ThemeEditorDialog::~ThemeEditorDialog()
     }
 }
 
-bool ThemeEditorDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    return QDialog::eventFilter(watched, event);
-}
-
 CanvasObject& ThemeEditorDialog::editableObject(ObjectCanvasWidget* canvas, int index)
 {
     if (CanvasObject* object = canvas ? canvas->objectAt(index) : nullptr)
@@ -485,8 +480,6 @@ void ThemeEditorDialog::deleteObjects()
 }
 
 void ThemeEditorDialog::rebuildInspector() {}
-
-void ThemeEditorDialog::rebuildObjectList() {}
 
 void ThemeEditorDialog::showEvent(QShowEvent* event)
 {
