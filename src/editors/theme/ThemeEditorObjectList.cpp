@@ -140,8 +140,10 @@ void ThemeEditorDialog::rebuildObjectList()
         objectListLayout->addWidget(makeMonoCaption(tr("No objects yet"), 9, 0, QColor(255, 255, 255, 90)));
         return;
     }
+    // Made in place: a row polished once, not again when the layout reparents it.
+    QWidget* list = objectListLayout->parentWidget();
     for (const ObjectListRow& row : std::as_const(rows)) {
-        auto* widget = new QWidget;
+        auto* widget = new QWidget(list);
         widget->setAttribute(Qt::WA_StyledBackground);
         widget->setCursor(Qt::PointingHandCursor);
         widget->setStyleSheet(rowStyleSheet(row));
