@@ -488,8 +488,9 @@ void ObjectCanvasTest::hiddenAndLockedDrawing()
     QVERIFY(amberPixels < c.at(0.24, 0).x() - 10);
 }
 
-// While an object is dragged the others are drawn from layers; what shows must be what the
-// same objects show at rest, and an object changed during the drag must show its change.
+// While an object is dragged the others and its outline are drawn from images made at the
+// drag's start; what shows must be what the same objects show at rest, and an object changed
+// during the drag must show its change.
 void ObjectCanvasTest::dragPaintsAsAtRest_data()
 {
     QTest::addColumn<int>("dragged");
@@ -552,16 +553,21 @@ void ObjectCanvasTest::dragPaintsAsAtRest()
 
     QCOMPARE(moving.size(), resting.size());
     int worst = 0;
+    int differing = 0;
     for (int y = 0; y < moving.height(); ++y) {
         const QRgb* a = reinterpret_cast<const QRgb*>(moving.constScanLine(y));
         const QRgb* b = reinterpret_cast<const QRgb*>(resting.constScanLine(y));
         for (int x = 0; x < moving.width(); ++x) {
-            worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                              std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            worst = std::max(worst, d);
+            differing += d > 0 ? 1 : 0;
         }
     }
-    // Objects above the dragged one are blended as one layer: rounding may differ by one.
-    QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+    // The layers and the outline are blended as images, not stroke by stroke: edge pixels
+    // may round differently, by a level or two, nothing more.
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    QVERIFY2(differing < moving.width() * moving.height() / 100, qPrintable(QString::number(differing)));
 }
 
 void ObjectCanvasTest::previewPlayAndStop()

@@ -593,7 +593,38 @@ void ObjectCanvasWidget::dropDragLayers()
 {
     m_dragBelow = QImage();
     m_dragAbove = QImage();
+    m_dragOutline = QImage();
     m_dragLayerObject = -1;
+}
+
+void ObjectCanvasWidget::paintDragSelection(QPainter& painter, qreal ratio)
+{
+    const QRectF r = toWidget(m_objects[m_selection].rect);
+    if (m_dragOutline.isNull()) {
+        // Room for the outer pen and the handles around the rectangle.
+        constexpr double kMargin = kHandleSize / 2 + 4;
+        const QRectF device(r.topLeft() * ratio - QPointF(kMargin, kMargin) * ratio,
+                            (r.size() + QSizeF(2 * kMargin, 2 * kMargin)) * ratio);
+        m_dragOutlineOrigin = QPoint(qFloor(device.left()), qFloor(device.top()));
+        const QSize pixels(qCeil(device.right()) - m_dragOutlineOrigin.x() + 1,
+                           qCeil(device.bottom()) - m_dragOutlineOrigin.y() + 1);
+        m_dragOutline = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_dragOutline.setDevicePixelRatio(ratio);
+        m_dragOutline.fill(Qt::transparent);
+        m_dragOutlineRect = r;
+        QPainter outline(&m_dragOutline);
+        outline.translate(-QPointF(m_dragOutlineOrigin) / ratio);
+        paintSelection(outline);
+    }
+    const QPointF shift = (r.topLeft() - m_dragOutlineRect.topLeft()) * ratio;
+    const QPoint whole = shift.toPoint();
+    const bool sameShape = std::abs(r.width() - m_dragOutlineRect.width()) < 1e-9
+                           && std::abs(r.height() - m_dragOutlineRect.height()) < 1e-9;
+    if (!sameShape || std::abs(shift.x() - whole.x()) > 1e-6 || std::abs(shift.y() - whole.y()) > 1e-6) {
+        paintSelection(painter);
+        return;
+    }
+    painter.drawImage(QPointF(m_dragOutlineOrigin + whole) / ratio, m_dragOutline);
 }
 
 // During a drag only the dragged object moves: the rest is drawn once into two layers,
@@ -635,12 +666,13 @@ bool ObjectCanvasWidget::paintWithDragLayers(QPainter& painter, const QRectF& fr
         m_dragLayerRatio = ratio;
         m_dragLayerObject = m_selection;
         m_dragLayerBackground = backgroundColor;
+        m_dragOutline = QImage();
     }
     painter.drawImage(QPointF(0, 0), m_dragBelow);
     paintObjects(painter, frame, {m_selection});
     if (!m_dragAbove.isNull())
         painter.drawImage(QPointF(0, 0), m_dragAbove);
-    paintSelection(painter);
+    paintDragSelection(painter, ratio);
     return true;
 }
 

@@ -109,6 +109,7 @@ private:
     void paintSelection(QPainter& painter);
     bool paintWithDragLayers(QPainter& painter, const QRectF& frame);
     void dropDragLayers();
+    void paintDragSelection(QPainter& painter, qreal ratio);
     void paintFrameBackground(QPainter& painter, const QRectF& frame);
     void updateHoverCursor(const QPointF& pos);
 
@@ -135,6 +136,11 @@ private:
     qreal m_dragLayerRatio = 0;
     int m_dragLayerObject = -1;
     QColor m_dragLayerBackground;
+    // The moved object's outline and handles as drawn where the drag began, with the device
+    // pixel of its top-left corner; moves by whole device pixels reuse it.
+    QImage m_dragOutline;
+    QPoint m_dragOutlineOrigin;
+    QRectF m_dragOutlineRect;
     bool m_motionPreview = false;
     bool m_motionPlaying = false;
     qint64 m_playStartMs = 0;
