@@ -142,6 +142,9 @@ void ThemeEditorDialog::rebuildObjectList()
     }
     // Made in place: a row polished once, not again when the layout reparents it.
     QWidget* list = objectListLayout->parentWidget();
+    const bool shown = list->isVisible();
+    if (shown)
+        list->hide(); // the rows appear in one pass when it is shown again
     for (const ObjectListRow& row : std::as_const(rows)) {
         auto* widget = new QWidget(list);
         widget->setAttribute(Qt::WA_StyledBackground);
@@ -173,6 +176,8 @@ void ThemeEditorDialog::rebuildObjectList()
         name->installEventFilter(this);
         objectListLayout->addWidget(widget);
     }
+    if (shown)
+        list->show();
 }
 
 bool ThemeEditorDialog::eventFilter(QObject* watched, QEvent* event)
