@@ -220,6 +220,7 @@ void EditWorkspace::setRowLive(CueRowView& view, bool live)
         view.layout->insertWidget(view.badgeIndex, badge);
         view.liveBadge = badge;
     } else if (!live && view.liveBadge) {
+        view.layout->removeWidget(view.liveBadge);
         view.liveBadge->hide();
         view.liveBadge->deleteLater();
         view.liveBadge = nullptr;
