@@ -222,6 +222,13 @@ private slots:
         QVERIFY(!before->isVisible());
         QTRY_VERIFY(!before);
         QCOMPARE(page.engine->liveCueIndex, -1); // picking never moves the live cursor
+
+        // The picked cue removed elsewhere: no row is highlighted, and none is picked for it.
+        page.engine->removeCue(page.engine->runningOrder.at(1).id);
+        QCOMPARE(page.rows().size(), 1);
+        QCOMPARE(page.selectedRow(), -1);
+        paneltest::addCue(*page.engine, u"Late"_s);
+        QCOMPARE(page.selectedRow(), -1);
     }
 
     void addCueTwiceAppendsTwoNewCues()
