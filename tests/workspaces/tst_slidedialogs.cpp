@@ -314,6 +314,8 @@ private slots:
         QTest::newRow("cue pushed back while open")
             << QList<int>{} << QList<int>{} << u"insert"_s << QList<int>{1}
             << QStringList{u"2:1:c1s1"_s};
+        QTest::newRow("slides cut while open") << QList<int>{} << QList<int>{} << u"cut"_s << QList<int>{3, 1}
+                                               << QStringList{u"-"_s, u"1:1:c1s1"_s};
         QTest::newRow("cue removed while open") << QList<int>{} << QList<int>{} << u"remove"_s << QList<int>{0, 2}
                                                 << QStringList{u"-"_s, u"-"_s};
     }
@@ -342,6 +344,10 @@ private slots:
         } else if (change == u"insert"_s) {
             m_engine->appendCue(enginetest::namedCue(2, 2));
             m_engine->moveCue(2, 0);
+        } else if (change == u"cut"_s) {
+            Cue cut = *m_engine->cueById(id);
+            cut.slides.resize(2);
+            m_engine->updateCue(cut);
         } else if (change == u"remove"_s) {
             m_engine->removeCue(id);
         }
