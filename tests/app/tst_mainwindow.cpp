@@ -15,6 +15,7 @@
 #include "panels/workspaces/StageWorkspace.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "speech/models/SpeechModels.h"
+#include "workspaces/edit/EditWorkspace.h"
 
 #include "../common/DialogDriver.h"
 #include "../common/PulseSinks.h"
@@ -234,6 +235,7 @@ void MainWindowTest::tabsShowTheirPages()
         QVERIFY(stage->currentWidget()->isVisible());
     }
     QVERIFY(dynamic_cast<ryx::SongWorkspace*>(stage->widget(1)));
+    QVERIFY(dynamic_cast<ryx::EditWorkspace*>(stage->widget(2)));
     QVERIFY(dynamic_cast<ryx::BibleWorkspace*>(stage->widget(3)));
 }
 

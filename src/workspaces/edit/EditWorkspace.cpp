@@ -212,7 +212,7 @@ void EditWorkspace::addCueRow(int position, const QString& liveId)
 void EditWorkspace::setRowLive(CueRowView& view, bool live)
 {
     view.live = live;
-    view.kindIcon->setPixmap(tintedSvgPixmap(cueKindIcon(view.kind), live ? kAccent : kIdleIcon, 13));
+    view.kindIcon->setPixmap(fadedSvgPixmap(cueKindIcon(view.kind), live ? kAccent : kIdleIcon, 13));
     if (live && !view.liveBadge) {
         QLabel* badge = makeMonoCaption(tr("LIVE"), 8, 0, Qt::white);
         badge->setObjectName(u"CueLiveBadge"_s);
@@ -220,6 +220,7 @@ void EditWorkspace::setRowLive(CueRowView& view, bool live)
         view.layout->insertWidget(view.badgeIndex, badge);
         view.liveBadge = badge;
     } else if (!live && view.liveBadge) {
+        view.layout->removeWidget(view.liveBadge);
         view.liveBadge->hide();
         view.liveBadge->deleteLater();
         view.liveBadge = nullptr;
