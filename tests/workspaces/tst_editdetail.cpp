@@ -342,6 +342,18 @@ private slots:
         // A text slide with a source shows the photo and the pencil.
         QCOMPARE(icons(tiles.at(2)), 2);
         QCOMPARE(icons(tiles.at(3)), 1);
+        // The marks are drawn translucent, as tinted: none reaches full alpha.
+        for (QLabel* label : tiles.at(2)->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull())
+                continue;
+            const QImage mark = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            int strongest = 0;
+            for (int y = 0; y < mark.height(); ++y) {
+                for (int x = 0; x < mark.width(); ++x)
+                    strongest = qMax(strongest, qAlpha(mark.pixel(x, y)));
+            }
+            QVERIFY2(strongest > 100 && strongest <= 152, qPrintable(QString::number(strongest)));
+        }
     }
 
     void outsideTextShowsAsTyped()

@@ -56,6 +56,14 @@ bool tooLongForLowerThird(const Slide& slide, CueKind kind, const Theme* judge)
     return content && contentLowerThirdOverflows(*content, *judge);
 }
 
+// The icon drawn at the colour's alpha: tinting alone paints it opaque.
+QLabel* iconLabel(const QString& name, const QColor& color, int size)
+{
+    auto* label = new QLabel;
+    label->setPixmap(fadedSvgPixmap(name, color, size));
+    return label;
+}
+
 bool slideHasMedia(const Slide& slide)
 {
     return !slide.source.isEmpty() || slide.kind == SlideKind::Image || slide.kind == SlideKind::Video;
@@ -75,7 +83,7 @@ void addPlaceholder(QVBoxLayout* column)
     auto* placeholder = new QVBoxLayout;
     placeholder->setContentsMargins(24, 24, 24, 24);
     placeholder->setSpacing(12);
-    placeholder->addWidget(makeIconLabel(u"pencil"_s, QColor(255, 255, 255, 64), 28));
+    placeholder->addWidget(iconLabel(u"pencil"_s, QColor(255, 255, 255, 64), 28));
     auto* heading = new QLabel(EditWorkspace::tr("Pick a cue to edit"));
     heading->setFont(semiBoldFont(22));
     heading->setStyleSheet(u"color:rgba(255,255,255,0.75);"_s);
@@ -137,11 +145,11 @@ QToolButton* slideTile(const Slide& slide, int position, bool tooLong)
         header->addWidget(warning);
     }
     if (slideHasMedia(slide)) {
-        header->addWidget(makeIconLabel(slide.kind == SlideKind::Video ? u"play.rectangle"_s : u"photo"_s,
-                                        QColor(255, 255, 255, 150), 12));
+        header->addWidget(iconLabel(slide.kind == SlideKind::Video ? u"play.rectangle"_s : u"photo"_s,
+                                    QColor(255, 255, 255, 150), 12));
     }
     if (slide.kind == SlideKind::Text)
-        header->addWidget(makeIconLabel(u"pencil"_s, QColor(255, 255, 255, 128), 12));
+        header->addWidget(iconLabel(u"pencil"_s, QColor(255, 255, 255, 128), 12));
     column->addLayout(header);
 
     auto* body = new QLabel;
