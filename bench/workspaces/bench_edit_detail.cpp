@@ -11,6 +11,7 @@
 #include "engine/KelvaneEngine.h"
 #include "looks/SeededLowerThirdThemes.h"
 #include "model/screens/Look.h"
+#include "render/scene/SceneComposition.h"
 #include "workspaces/edit/EditWorkspace.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ void BM_EditDetailRebuild(benchmark::State& state)
     QCoreApplication::sendPostedEvents();
     page.render(&target);
     int generation = 0;
+    const qsizetype judgedBefore = ryx::contentOverflowCacheSize();
     for (auto _ : state) {
         if (cold) {
             // Written in place, without the save: the store is not what is measured.
@@ -82,6 +84,8 @@ void BM_EditDetailRebuild(benchmark::State& state)
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
+    // New answers the overflow cache took per rebuild: 60 when cold, 0 when warm.
+    state.counters["judged"] = double(ryx::contentOverflowCacheSize() - judgedBefore) / double(state.iterations());
     state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
