@@ -211,15 +211,15 @@ struct Page {
         QApplication::sendEvent(target, &event);
     }
 
-    // Right-clicks the tile and clicks through the path; returns what each menu level showed.
-    QStringList choose(int tileIndex, const QStringList& path, test::DialogDriver& driver)
+    // Right-clicks the tile and clicks through the path; false (with the driver's failure)
+    // when a menu level or entry did not come.
+    bool choose(int tileIndex, const QStringList& path, test::DialogDriver& driver)
     {
         driver.chooseMenu(path);
         rightClick(tiles().at(tileIndex));
-        if (!driver.waitAnswered())
-            qWarning("%s", qPrintable(driver.failure()));
+        const bool answered = driver.waitAnswered();
         settle();
-        return driver.seen();
+        return answered;
     }
 
     const Cue& cue(int index = 0) const { return engine->runningOrder.at(index); }
@@ -565,23 +565,23 @@ private slots:
         disabled.disabled = true;
         page.open({cueOf(u"Song"_s, CueKind::Song, {disabled})});
         test::DialogDriver driver;
-        page.choose(0, {u"Enable (show live)"_s}, driver);
+        QVERIFY2(page.choose(0, {u"Enable (show live)"_s}, driver), qPrintable(driver.failure()));
         QVERIFY(!page.cue().slides.at(0).disabled);
         QVERIFY(!Page::labelWithText(page.tiles().at(0), u"SKIP"_s));
 
-        page.choose(0, {u"Label Color"_s, u"Blue"_s}, driver);
+        QVERIFY2(page.choose(0, {u"Label Color"_s, u"Blue"_s}, driver), qPrintable(driver.failure()));
         QCOMPARE(page.cue().slides.at(0).labelColor, u"#007AFF"_s);
         QImage tile = page.tiles().at(0)->grab().toImage();
         QVERIFY(near(tile.pixelColor(1, tile.height() / 2), kBlue, 8));
         QVERIFY(drawsColor(Page::labelWithText(page.tiles().at(0), u"CHORUS"_s)->grab().toImage(), kChorusGreen));
-        // The submenu marks the slide's colour; Clear removes it.
-        page.choose(0, {u"Label Color"_s, u"Clear"_s}, driver);
+        // Clear gives the border back to the section colour.
+        QVERIFY2(page.choose(0, {u"Label Color"_s, u"Clear"_s}, driver), qPrintable(driver.failure()));
         QVERIFY(page.cue().slides.at(0).labelColor.isEmpty());
         tile = page.tiles().at(0)->grab().toImage();
         QVERIFY(near(tile.pixelColor(1, tile.height() / 2), kChorusGreen, 8));
 
         const QString firstId = page.cue().slides.at(0).id;
-        page.choose(0, {u"Split in Two"_s}, driver);
+        QVERIFY2(page.choose(0, {u"Split in Two"_s}, driver), qPrintable(driver.failure()));
         QCOMPARE(page.cue().slides.size(), 2);
         QCOMPARE(page.cue().slides.at(0).id, firstId);
         QCOMPARE(page.cue().slides.at(0).lines, (QStringList{u"one"_s, u"two"_s}));
@@ -590,11 +590,25 @@ private slots:
         QVERIFY(page.engine->liveCueIndex < 0);
     }
 
+    void labelColourChecked_data()
+    {
+        QTest::addColumn<QString>("labelColor");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("lower case") << u"#ff3b30"_s << QStringList{u"Red"_s};
+        QTest::newRow("as listed") << u"#AF52DE"_s << QStringList{u"Purple"_s};
+        QTest::newRow("leading blank") << u" #FF3B30"_s << QStringList{};
+        QTest::newRow("with alpha") << u"#FF3B3080"_s << QStringList{};
+        QTest::newRow("name") << u"green"_s << QStringList{};
+        QTest::newRow("none") << QString() << QStringList{};
+    }
+
     void labelColourChecked()
     {
+        QFETCH(QString, labelColor);
+        QFETCH(QStringList, checked);
         Page page;
         Slide slide = textSlide({u"x"_s});
-        slide.labelColor = u"#ff3b30"_s;
+        slide.labelColor = labelColor;
         page.open({cueOf(u"Cue"_s, CueKind::Custom, {slide})});
         page.rightClick(page.tiles().at(0));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -605,12 +619,12 @@ private slots:
                 colors = action->menu();
         }
         QVERIFY(colors);
-        QStringList checked;
+        QStringList shownChecked;
         for (QAction* action : colors->actions()) {
             if (action->isChecked())
-                checked.append(action->text());
+                shownChecked.append(action->text());
         }
-        QCOMPARE(checked, QStringList{u"Red"_s});
+        QCOMPARE(shownChecked, checked);
         menu->close();
         settle();
     }
@@ -626,8 +640,8 @@ private slots:
         for (const Theme& theme : std::as_const(page.engine->themes))
             names.append(theme.name);
         test::DialogDriver driver;
-        const QStringList seen = page.choose(0, {u"Apply Theme (this cue)"_s, u"Tea & Coffee"_s}, driver);
-        QCOMPARE(seen.value(1), names.join(u'|'));
+        QVERIFY2(page.choose(0, {u"Apply Theme (this cue)"_s, u"Tea & Coffee"_s}, driver), qPrintable(driver.failure()));
+        QCOMPARE(driver.seen().value(1), names.join(u'|'));
         QCOMPARE(page.cue().themeID, u"theme-b"_s);
     }
 
@@ -674,7 +688,7 @@ private slots:
         menu->close();
         settle();
         test::DialogDriver driver;
-        page.choose(0, {u"Transition (this cue)"_s, choice}, driver);
+        QVERIFY2(page.choose(0, {u"Transition (this cue)"_s, choice}, driver), qPrintable(driver.failure()));
         QCOMPARE(page.cue().transition, result);
     }
 
@@ -728,7 +742,7 @@ private slots:
         video.sectionLabel = u"Intro"_s;
         page.open({cueOf(u"Cue"_s, CueKind::Custom, {video, textSlide({u"plain"_s})})});
         test::DialogDriver driver;
-        page.choose(0, {u"Clear Background"_s}, driver);
+        QVERIFY2(page.choose(0, {u"Clear Background"_s}, driver), qPrintable(driver.failure()));
         const Slide cleared = page.cue().slides.at(0);
         QCOMPARE(cleared.kind, SlideKind::Text);
         QVERIFY(cleared.source.isEmpty());
@@ -737,8 +751,8 @@ private slots:
 
         // Scaling is there on a text slide too and changes only the fit.
         const Slide before = page.cue().slides.at(1);
-        const QStringList seen = page.choose(1, {u"Scaling"_s, u"Stretch"_s}, driver);
-        QCOMPARE(seen.constLast(), u"Fill|Fit|Stretch"_s);
+        QVERIFY2(page.choose(1, {u"Scaling"_s, u"Stretch"_s}, driver), qPrintable(driver.failure()));
+        QCOMPARE(driver.seen().constLast(), u"Fill|Fit|Stretch"_s);
         Slide after = page.cue().slides.at(1);
         QCOMPARE(after.fit, MediaFit::Stretch);
         after.fit = before.fit;
@@ -768,7 +782,7 @@ private slots:
         bool tileLived = false;
         connect(page.engine.get(), &KelvaneEngine::presentationChanged, this, [&] { tileLived = !tile.isNull(); });
         test::DialogDriver driver;
-        page.choose(1, {u"Disable (skip live)"_s}, driver);
+        QVERIFY2(page.choose(1, {u"Disable (skip live)"_s}, driver), qPrintable(driver.failure()));
         QVERIFY(tileLived);
         QVERIFY(!tile);
         QVERIFY(page.cue().slides.at(1).disabled);
