@@ -298,7 +298,8 @@ private slots:
             if (i == 2)
                 QVERIFY(!drawsColor(glyphs, kBlue));
             const QImage tile = tiles.at(i)->grab().toImage();
-            QVERIFY2(near(tile.pixelColor(1, tile.height() / 2), expected.at(i).border, 8), qPrintable(QString::number(i)));
+            QVERIFY2(near(tile.pixelColor(1, tile.height() / 2), expected.at(i).border, 8),
+                     qPrintable(QString::number(i)));
         }
     }
 
@@ -403,7 +404,8 @@ private slots:
         const Theme off = lowerThirdTheme(u"lt-off"_s, true, false);
         for (const Theme& theme : {overflowing, fitting, off})
             page.engine->upsertTheme(theme);
-        Slide slide = textSlide({u"Amazing grace how sweet the sound"_s, u"That saved a wretch like me"_s}, u"Verse 1"_s);
+        Slide slide =
+            textSlide({u"Amazing grace how sweet the sound"_s, u"That saved a wretch like me"_s}, u"Verse 1"_s);
         // The two themes judge the same lyric differently.
         const std::optional<ThemeContent> lyric = contentLowerThirdText(slide, CueKind::Song);
         QVERIFY(lyric);
@@ -448,6 +450,11 @@ private slots:
         QVERIFY(!before);
         QVERIFY(page.labelWithText(page.detail()->widget(), u"Renamed"_s));
         QCOMPARE(page.tiles().size(), 2);
+        // The picked cue gone, the pane shows its placeholder.
+        page.engine->removeCue(changed.id);
+        settle();
+        QVERIFY(page.tiles().isEmpty());
+        QVERIFY(page.labelWithText(page.detail()->widget(), u"Pick a cue to edit"_s));
     }
 
     void tileClickEditsSlide_data()
@@ -640,7 +647,8 @@ private slots:
         for (const Theme& theme : std::as_const(page.engine->themes))
             names.append(theme.name);
         test::DialogDriver driver;
-        QVERIFY2(page.choose(0, {u"Apply Theme (this cue)"_s, u"Tea & Coffee"_s}, driver), qPrintable(driver.failure()));
+        QVERIFY2(page.choose(0, {u"Apply Theme (this cue)"_s, u"Tea & Coffee"_s}, driver),
+                 qPrintable(driver.failure()));
         QCOMPARE(driver.seen().value(1), names.join(u'|'));
         QCOMPARE(page.cue().themeID, u"theme-b"_s);
     }
@@ -651,11 +659,14 @@ private slots:
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<std::optional<CueTransition>>("result");
-        const auto crossfade = [](int ms) { return std::optional<CueTransition>(CueTransition{TransitionStyle::Crossfade, ms}); };
+        const auto crossfade = [](int ms) {
+            return std::optional<CueTransition>(CueTransition{TransitionStyle::Crossfade, ms});
+        };
         QTest::newRow("350 normal") << crossfade(350) << u"Crossfade — Normal"_s << u"Default (crossfade)"_s
                                     << std::optional<CueTransition>();
         QTest::newRow("500 nothing") << crossfade(500) << QString() << u"Crossfade — Slow"_s << crossfade(700);
-        QTest::newRow("none default") << std::optional<CueTransition>() << u"Default (crossfade)"_s << u"Cut (instant)"_s
+        QTest::newRow("none default") << std::optional<CueTransition>() << u"Default (crossfade)"_s
+                                      << u"Cut (instant)"_s
                                       << std::optional<CueTransition>(CueTransition{TransitionStyle::Cut, 0});
         QTest::newRow("cut 350 is not normal") << std::optional<CueTransition>(CueTransition{TransitionStyle::Cut, 350})
                                                << QString() << u"Crossfade — Fast"_s << crossfade(200);

@@ -117,9 +117,9 @@ QToolButton* slideTile(const Slide& slide, int position, bool tooLong)
     tile->setCursor(Qt::PointingHandCursor);
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     tile->setStyleSheet(u"QToolButton#SlideTile{background:%1;border:1px solid %2;border-left:3px solid %3;"
-                        "border-radius:8px;text-align:left;padding:0;}"_s.arg(QColor(26, 26, 26).name(),
-                                                                                QColor(42, 42, 42).name(),
-                                                                                slideTileColor(slide).name(QColor::HexArgb)));
+                        "border-radius:8px;text-align:left;padding:0;}"_s
+                            .arg(QColor(26, 26, 26).name(), QColor(42, 42, 42).name(),
+                                 slideTileColor(slide).name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(tile);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
@@ -237,7 +237,9 @@ void EditWorkspace::showDetail()
             connect(tile, &QToolButton::clicked, this, [this, cueId, i] { editSlide(cueId, i); });
             tile->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(tile, &QWidget::customContextMenuRequested, this,
-                    [this, cueId, i, tile, hasMedia](const QPoint& pos) { showSlideMenu(cueId, i, tile, hasMedia, pos); });
+                    [this, cueId, i, tile, hasMedia](const QPoint& pos) {
+                        showSlideMenu(cueId, i, tile, hasMedia, pos);
+                    });
             gridLayout->addWidget(tile, i / 3, i % 3);
         }
         gridLayout->setRowStretch(int(count / 3) + 1, 1);
