@@ -107,7 +107,7 @@ struct RowView {
     QString name;
     QString size;
     QString status;
-    QString statusStyle;
+    QColor statusColor;
     QString statusTip;
     QString button;
     bool buttonEnabled = false;
@@ -160,7 +160,8 @@ RowView rowView(ExtrasDownloadDialog* dialog, const QString& id)
     view.size = row->findChild<QLabel*>(u"ExtrasSize"_s)->text();
     auto* status = row->findChild<QLabel*>(u"ExtrasStatus"_s);
     view.status = status->text();
-    view.statusStyle = status->styleSheet();
+    status->ensurePolished();
+    view.statusColor = status->palette().color(QPalette::WindowText);
     view.statusTip = status->toolTip();
     auto* button = row->findChild<QPushButton*>(u"ExtrasAction"_s);
     view.button = button->text();
@@ -206,9 +207,9 @@ QPushButton* downloadAllButton(ExtrasDownloadDialog* dialog)
     return nullptr;
 }
 
-const QString kFailedStyle = u"color:#fff59e0b;"_s;
-const QString kInstalledStyle = u"color:#ff22c55e;"_s;
-const QString kMissingStyle = u"color:#66ffffff;"_s;
+constexpr QColor kFailedColor{0xf5, 0x9e, 0x0b};
+constexpr QColor kInstalledColor{0x22, 0xc5, 0x5e};
+constexpr QColor kMissingColor{255, 255, 255, 102};
 
 constexpr char kToken[] = "tok-extras-dialog";
 
@@ -285,7 +286,7 @@ private slots:
         for (const QString& id : order.mid(1)) {
             const RowView row = rowView(&dialog, id);
             QCOMPARE(row.status, u"Not downloaded"_s);
-            QCOMPARE(row.statusStyle, kMissingStyle);
+            QCOMPARE(row.statusColor, kMissingColor);
             QCOMPARE(row.button, u"Download"_s);
             QVERIFY(row.buttonEnabled);
             QVERIFY(!row.barVisible);
@@ -343,7 +344,7 @@ private slots:
         QVERIFY(rowView(dialog.get(), u"pkg"_s).barValue < 100);
         QTRY_COMPARE_WITH_TIMEOUT(rowView(dialog.get(), u"pkg"_s).status, u"Downloaded"_s, 10000);
         row = rowView(dialog.get(), u"pkg"_s);
-        QCOMPARE(row.statusStyle, kInstalledStyle);
+        QCOMPARE(row.statusColor, kInstalledColor);
         QCOMPARE(row.button, u"Delete"_s);
         QVERIFY(row.buttonEnabled);
         QVERIFY(!row.barVisible);
@@ -423,7 +424,7 @@ private slots:
         QVERIFY2(error.contains(reason), qPrintable(error));
         RowView row = rowView(dialog.get(), u"f"_s);
         QCOMPARE(row.status, u"Failed"_s);
-        QCOMPARE(row.statusStyle, kFailedStyle);
+        QCOMPARE(row.statusColor, kFailedColor);
         QCOMPARE(row.statusTip, ryx::plainToolTip(error));
         QCOMPARE(row.button, u"Download"_s);
         QVERIFY(row.buttonEnabled);
