@@ -233,6 +233,11 @@ void ExtrasDownloadDialog::rebuildPackageList()
     }
 
     if (!refreshRowsInPlace(categories, ordered, nameWidth)) {
+        // Out of sight while it is refilled, and shown once: a row shown on its own lays the
+        // whole list out again, which for every row of a long list is most of the rebuild.
+        const bool shown = m_listPanel->isVisible();
+        if (shown)
+            m_listPanel->hide();
         m_rows.clear();
         clearLayout(m_list);
         const QFont headingFont = monoFontSpaced(10, 1.5);
@@ -252,6 +257,8 @@ void ExtrasDownloadDialog::rebuildPackageList()
         }
         m_list->addStretch();
         m_shownCategories = categories;
+        if (shown)
+            m_listPanel->show();
     }
 
     m_allTile->setText(QString::number(packages.size()));
