@@ -48,10 +48,28 @@ QColor white(int alpha)
     return QColor(255, 255, 255, alpha);
 }
 
-QLabel* plainCaption(const QString& text, int pixelSize, int alpha)
+// The cards' look from one sheet on their container: each card and everything in it on the
+// card's colour, the labels by name. Sheets of their own, per card or per label, would be
+// parsed and matched once more for every card made.
+QString cardStyleSheet()
 {
-    QLabel* label = makeCaptionLabel(text, pixelSize, white(alpha), false);
-    label->setTextFormat(Qt::PlainText);
+    const auto hex = [](const QColor& color) { return color.name(QColor::HexArgb); };
+    return u"QFrame#LookScreenCard,QFrame#LookScreenCard *{background:#1a1a1a;border-radius:8px;}"
+           u"QLabel#LookCardName{color:%1;}"
+           u"QLabel#LookCardRole{color:%2;background:transparent;}"
+           u"QLabel#LookCardHint{color:%3;}"
+           u"QLabel#LookCardCaption{color:%4;}"
+           u"QLabel#LookCardHeading{color:%5;background:transparent;}"
+           u"QLabel#LookCardPercent{color:%3;background:transparent;}"_s.arg(
+               hex(white(235)), hex(kDefaultAccentColor), hex(white(150)), hex(white(180)), hex(white(90)));
+}
+
+// Made under its final parent: a widget moved into the dialog later is styled again.
+QLabel* cardLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setFont(font);
     return label;
 }
 
@@ -164,6 +182,7 @@ LookEditorDialog::LookEditorDialog(KelvaneEngine* engine, QWidget* parent)
 
     edit->addWidget(makeSectionHeading(tr("PER-SCREEN SETTINGS")));
     m_cardContainer = new QWidget;
+    m_cardContainer->setStyleSheet(cardStyleSheet());
     m_cardLayout = new QVBoxLayout(m_cardContainer);
     m_cardLayout->setContentsMargins(0, 0, 0, 0);
     m_cardLayout->setSpacing(8);
@@ -314,20 +333,22 @@ LookEditorDialog::ScreenRow LookEditorDialog::makeScreenCard(const Screen& scree
     // afterwards would be restyled widget by widget, and each combo box would build its
     // popup on the way, several times the cost of the card itself.
     auto* card = new QFrame(m_cardContainer);
+    card->setObjectName(u"LookScreenCard"_s);
     m_cardLayout->addWidget(card);
-    card->setStyleSheet(u"background:#1a1a1a;border-radius:8px;"_s);
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(12, 12, 12, 12);
     cardColumn->setSpacing(6);
 
     auto* header = new QHBoxLayout;
-    row.nameLabel = plainCaption(screen.name, 13, 235);
+    row.nameLabel = cardLabel(card, u"LookCardName"_s, screen.name, uiFont(13));
+    row.nameLabel->setTextFormat(Qt::PlainText);
     header->addWidget(row.nameLabel);
-    row.roleLabel = makeMonoLabel(u"[%1]"_s.arg(screenRoleKey(int(screen.role))), 10, 1, kDefaultAccentColor);
+    row.roleLabel = cardLabel(card, u"LookCardRole"_s, u"[%1]"_s.arg(screenRoleKey(int(screen.role))),
+                              monoFontSpaced(10, 1));
     header->addWidget(row.roleLabel);
     header->addStretch();
-    header->addWidget(makeCaptionLabel(tr("Override"), 10, white(150), false));
-    row.overrideSwitch = new RyxSwitch;
+    header->addWidget(cardLabel(card, u"LookCardHint"_s, tr("Override"), uiFont(10)));
+    row.overrideSwitch = new RyxSwitch(card);
     header->addWidget(row.overrideSwitch);
     cardColumn->addLayout(header);
 
@@ -336,16 +357,16 @@ LookEditorDialog::ScreenRow LookEditorDialog::makeScreenCard(const Screen& scree
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(6);
     auto* themeRow = new QHBoxLayout;
-    themeRow->addWidget(makeCaptionLabel(tr("Theme"), 12, white(180), false));
+    themeRow->addWidget(cardLabel(row.body, u"LookCardCaption"_s, tr("Theme"), uiFont(12)));
     row.themeBox = new QComboBox(row.body);
     fillThemeBox(row.themeBox, tr("(no override)"), *m_engine);
     themeRow->addWidget(row.themeBox);
     themeRow->addStretch();
     body->addLayout(themeRow);
     auto* layerRow = new QHBoxLayout;
-    layerRow->addWidget(makeCaptionLabel(tr("Layers"), 12, white(180), false));
+    layerRow->addWidget(cardLabel(row.body, u"LookCardCaption"_s, tr("Layers"), uiFont(12)));
     for (const Layer layer : kShownLayers) {
-        auto* button = new QToolButton;
+        auto* button = new QToolButton(row.body);
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setText(layerKey(layer));
@@ -360,19 +381,22 @@ LookEditorDialog::ScreenRow LookEditorDialog::makeScreenCard(const Screen& scree
     grid->setContentsMargins(0, 4, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    const auto heading = [](const QString& text) { return makeMonoLabel(text, 8, 1, white(90)); };
+    const QFont headingFont = monoFontSpaced(8, 1);
+    const auto heading = [&](const QString& text) {
+        return cardLabel(row.grid, u"LookCardHeading"_s, text, headingFont);
+    };
     grid->addWidget(heading(tr("LAYER")), 0, 0);
     grid->addWidget(heading(tr("OPACITY")), 0, 1);
     grid->addWidget(heading(tr("BLEND")), 0, 3);
     grid->addWidget(heading(tr("TRANSITION")), 0, 4);
     int gridRow = 1;
     for (const Layer layer : kShownLayers) {
-        grid->addWidget(makeCaptionLabel(layerKey(layer), 10, white(180), false), gridRow, 0);
-        auto* slider = new QSlider(Qt::Horizontal);
+        grid->addWidget(cardLabel(row.grid, u"LookCardCaption"_s, layerKey(layer), uiFont(10)), gridRow, 0);
+        auto* slider = new QSlider(Qt::Horizontal, row.grid);
         slider->setRange(0, 100);
         slider->setValue(100);
         slider->setFixedWidth(100);
-        auto* percentage = makeMonoLabel(u"100%"_s, 9, 0, white(150));
+        auto* percentage = cardLabel(row.grid, u"LookCardPercent"_s, u"100%"_s, monoFontSpaced(9, 0));
         connect(slider, &QSlider::valueChanged, percentage,
                 [percentage](int value) { percentage->setText(u"%1%"_s.arg(value)); });
         auto* blend = new QComboBox(row.grid);
