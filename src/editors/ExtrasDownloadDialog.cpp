@@ -303,7 +303,6 @@ QWidget* ExtrasDownloadDialog::makePackageRow(const ExtrasPackage& package, int 
 
     // Made under the list, not moved there: a widget that changes parents is styled again.
     auto* widget = new QWidget(m_listPanel);
-    row->widget = widget;
     widget->setObjectName(u"ExtrasRow"_s);
     widget->setProperty("packageId", package.id);
     auto* column = new QVBoxLayout(widget);

@@ -39,14 +39,14 @@ public:
 
     // One tile of the stats row; returns its number label.
     QLabel* makeStatTile(QHBoxLayout* stats, const QString& label);
-    // Empties and refills the list and the tiles.
+    // Empties and refills the list and the tiles; when the same packages are to be shown in
+    // the same places, the rows are set as new ones would start instead of made again.
     void rebuildPackageList();
 
 private:
     struct Row {
         ExtrasPackage package;
         QString id;
-        QWidget* widget = nullptr;
         QLabel* name = nullptr;
         QLabel* summary = nullptr;
         QLabel* status = nullptr;

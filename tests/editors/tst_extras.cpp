@@ -116,7 +116,7 @@ struct RowView {
 };
 
 // The list's widgets in layout order: a rebuild takes the old ones out of the layout at
-// once, while new ones show only on the next turn of the event loop.
+// once, while they are deleted only on the next turn of the event loop.
 QList<QWidget*> listWidgets(ExtrasDownloadDialog* dialog)
 {
     QList<QWidget*> widgets;
