@@ -80,6 +80,13 @@ public:
     void rebuildInspector();
     void rebuildObjectList();
 
+    // Inspector rows and sizing (ThemeEditorControls.cpp).
+    // Appends "FOLLOW" with its colour tokens to inspectorLayout; a change calls onChange
+    // with the token ("" for a fixed colour), repaints, commits and rebuilds the inspector.
+    void addFollowColorRow(const QString& token, std::function<void(const QString&)> onChange);
+    // Widens the inspector column to its content, never below 360 + 16.
+    void fitInspectorWidth();
+
     // Theme lists, themes and slide templates (ThemeEditorLists.cpp, ThemeEditorTemplates.cpp).
     // The left column with its header rows, the three lists and the Delete button.
     QWidget* buildLeftColumn();
