@@ -193,11 +193,15 @@ QHBoxLayout* makeSliderRow(QWidget* parent, const QString& caption, double value
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setFixedWidth(72);
 
+    // The box finishes editing at Return and again when it loses focus: only the first
+    // after a change commits, so one edit is one undo step.
+    auto changed = std::make_shared<bool>(false);
     QObject::connect(slider, &QSlider::valueChanged, box, [=](int i) {
         {
             const QSignalBlocker blocker(box);
             box->setValue(i * step + minimum);
         }
+        *changed = true;
         // What the box shows, rounded to its decimals: 2.5, not 2.5000000000000004.
         onChange(box->value());
     });
@@ -206,10 +210,17 @@ QHBoxLayout* makeSliderRow(QWidget* parent, const QString& caption, double value
             const QSignalBlocker blocker(slider);
             slider->setValue(position(v));
         }
+        *changed = true;
         onChange(v);
     });
-    QObject::connect(slider, &QSlider::sliderReleased, slider, [onCommit] { onCommit(); });
-    QObject::connect(box, &QDoubleSpinBox::editingFinished, box, [onCommit] { onCommit(); });
+    const auto commit = [changed, onCommit] {
+        if (!*changed)
+            return;
+        *changed = false;
+        onCommit();
+    };
+    QObject::connect(slider, &QSlider::sliderReleased, slider, commit);
+    QObject::connect(box, &QDoubleSpinBox::editingFinished, box, commit);
 
     row->addWidget(label);
     row->addWidget(slider, 1);

@@ -16,6 +16,22 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
+namespace {
+
+// Layouts settle at the next event loop pass; children first, so each layout measures its
+// children's new minimum, not the one cached before the rows changed.
+void settleLayouts(QWidget* widget)
+{
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+            settleLayouts(static_cast<QWidget*>(child));
+    }
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+}
+
+} // namespace
+
 void ThemeEditorDialog::addFollowColorRow(const QString& token, std::function<void(const QString&)> onChange)
 {
     if (!inspectorLayout)
@@ -59,6 +75,14 @@ void ThemeEditorDialog::fitInspectorWidth()
 {
     if (!inspectorScroll || !inspectorContent)
         return;
+    // Rows added to a shown inspector stay hidden until the next event loop pass, and a
+    // layout leaves hidden widgets out of its minimum: show them now so they are measured.
+    for (QWidget* widget : inspectorContent->findChildren<QWidget*>()) {
+        if (widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && !widget->isWindow()
+            && widget->parentWidget()->isVisible())
+            widget->show();
+    }
+    settleLayouts(inspectorContent);
     const int width = std::max(360, inspectorContent->minimumSizeHint().width());
     if (width == inspectorContent->maximumWidth())
         return;
