@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -249,6 +250,7 @@ private slots:
     void backgroundRowsFollowTheMode();
     void modeSwitchKeepsTheFrameColour();
     void angleDragIsOneUndoStep();
+    void wheelOverUnfocusedSliderChangesNothing();
     void undoRestoresColourButNotMode();
     void backgroundImageFromFileDialog();
     void lowerThirdPanelDefaultsAndStores();
@@ -458,6 +460,33 @@ void InspectorTest::angleDragIsOneUndoStep()
     QVERIFY2(editor.canvas()->gradientAngle() > 90, qPrintable(QString::number(editor.canvas()->gradientAngle())));
     QCOMPARE(editor.canvas()->gradientAngle(), double(angle->value()));
     QCOMPARE(editor.undoSteps(), before + 1);
+}
+
+void InspectorTest::wheelOverUnfocusedSliderChangesNothing()
+{
+    Editor editor({fixtureTheme(u"Fixture"_s)});
+    editor.show(u"Lyrics"_s, -1);
+    setMode(editor, BackgroundMode::Gradient);
+    QSlider* angle = editor.inRow<QSlider>(u"ANGLE"_s);
+    QVERIFY(angle && !angle->hasFocus());
+    const qsizetype before = editor.undoSteps();
+    const auto turnWheel = [&] {
+        const QPointF at = QRectF(angle->rect()).center();
+        QWheelEvent wheel(at, angle->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(angle, &wheel);
+    };
+    turnWheel();
+    QCOMPARE(angle->value(), 90);
+    QCOMPARE(editor.canvas()->gradientAngle(), 90.0);
+
+    // Once focused, the slider takes the wheel as usual.
+    angle->setFocus();
+    QVERIFY(angle->hasFocus());
+    turnWheel();
+    QVERIFY(angle->value() != 90);
+    QCOMPARE(editor.canvas()->gradientAngle(), double(angle->value()));
+    QCOMPARE(editor.undoSteps(), before);
 }
 
 void InspectorTest::undoRestoresColourButNotMode()
