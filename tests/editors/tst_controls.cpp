@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -132,6 +133,7 @@ private slots:
     void colorRowHexField();
     void colorRowDialogStartsFromTheFieldAndKeepsItsAlpha();
     void colorFieldAndSwatch();
+    void pickReportsWhenTheFieldWentAwayMeanwhile();
     void sliderRowPositions_data();
     void sliderRowPositions();
     void sliderRowNumberBoxMovesTheSlider();
@@ -293,6 +295,35 @@ void ControlsTest::colorFieldAndSwatch()
     QCOMPARE(swatchCalls, QList<QColor>{QColor(200, 100, 50)});
     QCOMPARE(alone->property(kSwatchColorProperty).value<QColor>(), QColor(200, 100, 50));
     QCOMPARE(alone->styleSheet(), swatchSheet(u"#c86432"_s));
+}
+
+void ControlsTest::pickReportsWhenTheFieldWentAwayMeanwhile()
+{
+    Host host;
+    QList<QColor> calls;
+    host.layout->addLayout(makeColorRow(&host.window, u"FILL"_s, QColor(255, 136, 0), u"Fill colour"_s, false,
+                                        [&](const QColor& color) { calls.append(color); }));
+    host.show();
+    QPointer<QLineEdit> hex = host.find<QLineEdit>();
+    auto* swatch = host.find<QPushButton>();
+
+    // The dialog runs an event loop; the row's field is gone by the time it returns.
+    test::DialogDriver driver;
+    driver.drive<QColorDialog>([&](QColorDialog* dialog) {
+        delete hex.data();
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) {
+                edit->selectAll();
+                QTest::keyClicks(edit, u"#0000ff"_s);
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+        }
+    });
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QVERIFY(driver.waitAnswered());
+    QVERIFY(!hex);
+    QCOMPARE(calls, QList<QColor>{QColor(0, 0, 255)});
+    QCOMPARE(swatch->styleSheet(), swatchSheet(u"#0000ff"_s));
 }
 
 void ControlsTest::sliderRowPositions_data()
