@@ -484,8 +484,6 @@ void ThemeEditorDialog::deleteObjects()
     rebuildInspector();
 }
 
-void ThemeEditorDialog::rebuildInspector() {}
-
 void ThemeEditorDialog::rebuildObjectList() {}
 
 void ThemeEditorDialog::showEvent(QShowEvent* event)
