@@ -1,7 +1,10 @@
-// The extras download dialog rebuilding its list of 200 packages in four categories, as
-// every change of the manager's state does: the rows made, the old ones deleted and the new
-// ones shown. "of60Hz" is the share of a 60 Hz frame (16.7 ms) one rebuild takes (printed
-// as a rate: 100m is a tenth). Wall-clock time: a frame is missed by the clock.
+// The extras download dialog rebuilding its list of 200 packages in four categories. As a
+// change of the manager's state does it (BM_RebuildList): the same packages, their rows
+// brought up to date. As a manifest with other packages does it (BM_RebuildNewList): the
+// rows made, the old ones deleted and the new ones shown, timed from the rebuild's start to
+// the end of the loop's next turn. "of60Hz" is the share of a 60 Hz frame (16.7 ms) one
+// rebuild takes (printed as a rate: 100m is a tenth). Wall-clock time: a frame is missed by
+// the clock.
 #include "common/FakeGateway.h"
 #include "common/WidgetBenchMain.h"
 #include "editors/ExtrasDownloadDialog.h"
@@ -9,6 +12,7 @@
 #include "services/GatewayClient.h"
 #include "services/extras/ExtrasManager.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,7 +31,7 @@ namespace {
 
 constexpr int kPackages = 200;
 
-QByteArray manifestOf(int count, const QByteArray& base)
+QByteArray manifestOf(int count, const QByteArray& base, const QString& edition = {})
 {
     const QString categories[] = {u"Bible"_s, u"Themes"_s, u"Runtime"_s, u"Media"_s};
     QJsonArray packages;
@@ -37,7 +41,7 @@ QByteArray manifestOf(int count, const QByteArray& base)
                                {u"path"_s, id + u".bin"_s},
                                {u"sizeBytes"_s, 1000}};
         packages.append(QJsonObject{{u"id"_s, id},
-                                    {u"name"_s, u"Package number %1 with a name of some length"_s.arg(i)},
+                                    {u"name"_s, u"Package number %1 with a name of some length%2"_s.arg(i).arg(edition)},
                                     {u"category"_s, categories[i % 4]},
                                     {u"summary"_s, u"What package %1 holds, in one line"_s.arg(i)},
                                     {u"sizeBytes"_s, double(i + 1) * 1048576},
@@ -82,6 +86,55 @@ void BM_RebuildList(benchmark::State& state)
     ryx::GatewayClient::restoreBuildEndpoint();
 }
 BENCHMARK(BM_RebuildList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RebuildNewList(benchmark::State& state)
+{
+    FakeGateway fake;
+    if (!fake.start()) {
+        state.SkipWithError(qPrintable(fake.error()));
+        return;
+    }
+    ryx::GatewayClient::overrideEndpointForTests({fake.baseUrl(), {FakeGateway::certificate()}, 30000});
+    ryx::AccountSession::instance().setSignedIn(u"bench@example.org"_s, u"tok-bench"_s);
+    {
+        ExtrasDownloadDialog dialog;
+        dialog.resize(900, 700);
+        dialog.show();
+        QCoreApplication::processEvents();
+        // The dialog's own rebuild on a change of state, with its start on the clock.
+        QObject::disconnect(dialog.manager(), SIGNAL(stateChanged()), &dialog, nullptr);
+        QElapsedTimer clock;
+        QObject::connect(dialog.manager(), &ExtrasManager::stateChanged, &dialog, [&] {
+            clock.start();
+            dialog.rebuildPackageList();
+        });
+        int edition = 0;
+        for (auto _ : state) {
+            // Names that differ from the shown ones every time: no row can stay.
+            fake.enqueueFor(u"/v1/extras/manifest"_s,
+                            FakeReply::json(manifestOf(kPackages, fake.baseUrl(), u" (%1)"_s.arg(++edition))));
+            QEventLoop loop;
+            QObject::connect(dialog.manager(), &ExtrasManager::stateChanged, &loop, &QEventLoop::quit);
+            QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+            clock.invalidate();
+            dialog.manager()->fetchManifest();
+            loop.exec();
+            if (!clock.isValid() || dialog.manager()->packages().size() != kPackages) {
+                state.SkipWithError("the manifest did not arrive");
+                break;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        }
+        state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["packages"] = double(dialog.manager()->packages().size());
+    }
+    ryx::AccountSession::instance().signOut();
+    ryx::GatewayClient::restoreBuildEndpoint();
+}
+BENCHMARK(BM_RebuildNewList)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

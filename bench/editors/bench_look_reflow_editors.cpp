@@ -1,6 +1,8 @@
 // The look editor and the reflow editor on a real engine. "of60Hz" is the share of a 60 Hz
-// frame (16.7 ms) one step takes (printed as a rate: 100m is a tenth). Loading a look
-// rebuilds a card per screen: eight screens, each with its own settings. A reflow save
+// frame (16.7 ms) one step takes (printed as a rate: 100m is a tenth). Loading a look shows
+// a card per screen, eight screens each with its own settings: for the screens already
+// shown the cards take the look's settings (BM_LoadCurrentLook); for other screens they are
+// made anew, the old ones deleted (BM_LoadLookOtherScreens). A reflow save
 // of forty sections (one edited) is set against updateCue of the same cue alone, the store
 // write and the announcement included in both ("vsUpdateCue": 1.0 means the dialog adds
 // nothing). Wall-clock time throughout.
@@ -20,12 +22,13 @@ using namespace ryx;
 
 namespace {
 
-void BM_LoadCurrentLook(benchmark::State& state)
+// Eight screens whose ids start with the prefix, and a look with settings for each.
+void setScreens(KelvaneEngine& engine, const QString& prefix)
 {
-    KelvaneEngine engine;
+    engine.screenModel.screens.clear();
     while (engine.screenModel.screens.size() < 8) {
         Screen screen;
-        screen.id = u"bench-%1"_s.arg(engine.screenModel.screens.size());
+        screen.id = prefix + QString::number(engine.screenModel.screens.size());
         screen.name = u"Screen %1"_s.arg(engine.screenModel.screens.size());
         engine.screenModel.screens.append(screen);
     }
@@ -39,13 +42,27 @@ void BM_LoadCurrentLook(benchmark::State& state)
         look.screenAssignments.insert(screen.id, assignment);
     }
     engine.looks = {look};
+}
+
+void loadLooks(benchmark::State& state, bool otherScreens)
+{
+    KelvaneEngine engine;
+    setScreens(engine, u"bench-"_s);
     LookEditorDialog dialog(&engine, nullptr);
     dialog.show();
     QCoreApplication::processEvents();
+    int round = 0;
     for (auto _ : state) {
+        if (otherScreens) {
+            state.PauseTiming();
+            setScreens(engine, u"bench-%1-"_s.arg(++round % 2));
+            state.ResumeTiming();
+        }
         QMetaObject::invokeMethod(&dialog, "loadCurrentLook", Qt::DirectConnection);
-        // The old cards go at the next turn of the loop; their deletion is part of the cost.
+        // Old cards go at the next turn of the loop, where new ones show and everything is
+        // laid out: part of the cost.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
     state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -95,7 +112,18 @@ void BM_ReflowSave(benchmark::State& state)
 
 } // namespace
 
+void BM_LoadCurrentLook(benchmark::State& state)
+{
+    loadLooks(state, false);
+}
+
+void BM_LoadLookOtherScreens(benchmark::State& state)
+{
+    loadLooks(state, true);
+}
+
 BENCHMARK(BM_LoadCurrentLook)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadLookOtherScreens)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReflowSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -3,6 +3,7 @@
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/widgets/DialogChrome.h"
+#include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
 #include "services/extras/ExtrasManager.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,21 +40,63 @@ QString headingFor(const QString& category)
     return (category == u"Bible"_s ? u"Bibles"_s : category).toUpper();
 }
 
+// The list's colours in one sheet on its panel, the rows' parts picked by name and the
+// status by its state: a sheet per widget would be parsed and matched again for each of the
+// two thousand widgets a long list has, on every rebuild.
+QString listStyleSheet()
+{
+    const auto hex = [](const QColor& color) { return color.name(QColor::HexArgb); };
+    return u"QLabel#ExtrasHeading{color:%1;background:transparent;}"
+           u"QLabel#ExtrasName{color:%2;}"
+           u"QLabel#ExtrasSummary{color:%3;background:transparent;}"
+           u"QLabel#ExtrasSize{color:%4;background:transparent;}"
+           u"QLabel#ExtrasStatus{color:%4;}"
+           u"QLabel#ExtrasStatus[extrasState=\"missing\"]{color:%3;}"
+           u"QLabel#ExtrasStatus[extrasState=\"installed\"]{color:%5;}"
+           u"QLabel#ExtrasStatus[extrasState=\"failed\"]{color:%6;}"
+           u"QFrame#ExtrasRule{background:rgba(42,42,42,0.5);}"_s.arg(
+               hex(kDefaultAccentColor), hex(Qt::white), hex(kFaint), hex(QColor(255, 255, 255, 153)),
+               hex(kInstalledColor), hex(kFailedColor));
+}
+
+QLabel* listLabel(QWidget* parent, const QString& objectName, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 // Text from the manifest: shown as given, cut to the width so a long one cannot widen the
 // row, the whole of it in the tooltip when cut.
 void setElidedPlainText(QLabel* label, const QString& text, int width)
 {
-    label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const QString shown = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, width);
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : plainToolTip(text));
 }
 
-void setStatus(QLabel* label, const QString& text, const QColor& color)
+// The state picks the colour from the list's sheet; a label already polished is polished
+// again, alone, when its state changes.
+void setStatus(QLabel* label, const QString& text, const QString& state)
 {
     label->setText(text);
-    label->setStyleSheet(u"color:%1;"_s.arg(color.name(QColor::HexArgb)));
+    if (label->property("extrasState").toString() == state)
+        return;
+    label->setProperty("extrasState", state);
+    if (label->testAttribute(Qt::WA_WState_Polished)) {
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
+}
+
+// What a row shows of its package; a row showing the same needs no new widgets.
+bool showsSame(const ExtrasPackage& shown, const ExtrasPackage& package)
+{
+    return shown.id == package.id && shown.category == package.category && shown.name == package.name
+           && shown.summary == package.summary && shown.sizeText() == package.sizeText();
 }
 
 } // namespace
@@ -121,6 +165,8 @@ ExtrasDownloadDialog::ExtrasDownloadDialog(QWidget* parent)
 
     auto* listPanel = new QWidget;
     listPanel->setObjectName(u"RightPanel"_s);
+    listPanel->setStyleSheet(listStyleSheet());
+    m_listPanel = listPanel;
     m_list = new QVBoxLayout(listPanel);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(0);
@@ -167,32 +213,53 @@ QLabel* ExtrasDownloadDialog::makeStatTile(QHBoxLayout* stats, const QString& la
 
 void ExtrasDownloadDialog::rebuildPackageList()
 {
-    m_rows.clear();
-    clearLayout(m_list);
     const QList<ExtrasPackage> packages = m_manager->packages();
+    const QStringList categories = m_manager->categories();
     const int nameWidth = std::max(kDialogMinimumWidth, m_scroll->viewport()->width()) - kRowFixedWidth;
+    QList<const ExtrasPackage*> ordered;
+    ordered.reserve(packages.size());
     int installedCount = 0;
     qint64 installedBytes = 0;
-    for (const QString& category : m_manager->categories()) {
-        QLabel* heading = makeMonoLabel(headingFor(category), 10, 1.5, kDefaultAccentColor);
-        heading->setTextFormat(Qt::PlainText);
-        heading->setContentsMargins(16, 12, 16, 4);
-        m_list->addWidget(heading);
+    for (const QString& category : categories) {
         for (const ExtrasPackage& package : packages) {
             if (package.category != category)
                 continue;
+            ordered.append(&package);
             if (m_manager->isInstalled(package)) {
                 ++installedCount;
                 installedBytes += package.sizeBytes;
             }
-            m_list->addWidget(makePackageRow(package, nameWidth));
-            auto* rule = new QFrame;
-            rule->setFixedHeight(1);
-            rule->setStyleSheet(u"background:rgba(42,42,42,0.5);"_s);
-            m_list->addWidget(rule);
         }
     }
-    m_list->addStretch();
+
+    if (!refreshRowsInPlace(categories, ordered, nameWidth)) {
+        // Out of sight while it is refilled, and shown once: a row shown on its own lays the
+        // whole list out again, which for every row of a long list is most of the rebuild.
+        const bool shown = m_listPanel->isVisible();
+        if (shown)
+            m_listPanel->hide();
+        m_rows.clear();
+        clearLayout(m_list);
+        const QFont headingFont = monoFontSpaced(10, 1.5);
+        auto next = ordered.cbegin();
+        for (const QString& category : categories) {
+            QLabel* heading = listLabel(m_listPanel, u"ExtrasHeading"_s, headingFont);
+            heading->setText(headingFor(category));
+            heading->setContentsMargins(16, 12, 16, 4);
+            m_list->addWidget(heading);
+            for (; next != ordered.cend() && (*next)->category == category; ++next) {
+                m_list->addWidget(makePackageRow(**next, nameWidth));
+                auto* rule = new QFrame(m_listPanel);
+                rule->setObjectName(u"ExtrasRule"_s);
+                rule->setFixedHeight(1);
+                m_list->addWidget(rule);
+            }
+        }
+        m_list->addStretch();
+        m_shownCategories = categories;
+        if (shown)
+            m_listPanel->show();
+    }
 
     m_allTile->setText(QString::number(packages.size()));
     m_downloadedTile->setText(QString::number(installedCount));
@@ -201,13 +268,41 @@ void ExtrasDownloadDialog::rebuildPackageList()
     m_sizeTile->setText(total.sizeText());
 }
 
+bool ExtrasDownloadDialog::refreshRowsInPlace(const QStringList& categories,
+                                              const QList<const ExtrasPackage*>& ordered, int nameWidth)
+{
+    if (m_list->count() == 0 || categories != m_shownCategories || ordered.size() != qsizetype(m_rows.size()))
+        return false;
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        if (!showsSame(m_rows[i]->package, *ordered[i]))
+            return false;
+    }
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        Row& row = *m_rows[i];
+        row.package = *ordered[i];
+        if (row.nameWidth != nameWidth) {
+            setElidedPlainText(row.name, row.package.name, nameWidth);
+            setElidedPlainText(row.summary, row.package.summary, nameWidth);
+            row.nameWidth = nameWidth;
+        }
+        // As a new row starts.
+        row.bar->hide();
+        row.bar->reset();
+        row.button->setEnabled(true);
+        refreshRowState(row);
+    }
+    return true;
+}
+
 QWidget* ExtrasDownloadDialog::makePackageRow(const ExtrasPackage& package, int nameWidth)
 {
     auto row = std::make_unique<Row>();
     row->package = package;
     row->id = package.id;
+    row->nameWidth = nameWidth;
 
-    auto* widget = new QWidget;
+    // Made under the list, not moved there: a widget that changes parents is styled again.
+    auto* widget = new QWidget(m_listPanel);
     widget->setObjectName(u"ExtrasRow"_s);
     widget->setProperty("packageId", package.id);
     auto* column = new QVBoxLayout(widget);
@@ -218,34 +313,29 @@ QWidget* ExtrasDownloadDialog::makePackageRow(const ExtrasPackage& package, int 
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    QLabel* name = makeCaptionLabel(QString(), 13, Qt::white, false);
-    name->setObjectName(u"ExtrasName"_s);
-    setElidedPlainText(name, package.name, nameWidth);
-    QLabel* summary = makeMonoLabel(QString(), 9, 0, kFaint);
-    summary->setObjectName(u"ExtrasSummary"_s);
-    setElidedPlainText(summary, package.summary, nameWidth);
-    texts->addWidget(name);
-    texts->addWidget(summary);
+    row->name = listLabel(widget, u"ExtrasName"_s, uiFont(13));
+    setElidedPlainText(row->name, package.name, nameWidth);
+    row->summary = listLabel(widget, u"ExtrasSummary"_s, monoFontSpaced(9, 0));
+    setElidedPlainText(row->summary, package.summary, nameWidth);
+    texts->addWidget(row->name);
+    texts->addWidget(row->summary);
     line->addLayout(texts, 1);
 
-    QLabel* size = makeMonoLabel(package.sizeText(), 11, 0, QColor(255, 255, 255, 153));
-    size->setObjectName(u"ExtrasSize"_s);
-    size->setTextFormat(Qt::PlainText);
+    QLabel* size = listLabel(widget, u"ExtrasSize"_s, monoFontSpaced(11, 0));
+    size->setText(package.sizeText());
     size->setFixedWidth(80);
     line->addWidget(size);
-    row->status = makeCaptionLabel(QString(), 11, QColor(255, 255, 255, 153), false);
-    row->status->setObjectName(u"ExtrasStatus"_s);
-    row->status->setTextFormat(Qt::PlainText);
+    row->status = listLabel(widget, u"ExtrasStatus"_s, uiFont(11));
     row->status->setFixedWidth(130);
     line->addWidget(row->status);
-    row->button = new QPushButton;
+    row->button = new QPushButton(widget);
     row->button->setObjectName(u"ExtrasAction"_s);
     row->button->setCursor(Qt::PointingHandCursor);
     row->button->setFixedWidth(96);
     line->addWidget(row->button);
     column->addLayout(line);
 
-    row->bar = new QProgressBar;
+    row->bar = new QProgressBar(widget);
     row->bar->setObjectName(u"ExtrasProgress"_s);
     row->bar->setRange(0, 100);
     row->bar->setTextVisible(false);
@@ -266,15 +356,15 @@ void ExtrasDownloadDialog::refreshRowState(Row& row)
     row.button->setText(installed ? tr("Delete") : tr("Download"));
     const auto failure = m_failures.constFind(row.id);
     if (failure != m_failures.cend()) {
-        setStatus(row.status, tr("Failed"), kFailedColor);
+        setStatus(row.status, tr("Failed"), u"failed"_s);
         row.status->setToolTip(plainToolTip(*failure));
         return;
     }
     row.status->setToolTip(QString());
     if (installed)
-        setStatus(row.status, tr("Downloaded"), kInstalledColor);
+        setStatus(row.status, tr("Downloaded"), u"installed"_s);
     else
-        setStatus(row.status, tr("Not downloaded"), kFaint);
+        setStatus(row.status, tr("Not downloaded"), u"missing"_s);
 }
 
 void ExtrasDownloadDialog::onPackageFinished(Row& row, const QString& packageId, bool ok, const QString& errorText)
@@ -284,7 +374,7 @@ void ExtrasDownloadDialog::onPackageFinished(Row& row, const QString& packageId,
     row.bar->hide();
     row.button->setEnabled(true);
     if (!ok) {
-        setStatus(row.status, tr("Failed"), kFailedColor);
+        setStatus(row.status, tr("Failed"), u"failed"_s);
         row.status->setToolTip(plainToolTip(errorText));
     }
 }

@@ -39,19 +39,27 @@ public:
 
     // One tile of the stats row; returns its number label.
     QLabel* makeStatTile(QHBoxLayout* stats, const QString& label);
-    // Empties and refills the list and the tiles.
+    // Empties and refills the list and the tiles; when the same packages are to be shown in
+    // the same places, the rows are set as new ones would start instead of made again.
     void rebuildPackageList();
 
 private:
     struct Row {
         ExtrasPackage package;
         QString id;
+        QLabel* name = nullptr;
+        QLabel* summary = nullptr;
         QLabel* status = nullptr;
         QPushButton* button = nullptr;
         QProgressBar* bar = nullptr;
+        int nameWidth = 0;
     };
 
     QWidget* makePackageRow(const ExtrasPackage& package, int nameWidth);
+    // The rows as a rebuild would make them, when the list shown has the same headings and
+    // packages in the same order: a change of state then costs no widgets.
+    bool refreshRowsInPlace(const QStringList& categories, const QList<const ExtrasPackage*>& ordered,
+                            int nameWidth);
     void refreshRowState(Row& row);
     void onPackageFinished(Row& row, const QString& packageId, bool ok, const QString& errorText);
     void rowClicked(const QString& packageId);
@@ -62,7 +70,10 @@ private:
 
     ExtrasManager* m_manager = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QWidget* m_listPanel = nullptr;
     QVBoxLayout* m_list = nullptr;
+    // The headings shown, in order, as the rows were last built under them.
+    QStringList m_shownCategories;
     QLabel* m_allTile = nullptr;
     QLabel* m_downloadedTile = nullptr;
     QLabel* m_sizeTile = nullptr;

@@ -48,10 +48,28 @@ QColor white(int alpha)
     return QColor(255, 255, 255, alpha);
 }
 
-QLabel* plainCaption(const QString& text, int pixelSize, int alpha)
+// The cards' look from one sheet on their container: each card and everything in it on the
+// card's colour, the labels by name. Sheets of their own, per card or per label, would be
+// parsed and matched once more for every card made.
+QString cardStyleSheet()
 {
-    QLabel* label = makeCaptionLabel(text, pixelSize, white(alpha), false);
-    label->setTextFormat(Qt::PlainText);
+    const auto hex = [](const QColor& color) { return color.name(QColor::HexArgb); };
+    return u"QFrame#LookScreenCard,QFrame#LookScreenCard *{background:#1a1a1a;border-radius:8px;}"
+           u"QLabel#LookCardName{color:%1;}"
+           u"QLabel#LookCardRole{color:%2;background:transparent;}"
+           u"QLabel#LookCardHint{color:%3;}"
+           u"QLabel#LookCardCaption{color:%4;}"
+           u"QLabel#LookCardHeading{color:%5;background:transparent;}"
+           u"QLabel#LookCardPercent{color:%3;background:transparent;}"_s.arg(
+               hex(white(235)), hex(kDefaultAccentColor), hex(white(150)), hex(white(180)), hex(white(90)));
+}
+
+// Made under its final parent: a widget moved into the dialog later is styled again.
+QLabel* cardLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setFont(font);
     return label;
 }
 
@@ -164,6 +182,7 @@ LookEditorDialog::LookEditorDialog(KelvaneEngine* engine, QWidget* parent)
 
     edit->addWidget(makeSectionHeading(tr("PER-SCREEN SETTINGS")));
     m_cardContainer = new QWidget;
+    m_cardContainer->setStyleSheet(cardStyleSheet());
     m_cardLayout = new QVBoxLayout(m_cardContainer);
     m_cardLayout->setContentsMargins(0, 0, 0, 0);
     m_cardLayout->setSpacing(8);
@@ -252,134 +271,182 @@ void LookEditorDialog::refreshLookList()
 
 void LookEditorDialog::rebuildScreenRows()
 {
-    clearLayout(m_cardLayout);
-    m_screenRows.clear();
-    if (!hasCurrentLook())
+    if (!hasCurrentLook()) {
+        clearLayout(m_cardLayout);
+        m_screenRows.clear();
         return;
+    }
     const QList<Screen>& screens = m_engine->screenModel.screens;
     if (screens.isEmpty()) {
+        clearLayout(m_cardLayout);
+        m_screenRows.clear();
         m_cardLayout->addWidget(
             makeCaptionLabel(tr("(No screens defined in this presentation)"), 12, white(110), false));
         return;
     }
-    const Look& look = m_looks.at(m_currentIndex);
-    for (const Screen& screen : screens) {
-        ScreenRow row;
-        row.screenId = screen.id;
-
-        // Built in place, every widget under its final parent: a subtree joining the dialog
-        // afterwards would be restyled widget by widget, and each combo box would build its
-        // popup on the way, several times the cost of the card itself.
-        auto* card = new QFrame(m_cardContainer);
-        m_cardLayout->addWidget(card);
-        card->setStyleSheet(u"background:#1a1a1a;border-radius:8px;"_s);
-        auto* cardColumn = new QVBoxLayout(card);
-        cardColumn->setContentsMargins(12, 12, 12, 12);
-        cardColumn->setSpacing(6);
-
-        auto* header = new QHBoxLayout;
-        header->addWidget(plainCaption(screen.name, 13, 235));
-        header->addWidget(makeMonoLabel(u"[%1]"_s.arg(screenRoleKey(int(screen.role))), 10, 1, kDefaultAccentColor));
-        header->addStretch();
-        header->addWidget(makeCaptionLabel(tr("Override"), 10, white(150), false));
-        row.overrideSwitch = new RyxSwitch;
-        const std::optional<LookScreenAssignment> assignment = look.assignmentFor(screen.id);
-        row.overrideSwitch->setChecked(assignment.has_value());
-        header->addWidget(row.overrideSwitch);
-        cardColumn->addLayout(header);
-
-        row.body = new QWidget(card);
-        auto* body = new QVBoxLayout(row.body);
-        body->setContentsMargins(0, 0, 0, 0);
-        body->setSpacing(6);
-        auto* themeRow = new QHBoxLayout;
-        themeRow->addWidget(makeCaptionLabel(tr("Theme"), 12, white(180), false));
-        row.themeBox = new QComboBox(row.body);
-        fillThemeBox(row.themeBox, tr("(no override)"), *m_engine);
-        themeRow->addWidget(row.themeBox);
-        themeRow->addStretch();
-        body->addLayout(themeRow);
-        auto* layerRow = new QHBoxLayout;
-        layerRow->addWidget(makeCaptionLabel(tr("Layers"), 12, white(180), false));
-        for (const Layer layer : kShownLayers) {
-            auto* button = new QToolButton;
-            button->setCheckable(true);
-            button->setCursor(Qt::PointingHandCursor);
-            button->setText(layerKey(layer));
-            row.layerButtons.insert(layer, button);
-            layerRow->addWidget(button);
-        }
-        layerRow->addStretch();
-        body->addLayout(layerRow);
-
-        row.grid = new QWidget(row.body);
-        auto* grid = new QGridLayout(row.grid);
-        grid->setContentsMargins(0, 4, 0, 0);
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(4);
-        const auto heading = [](const QString& text) { return makeMonoLabel(text, 8, 1, white(90)); };
-        grid->addWidget(heading(tr("LAYER")), 0, 0);
-        grid->addWidget(heading(tr("OPACITY")), 0, 1);
-        grid->addWidget(heading(tr("BLEND")), 0, 3);
-        grid->addWidget(heading(tr("TRANSITION")), 0, 4);
-        int gridRow = 1;
-        for (const Layer layer : kShownLayers) {
-            grid->addWidget(makeCaptionLabel(layerKey(layer), 10, white(180), false), gridRow, 0);
-            auto* slider = new QSlider(Qt::Horizontal);
-            slider->setRange(0, 100);
-            slider->setValue(100);
-            slider->setFixedWidth(100);
-            auto* percentage = makeMonoLabel(u"100%"_s, 9, 0, white(150));
-            connect(slider, &QSlider::valueChanged, percentage,
-                    [percentage](int value) { percentage->setText(u"%1%"_s.arg(value)); });
-            auto* blend = new QComboBox(row.grid);
-            int data = 0;
-            for (const QString& text : {u"normal"_s, u"multiply"_s, u"screen"_s, u"overlay"_s, u"add"_s})
-                blend->addItem(text, data++);
-            auto* transition = new QComboBox(row.grid);
-            data = 0;
-            for (const QString& text : {u"Cut"_s, u"Fade"_s, u"Crossfade"_s, u"Slide Up"_s, u"Slide Down"_s})
-                transition->addItem(text, data++);
-            grid->addWidget(slider, gridRow, 1);
-            grid->addWidget(percentage, gridRow, 2);
-            grid->addWidget(blend, gridRow, 3);
-            grid->addWidget(transition, gridRow, 4);
-            row.opacitySliders.insert(layer, slider);
-            row.percentageLabels.insert(layer, percentage);
-            row.blendBoxes.insert(layer, blend);
-            row.transitionBoxes.insert(layer, transition);
-            ++gridRow;
-        }
-        body->addWidget(row.grid);
-        cardColumn->addWidget(row.body);
-
-        if (assignment) {
-            selectData(row.themeBox, assignment->themeID);
-            for (const Layer layer : kShownLayers) {
-                row.layerButtons.value(layer)->setChecked(assignment->visibleLayers.contains(layer));
-                row.opacitySliders.value(layer)->setValue(int(assignment->layerOpacity.value(layer, 1.0) * 100));
-                selectData(row.blendBoxes.value(layer), int(assignment->layerBlend.value(layer, LayerBlend::Normal)));
-                selectData(row.transitionBoxes.value(layer),
-                           int(assignment->layerTransition.value(layer, LayerTransition::Cut)));
+    QStringList themes;
+    for (const Theme& theme : m_engine->themes)
+        themes << theme.id << theme.name;
+    if (cardsMatch(screens)) {
+        // The same screens: the cards stay and take this look's settings, which costs no
+        // widgets; most looks of a library are made for the same screens.
+        for (qsizetype i = 0; i < screens.size(); ++i) {
+            ScreenRow& row = m_screenRows[i];
+            row.nameLabel->setText(screens.at(i).name);
+            row.roleLabel->setText(u"[%1]"_s.arg(screenRoleKey(int(screens.at(i).role))));
+            if (themes != m_cardThemes) {
+                row.themeBox->clear();
+                fillThemeBox(row.themeBox, tr("(no override)"), *m_engine);
             }
-        } else {
-            for (const Layer layer : kDefaultLayers)
-                row.layerButtons.value(layer)->setChecked(true);
         }
-
-        for (const Layer layer : kShownLayers) {
-            QToolButton* button = row.layerButtons.value(layer);
-            setLayerRowEnabled(row, layer, button->isChecked());
-            connect(button, &QToolButton::toggled, this,
-                    [this, row, layer](bool checked) { setLayerRowEnabled(row, layer, checked); });
-        }
-        row.body->setVisible(row.overrideSwitch->isChecked());
-        connect(row.overrideSwitch, &RyxSwitch::toggled, row.body, &QWidget::setVisible);
-
-        m_screenRows.append(row);
+    } else {
+        clearLayout(m_cardLayout);
+        m_screenRows.clear();
+        for (const Screen& screen : screens)
+            m_screenRows.append(makeScreenCard(screen));
+        // The cards are new widgets: the dialog-wide guard has to cover their controls too.
+        WheelGuard::installOn(this);
     }
-    // The cards are new widgets: the dialog-wide guard has to cover their controls too.
-    WheelGuard::installOn(this);
+    m_cardThemes = themes;
+    const Look& look = m_looks.at(m_currentIndex);
+    for (const ScreenRow& row : std::as_const(m_screenRows))
+        showAssignment(row, look.assignmentFor(row.screenId));
+}
+
+bool LookEditorDialog::cardsMatch(const QList<Screen>& screens) const
+{
+    if (screens.size() != m_screenRows.size())
+        return false;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        if (screens.at(i).id != m_screenRows.at(i).screenId)
+            return false;
+    }
+    return true;
+}
+
+LookEditorDialog::ScreenRow LookEditorDialog::makeScreenCard(const Screen& screen)
+{
+    ScreenRow row;
+    row.screenId = screen.id;
+
+    // Built in place, every widget under its final parent: a subtree joining the dialog
+    // afterwards would be restyled widget by widget, and each combo box would build its
+    // popup on the way, several times the cost of the card itself.
+    auto* card = new QFrame(m_cardContainer);
+    card->setObjectName(u"LookScreenCard"_s);
+    m_cardLayout->addWidget(card);
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(12, 12, 12, 12);
+    cardColumn->setSpacing(6);
+
+    auto* header = new QHBoxLayout;
+    row.nameLabel = cardLabel(card, u"LookCardName"_s, screen.name, uiFont(13));
+    row.nameLabel->setTextFormat(Qt::PlainText);
+    header->addWidget(row.nameLabel);
+    row.roleLabel = cardLabel(card, u"LookCardRole"_s, u"[%1]"_s.arg(screenRoleKey(int(screen.role))),
+                              monoFontSpaced(10, 1));
+    header->addWidget(row.roleLabel);
+    header->addStretch();
+    header->addWidget(cardLabel(card, u"LookCardHint"_s, tr("Override"), uiFont(10)));
+    row.overrideSwitch = new RyxSwitch(card);
+    header->addWidget(row.overrideSwitch);
+    cardColumn->addLayout(header);
+
+    row.body = new QWidget(card);
+    auto* body = new QVBoxLayout(row.body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(6);
+    auto* themeRow = new QHBoxLayout;
+    themeRow->addWidget(cardLabel(row.body, u"LookCardCaption"_s, tr("Theme"), uiFont(12)));
+    row.themeBox = new QComboBox(row.body);
+    fillThemeBox(row.themeBox, tr("(no override)"), *m_engine);
+    themeRow->addWidget(row.themeBox);
+    themeRow->addStretch();
+    body->addLayout(themeRow);
+    auto* layerRow = new QHBoxLayout;
+    layerRow->addWidget(cardLabel(row.body, u"LookCardCaption"_s, tr("Layers"), uiFont(12)));
+    for (const Layer layer : kShownLayers) {
+        auto* button = new QToolButton(row.body);
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setText(layerKey(layer));
+        row.layerButtons.insert(layer, button);
+        layerRow->addWidget(button);
+    }
+    layerRow->addStretch();
+    body->addLayout(layerRow);
+
+    row.grid = new QWidget(row.body);
+    auto* grid = new QGridLayout(row.grid);
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    const QFont headingFont = monoFontSpaced(8, 1);
+    const auto heading = [&](const QString& text) {
+        return cardLabel(row.grid, u"LookCardHeading"_s, text, headingFont);
+    };
+    grid->addWidget(heading(tr("LAYER")), 0, 0);
+    grid->addWidget(heading(tr("OPACITY")), 0, 1);
+    grid->addWidget(heading(tr("BLEND")), 0, 3);
+    grid->addWidget(heading(tr("TRANSITION")), 0, 4);
+    int gridRow = 1;
+    for (const Layer layer : kShownLayers) {
+        grid->addWidget(cardLabel(row.grid, u"LookCardCaption"_s, layerKey(layer), uiFont(10)), gridRow, 0);
+        auto* slider = new QSlider(Qt::Horizontal, row.grid);
+        slider->setRange(0, 100);
+        slider->setValue(100);
+        slider->setFixedWidth(100);
+        auto* percentage = cardLabel(row.grid, u"LookCardPercent"_s, u"100%"_s, monoFontSpaced(9, 0));
+        connect(slider, &QSlider::valueChanged, percentage,
+                [percentage](int value) { percentage->setText(u"%1%"_s.arg(value)); });
+        auto* blend = new QComboBox(row.grid);
+        int data = 0;
+        for (const QString& text : {u"normal"_s, u"multiply"_s, u"screen"_s, u"overlay"_s, u"add"_s})
+            blend->addItem(text, data++);
+        auto* transition = new QComboBox(row.grid);
+        data = 0;
+        for (const QString& text : {u"Cut"_s, u"Fade"_s, u"Crossfade"_s, u"Slide Up"_s, u"Slide Down"_s})
+            transition->addItem(text, data++);
+        grid->addWidget(slider, gridRow, 1);
+        grid->addWidget(percentage, gridRow, 2);
+        grid->addWidget(blend, gridRow, 3);
+        grid->addWidget(transition, gridRow, 4);
+        row.opacitySliders.insert(layer, slider);
+        row.percentageLabels.insert(layer, percentage);
+        row.blendBoxes.insert(layer, blend);
+        row.transitionBoxes.insert(layer, transition);
+        ++gridRow;
+    }
+    body->addWidget(row.grid);
+    cardColumn->addWidget(row.body);
+
+    for (const Layer layer : kShownLayers) {
+        connect(row.layerButtons.value(layer), &QToolButton::toggled, this,
+                [this, row, layer](bool checked) { setLayerRowEnabled(row, layer, checked); });
+    }
+    connect(row.overrideSwitch, &RyxSwitch::toggled, row.body, &QWidget::setVisible);
+    return row;
+}
+
+void LookEditorDialog::showAssignment(const ScreenRow& row, const std::optional<LookScreenAssignment>& assignment)
+{
+    row.overrideSwitch->setChecked(assignment.has_value());
+    selectData(row.themeBox, assignment ? assignment->themeID : QString());
+    for (const Layer layer : kShownLayers) {
+        const bool visible = assignment ? assignment->visibleLayers.contains(layer)
+                                        : std::find(kDefaultLayers.begin(), kDefaultLayers.end(), layer)
+                                              != kDefaultLayers.end();
+        row.layerButtons.value(layer)->setChecked(visible);
+        const double opacity = assignment ? assignment->layerOpacity.value(layer, 1.0) : 1.0;
+        row.opacitySliders.value(layer)->setValue(int(opacity * 100));
+        const LayerBlend blend = assignment ? assignment->layerBlend.value(layer, LayerBlend::Normal) : LayerBlend::Normal;
+        selectData(row.blendBoxes.value(layer), int(blend));
+        const LayerTransition transition =
+            assignment ? assignment->layerTransition.value(layer, LayerTransition::Cut) : LayerTransition::Cut;
+        selectData(row.transitionBoxes.value(layer), int(transition));
+        setLayerRowEnabled(row, layer, visible);
+    }
+    row.body->setVisible(assignment.has_value());
 }
 
 void LookEditorDialog::setLayerRowEnabled(const ScreenRow& row, Layer layer, bool enabled)

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -20,6 +23,7 @@ class QVBoxLayout;
 namespace ryx {
 
 class KelvaneEngine;
+struct Screen;
 class RyxSwitch;
 
 // Creates, names, edits, deletes and activates looks: one theme for every screen and,
@@ -33,6 +37,8 @@ public:
     // One screen card.
     struct ScreenRow {
         QString screenId;
+        QLabel* nameLabel = nullptr;
+        QLabel* roleLabel = nullptr;
         RyxSwitch* overrideSwitch = nullptr;
         QWidget* body = nullptr;
         QComboBox* themeBox = nullptr;
@@ -59,6 +65,12 @@ private slots:
 
 private:
     void setLayerRowEnabled(const ScreenRow& row, Layer layer, bool enabled);
+    ScreenRow makeScreenCard(const Screen& screen);
+    // Every control of the card as the screen's assignment in the look has it, or as a
+    // card starts when the look has none for the screen.
+    void showAssignment(const ScreenRow& row, const std::optional<LookScreenAssignment>& assignment);
+    // Whether the cards shown are those of these screens, in this order.
+    bool cardsMatch(const QList<Screen>& screens) const;
     void changeRow(int row);
     bool hasCurrentLook() const;
     void fitToScreen();
@@ -77,6 +89,8 @@ private:
     QWidget* m_cardContainer = nullptr;
     QVBoxLayout* m_cardLayout = nullptr;
     QList<ScreenRow> m_screenRows;
+    // The themes, as id and name, that the cards' theme boxes were filled with.
+    QStringList m_cardThemes;
 };
 
 } // namespace ryx

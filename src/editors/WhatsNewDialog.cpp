@@ -7,8 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -42,21 +40,6 @@ QList<WhatsNewItem> earlierNotes(const QString& version)
                 {u"text.below.photo"_s, u"Built-in Lower Thirds"_s, u"Names and captions over the picture, built in."_s, kGreen},
                 {u"display.2"_s, u"HDMI & External Display Support"_s, u"Outputs go to any connected display."_s, kOrange}};
     return {};
-}
-
-// The tinted icons are drawn opaque; a translucent colour is applied here.
-QPixmap translucentIcon(const QString& name, const QColor& color, int logicalSize)
-{
-    const QPixmap opaque = tintedSvgPixmap(name, color, logicalSize);
-    if (opaque.isNull() || color.alpha() == 255)
-        return opaque;
-    QPixmap faded(opaque.size());
-    faded.setDevicePixelRatio(opaque.devicePixelRatio());
-    faded.fill(Qt::transparent);
-    QPainter painter(&faded);
-    painter.setOpacity(color.alphaF());
-    painter.drawPixmap(0, 0, opaque);
-    return faded;
 }
 
 QWidget* makeEntryRow(const WhatsNewItem& item)
@@ -158,7 +141,7 @@ WhatsNewDialog::WhatsNewDialog(QWidget* parent)
     QColor sparkle = kDefaultAccentColor;
     sparkle.setAlpha(178);
     auto* icon = new QLabel;
-    icon->setPixmap(translucentIcon(u"sparkles"_s, sparkle, 32));
+    icon->setPixmap(fadedSvgPixmap(u"sparkles"_s, sparkle, 32));
     headerRow->addWidget(icon, 0, Qt::AlignTop);
     root->addWidget(header);
 

@@ -4,6 +4,7 @@
 
 #include "detection/DetectionController.h"
 #include "dialogs/ArrangementEditorDialog.h"
+#include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/Song.h"
 #include "output/ndi/NdiSender.h"
@@ -15,6 +16,7 @@
 #include "panels/workspaces/StageWorkspace.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "speech/models/SpeechModels.h"
+#include "workspaces/edit/EditWorkspace.h"
 
 #include "../common/DialogDriver.h"
 #include "../common/PulseSinks.h"
@@ -234,6 +236,7 @@ void MainWindowTest::tabsShowTheirPages()
         QVERIFY(stage->currentWidget()->isVisible());
     }
     QVERIFY(dynamic_cast<ryx::SongWorkspace*>(stage->widget(1)));
+    QVERIFY(dynamic_cast<ryx::EditWorkspace*>(stage->widget(2)));
     QVERIFY(dynamic_cast<ryx::BibleWorkspace*>(stage->widget(3)));
 }
 
@@ -290,8 +293,16 @@ void MainWindowTest::editorsEntryWithoutCommand()
     QCOMPARE(entries, (QStringList{u"Theme Editor"_s, u"Stage Layout"_s, u"Logo / Watermark"_s, u"Lower Thirds"_s, u"-"_s,
                                    u"Translation Overlay"_s, u"Reading Plans"_s, u"Reference Scanner"_s,
                                    u"Stock Media"_s}));
+    // "Theme Editor" runs the menu bar's "Themes…": the theme editor opens.
     editors->menu()->actions().constFirst()->trigger();
-    QCOMPARE(shelltest::statusText(*window), u"Themes is not available in this build."_s);
+    QPointer<ryx::ThemeEditorDialog> editor;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<ryx::ThemeEditorDialog*>(top); found && found->isVisible())
+            editor = found;
+    QVERIFY(editor);
+    QCOMPARE(shelltest::statusText(*window), QString());
+    editor->close();
+    QTRY_VERIFY(editor.isNull());
 }
 
 void MainWindowTest::sceneChips()

@@ -107,7 +107,7 @@ struct RowView {
     QString name;
     QString size;
     QString status;
-    QString statusStyle;
+    QColor statusColor;
     QString statusTip;
     QString button;
     bool buttonEnabled = false;
@@ -116,7 +116,7 @@ struct RowView {
 };
 
 // The list's widgets in layout order: a rebuild takes the old ones out of the layout at
-// once, while new ones show only on the next turn of the event loop.
+// once, while they are deleted only on the next turn of the event loop.
 QList<QWidget*> listWidgets(ExtrasDownloadDialog* dialog)
 {
     QList<QWidget*> widgets;
@@ -160,7 +160,8 @@ RowView rowView(ExtrasDownloadDialog* dialog, const QString& id)
     view.size = row->findChild<QLabel*>(u"ExtrasSize"_s)->text();
     auto* status = row->findChild<QLabel*>(u"ExtrasStatus"_s);
     view.status = status->text();
-    view.statusStyle = status->styleSheet();
+    status->ensurePolished();
+    view.statusColor = status->palette().color(QPalette::WindowText);
     view.statusTip = status->toolTip();
     auto* button = row->findChild<QPushButton*>(u"ExtrasAction"_s);
     view.button = button->text();
@@ -206,9 +207,9 @@ QPushButton* downloadAllButton(ExtrasDownloadDialog* dialog)
     return nullptr;
 }
 
-const QString kFailedStyle = u"color:#fff59e0b;"_s;
-const QString kInstalledStyle = u"color:#ff22c55e;"_s;
-const QString kMissingStyle = u"color:#66ffffff;"_s;
+constexpr QColor kFailedColor{0xf5, 0x9e, 0x0b};
+constexpr QColor kInstalledColor{0x22, 0xc5, 0x5e};
+constexpr QColor kMissingColor{255, 255, 255, 102};
 
 constexpr char kToken[] = "tok-extras-dialog";
 
@@ -285,7 +286,7 @@ private slots:
         for (const QString& id : order.mid(1)) {
             const RowView row = rowView(&dialog, id);
             QCOMPARE(row.status, u"Not downloaded"_s);
-            QCOMPARE(row.statusStyle, kMissingStyle);
+            QCOMPARE(row.statusColor, kMissingColor);
             QCOMPARE(row.button, u"Download"_s);
             QVERIFY(row.buttonEnabled);
             QVERIFY(!row.barVisible);
@@ -343,7 +344,7 @@ private slots:
         QVERIFY(rowView(dialog.get(), u"pkg"_s).barValue < 100);
         QTRY_COMPARE_WITH_TIMEOUT(rowView(dialog.get(), u"pkg"_s).status, u"Downloaded"_s, 10000);
         row = rowView(dialog.get(), u"pkg"_s);
-        QCOMPARE(row.statusStyle, kInstalledStyle);
+        QCOMPARE(row.statusColor, kInstalledColor);
         QCOMPARE(row.button, u"Delete"_s);
         QVERIFY(row.buttonEnabled);
         QVERIFY(!row.barVisible);
@@ -358,6 +359,70 @@ private slots:
         QCOMPARE(rowView(dialog.get(), u"pkg"_s).button, u"Download"_s);
         QCOMPARE(tiles(dialog.get()), (QStringList{u"1"_s, u"0"_s, u"—"_s}));
         QVERIFY(!QFileInfo::exists(extras() + u"/pkg"_s));
+    }
+
+    // A change of state brings the rows up to date where they stand (a wider list re-cuts
+    // the long name): they read and draw as the rows of a dialog opened afresh.
+    void rowsUpdatedInPlaceAsOpenedAfresh()
+    {
+        QVERIFY(QDir().mkpath(extras() + u"/kept"_s));
+        QFile planted(extras() + u"/kept/k.bin"_s);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write("k");
+        planted.close();
+        const QByteArray list = manifest({
+            packageEntry(u"kept"_s, u"Themes"_s, {fileEntry(url(u"/files/kept"_s), u"k.bin"_s, 1)}, 5 << 20),
+            packageEntry(u"fetched"_s, u"Themes"_s, {fileEntry(url(u"/files/fetched"_s), u"f.bin"_s, 2)}),
+            packageEntry(u"long"_s, u"Runtime"_s, {fileEntry(url(u"/files/long"_s), u"l.bin"_s, 1)}, 0,
+                         QString(10000, u'w')),
+        });
+        fake_->enqueueFor(u"/files/fetched"_s, body("ff"));
+        auto dialog = dialogWith(list);
+        dialog->resize(900, 600);
+        QCoreApplication::processEvents();
+        const QList<QWidget*> rows = listWidgets(dialog.get());
+        QTest::mouseClick(rowButton(dialog.get(), u"fetched"_s), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rowView(dialog.get(), u"fetched"_s).status, u"Downloaded"_s, 10000);
+        const QString narrowName = rowView(dialog.get(), u"long"_s).name;
+        dialog->resize(1100, 600);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(rowButton(dialog.get(), u"kept"_s), Qt::LeftButton);
+        QCOMPARE(rowView(dialog.get(), u"kept"_s).status, u"Not downloaded"_s);
+        QCOMPARE(listWidgets(dialog.get()), rows); // no row was made again
+        QVERIFY(rowView(dialog.get(), u"long"_s).name.size() > narrowName.size());
+
+        ryx::AccountSession::instance().setSignedIn(u"pat@example.org"_s, QString::fromLatin1(kToken));
+        fake_->enqueueFor(u"/v1/extras/manifest"_s, FakeReply::json(list));
+        ExtrasDownloadDialog fresh;
+        QSignalSpy arrived(fresh.manager(), &ExtrasManager::stateChanged);
+        fresh.resize(1100, 600);
+        fresh.show();
+        QVERIFY(arrived.wait(10000));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(tiles(dialog.get()), tiles(&fresh));
+        QCOMPARE(listOrder(dialog.get()), listOrder(&fresh));
+        for (const QString& id : {u"kept"_s, u"fetched"_s, u"long"_s}) {
+            const RowView shown = rowView(dialog.get(), id);
+            const RowView expected = rowView(&fresh, id);
+            QCOMPARE(shown.name, expected.name);
+            QCOMPARE(shown.status, expected.status);
+            QCOMPARE(shown.statusColor, expected.statusColor);
+            QCOMPARE(shown.statusTip, expected.statusTip);
+            QCOMPARE(shown.button, expected.button);
+            QCOMPARE(shown.buttonEnabled, expected.buttonEnabled);
+            QCOMPARE(shown.barVisible, expected.barVisible);
+            QCOMPARE(shown.barValue, expected.barValue);
+        }
+        // The clicked button keeps the focus where a new list would have none.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
+        QTest::mouseMove(dialog.get(), QPoint(1, 1));
+        QTest::mouseMove(&fresh, QPoint(1, 1));
+        QWidget* panel = dialog->findChild<QScrollArea*>()->widget();
+        QWidget* freshPanel = fresh.findChild<QScrollArea*>()->widget();
+        QCOMPARE(panel->size(), freshPanel->size());
+        QCOMPARE(panel->grab().toImage(), freshPanel->grab().toImage());
     }
 
     // Every missing package, the installed one left alone; a second press asks for nothing.
@@ -423,7 +488,7 @@ private slots:
         QVERIFY2(error.contains(reason), qPrintable(error));
         RowView row = rowView(dialog.get(), u"f"_s);
         QCOMPARE(row.status, u"Failed"_s);
-        QCOMPARE(row.statusStyle, kFailedStyle);
+        QCOMPARE(row.statusColor, kFailedColor);
         QCOMPARE(row.statusTip, ryx::plainToolTip(error));
         QCOMPARE(row.button, u"Download"_s);
         QVERIFY(row.buttonEnabled);

@@ -80,6 +80,22 @@ QList<QComboBox*> gridBoxes(QFrame* card)
     return boxes;
 }
 
+// Every control of a card as a person reads it, in order.
+QStringList cardState(QFrame* card)
+{
+    QStringList state;
+    state << (card->findChild<RyxSwitch*>()->isChecked() ? u"override"_s : u"follows"_s);
+    for (QComboBox* box : card->findChildren<QComboBox*>())
+        state << box->currentText() + (box->isEnabled() ? u""_s : u" (off)"_s);
+    for (QToolButton* button : card->findChildren<QToolButton*>())
+        state << button->text() + (button->isChecked() ? u" on"_s : u" off"_s);
+    for (QSlider* slider : sliders(card))
+        state << QString::number(slider->value()) + (slider->isEnabled() ? u""_s : u" (off)"_s);
+    for (QLabel* label : card->findChildren<QLabel*>())
+        state << label->text() + (label->isEnabled() ? u""_s : u" (off)"_s);
+    return state;
+}
+
 QStringList listTexts(QWidget* dialog)
 {
     auto* list = dialog->findChild<QListWidget*>();
@@ -429,6 +445,51 @@ private slots:
         m_engine.reset();
         m_engine = std::make_unique<KelvaneEngine>();
         QCOMPARE(m_engine->looks.first().name, name);
+    }
+
+    // A look for the screens already shown takes over their cards, which read and draw as
+    // they do in a dialog opened on that look.
+    void otherLookOnTheCardsAsOpenedOnIt_data()
+    {
+        QTest::addColumn<bool>("settingsSecond");
+        QTest::newRow("settings over the defaults") << true;
+        QTest::newRow("the defaults over settings") << false;
+    }
+    void otherLookOnTheCardsAsOpenedOnIt()
+    {
+        QFETCH(bool, settingsSecond);
+        Look set = look(u"S"_s, u"Set"_s);
+        LookScreenAssignment assignment;
+        assignment.themeID = m_engine->themes.at(1).id;
+        assignment.visibleLayers = {Layer::VideoInput, Layer::Slide};
+        assignment.layerOpacity.insert(Layer::Slide, 0.37);
+        assignment.layerBlend.insert(Layer::Slide, LayerBlend::Multiply);
+        assignment.layerTransition.insert(Layer::VideoInput, LayerTransition::Fade);
+        set.screenAssignments.insert(m_engine->screenModel.screens.at(0).id, assignment);
+        set.screenAssignments.insert(m_engine->screenModel.screens.at(1).id, LookScreenAssignment());
+        const Look plain = look(u"P"_s, u"Plain"_s);
+        const Look first = settingsSecond ? plain : set;
+        m_engine->upsertLook(first);
+        m_engine->upsertLook(settingsSecond ? set : plain);
+
+        QStringList shown;
+        QImage shownImage;
+        {
+            auto dialog = open();
+            const QList<QFrame*> before{card(dialog.get(), screenName(0)), card(dialog.get(), screenName(1))};
+            clickRow(dialog.get(), 1);
+            QCOMPARE(card(dialog.get(), screenName(0)), before.at(0)); // the same cards
+            for (int i = 0; i < 2; ++i)
+                shown << cardState(card(dialog.get(), screenName(i)));
+            shownImage = before.at(0)->parentWidget()->grab().toImage();
+        }
+        m_engine->removeLook(first.id);
+        auto dialog = open();
+        QStringList expected;
+        for (int i = 0; i < 2; ++i)
+            expected << cardState(card(dialog.get(), screenName(i)));
+        QCOMPARE(shown, expected);
+        QCOMPARE(shownImage, card(dialog.get(), screenName(0))->parentWidget()->grab().toImage());
     }
 
     void uncheckedLayerRowDrawnDisabled()

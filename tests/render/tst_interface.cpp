@@ -136,6 +136,21 @@ private slots:
         QVERIFY(tintedSvgPixmap(u"eye"_s, Qt::white, 0).isNull());
         QVERIFY(tintedSvgIcon(u"no-such-icon"_s, Qt::white, 14).isNull());
         QVERIFY(!tintedSvgIcon(u"eye.slash"_s, Qt::white, 14).isNull());
+
+        // The faded form applies the alpha the tinted one leaves out.
+        const QPixmap faded = fadedSvgPixmap(u"eye"_s, QColor(200, 16, 46, 128), 14);
+        QCOMPARE(faded.size(), QSize(28, 28));
+        QCOMPARE(faded.devicePixelRatio(), 2.0);
+        const QImage fadedImage = faded.toImage().convertToFormat(QImage::Format_ARGB32);
+        int strongest = 0;
+        for (int y = 0; y < fadedImage.height(); ++y)
+            for (int x = 0; x < fadedImage.width(); ++x)
+                strongest = std::max(strongest, qAlpha(fadedImage.pixel(x, y)));
+        QVERIFY2(std::abs(strongest - 128) <= 2, qPrintable(QString::number(strongest)));
+        QCOMPARE(fadedImage.pixelColor(image.width() / 2, 0).alpha() <= 128, true);
+        QCOMPARE(fadedSvgPixmap(u"eye"_s, QColor(200, 16, 46, 128), 14).cacheKey(), faded.cacheKey());
+        QCOMPARE(fadedSvgPixmap(u"eye"_s, QColor(200, 16, 46), 14).cacheKey(), eye.cacheKey());
+        QVERIFY(fadedSvgPixmap(u"no-such-icon"_s, QColor(255, 255, 255, 64), 14).isNull());
     }
 
     void buildsLabelsAndDividers()

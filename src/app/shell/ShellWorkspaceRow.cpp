@@ -12,6 +12,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "workspaces/edit/EditWorkspace.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -248,13 +249,13 @@ QStackedWidget* ShellWindow::buildCenterStage()
     m_centerStage->setObjectName(u"CenterStage"_s);
     m_centerStage->addWidget(new StageWorkspace(m_engine));
     m_centerStage->addWidget(new SongWorkspace(m_engine));
-    // EDIT, LOOKS and CUE PLAN keep their indices until their workspaces exist.
+    m_centerStage->addWidget(new EditWorkspace(m_engine));
+    // LOOKS and CUE PLAN keep their indices until their workspaces exist.
     auto addPlace = [this](const char* place) {
         auto* empty = new QWidget;
         empty->setObjectName(QString::fromLatin1(place));
         m_centerStage->addWidget(empty);
     };
-    addPlace("EditWorkspace");
     auto* bible = new BibleWorkspace(m_engine);
     m_centerStage->addWidget(bible);
     if (m_detection) {

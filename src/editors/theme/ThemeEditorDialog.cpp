@@ -479,8 +479,6 @@ void ThemeEditorDialog::deleteObjects()
     rebuildInspector();
 }
 
-void ThemeEditorDialog::rebuildInspector() {}
-
 void ThemeEditorDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -77,9 +78,17 @@ public:
     void deleteByFocus();
     void deleteObjects();
 
-    // Filled by the inspector and object-list code; empty until then.
+    // The inspector (ThemeEditorInspector.cpp) and the OBJECTS list (ThemeEditorObjectList.cpp),
+    // each rebuilt whole from the canvas.
     void rebuildInspector();
     void rebuildObjectList();
+
+    // Inspector rows and sizing (ThemeEditorControls.cpp).
+    // Appends "FOLLOW" with its colour tokens to inspectorLayout; a change calls onChange
+    // with the token ("" for a fixed colour), repaints, commits and rebuilds the inspector.
+    void addFollowColorRow(const QString& token, std::function<void(const QString&)> onChange);
+    // Widens the inspector column to its content, never below 360 + 16.
+    void fitInspectorWidth();
 
     // Theme lists, themes and slide templates (ThemeEditorLists.cpp, ThemeEditorTemplates.cpp).
     // The left column with its header rows, the three lists and the Delete button.
@@ -153,6 +162,23 @@ public:
     std::optional<QList<ObjectListRow>> shownObjectRows;
 
     static constexpr int kUndoLimit = 100;
+
+    // Inspector panels (ThemeEditorInspector.cpp, ThemeEditorBackground.cpp).
+    // The shown template is a content template with lower-third content ("lyrics", "scripture").
+    bool isContentDesignShown() const;
+    // The object a control was built for, looked up again when the control applies: by its
+    // id, the index it had being only the first place to look. -1 when it is gone, for
+    // instance after a reload during a modal colour or file dialog.
+    int controlObjectIndex(const QString& id, int index) const;
+    // editableObject at controlObjectIndex: the scratch object when it is gone.
+    CanvasObject& controlObject(const QString& id, int index);
+    // A captioned ON/OFF switch for a bool field of the object: appended to the row.
+    void addObjectSwitch(QHBoxLayout* row, const QString& caption, const QString& id, int index,
+                         bool CanvasObject::*field);
+    void addObjectPanel(int index, bool lowerThirdTemplate);
+    void addBackgroundPanel();
+    void addLowerThirdPanel();
+    void chooseBackgroundImage();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -75,6 +75,30 @@ QString tintedSvgCacheKey(const QString& name, const QColor& color, int logicalS
     return key;
 }
 
+QPixmap fadedSvgPixmap(const QString& name, const QColor& color, int logicalSize)
+{
+    const QPixmap opaque = tintedSvgPixmap(name, color, logicalSize);
+    if (opaque.isNull() || color.alpha() == 255)
+        return opaque;
+    static QHash<QString, QPixmap> cache;
+    const QString key = tintedSvgCacheKey(name, color, logicalSize);
+    const auto found = cache.constFind(key);
+    if (found != cache.cend())
+        return found.value();
+    if (cache.size() >= kMaxCachedPixmaps)
+        cache.clear();
+    QPixmap faded(opaque.size());
+    faded.setDevicePixelRatio(opaque.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    {
+        QPainter painter(&faded);
+        painter.setOpacity(color.alphaF());
+        painter.drawPixmap(0, 0, opaque);
+    }
+    cache.insert(key, faded);
+    return faded;
+}
+
 QIcon tintedSvgIcon(const QString& name, const QColor& color, int logicalSize)
 {
     const QPixmap pixmap = tintedSvgPixmap(name, color, logicalSize);

@@ -15,6 +15,9 @@ namespace ryx {
 // null ones included, are cached per name, colour and size.
 QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSize);
 QIcon tintedSvgIcon(const QString& name, const QColor& color, int logicalSize);
+// tintedSvgPixmap drawn at the colour's alpha, for icons dimmed with the text beside them.
+// An opaque colour gives tintedSvgPixmap itself. Cached like it.
+QPixmap fadedSvgPixmap(const QString& name, const QColor& color, int logicalSize);
 
 // The cache key: name, "|", the colour as #aarrggbb, "|", the logical size.
 QString tintedSvgCacheKey(const QString& name, const QColor& color, int logicalSize);
