@@ -28,23 +28,23 @@ const QString kAccentSelected = u"background:#5ac8102e;border-radius:4px;border:
 const QString kAccentCurrent = u"background:#3cc8102e;border-radius:4px;"_s;
 const QString kPlain = u"background:transparent;"_s;
 
-struct Spec {
+struct ObjectDesc {
     QString label;
     int zIndex = 0;
     int kind = 0;
     QString text = u"{{lyrics}}"_s;
 };
 
-QList<CanvasObject> makeObjects(const QList<Spec>& specs)
+QList<CanvasObject> makeObjects(const QList<ObjectDesc>& descs)
 {
     QList<CanvasObject> objects;
-    for (int i = 0; i < specs.size(); ++i) {
+    for (int i = 0; i < descs.size(); ++i) {
         CanvasObject object;
         object.id = u"object-%1"_s.arg(i);
-        object.kind = specs[i].kind;
-        object.label = specs[i].label;
-        object.text = specs[i].text;
-        object.zIndex = specs[i].zIndex;
+        object.kind = descs[i].kind;
+        object.label = descs[i].label;
+        object.text = descs[i].text;
+        object.zIndex = descs[i].zIndex;
         object.rect = QRectF(0.05 + 0.15 * i, 0.1, 0.12, 0.2);
         objects.append(object);
     }
@@ -54,10 +54,10 @@ QList<CanvasObject> makeObjects(const QList<Spec>& specs)
 // Objects A, B, C ... with the given zIndex values, labelled so rows are found by name.
 QList<CanvasObject> lettered(const QList<int>& zIndices)
 {
-    QList<Spec> specs;
+    QList<ObjectDesc> descs;
     for (int i = 0; i < zIndices.size(); ++i)
-        specs.append({QString(QChar(u'A' + i)), zIndices[i]});
-    return makeObjects(specs);
+        descs.append({QString(QChar(u'A' + i)), zIndices[i]});
+    return makeObjects(descs);
 }
 
 struct Editor {
@@ -186,30 +186,30 @@ private slots:
 
 void TestObjectList::rowsAreOrderedAndNamed_data()
 {
-    QTest::addColumn<QList<Spec>>("specs");
+    QTest::addColumn<QList<ObjectDesc>>("descs");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("equal zIndex keeps canvas order") << QList<Spec>{{u"A"_s, 0}, {u"B"_s, 2}, {u"C"_s, 0}}
+    QTest::newRow("equal zIndex keeps canvas order") << QList<ObjectDesc>{{u"A"_s, 0}, {u"B"_s, 2}, {u"C"_s, 0}}
                                                      << QStringList{u"B"_s, u"A"_s, u"C"_s};
     QTest::newRow("negative and large zIndex")
-        << QList<Spec>{{u"A"_s, -5}, {u"B"_s, INT_MAX}, {u"C"_s, INT_MIN}, {u"D"_s, 0}}
+        << QList<ObjectDesc>{{u"A"_s, -5}, {u"B"_s, INT_MAX}, {u"C"_s, INT_MIN}, {u"D"_s, 0}}
         << QStringList{u"B"_s, u"D"_s, u"A"_s, u"C"_s};
     QTest::newRow("text cut at 20 characters")
-        << QList<Spec>{{{}, 0, 0, u"Amazing grace how sweet the sound"_s}} << QStringList{u"Amazing grace how sw"_s};
-    QTest::newRow("kind defaults") << QList<Spec>{{{}, 3, 0, {}}, {{}, 2, 1, u"ignored"_s}, {{}, 1, 2, {}}}
+        << QList<ObjectDesc>{{{}, 0, 0, u"Amazing grace how sweet the sound"_s}} << QStringList{u"Amazing grace how sw"_s};
+    QTest::newRow("kind defaults") << QList<ObjectDesc>{{{}, 3, 0, {}}, {{}, 2, 1, u"ignored"_s}, {{}, 1, 2, {}}}
                                    << QStringList{u"Text"_s, u"Shape"_s, u"Image"_s};
-    QTest::newRow("label wins over text") << QList<Spec>{{u"Verse"_s, 0, 0, u"{{lyrics}}"_s}}
+    QTest::newRow("label wins over text") << QList<ObjectDesc>{{u"Verse"_s, 0, 0, u"{{lyrics}}"_s}}
                                           << QStringList{u"Verse"_s};
-    QTest::newRow("markup shows as typed") << QList<Spec>{{u"<img src=x.png><b>bold</b>"_s}}
+    QTest::newRow("markup shows as typed") << QList<ObjectDesc>{{u"<img src=x.png><b>bold</b>"_s}}
                                            << QStringList{u"<img src=x.png><b>bold</b>"_s};
 }
 
 void TestObjectList::rowsAreOrderedAndNamed()
 {
-    QFETCH(QList<Spec>, specs);
+    QFETCH(QList<ObjectDesc>, descs);
     QFETCH(QStringList, expected);
     Editor editor;
-    editor.load(makeObjects(specs));
+    editor.load(makeObjects(descs));
     QCOMPARE(editor.names(), expected);
     for (QWidget* row : editor.rows()) {
         QCOMPARE(Editor::nameOf(row)->textFormat(), Qt::PlainText);
