@@ -55,9 +55,11 @@ W* passThrough(W* widget)
     return widget;
 }
 
-QToolButton* makeThemeTile(const Theme& theme, bool selected, bool active)
+// Every widget is made inside its parent before its style sheet is set: one set by then
+// is worked out again on reparenting, which for 200 tiles costs as much as making them.
+QToolButton* makeThemeTile(const Theme& theme, bool selected, bool active, QWidget* parent)
 {
-    auto* tile = new QToolButton;
+    auto* tile = new QToolButton(parent);
     tile->setObjectName(u"ThemeTile"_s);
     tile->setCursor(Qt::PointingHandCursor);
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -75,7 +77,7 @@ QToolButton* makeThemeTile(const Theme& theme, bool selected, bool active)
     column->setSpacing(8);
 
     // The colours alone, whatever the theme's background mode.
-    auto* swatch = passThrough(new QLabel(u"Aa"_s));
+    auto* swatch = passThrough(new QLabel(u"Aa"_s, tile));
     swatch->setFixedHeight(96);
     swatch->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     swatch->setContentsMargins(12, 12, 12, 12);
@@ -86,7 +88,7 @@ QToolButton* makeThemeTile(const Theme& theme, bool selected, bool active)
 
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    auto* name = passThrough(new QLabel);
+    auto* name = passThrough(new QLabel(tile));
     setPlainLabelText(name, theme.name);
     name->setFont(uiFont(13));
     name->setStyleSheet(u"color:white;background:transparent;"_s);
@@ -94,6 +96,7 @@ QToolButton* makeThemeTile(const Theme& theme, bool selected, bool active)
     row->addStretch();
     if (active) {
         QLabel* badge = passThrough(makeMonoLabel(LooksWorkspace::tr("LIVE"), 9, 1, Qt::white));
+        badge->setParent(tile);
         badge->setStyleSheet(
             u"color:white;background:%1;border-radius:7px;padding:1px 5px;"_s.arg(kAccent.name(QColor::HexRgb)));
         row->addWidget(badge);
@@ -204,7 +207,7 @@ void LooksWorkspace::rebuildThemes()
     for (qsizetype i = 0; i < engine->themes.size(); ++i) {
         const Theme& theme = engine->themes.at(i);
         const QString id = theme.id;
-        QToolButton* tile = makeThemeTile(theme, selection.ids.contains(id), id == activeId);
+        QToolButton* tile = makeThemeTile(theme, selection.ids.contains(id), id == activeId, themeGrid->parentWidget());
         connect(tile, &QToolButton::clicked, this, [this, id, ids] { clickTheme(id, ids); });
         tile->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tile, &QWidget::customContextMenuRequested, this,
