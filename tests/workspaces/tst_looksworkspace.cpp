@@ -279,6 +279,9 @@ void LooksWorkspaceTest::galleryShowsThemes()
         QCOMPARE(swatch->height(), 96);
     }
     QCOMPARE(Page::nameOf(tiles.last()), u"<b>Tea & Coffee</b>"_s);
+    for (QLabel* label : tiles.last()->findChildren<QLabel*>())
+        if (label->text().contains(u"Coffee"_s))
+            QCOMPARE(label->textFormat(), Qt::PlainText);
 
     // What a person sees: the live tile's border drawn in the accent, the others' not.
     const QImage live = tiles.last()->grab().toImage();

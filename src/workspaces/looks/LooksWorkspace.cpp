@@ -55,8 +55,8 @@ W* passThrough(W* widget)
     return widget;
 }
 
-// Every widget is made inside its parent before its style sheet is set: one set by then
-// is worked out again on reparenting, which for 200 tiles costs as much as making them.
+// Every widget is made inside its parent before its style sheet is set: a sheet set earlier
+// is worked out again when the widget moves into its parent, a third of a large rebuild.
 QToolButton* makeThemeTile(const Theme& theme, bool selected, bool active, QWidget* parent)
 {
     auto* tile = new QToolButton(parent);
