@@ -13,6 +13,7 @@
 #include "render/widgets/WidgetFactories.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "workspaces/edit/EditWorkspace.h"
+#include "workspaces/looks/LooksWorkspace.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -262,7 +263,7 @@ QStackedWidget* ShellWindow::buildCenterStage()
         connect(m_detection, &DetectionController::transcriptFinal, bible, &BibleWorkspace::onTranscript);
         connect(m_detection, &DetectionController::verseSuggestions, bible, &BibleWorkspace::showVerseSuggestions);
     }
-    addPlace("LooksWorkspace");
+    m_centerStage->addWidget(new LooksWorkspace(m_engine));
     addPlace("CuePlanWorkspace");
     if (m_tabGroup && m_tabGroup->checkedId() >= 0)
         m_centerStage->setCurrentIndex(m_tabGroup->checkedId());
