@@ -18,12 +18,22 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+
+#if defined(__SANITIZE_THREAD__)
+// The clips are made through QProcess, whose child execs at once; ThreadSanitizer would
+// otherwise end the test at the first thread started after that fork.
+extern "C" const char* __tsan_default_options()
+{
+    return "die_after_fork=0";
+}
+#endif
 
 namespace {
 
@@ -74,6 +84,30 @@ public:
         return true;
     }
 };
+
+#ifdef Q_OS_LINUX
+// The nice values of this process's threads named like the grab worker (threads inherit
+// their creator's name, so the decoder's own show up too).
+QList<int> workerThreadNices()
+{
+    QList<int> nices;
+    const QDir tasks(u"/proc/self/task"_s);
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + u"/stat"_s));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open || !line.mid(open + 1, close - open - 1).startsWith("VideoThumbnail"))
+            continue;
+        // Fields after the name: state is the 3rd of the line, nice the 19th.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() > 16)
+            nices << fields[16].toInt();
+    }
+    return nices;
+}
+#endif
 
 } // namespace
 
@@ -132,6 +166,15 @@ private slots:
                            u"-preset"_s, u"ultrafast"_s, u"-g"_s, u"1000"_s, u"-pix_fmt"_s, u"yuv420p"_s,
                            path(u"slow.mp4"_s)}));
 
+        // Frames at and past the largest side taken, as PNG pictures (cheap at any size).
+        auto picture = [&](const QString& source, const QString& scale, const QString& out) {
+            return runFfmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"color=c=gray:s=%1:r=5:d=0.4"_s.arg(source), u"-vf"_s,
+                              u"scale="_s + scale + u",setsar=1"_s, u"-c:v"_s, u"png"_s, path(out)});
+        };
+        QVERIFY(picture(u"1000x64"_s, u"16384:64"_s, u"edge.mkv"_s));
+        QVERIFY(picture(u"1000x64"_s, u"16385:64"_s, u"wide.mkv"_s));
+        QVERIFY(picture(u"64x1000"_s, u"64:16385"_s, u"tall.mkv"_s));
+
         QFile empty(path(u"empty.mp4"_s));
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
@@ -189,6 +232,8 @@ private slots:
         QTest::newRow("720x576 flagged 16:9") << u"pal.mp4"_s << QSize(640, 360);
         // 2160 * 640 / 4096 = 337.5, rounded half up.
         QTest::newRow("4096x2160") << u"dci.mp4"_s << QSize(640, 338);
+        // 64 * 640 / 16384 = 2.5, rounded half up.
+        QTest::newRow("16384 wide, the largest taken") << u"edge.mkv"_s << QSize(640, 3);
     }
     void scalesInTheDisplayAspect()
     {
@@ -232,6 +277,8 @@ private slots:
         QTest::newRow("directory") << u"d.mp4"_s;
         QTest::newRow("named pipe") << u"p.mp4"_s;
         QTest::newRow("missing file") << u"gone.mp4"_s;
+        QTest::newRow("frame 16385 wide") << u"wide.mkv"_s;
+        QTest::newRow("frame 16385 high") << u"tall.mkv"_s;
     }
     void badInputEndsQuietly()
     {
@@ -341,6 +388,29 @@ private slots:
         QCOMPARE(ready[0][0].toString(), u"next"_s);
         QVERIFY(!QFile::exists(thumb(name)));
         QVERIFY2(ended >= timeoutMs - 10 && ended < timeoutMs + 2000, QByteArray::number(ended));
+    }
+
+    void decodesOnTwoThreadsBelowNormalPriority()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("reads the threads from /proc");
+#else
+        VideoThumbnailer thumbnailer;
+        QSignalSpy ready(&thumbnailer, &VideoThumbnailer::ready);
+        thumbnailer.request(u"busy"_s, path(u"slow.mp4"_s), thumb(u"busy"_s));
+        qsizetype most = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (ready.isEmpty() && clock.elapsed() < 30000) {
+            const QList<int> nices = workerThreadNices();
+            most = std::max(most, nices.size());
+            for (int nice : nices)
+                QVERIFY2(nice > 0, QByteArray::number(nice));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        QCOMPARE(ready.count(), 1);
+        QVERIFY2(most >= 1 && most <= 1 + kVideoGrabThreads, QByteArray::number(most));
+#endif
     }
 
     void oneGrabPerQueuedOrCurrentId()
