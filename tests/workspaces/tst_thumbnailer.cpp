@@ -295,16 +295,24 @@ private slots:
         QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
     }
 
-    // A playlist renamed .mp4 opens none of its entries: neither the local clip (whose
-    // picture would appear) nor the URL on a server of the test's own.
-    void playlistOpensNothingElse_data()
+    // A playlist or concat list renamed .mp4 opens none of its entries: neither the local
+    // clip (whose picture would appear) nor the URL on a server of the test's own.
+    void listsOpenNothingElse_data()
     {
+        QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("withUrl");
-        QTest::newRow("local segment") << false;
-        QTest::newRow("local segment and http URL") << true;
+        const QString hls = u"#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                            "#EXTINF:1.0,\n%1\n%2#EXT-X-ENDLIST\n"_s.arg(path(u"segment.ts"_s));
+        QTest::newRow("HLS, local segment") << hls.arg(QString()) << false;
+        QTest::newRow("HLS, local segment and http URL")
+            << hls.arg(u"#EXTINF:1.0,\nhttp://127.0.0.1:%1/segment.ts\n"_s) << true;
+        // Relative entries, which the concat list takes as safe.
+        QTest::newRow("concat list, local clip") << u"ffconcat version 1.0\nfile small.mp4\n%1"_s.arg(QString())
+                                                 << false;
     }
-    void playlistOpensNothingElse()
+    void listsOpenNothingElse()
     {
+        QFETCH(QString, list);
         QFETCH(bool, withUrl);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
@@ -313,18 +321,15 @@ private slots:
             ++connections;
             delete server.nextPendingConnection();
         });
-        QString entries = u"#EXTINF:1.0,\n%1\n"_s.arg(path(u"segment.ts"_s));
         if (withUrl)
-            entries += u"#EXTINF:1.0,\nhttp://127.0.0.1:%1/segment.ts\n"_s.arg(server.serverPort());
-        QFile playlist(path(u"x.mp4"_s));
-        QVERIFY(playlist.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        playlist.write((u"#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"_s + entries
-                        + u"#EXT-X-ENDLIST\n"_s)
-                           .toUtf8());
-        playlist.close();
+            list = list.arg(server.serverPort());
+        QFile file(path(u"x.mp4"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(list.toUtf8());
+        file.close();
         VideoThumbnailer thumbnailer;
         QSignalSpy ready(&thumbnailer, &VideoThumbnailer::ready);
-        const QString name = withUrl ? u"x-url"_s : u"x-local"_s;
+        const QString name = u"x-"_s + QString::fromLatin1(QTest::currentDataTag());
         thumbnailer.request(u"x"_s, path(u"x.mp4"_s), thumb(name));
         thumbnailer.request(u"next"_s, path(u"small.mp4"_s), thumb(name + u"-next"_s));
         QVERIFY(settle(ready, 1));
