@@ -453,7 +453,8 @@ private slots:
         QFETCH(QString, thumbPath);
         VideoThumbnailer thumbnailer;
         QSignalSpy ready(&thumbnailer, &VideoThumbnailer::ready);
-        thumbnailer.request(id, source.isEmpty() ? source : path(source), thumbPath.isEmpty() ? thumbPath : thumb(thumbPath));
+        thumbnailer.request(id, source.isEmpty() ? source : path(source),
+                            thumbPath.isEmpty() ? thumbPath : thumb(thumbPath));
         thumbnailer.request(u"sentinel"_s, path(u"small.mp4"_s), thumb(u"sentinel"_s));
         QVERIFY(settle(ready, 1));
         QCOMPARE(ready[0][0].toString(), u"sentinel"_s);
