@@ -50,16 +50,6 @@
 using namespace Qt::StringLiterals;
 using namespace ryx::test;
 
-#if defined(__SANITIZE_THREAD__)
-// LibreOffice, its stand-ins and the zip writer are started through QProcess, whose child
-// execs at once; ThreadSanitizer would otherwise end the test at the first fork after
-// threads exist.
-extern "C" const char* __tsan_default_options()
-{
-    return "die_after_fork=0";
-}
-#endif
-
 namespace {
 
 bool writePdf(const QString& path, int pages)

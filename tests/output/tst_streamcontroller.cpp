@@ -838,14 +838,5 @@ private slots:
     }
 };
 
-#if defined(__SANITIZE_THREAD__)
-// nginx, ffmpeg, parec and pactl are started through QProcess, whose child execs at once;
-// ThreadSanitizer would otherwise end the test at the first fork after threads exist.
-extern "C" const char* __tsan_default_options()
-{
-    return "die_after_fork=0";
-}
-#endif
-
 KELVANE_PULSE_TEST_MAIN(StreamControllerTest)
 #include "tst_streamcontroller.moc"

@@ -26,14 +26,6 @@
 #include <memory>
 #include <mutex>
 
-#if defined(__SANITIZE_THREAD__)
-// The model probe and the test's own child run through QProcess, whose child execs at once.
-extern "C" const char* __tsan_default_options()
-{
-    return "die_after_fork=0";
-}
-#endif
-
 using namespace Qt::StringLiterals;
 using namespace ryx;
 using Failure = OperatorMicSession::Failure;

@@ -41,15 +41,6 @@ using namespace ryx;
 using ryx::test::DecodeScript;
 using ryx::test::SyntheticWhisperModel;
 
-#if defined(__SANITIZE_THREAD__)
-// The probe, espeak-ng and sox are started through QProcess, whose child execs at once;
-// ThreadSanitizer would otherwise end the test at the first thread started after that fork.
-extern "C" const char* __tsan_default_options()
-{
-    return "die_after_fork=0";
-}
-#endif
-
 Q_DECLARE_METATYPE(QList<QByteArray>)
 Q_DECLARE_METATYPE(std::vector<float>)
 

@@ -26,15 +26,6 @@
 using namespace Qt::StringLiterals;
 using namespace ryx;
 
-#if defined(__SANITIZE_THREAD__)
-// The clips are made through QProcess, whose child execs at once; ThreadSanitizer would
-// otherwise end the test at the first thread started after that fork.
-extern "C" const char* __tsan_default_options()
-{
-    return "die_after_fork=0";
-}
-#endif
-
 namespace {
 
 QString ffmpeg()
