@@ -362,8 +362,10 @@ void EditWorkspace::showDetail()
         column->addWidget(tiles, 1);
         paneTiles = std::move(views);
     }
-    // Sized as the one it replaces, so the pane is laid out once, at its final width.
+    // Sized as the one it replaces, the pane at the width it will show at: a pane the area
+    // sized itself would first be laid out at its preferred size, every summary with it.
     area->setGeometry(detailArea->geometry());
+    content->resize(detailArea->viewport()->size());
     area->setWidget(content);
     replaceDetailArea(area);
 }
