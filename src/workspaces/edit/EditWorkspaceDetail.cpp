@@ -57,10 +57,11 @@ QString lowerThirdKey(const ThemeContent& content)
 {
     const QChar unit(0x1F);
     const QChar record(0x1E);
-    return QStringList{content.kind,        content.lyrics,      content.section,
-                       content.verse,       content.reference,   content.translation,
-                       content.verses.join(record), content.translations.join(record)}
-        .join(unit);
+    const QStringList parts = {content.kind,      content.lyrics,
+                               content.section,   content.verse,
+                               content.reference, content.translation,
+                               content.verses.join(record), content.translations.join(record)};
+    return parts.join(unit);
 }
 
 // The icon drawn at the colour's alpha: tinting alone paints it opaque.
