@@ -3,9 +3,11 @@
 // content lower third of the first of two screens, the deferred deletion of the old pane,
 // the layout and the paint at 1280x720. "cold" gives every slide a lyric never judged
 // before, so each check lays its text out in the theme; "warm" rebuilds the same cue, where
-// every check is answered from the overflow cache. The rebuild comes from the engine's
-// change signal, which also redraws the rail's one row. "of60Hz" is the share of a 60 Hz
-// frame (16.7 ms; shown with an "s": 0.1s is a tenth).
+// every check is answered from the overflow cache, and the pane keeps its tiles. The rebuild
+// comes from the engine's change signal, which also redraws the rail's one row. "other cue"
+// picks the other of two such songs in the rail, each time, with their checks answered
+// before: the cost of the sixty new tiles themselves. "of60Hz" is the share of a 60 Hz frame
+// (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
@@ -16,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +26,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ryx::Cue sixtySlideSong(int generation)
+ryx::Cue sixtySlideSong(int generation, const QString& id = u"bench-song"_s)
 {
     static const QStringList kLabels = {u"Verse 1"_s, u"Chorus"_s, u"Verse 2"_s, u"Bridge"_s, u"Tag"_s};
     ryx::Cue cue;
-    cue.id = u"bench-song"_s;
+    cue.id = id;
     cue.title = u"Amazing Grace"_s;
     cue.kind = ryx::CueKind::Song;
     for (int i = 0; i < 60; ++i) {
@@ -90,8 +93,41 @@ void BM_EditDetailRebuild(benchmark::State& state)
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BM_EditDetailOtherCue(benchmark::State& state)
+{
+    ryx::KelvaneEngine engine;
+    useTwoScreens(engine);
+    engine.appendCue(sixtySlideSong(0, u"song-a"_s));
+    engine.appendCue(sixtySlideSong(1, u"song-b"_s));
+    ryx::EditWorkspace page(&engine);
+    page.resize(1280, 720);
+    page.show();
+    QImage target(page.size(), QImage::Format_ARGB32_Premultiplied);
+    QCoreApplication::sendPostedEvents();
+    page.render(&target);
+    int pick = 1;
+    for (auto _ : state) {
+        // The pick rebuilds the rail too: its rows are looked up afresh.
+        QList<QToolButton*> shown;
+        const auto rows = page.findChildren<QToolButton*>(u"CueRow"_s);
+        for (QToolButton* row : rows) {
+            if (row->isVisibleTo(&page))
+                shown.append(row);
+        }
+        shown.at(pick)->click();
+        pick = 1 - pick;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
+BENCHMARK(BM_EditDetailOtherCue)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditDetailRebuild)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -457,6 +457,104 @@ private slots:
         QVERIFY(page.labelWithText(page.detail()->widget(), u"Pick a cue to edit"_s));
     }
 
+    void paneKeepsTilesThatShowTheSame_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("startsTooLong");
+        QTest::addColumn<bool>("keeps");
+        QTest::addColumn<bool>("tooLong"); // the first tile's badge afterwards
+        QTest::newRow("another cue renamed") << u"other"_s << false << true << false;
+        QTest::newRow("a cue added") << u"append"_s << true << true << true;
+        QTest::newRow("the cue saved as it is") << u"same"_s << false << true << false;
+        QTest::newRow("title") << u"title"_s << false << false << false;
+        QTest::newRow("slide text") << u"lines"_s << false << false << false;
+        QTest::newRow("slide label colour") << u"color"_s << false << false << false;
+        QTest::newRow("slide skipped") << u"skip"_s << false << false << false;
+        // The judging theme edited under the same id: the verdicts given for it go.
+        QTest::newRow("theme grows") << u"grow"_s << false << false << true;
+        QTest::newRow("theme shrinks") << u"shrink"_s << true << false << false;
+    }
+
+    // A change that leaves the picked cue's pane as it shows keeps its tiles; the header is
+    // made anew each time. Any change to what a tile shows, the TOO LONG verdict included,
+    // gives new tiles that show it.
+    void paneKeepsTilesThatShowTheSame()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, startsTooLong);
+        QFETCH(bool, keeps);
+        QFETCH(bool, tooLong);
+        Page page;
+        page.engine->upsertTheme(lowerThirdTheme(u"lt-judge"_s, startsTooLong));
+        page.engine->screenModel.screens.clear();
+        Screen screen;
+        screen.id = u"screen-0"_s;
+        page.engine->screenModel.screens.append(screen);
+        Look look;
+        look.id = u"look-judge"_s;
+        LookScreenAssignment assignment;
+        assignment.themeID = u"lt-judge"_s;
+        look.screenAssignments.insert(screen.id, assignment);
+        page.engine->looks = {look};
+        page.engine->activeLookId = look.id;
+        page.open({cueOf(u"Song"_s, CueKind::Song,
+                         {textSlide({u"Amazing grace how sweet the sound"_s}, u"Verse 1"_s),
+                          textSlide({u"That saved a wretch like me"_s}, u"Chorus"_s)}),
+                   cueOf(u"Other"_s, CueKind::Custom, {textSlide({u"o"_s})})});
+        QCOMPARE(Page::labelWithText(page.tiles().value(0), u"TOO LONG"_s) != nullptr, startsTooLong);
+        const QList<QToolButton*> before = page.tiles();
+        QList<QPointer<QToolButton>> watched(before.cbegin(), before.cend());
+        QPointer<QPushButton> edit = page.headerButton(u"Edit Cue…"_s);
+        QVERIFY(edit);
+
+        Cue cue = page.cue(0);
+        if (change == "other"_L1) {
+            Cue other = page.cue(1);
+            other.title = u"Renamed"_s;
+            page.engine->updateCue(other);
+        } else if (change == "append"_L1) {
+            page.engine->appendCue(cueOf(u"Arrived"_s, CueKind::Custom, {textSlide({u"n"_s})}));
+        } else if (change == "same"_L1) {
+            page.engine->updateCue(cue);
+        } else if (change == "title"_L1) {
+            cue.title = u"Retitled"_s;
+            page.engine->updateCue(cue);
+        } else if (change == "lines"_L1) {
+            cue.slides[1].lines = {u"Was blind but now I see"_s};
+            page.engine->updateCue(cue);
+        } else if (change == "color"_L1) {
+            cue.slides[1].labelColor = u"#3366FF"_s;
+            page.engine->updateCue(cue);
+        } else if (change == "skip"_L1) {
+            cue.slides[1].disabled = true;
+            page.engine->updateCue(cue);
+        } else {
+            // A theme edit alone leaves the pane; the next change of the order rebuilds it.
+            page.engine->upsertTheme(lowerThirdTheme(u"lt-judge"_s, change == "grow"_L1));
+            Cue other = page.cue(1);
+            other.title = u"Renamed"_s;
+            page.engine->updateCue(other);
+        }
+        settle();
+
+        QVERIFY(!edit);
+        QVERIFY(page.headerButton(u"Edit Cue…"_s));
+        const QList<QToolButton*> after = page.tiles();
+        QCOMPARE(after.size(), 2);
+        if (keeps) {
+            QCOMPARE(after, before);
+        } else {
+            for (const QPointer<QToolButton>& tile : std::as_const(watched))
+                QVERIFY(!tile);
+        }
+        QCOMPARE(Page::labelWithText(after.at(0), u"TOO LONG"_s) != nullptr, tooLong);
+        const Slide& second = page.cue(0).slides.at(1);
+        QVERIFY(Page::labelWithText(after.at(1), second.lines.join(u' ')));
+        QCOMPARE(Page::labelWithText(after.at(1), u"SKIP"_s) != nullptr, second.disabled);
+        const QImage drawn = after.at(1)->grab().toImage();
+        QVERIFY(near(drawn.pixelColor(1, drawn.height() / 2), slideTileColor(second), 8));
+    }
+
     void tileClickEditsSlide_data()
     {
         QTest::addColumn<bool>("image");

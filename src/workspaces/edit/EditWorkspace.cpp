@@ -109,10 +109,13 @@ EditWorkspace::EditWorkspace(KelvaneEngine* engine, QWidget* parent)
 
     root->addWidget(sidebar);
     root->addWidget(verticalDivider());
-    detailArea = new QScrollArea;
-    detailArea->setWidgetResizable(true);
-    detailArea->setFrameShape(QFrame::NoFrame);
-    root->addWidget(detailArea, 1);
+    detailHolder = new QWidget;
+    auto* holderLayout = new QVBoxLayout(detailHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->setSpacing(0);
+    detailArea = makeDetailArea(detailHolder);
+    holderLayout->addWidget(detailArea);
+    root->addWidget(detailHolder, 1);
 
     connect(engine, &KelvaneEngine::presentationChanged, this, [this] {
         rebuildCueList();

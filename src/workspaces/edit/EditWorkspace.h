@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -17,6 +20,8 @@ namespace ryx {
 
 class KelvaneEngine;
 struct Slide;
+struct Theme;
+enum class CueKind;
 
 // The Edit page of the centre stage: a rail of every cue of the running order on the left,
 // the slides of the picked cue on the right. Picking, adding and recolouring cues change
@@ -30,6 +35,20 @@ class EditWorkspace : public QWidget {
 public:
     explicit EditWorkspace(KelvaneEngine* engine, QWidget* parent = nullptr);
     ~EditWorkspace() override;
+
+    // What one slide tile shows. A pane whose tiles would all show the same keeps them.
+    struct SlideTileView {
+        QString caption;
+        QRgb captionColor = 0;
+        QRgb border = 0;
+        QString summary;
+        bool disabled = false;
+        bool tooLong = false;
+        bool photo = false;
+        bool video = false;
+        bool pencil = false;
+        bool operator==(const SlideTileView&) const = default;
+    };
 
 private:
     // What a live change needs of one row to restyle it without a rebuild.
@@ -59,6 +78,11 @@ private:
 
     // The slide detail.
     void showDetail();
+    static QScrollArea* makeDetailArea(QWidget* parent);
+    void replaceDetailArea(QScrollArea* area);
+    QWidget* makeDetailHeader(const QString& cueId, const QString& title, int kind);
+    bool tooLongForLowerThird(const Slide& slide, CueKind kind, const Theme& judge);
+    void fillSlideTiles(QWidget* tiles, const QString& cueId, const QList<SlideTileView>& views);
     void editSlide(const QString& cueId, int position);
     void showSlideMenu(const QString& cueId, int position, QWidget* tile, bool hasMedia, const QPoint& pos);
     void changeSlide(const QString& cueId, int position, const std::function<void(Slide&)>& change);
@@ -66,8 +90,22 @@ private:
     KelvaneEngine* engine = nullptr;
     QWidget* railContainer = nullptr;
     QLabel* countLabel = nullptr;
-    QScrollArea* detailArea = nullptr;
+    QWidget* detailHolder = nullptr;
+    QScrollArea* detailArea = nullptr; // the one shown; each new pane comes in a new one
     QString selectedCueId;
+
+    // What the slide pane shows, to tell a change that leaves it as it is.
+    QString paneCueId; // empty while the placeholder shows
+    QString paneTitle;
+    int paneKind = -1;
+    QList<SlideTileView> paneTiles;
+    QWidget* paneHeader = nullptr; // a child of the pane, replaced on every change
+
+    // The too-long verdicts already given, by lower-third text, for the judging theme as
+    // stored: asking the shared overflow cache writes its template out for every slide, which
+    // for a long song costs more than the rest of a rebuild that changes nothing.
+    QByteArray verdictTheme;
+    QHash<QString, bool> tooLongVerdicts;
 
     QList<CueRowView> rows; // the rail's rows, in running order
     QString railLiveId;     // the live cue id the rows show
