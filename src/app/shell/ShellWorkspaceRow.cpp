@@ -12,6 +12,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "workspaces/cueplan/CuePlanWorkspace.h"
 #include "workspaces/edit/EditWorkspace.h"
 
 #include <QButtonGroup>
@@ -263,7 +264,7 @@ QStackedWidget* ShellWindow::buildCenterStage()
         connect(m_detection, &DetectionController::verseSuggestions, bible, &BibleWorkspace::showVerseSuggestions);
     }
     addPlace("LooksWorkspace");
-    addPlace("CuePlanWorkspace");
+    m_centerStage->addWidget(new CuePlanWorkspace(m_engine));
     if (m_tabGroup && m_tabGroup->checkedId() >= 0)
         m_centerStage->setCurrentIndex(m_tabGroup->checkedId());
     return m_centerStage;
