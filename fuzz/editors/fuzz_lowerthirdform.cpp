@@ -6,12 +6,11 @@
 #include "model/service/LowerThird.h"
 
 #include "common/FuzzCheck.h"
+#include "common/FuzzWidgets.h"
 
 #include <QApplication>
 #include <QJsonObject>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -57,15 +56,7 @@ ryx::LowerThird savedThroughForm(const ryx::LowerThird& record)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir folder;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    // Kept to the end: torn down at exit, its font caches would read as leaks.
-    static QApplication* app = new QApplication(*argc, *argv);
-    QApplication::setOrganizationName(u"Morvath"_s);
-    QApplication::setApplicationName(u"KelvaneFuzz"_s);
-    Q_UNUSED(app);
+    ryx::fuzz::startWidgetApplication(argc, argv);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "render/canvas/ObjectCanvasWidget.h"
 
 #include "common/FuzzCheck.h"
+#include "common/FuzzWidgets.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -81,15 +81,7 @@ void openStageEditor()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir folder;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    // Kept to the end: torn down at exit, its font caches would read as leaks.
-    static QApplication* app = new QApplication(*argc, *argv);
-    QApplication::setOrganizationName(u"Morvath"_s);
-    QApplication::setApplicationName(u"KelvaneFuzz"_s);
-    Q_UNUSED(app);
+    ryx::fuzz::startWidgetApplication(argc, argv);
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "scripture/workspace/BibleWorkspace.h"
 #include "speech/models/SpeechModels.h"
 #include "workspaces/edit/EditWorkspace.h"
+#include "workspaces/looks/LooksWorkspace.h"
 
 #include "../common/DialogDriver.h"
 #include "../common/PulseSinks.h"
@@ -238,6 +239,7 @@ void MainWindowTest::tabsShowTheirPages()
     QVERIFY(dynamic_cast<ryx::SongWorkspace*>(stage->widget(1)));
     QVERIFY(dynamic_cast<ryx::EditWorkspace*>(stage->widget(2)));
     QVERIFY(dynamic_cast<ryx::BibleWorkspace*>(stage->widget(3)));
+    QVERIFY(dynamic_cast<ryx::LooksWorkspace*>(stage->widget(4)));
 }
 
 void MainWindowTest::startButtonAndScope()

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace ryx;
 using namespace enginetest;
@@ -56,6 +58,9 @@ private slots:
     void storesThenActivates_data();
     void storesThenActivates();
     void unknownIdChangesNothing();
+    void activatesAndStores_data();
+    void activatesAndStores();
+    void firstMatchInListOrder();
 };
 
 void ActiveThemeTest::storesThenActivates_data()
@@ -128,6 +133,66 @@ void ActiveThemeTest::unknownIdChangesNothing()
     KelvaneEngine reopened;
     QCOMPARE(reopened.activeTheme.id, before);
     QCOMPARE(reopened.activeLookId, u"look-1"_s);
+}
+
+void ActiveThemeTest::activatesAndStores_data()
+{
+    QTest::addColumn<bool>("alreadyActive");
+    QTest::addColumn<QString>("activeLook");
+    QTest::addColumn<QStringList>("heard");
+    const QStringList withLook{u"activeLookChanged"_s, u"themeChanged"_s};
+    const QStringList withoutLook{u"themeChanged"_s};
+    QTest::newRow("another theme, a look active") << false << u"look-1"_s << withLook;
+    QTest::newRow("another theme, no look") << false << QString() << withoutLook;
+    // Choosing the active theme again still replaces the look and announces the theme.
+    QTest::newRow("the active theme, a look active") << true << u"look-1"_s << withLook;
+    QTest::newRow("the active theme, no look") << true << QString() << withoutLook;
+}
+
+void ActiveThemeTest::activatesAndStores()
+{
+    QFETCH(bool, alreadyActive);
+    QFETCH(QString, activeLook);
+    QFETCH(QStringList, heard);
+    storeActiveLook(activeLook);
+
+    QString chosen;
+    {
+        KelvaneEngine engine;
+        QVERIFY(engine.themes.size() >= 2);
+        chosen = alreadyActive ? engine.activeTheme.id : engine.themes.last().id;
+        QVERIFY(alreadyActive || chosen != engine.activeTheme.id);
+        const qsizetype count = engine.themes.size();
+        ThemeSignals signalsHeard(engine);
+        engine.setActiveTheme(chosen);
+        QCOMPARE(signalsHeard.names, heard);
+        QCOMPARE(engine.activeTheme.id, chosen);
+        const auto listed = std::find_if(engine.themes.cbegin(), engine.themes.cend(),
+                                         [&](const Theme& theme) { return theme.id == chosen; });
+        QCOMPARE(engine.activeTheme.name, listed->name);
+        QCOMPARE(engine.activeLookId, QString());
+        QCOMPARE(engine.themes.size(), count);
+    }
+    KelvaneEngine reopened;
+    QCOMPARE(reopened.store.loadValue(u"activeThemeId"_s), chosen);
+    QCOMPARE(reopened.activeTheme.id, chosen);
+    QCOMPARE(reopened.store.loadValue(u"activeLookId"_s), QString());
+    QCOMPARE(reopened.activeLookId, QString());
+}
+
+void ActiveThemeTest::firstMatchInListOrder()
+{
+    KelvaneEngine engine;
+    Theme first = engine.themes.first();
+    Theme twin = first;
+    twin.name = u"Twin"_s;
+    twin.background = QColor(1, 2, 3);
+    first.name = u"First"_s;
+    // Two entries with one id (as a hand-edited library might hold): the first one wins.
+    engine.themes = {engine.themes.last(), first, twin};
+    engine.setActiveTheme(first.id);
+    QCOMPARE(engine.activeTheme.name, u"First"_s);
+    QCOMPARE(engine.activeTheme.background, first.background);
 }
 
 QTEST_GUILESS_MAIN(ActiveThemeTest)

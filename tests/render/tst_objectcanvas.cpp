@@ -86,6 +86,8 @@ private slots:
     void hoverCursors_data();
     void hoverCursors();
     void hiddenAndLockedDrawing();
+    void dragPaintsAsAtRest_data();
+    void dragPaintsAsAtRest();
     void previewPlayAndStop();
     void previewCycle_data();
     void previewCycle();
@@ -484,6 +486,88 @@ void ObjectCanvasTest::hiddenAndLockedDrawing()
     QCOMPARE(whitePixels, 0);
     // Dotted: the outline has gaps.
     QVERIFY(amberPixels < c.at(0.24, 0).x() - 10);
+}
+
+// While an object is dragged the others and its outline are drawn from images made at the
+// drag's start; what shows must be what the same objects show at rest, and an object changed
+// during the drag must show its change.
+void ObjectCanvasTest::dragPaintsAsAtRest_data()
+{
+    QTest::addColumn<int>("dragged");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("changeBelow");
+
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? QByteArrayLiteral(" at 1x") : QByteArrayLiteral(" at 2x");
+        QTest::newRow(QByteArray("middle" + at).constData()) << 2 << ratio << false;
+        QTest::newRow(QByteArray("bottom" + at).constData()) << 0 << ratio << false;
+        QTest::newRow(QByteArray("top" + at).constData()) << 4 << ratio << false;
+        QTest::newRow(QByteArray("changed below" + at).constData()) << 2 << ratio << true;
+    }
+}
+
+void ObjectCanvasTest::dragPaintsAsAtRest()
+{
+    QFETCH(int, dragged);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, changeBelow);
+    Canvas c;
+    QList<CanvasObject> objects;
+    for (int i = 0; i < 5; ++i) {
+        CanvasObject o = shapeAt({0.08 + 0.14 * i, 0.12 + 0.1 * i, 0.3, 0.3}, QStringLiteral("o%1").arg(i), i);
+        o.color = QColor::fromHsv(i * 60, 200, 230, i % 2 ? 140 : 255);
+        o.rotation = i * 7;
+        objects.append(o);
+    }
+    objects[1].kind = 0;
+    objects[1].text = QStringLiteral("Grace upon grace");
+    objects[1].fontSize = 90;
+    objects[3].visible = false;
+    c.widget.setObjects(objects);
+    c.widget.setShowGuides(true);
+    c.widget.setBackground(1, QColor(20, 40, 90), 30, {}, 0, 0);
+
+    auto paint = [&] {
+        QImage image(c.widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        c.widget.render(&image);
+        return image;
+    };
+    const QRectF start = c.widget.objects().at(dragged).rect;
+    // Near its top-left corner, which no later object covers, clear of the handles.
+    const QPoint from = c.widget.toWidget(start).topLeft().toPoint() + QPoint(14, 14);
+    QTest::mousePress(&c.widget, Qt::LeftButton, {}, from);
+    QCOMPARE(c.widget.selection(), dragged);
+    QTest::mouseMove(&c.widget, from + QPoint(7, 3));
+    paint(); // the layers are made
+    QTest::mouseMove(&c.widget, from + QPoint(23, 11));
+    if (changeBelow) {
+        c.widget.objectAt(0)->color = QColor(250, 250, 40);
+        c.widget.update();
+    }
+    const QImage moving = paint();
+    QTest::mouseRelease(&c.widget, Qt::LeftButton, {}, from + QPoint(23, 11));
+    QVERIFY(c.widget.objects().at(dragged).rect != start);
+    const QImage resting = paint();
+
+    QCOMPARE(moving.size(), resting.size());
+    int worst = 0;
+    int differing = 0;
+    for (int y = 0; y < moving.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(moving.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(resting.constScanLine(y));
+        for (int x = 0; x < moving.width(); ++x) {
+            const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            worst = std::max(worst, d);
+            differing += d > 0 ? 1 : 0;
+        }
+    }
+    // The layers and the outline are blended as images, not stroke by stroke: edge pixels
+    // may round differently, by a level or two, nothing more.
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    QVERIFY2(differing < moving.width() * moving.height() / 100, qPrintable(QString::number(differing)));
 }
 
 void ObjectCanvasTest::previewPlayAndStop()

@@ -257,11 +257,6 @@ ThemeEditorDialog::~ThemeEditorDialog()
     }
 }
 
-bool ThemeEditorDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    return QDialog::eventFilter(watched, event);
-}
-
 CanvasObject& ThemeEditorDialog::editableObject(ObjectCanvasWidget* canvas, int index)
 {
     if (CanvasObject* object = canvas ? canvas->objectAt(index) : nullptr)
@@ -483,8 +478,6 @@ void ThemeEditorDialog::deleteObjects()
     rebuildObjectList();
     rebuildInspector();
 }
-
-void ThemeEditorDialog::rebuildObjectList() {}
 
 void ThemeEditorDialog::showEvent(QShowEvent* event)
 {

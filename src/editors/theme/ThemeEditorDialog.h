@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QListWidget;
@@ -77,7 +78,8 @@ public:
     void deleteByFocus();
     void deleteObjects();
 
-    // Filled by the inspector and object-list code; empty until then.
+    // The inspector (ThemeEditorInspector.cpp) and the OBJECTS list (ThemeEditorObjectList.cpp),
+    // each rebuilt whole from the canvas.
     void rebuildInspector();
     void rebuildObjectList();
 
@@ -134,6 +136,30 @@ public:
     QToolButton* playButton = nullptr;
     QPushButton* activeButton = nullptr;
     QMenu* templateMenu = nullptr;
+
+    // OBJECTS list (ThemeEditorObjectList.cpp). One row as shown: rebuildObjectList leaves
+    // the rows alone when the rows it would build equal these, so a drag, which announces
+    // every move, rebuilds nothing.
+    struct ObjectListRow {
+        int index = -1;
+        QString id;
+        int kind = 0;
+        QString name;
+        bool visible = true;
+        bool multiSelected = false;
+        bool current = false;
+        bool operator==(const ObjectListRow&) const = default;
+    };
+    // Canvas indices topmost first: zIndex descending, canvas order among equal ones.
+    static QList<int> objectListOrder(const QList<CanvasObject>& objects);
+    // The label, else the first 20 characters of a text ("Text" when empty), "Shape", "Image".
+    static QString objectListName(const CanvasObject& object);
+    // Row actions; an index without an object does nothing.
+    void bringObjectForward(int index);
+    void sendObjectBackward(int index);
+    void toggleObjectVisibility(int index);
+    void renameObject(int index);
+    std::optional<QList<ObjectListRow>> shownObjectRows;
 
     static constexpr int kUndoLimit = 100;
 

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
 #include <QUuid>
 
 #include <algorithm>
@@ -137,6 +138,7 @@ void ObjectCanvasWidget::setClock(Clock clock)
 
 void ObjectCanvasWidget::setObjects(const QList<CanvasObject>& objects)
 {
+    dropDragLayers();
     m_objects = objects;
     if (m_selection >= m_objects.size())
         m_selection = -1;
@@ -147,6 +149,8 @@ void ObjectCanvasWidget::setObjects(const QList<CanvasObject>& objects)
 
 CanvasObject* ObjectCanvasWidget::objectAt(int index)
 {
+    // The caller may change the object.
+    dropDragLayers();
     if (index < 0 || index >= m_objects.size())
         return nullptr;
     return &m_objects[index];
@@ -154,6 +158,7 @@ CanvasObject* ObjectCanvasWidget::objectAt(int index)
 
 CanvasObject* ObjectCanvasWidget::selectedObject()
 {
+    dropDragLayers();
     return objectAt(m_selection);
 }
 
@@ -161,6 +166,7 @@ void ObjectCanvasWidget::setSelection(int index)
 {
     if (index < -1 || index >= m_objects.size() || index == m_selection)
         return;
+    dropDragLayers();
     m_selection = index;
     emit selectionChanged(m_selection);
     update();
@@ -168,6 +174,7 @@ void ObjectCanvasWidget::setSelection(int index)
 
 void ObjectCanvasWidget::addObject(int kind)
 {
+    dropDragLayers();
     CanvasObject o;
     o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     o.kind = kind;
@@ -200,6 +207,7 @@ void ObjectCanvasWidget::deleteSelected()
 {
     if (m_selection < 0 || m_selection >= m_objects.size())
         return;
+    dropDragLayers();
     m_objects.removeAt(m_selection);
     m_selection = -1;
     emit objectsChanged();
@@ -212,6 +220,7 @@ void ObjectCanvasWidget::removeObjects(const QSet<QString>& ids)
 {
     if (ids.isEmpty())
         return;
+    dropDragLayers();
     const QString selectedId = m_selection >= 0 && m_selection < m_objects.size() ? m_objects[m_selection].id : QString();
     const bool keep = m_selection >= 0 && !ids.contains(selectedId);
     m_objects.removeIf([&ids](const CanvasObject& o) { return ids.contains(o.id); });
@@ -249,12 +258,14 @@ int ObjectCanvasWidget::minZIndex() const
 void ObjectCanvasWidget::setShowGuides(bool show)
 {
     m_showGuides = show;
+    dropDragLayers();
     update();
 }
 
 void ObjectCanvasWidget::setShowRulers(bool show)
 {
     m_showRulers = show;
+    dropDragLayers();
     update();
 }
 
@@ -268,6 +279,7 @@ void ObjectCanvasWidget::setBackground(int mode, const QColor& secondColor, doub
     m_imageFit = fit;
     m_dim = dim;
     m_image = QImage();
+    dropDragLayers();
     update();
 }
 
@@ -276,6 +288,7 @@ void ObjectCanvasWidget::setSampleContent(const QString& contentKind,
 {
     m_contentKind = contentKind;
     m_lowerThirdSettings = settings;
+    dropDragLayers();
     update();
 }
 
@@ -284,6 +297,7 @@ void ObjectCanvasWidget::setMotionPreviewEnabled(bool enabled)
     if (enabled == m_motionPreview)
         return;
     m_motionPreview = enabled;
+    dropDragLayers();
     if (!enabled) {
         m_motionPlaying = false;
         if (m_previewTimer)
@@ -410,8 +424,11 @@ QList<int> ObjectCanvasWidget::drawingOrder() const
 void ObjectCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     const QRectF frame = frameRect();
+    // The layers of a drag cover the whole widget, its black included.
+    if (!m_motionPreview && paintWithDragLayers(painter, frame))
+        return;
+    painter.fillRect(rect(), Qt::black);
     if (m_motionPreview)
         paintPreview(painter, frame);
     else
@@ -492,7 +509,7 @@ void ObjectCanvasWidget::paintFrameBackground(QPainter& painter, const QRectF& f
     }
 }
 
-void ObjectCanvasWidget::paintNormal(QPainter& painter, const QRectF& frame)
+void ObjectCanvasWidget::paintUnderObjects(QPainter& painter, const QRectF& frame)
 {
     paintFrameBackground(painter, frame);
     painter.setPen(QPen(kFrameOutline, 1));
@@ -524,10 +541,13 @@ void ObjectCanvasWidget::paintNormal(QPainter& painter, const QRectF& frame)
             painter.drawLine(QPointF(frame.left(), y), QPointF(frame.left() + length, y));
         }
     }
+}
 
+void ObjectCanvasWidget::paintObjects(QPainter& painter, const QRectF& frame, const QList<int>& indices)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF canvas(0, 0, kCanvasWidth, kCanvasHeight);
-    for (const int i : drawingOrder()) {
+    for (const int i : indices) {
         const CanvasObject& o = m_objects[i];
         const bool selected = i == m_selection;
         if (!o.visible && !selected)
@@ -543,9 +563,13 @@ void ObjectCanvasWidget::paintNormal(QPainter& painter, const QRectF& frame)
         paintThemeObject(painter, drawn, canvas, nullptr, -1, false);
         painter.restore();
     }
+}
 
+void ObjectCanvasWidget::paintSelection(QPainter& painter)
+{
     if (m_selection < 0 || m_selection >= m_objects.size())
         return;
+    painter.setRenderHint(QPainter::Antialiasing);
     const CanvasObject& selected = m_objects[m_selection];
     const QRectF r = toWidget(selected.rect);
     if (selected.locked) {
@@ -556,6 +580,100 @@ void ObjectCanvasWidget::paintNormal(QPainter& painter, const QRectF& frame)
     }
     drawSelectionOutline(painter, r, QColor(255, 255, 255, 235), Qt::DashLine);
     drawHandles(painter, r);
+}
+
+void ObjectCanvasWidget::paintNormal(QPainter& painter, const QRectF& frame)
+{
+    paintUnderObjects(painter, frame);
+    paintObjects(painter, frame, drawingOrder());
+    paintSelection(painter);
+}
+
+void ObjectCanvasWidget::dropDragLayers()
+{
+    m_dragBelow = QImage();
+    m_dragAbove = QImage();
+    m_dragOutline = QImage();
+    m_dragLayerObject = -1;
+}
+
+void ObjectCanvasWidget::paintDragSelection(QPainter& painter, qreal ratio)
+{
+    const QRectF r = toWidget(m_objects[m_selection].rect);
+    if (m_dragOutline.isNull()) {
+        // Room for the outer pen and the handles around the rectangle.
+        constexpr double kMargin = kHandleSize / 2 + 4;
+        const QRectF device(r.topLeft() * ratio - QPointF(kMargin, kMargin) * ratio,
+                            (r.size() + QSizeF(2 * kMargin, 2 * kMargin)) * ratio);
+        m_dragOutlineOrigin = QPoint(qFloor(device.left()), qFloor(device.top()));
+        const QSize pixels(qCeil(device.right()) - m_dragOutlineOrigin.x() + 1,
+                           qCeil(device.bottom()) - m_dragOutlineOrigin.y() + 1);
+        m_dragOutline = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_dragOutline.setDevicePixelRatio(ratio);
+        m_dragOutline.fill(Qt::transparent);
+        m_dragOutlineRect = r;
+        QPainter outline(&m_dragOutline);
+        outline.translate(-QPointF(m_dragOutlineOrigin) / ratio);
+        paintSelection(outline);
+    }
+    const QPointF shift = (r.topLeft() - m_dragOutlineRect.topLeft()) * ratio;
+    const QPoint whole = shift.toPoint();
+    const bool sameShape = std::abs(r.width() - m_dragOutlineRect.width()) < 1e-9
+                           && std::abs(r.height() - m_dragOutlineRect.height()) < 1e-9;
+    if (!sameShape || std::abs(shift.x() - whole.x()) > 1e-6 || std::abs(shift.y() - whole.y()) > 1e-6) {
+        paintSelection(painter);
+        return;
+    }
+    painter.drawImage(QPointF(m_dragOutlineOrigin + whole) / ratio, m_dragOutline);
+}
+
+// During a drag only the dragged object moves: the rest is drawn once into two layers,
+// below and above it, at the device's pixels, so each move draws one object between two
+// copies. Anything else (a rotated painter, the motion preview) paints the usual way.
+bool ObjectCanvasWidget::paintWithDragLayers(QPainter& painter, const QRectF& frame)
+{
+    if (m_dragHandle == kNoHandle || !m_dragged || m_selection < 0 || m_selection >= m_objects.size())
+        return false;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0)
+        return false;
+    const qreal ratio = device.m11();
+    if (m_dragBelow.isNull() || m_dragLayerSize != size() || m_dragLayerRatio != ratio
+        || m_dragLayerObject != m_selection || m_dragLayerBackground != backgroundColor) {
+        const QList<int> order = drawingOrder();
+        const qsizetype at = order.indexOf(m_selection);
+        const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+        // Everything below is opaque (the widget is filled black first), so it is copied,
+        // not blended.
+        m_dragBelow = QImage(pixels, QImage::Format_RGB32);
+        m_dragBelow.setDevicePixelRatio(ratio);
+        m_dragBelow.fill(Qt::black);
+        {
+            QPainter below(&m_dragBelow);
+            paintUnderObjects(below, frame);
+            paintObjects(below, frame, order.first(at));
+        }
+        m_dragAbove = QImage();
+        const QList<int> above = order.sliced(at + 1);
+        if (std::any_of(above.cbegin(), above.cend(), [this](int i) { return m_objects[i].visible; })) {
+            m_dragAbove = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_dragAbove.setDevicePixelRatio(ratio);
+            m_dragAbove.fill(Qt::transparent);
+            QPainter painter(&m_dragAbove);
+            paintObjects(painter, frame, above);
+        }
+        m_dragLayerSize = size();
+        m_dragLayerRatio = ratio;
+        m_dragLayerObject = m_selection;
+        m_dragLayerBackground = backgroundColor;
+        m_dragOutline = QImage();
+    }
+    painter.drawImage(QPointF(0, 0), m_dragBelow);
+    paintObjects(painter, frame, {m_selection});
+    if (!m_dragAbove.isNull())
+        painter.drawImage(QPointF(0, 0), m_dragAbove);
+    paintDragSelection(painter, ratio);
+    return true;
 }
 
 // A press on a locked selection is left to the parent; a press elsewhere leaves it the
@@ -594,6 +712,7 @@ void ObjectCanvasWidget::mousePressEvent(QMouseEvent* event)
     if (m_selection != before)
         emit selectionChanged(m_selection);
     m_dragged = false;
+    dropDragLayers();
     if (m_selection >= 0) {
         m_pressPos = p;
         m_pressRect = m_objects[m_selection].rect;
@@ -685,6 +804,7 @@ void ObjectCanvasWidget::mouseReleaseEvent(QMouseEvent*)
         emit committed();
     m_dragHandle = kNoHandle;
     m_dragged = false;
+    dropDragLayers();
 }
 
 } // namespace ryx

@@ -104,6 +104,12 @@ private:
     QList<int> drawingOrder() const;
     void paintPreview(QPainter& painter, const QRectF& frame);
     void paintNormal(QPainter& painter, const QRectF& frame);
+    void paintUnderObjects(QPainter& painter, const QRectF& frame);
+    void paintObjects(QPainter& painter, const QRectF& frame, const QList<int>& indices);
+    void paintSelection(QPainter& painter);
+    bool paintWithDragLayers(QPainter& painter, const QRectF& frame);
+    void dropDragLayers();
+    void paintDragSelection(QPainter& painter, qreal ratio);
     void paintFrameBackground(QPainter& painter, const QRectF& frame);
     void updateHoverCursor(const QPointF& pos);
 
@@ -122,6 +128,19 @@ private:
     int m_imageFit = 0; // 0 fill, 1 fit, 2 stretch
     double m_dim = 0;
     QImage m_image;
+    // While an object is dragged, what is drawn below it and above it, in device pixels;
+    // built at the first paint of the drag and dropped by anything that may change them.
+    QImage m_dragBelow;
+    QImage m_dragAbove;
+    QSize m_dragLayerSize;
+    qreal m_dragLayerRatio = 0;
+    int m_dragLayerObject = -1;
+    QColor m_dragLayerBackground;
+    // The moved object's outline and handles as drawn where the drag began, with the device
+    // pixel of its top-left corner; moves by whole device pixels reuse it.
+    QImage m_dragOutline;
+    QPoint m_dragOutlineOrigin;
+    QRectF m_dragOutlineRect;
     bool m_motionPreview = false;
     bool m_motionPlaying = false;
     qint64 m_playStartMs = 0;
