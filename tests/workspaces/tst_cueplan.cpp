@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -180,6 +181,7 @@ private slots:
     void previewMarks();
     void mediaTiles_data();
     void mediaTiles();
+    void mediaPictureFollowsFile();
     void playlistMenu();
     void slideStepKeepsTiles();
 };
@@ -571,6 +573,46 @@ void CuePlanTest::mediaTiles()
     QCOMPARE(shown->pixmap().isNull(), !text.isEmpty());
     if (text.isEmpty())
         QCOMPARE(shown->pixmap().size(), QSize(160, 90));
+}
+
+void CuePlanTest::mediaPictureFollowsFile()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(u"x.bmp"_s);
+    auto save = [&](const QColor& colour, const QDateTime& modified) {
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QDateTime stamp = QDateTime::currentDateTime().addSecs(-60);
+    save(Qt::red, stamp);
+    Page page(paneltest::freshEngine());
+    KelvaneEngine& engine = *page.engine;
+    Cue cue = enginetest::namedCue(0, 0, CueKind::Media);
+    Slide slide;
+    slide.kind = SlideKind::Image;
+    slide.source = path;
+    cue.slides = {slide};
+    engine.appendCue(cue);
+    page.open();
+    engine.goLive(0, 0);
+    auto shownColour = [&] {
+        const QLabel* picture = page.tiles().first()->findChild<QLabel*>(u"RunTilePicture"_s);
+        return picture->pixmap().toImage().pixelColor(80, 45);
+    };
+    QCOMPARE(shownColour(), QColor(Qt::red));
+
+    // Rewritten under the same time and size, the kept picture stays: a rebuild reads no file.
+    save(Qt::blue, stamp);
+    engine.updateCue(engine.runningOrder.first());
+    QCOMPARE(shownColour(), QColor(Qt::red));
+    // A new file time is a new picture.
+    save(Qt::blue, stamp.addSecs(10));
+    engine.updateCue(engine.runningOrder.first());
+    QCOMPARE(shownColour(), QColor(Qt::blue));
 }
 
 void CuePlanTest::playlistMenu()
