@@ -136,7 +136,6 @@ public:
     void switchWorkspace(int index);
     void addPublicDomainHymns();
     void addHymns(const QList<Song>& hymns);
-    void endService();
     void backUpLibraryToDocuments();
 
     // Menu bar, built once by the constructor, and the commands only it reaches.

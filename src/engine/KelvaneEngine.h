@@ -132,6 +132,14 @@ public:
     Slide liveSlide() const;
     LiveState liveState() const;
     void restartAutoAdvance();
+    // The service's three controls, shared by the menu and the Cue Plan page; each writes
+    // `serviceState`, announces it and then restarts auto-advance, which stays off while
+    // held. On air takes the first cue live only from pre-service; an empty order stays put.
+    void goOnAir();
+    // Nothing before the service is on air; otherwise on air and held swap.
+    void holdOrResumeService();
+    // Nothing live, blanked, back to pre-service.
+    void endService();
     void setSongCreditPlacement(SongCreditPlacement placement);
     void takeSongLive(const QString& songId, int slideIndex);
     void setScrollSpeed(double speed);

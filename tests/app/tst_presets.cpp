@@ -12,6 +12,7 @@
 
 #include "../common/PulseSinks.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -325,7 +326,9 @@ void PresetsTest::endService()
 
     QSignalSpy state(engine, &ryx::KelvaneEngine::serviceStateChanged);
     QSignalSpy live(engine, &ryx::KelvaneEngine::liveChanged);
-    window->endService();
+    QAction* end = window->findChild<QAction*>(u"endServiceAction"_s);
+    QVERIFY(end);
+    end->trigger();
     QCOMPARE(state.count(), 1);
     QCOMPARE(engine->serviceState, 0);
     QCOMPARE(engine->liveCueIndex, -1);

@@ -41,13 +41,6 @@ void run(Edit* edit, EditCommand command)
     }
 }
 
-void announceServiceState(KelvaneEngine& engine, int state)
-{
-    engine.serviceState = state;
-    emit engine.serviceStateChanged();
-    engine.restartAutoAdvance();
-}
-
 } // namespace
 
 bool applyEditCommand(QWidget* focus, EditCommand command)
@@ -76,22 +69,6 @@ QString arrangementCueId(const KelvaneEngine& engine)
             return cue.id;
     }
     return {};
-}
-
-void goOnAir(KelvaneEngine& engine)
-{
-    if (engine.runningOrder.isEmpty())
-        return;
-    if (engine.serviceState == 0)
-        engine.goLive(0, 0);
-    announceServiceState(engine, 1);
-}
-
-void holdOrResumeService(KelvaneEngine& engine)
-{
-    if (engine.serviceState == 0)
-        return;
-    announceServiceState(engine, engine.serviceState == 1 ? 2 : 1);
 }
 
 QString ensureSpeechModelFolder()

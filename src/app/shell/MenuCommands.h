@@ -19,12 +19,6 @@ bool applyEditCommand(QWidget* focus, EditCommand command);
 // song cue of the running order; empty when the order holds no song cue.
 QString arrangementCueId(const KelvaneEngine& engine);
 
-// Off air, the first cue goes live at its first slide; held, the service only resumes. An
-// empty running order changes nothing.
-void goOnAir(KelvaneEngine& engine);
-// Flips between on air and held; off air nothing changes.
-void holdOrResumeService(KelvaneEngine& engine);
-
 // The first folder holding speech models, else the application data folder's "models"
 // (made with its parents when missing).
 QString ensureSpeechModelFolder();

@@ -208,10 +208,10 @@ void ShellWindow::buildMenuBar()
     add(workspace, tr("Logo / Watermark…"), u"logoWatermarkAction"_s, {},
         [this] { openModal(new PropOverlayEditorDialog(this)); });
     workspace->addSeparator();
-    add(workspace, tr("Go On Air"), u"goOnAirAction"_s, key("Ctrl+Meta+G"), [this] { goOnAir(*m_engine); });
+    add(workspace, tr("Go On Air"), u"goOnAirAction"_s, key("Ctrl+Meta+G"), [this] { m_engine->goOnAir(); });
     add(workspace, tr("Hold / Resume Service"), u"holdServiceAction"_s, key("Ctrl+Meta+H"),
-        [this] { holdOrResumeService(*m_engine); });
-    add(workspace, tr("End Service"), u"endServiceAction"_s, key("Ctrl+Meta+E"), [this] { endService(); });
+        [this] { m_engine->holdOrResumeService(); });
+    add(workspace, tr("End Service"), u"endServiceAction"_s, key("Ctrl+Meta+E"), [this] { m_engine->endService(); });
 
     QMenu* detection = bar->addMenu(tr("&Detection"));
     detection->setObjectName(u"detectionMenu"_s);

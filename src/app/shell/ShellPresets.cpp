@@ -95,13 +95,4 @@ void ShellWindow::addHymns(const QList<Song>& hymns)
                              8000);
 }
 
-void ShellWindow::endService()
-{
-    m_engine->clear();
-    m_engine->serviceState = 0;
-    emit m_engine->serviceStateChanged();
-    // Stays off: the output is blank now.
-    m_engine->restartAutoAdvance();
-}
-
 } // namespace ryx

@@ -12,6 +12,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "workspaces/cueplan/CuePlanWorkspace.h"
 #include "workspaces/edit/EditWorkspace.h"
 #include "workspaces/looks/LooksWorkspace.h"
 
@@ -251,12 +252,6 @@ QStackedWidget* ShellWindow::buildCenterStage()
     m_centerStage->addWidget(new StageWorkspace(m_engine));
     m_centerStage->addWidget(new SongWorkspace(m_engine));
     m_centerStage->addWidget(new EditWorkspace(m_engine));
-    // LOOKS and CUE PLAN keep their indices until their workspaces exist.
-    auto addPlace = [this](const char* place) {
-        auto* empty = new QWidget;
-        empty->setObjectName(QString::fromLatin1(place));
-        m_centerStage->addWidget(empty);
-    };
     auto* bible = new BibleWorkspace(m_engine);
     m_centerStage->addWidget(bible);
     if (m_detection) {
@@ -264,7 +259,7 @@ QStackedWidget* ShellWindow::buildCenterStage()
         connect(m_detection, &DetectionController::verseSuggestions, bible, &BibleWorkspace::showVerseSuggestions);
     }
     m_centerStage->addWidget(new LooksWorkspace(m_engine));
-    addPlace("CuePlanWorkspace");
+    m_centerStage->addWidget(new CuePlanWorkspace(m_engine));
     if (m_tabGroup && m_tabGroup->checkedId() >= 0)
         m_centerStage->setCurrentIndex(m_tabGroup->checkedId());
     return m_centerStage;

@@ -4,8 +4,12 @@
 #include "model/media/MediaFiles.h"
 #include "render/slides/ImageCache.h"
 
+#include <QCache>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
+
+using namespace Qt::StringLiterals;
 
 namespace ryx {
 
@@ -25,6 +29,35 @@ QString videoThumbnailPath(const KelvaneEngine& engine, const QString& path)
     return {};
 }
 
+// Scaled pictures by file, file time and side, in KiB: a grid rebuilt on every live change
+// neither scales nor converts a picture it showed before. Unreadable files are kept as
+// null pictures so that they are not probed again until they change.
+constexpr int kPictureBudgetKiB = 32 * 1024;
+
+QCache<QString, QPixmap>& pictureCache()
+{
+    static QCache<QString, QPixmap> cache(kPictureBudgetKiB);
+    return cache;
+}
+
+QPixmap scaledPicture(const QFileInfo& file, int side)
+{
+    const QString key = u"%1\x1f%2\x1f%3\x1f%4"_s.arg(file.absoluteFilePath())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(file.size())
+                            .arg(side);
+    if (const QPixmap* kept = pictureCache().object(key))
+        return *kept;
+    // Decoded once for every caller through the shared cache; the stage repaints each second.
+    const QImage image = cachedImage(file.filePath());
+    QPixmap picture;
+    if (!image.isNull())
+        picture = QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
+    pictureCache().insert(key, new QPixmap(picture), int(bytes / 1024) + 1);
+    return picture;
+}
+
 } // namespace
 
 QPixmap slideMediaThumbnail(const KelvaneEngine& engine, const Slide& slide, int side)
@@ -35,13 +68,17 @@ QPixmap slideMediaThumbnail(const KelvaneEngine& engine, const Slide& slide, int
     if (path.isEmpty())
         return {};
     const QString candidate = slide.kind == SlideKind::Image ? path : videoThumbnailPath(engine, path);
-    if (candidate.isEmpty() || !QFileInfo::exists(candidate))
+    if (candidate.isEmpty() || side <= 0)
         return {};
-    // Decoded once for every caller through the shared cache; the stage repaints each second.
-    const QImage image = cachedImage(candidate);
-    if (image.isNull() || side <= 0)
+    const QFileInfo file(candidate);
+    if (!file.exists())
         return {};
-    return QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return scaledPicture(file, side);
+}
+
+void clearSlideMediaThumbnails()
+{
+    pictureCache().clear();
 }
 
 } // namespace ryx

@@ -100,16 +100,8 @@ bool ServiceScheduler::check(const QDateTime& now)
 
     if (!templateId.isEmpty())
         engine->applyServiceTemplate(templateId);
-    if (engine && !engine->runningOrder.isEmpty()) {
-        if (engine->serviceState == 0)
-            engine->goLive(0, 0);
-        if (engine) {
-            engine->serviceState = 1;
-            emit engine->serviceStateChanged();
-            if (engine)
-                engine->restartAutoAdvance();
-        }
-    }
+    if (engine)
+        engine->goOnAir();
     emit fired();
     return true;
 }
