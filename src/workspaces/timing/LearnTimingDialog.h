@@ -22,6 +22,7 @@ class KelvaneEngine;
 class SongRecognizer;
 class TimelineCanvas;
 struct Cue;
+struct Slide;
 
 // Captures when each slide of a song's recording starts: Space drops a clip for the next
 // unplaced slide at the recogniser's playhead, the timeline moves and trims them, and Save
@@ -75,10 +76,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The last cue with the id in the running order now, or null: looked up at every use,
+    // so a cue removed meanwhile simply has no slides.
     const Cue* findCue() const;
-    int slideCount() const;
+    QList<Slide> cueSlides() const;
     void applyZoom(double pixelsPerSecond);
-    void rebuildSlideList();
+    void rebuildSlideList(const QList<Slide>& slides, int next);
 
     KelvaneEngine* m_engine = nullptr;
     SongRecognizer* m_recognizer = nullptr;
