@@ -163,6 +163,7 @@ private slots:
     void cancelStoresNothing_data();
     void cancelStoresNothing();
     void cueRemovedWhileOpen();
+    void unknownCueSavesNothing();
     void buttonsLeaveSpaceAndReturnToTheDialog_data();
     void buttonsLeaveSpaceAndReturnToTheDialog();
     void playheadTick();
@@ -514,6 +515,28 @@ void LearnTimingTest::cueRemovedWhileOpen()
     QTest::mouseClick(button(dialog, u"Save"_s), Qt::LeftButton);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(storedBytes(kStoredKey), QByteArray(R"({"slides":[1,2],"starts":[8,12]})"));
+}
+
+void LearnTimingTest::unknownCueSavesNothing()
+{
+    // No cue with the id: no key, so nothing is read or written, not even under the bare
+    // prefix every stored timing lives below.
+    addFiveSlideCue();
+    QSettings().setValue(u"songTimings"_s, QByteArray(R"({"slides":[0,1],"starts":[1,2]})"));
+    LearnTimingDialog* dialog = open(u"no such cue"_s);
+    QVERIFY(dialog->timingKey().isEmpty());
+    QVERIFY(dialog->clips().isEmpty());
+    QCOMPARE(labelText(dialog, u".* slides"_s), u"0 / 0 slides"_s);
+    QCOMPARE(markButton(dialog)->text(), u"All placed"_s);
+    QVERIFY(!button(dialog, u"Save"_s)->isEnabled());
+
+    QSettings().remove(u"songTimings"_s);
+    dialog->clips() = {{0, 1.0, 1}, {1, 2.0, 2}};
+    dialog->refresh();
+    QVERIFY(!button(dialog, u"Save"_s)->isEnabled());
+    dialog->save();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(QSettings().allKeys().filter(u"songTimings"_s).isEmpty());
 }
 
 void LearnTimingTest::buttonsLeaveSpaceAndReturnToTheDialog_data()

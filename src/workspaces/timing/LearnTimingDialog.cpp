@@ -229,9 +229,11 @@ LearnTimingDialog::LearnTimingDialog(KelvaneEngine* engine, SongRecognizer* reco
     shortcut(QKeySequence(u"Ctrl+="_s), &LearnTimingDialog::zoomIn);
 
     // The stored timing, one clip per start; the loader pairs every start with a slide.
+    // A cue not found has no key: nothing is read, and Save stays off rather than writing a
+    // timing no song could ever find under the bare "songTimings/" prefix.
     if (cue)
         m_timingKey = songTimingKey(*cue);
-    const SongTiming stored = loadSongTiming(m_timingKey);
+    const SongTiming stored = m_timingKey.isEmpty() ? SongTiming() : loadSongTiming(m_timingKey);
     for (qsizetype i = 0; i < stored.starts.size(); ++i)
         m_clips.append({i < stored.slides.size() ? stored.slides.at(i) : int(i), stored.starts.at(i), m_nextClipId++});
 
@@ -383,6 +385,8 @@ void LearnTimingDialog::applyZoom(double pixelsPerSecond)
 
 void LearnTimingDialog::save()
 {
+    if (m_timingKey.isEmpty())
+        return;
     SongTiming timing;
     const TimingClips sorted = sortedClips();
     for (const TimingClip& clip : sorted) {
@@ -405,7 +409,7 @@ void LearnTimingDialog::refresh()
     m_redoButton->setEnabled(!m_redoStack.isEmpty());
     m_resetButton->setEnabled(!m_clips.isEmpty());
     m_deleteButton->setEnabled(m_selectedClipId != -1);
-    m_saveButton->setEnabled(m_clips.size() >= 2);
+    m_saveButton->setEnabled(m_clips.size() >= 2 && !m_timingKey.isEmpty());
 
     rebuildSlideList(slides, next);
     const int width = std::max(m_slideList->sizeHint().width(), kSlidePanelWidth) + 16;
