@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -239,6 +240,13 @@ void LearnTimingTest::opensWithoutTiming()
         QCOMPARE(rowTail(rows.at(i)), u"—"_s);
         QVERIFY(rows.at(i)->styleSheet().contains(u"transparent"_s));
     }
+    // As a person sees them: the NEXT row on the accent's tint, the others on the list's grey.
+    const auto reddish = [](QWidget* row) {
+        const QColor seen = row->grab().toImage().pixelColor(3, row->height() / 2);
+        return seen.red() > seen.green() + 15 && seen.red() > seen.blue() + 15;
+    };
+    QVERIFY(reddish(rows.at(0)));
+    QVERIFY(!reddish(rows.at(1)));
     QVERIFY(labelMatching(rows.at(2), u"03"_s));
     QVERIFY(labelMatching(rows.at(2), enginetest::slideName(1, 2)));
 

@@ -194,16 +194,16 @@ LearnTimingDialog::LearnTimingDialog(KelvaneEngine* engine, SongRecognizer* reco
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(12, 12, 12, 12);
     footer->setSpacing(12);
-    m_resetButton = makeOutlineButton(tr("Reset"));
-    m_deleteButton = makeOutlineButton(tr("Delete clip"));
+    m_resetButton = makeOutlineButton(u"Reset"_s);
+    m_deleteButton = makeOutlineButton(u"Delete clip"_s);
     footer->addWidget(m_resetButton);
     footer->addWidget(m_deleteButton);
-    footer->addWidget(makeLabel(tr("space marks the next slide · drag to move · right edge trims · ⌫ deletes · "
-                                   "Ctrl+Z undo"),
+    footer->addWidget(makeLabel(u"space marks the next slide · drag to move · right edge trims · ⌫ deletes · "
+                                u"Ctrl+Z undo"_s,
                                 10, whiteAt(102), false));
     footer->addStretch();
-    m_cancelButton = makeOutlineButton(tr("Cancel"));
-    m_saveButton = makeFilledButton(tr("Save"), kSaveGreen);
+    m_cancelButton = makeOutlineButton(u"Cancel"_s);
+    m_saveButton = makeFilledButton(u"Save"_s, kSaveGreen);
     footer->addWidget(m_cancelButton);
     footer->addWidget(m_saveButton);
     root->addLayout(footer);
@@ -403,7 +403,7 @@ void LearnTimingDialog::refresh()
     const int next = nextUnplacedSlide();
     m_countCaption->setText(tr("%1 / %2 slides").arg(m_clips.size()).arg(slides.size()));
     m_zoomCaption->setText(tr("%1 px/s").arg(int(m_canvas->pixelsPerSecond())));
-    m_markButton->setText(next >= 0 ? tr("Mark Slide %1").arg(next + 1) : tr("All placed"));
+    m_markButton->setText(next >= 0 ? tr("Mark Slide %1").arg(next + 1) : u"All placed"_s);
     m_markButton->setEnabled(next >= 0);
     m_undoButton->setEnabled(!m_undoStack.isEmpty());
     m_redoButton->setEnabled(!m_redoStack.isEmpty());
