@@ -447,7 +447,8 @@ private slots:
             return qGreen(pixel) > 150 && qRed(pixel) < 80 && qBlue(pixel) < 140 && qAlpha(pixel) > 200;
         };
         m_canvas->updatePlayhead();
-        QVERIFY(!green(grabbed(m_canvas, m_canvas->rect()).pixel(360, kMidY)));
+        const QImage without = grabbed(m_canvas, m_canvas->rect());
+        QVERIFY(!green(without.pixel(360, kMidY)));
         position = 30.0;
         m_canvas->updatePlayhead();
         QCOMPARE(m_canvas->playheadSeconds(), 30.0);
@@ -458,6 +459,18 @@ private slots:
         QVERIFY(green(image.pixel(364, 4)));
         QVERIFY(!green(image.pixel(364, kMidY)));
         QVERIFY(!green(image.pixel(361, 170)));
+        // Everything the playhead changes lies in its strip, which the tick repaints.
+        const QRect strip = TimelineCanvas::playheadStrip(360);
+        int changed = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != without.pixel(x, y)) {
+                    QVERIFY2(strip.contains(x, y), qPrintable(u"changed at %1,%2"_s.arg(x).arg(y)));
+                    ++changed;
+                }
+            }
+        }
+        QVERIFY(changed > 2 * 160);
         position = -1;
         m_canvas->updatePlayhead();
         QVERIFY(!green(grabbed(m_canvas, m_canvas->rect()).pixel(360, kMidY)));
@@ -495,8 +508,10 @@ private slots:
     {
         QTest::addColumn<QRect>("area");
         QTest::newRow("through a ruler label") << QRect(186, 0, 40, 186);
+        QTest::newRow("a ruler line on the right edge") << QRect(170, 20, 11, 20);
         QTest::newRow("inside a clip") << QRect(250, 50, 60, 80);
         QTest::newRow("across a boundary and handle") << QRect(230, 30, 30, 140);
+        QTest::newRow("the last pixels of a clip") << QRect(238, 30, 10, 140);
         QTest::newRow("a playhead strip") << TimelineCanvas::playheadStrip(300);
         QTest::newRow("the band's end") << QRect(4660, 0, 60, 186);
     }
