@@ -374,6 +374,21 @@ private slots:
         QCOMPARE(m_dialog->selectedClipId(), qint64(-1));
     }
 
+    // Delete while the mouse is still down takes the dragged clip away: the drag ends, and
+    // further moves change nothing.
+    void dragEndsWhenItsClipIsDeleted()
+    {
+        openDialog({10, 20, 30});
+        QTest::mousePress(m_canvas, Qt::LeftButton, {}, QPoint(300, kMidY));
+        QCOMPARE(m_canvas->dragClipId(), qint64(2));
+        QTest::mouseMove(m_canvas, QPoint(312, kMidY));
+        QTest::keyClick(m_dialog.get(), Qt::Key_Delete);
+        QTest::mouseMove(m_canvas, QPoint(340, kMidY));
+        QTest::mouseRelease(m_canvas, Qt::LeftButton, {}, QPoint(340, kMidY));
+        QCOMPARE(m_canvas->dragClipId(), qint64(-1));
+        QCOMPARE(startsOf(m_dialog->clips()), (QList<double>{10, 30}));
+    }
+
     void pressOffClipsClearsSelection_data()
     {
         QTest::addColumn<QPoint>("point");
