@@ -91,6 +91,17 @@ QScrollArea* makeScrollArea(const QColor& background)
     return area;
 }
 
+// The first line, else the section label, else a dash; a dash out of range too.
+QString slideTextOf(const QList<Slide>& slides, int position)
+{
+    if (position < 0 || position >= slides.size())
+        return kDash;
+    const Slide& slide = slides.at(position);
+    if (!slide.lines.isEmpty())
+        return slide.lines.constFirst();
+    return slide.sectionLabel.isEmpty() ? kDash : slide.sectionLabel;
+}
+
 } // namespace
 
 LearnTimingDialog::LearnTimingDialog(KelvaneEngine* engine, SongRecognizer* recognizer, const QString& cueId,
@@ -265,13 +276,7 @@ int LearnTimingDialog::nextUnplacedSlide() const
 
 QString LearnTimingDialog::slideText(int position) const
 {
-    const QList<Slide> slides = cueSlides();
-    if (position < 0 || position >= slides.size())
-        return kDash;
-    const Slide& slide = slides.at(position);
-    if (!slide.lines.isEmpty())
-        return slide.lines.constFirst();
-    return slide.sectionLabel.isEmpty() ? kDash : slide.sectionLabel;
+    return slideTextOf(cueSlides(), position);
 }
 
 TimingClips LearnTimingDialog::sortedClips() const
@@ -442,7 +447,8 @@ void LearnTimingDialog::rebuildSlideList(const QList<Slide>& slides, int next)
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(number);
 
-        auto* text = makeLabel(slideText(i), 11, whiteAt(clip ? 217 : 140), false);
+        // One lookup of the cue's slides serves every row.
+        auto* text = makeLabel(slideTextOf(slides, i), 11, whiteAt(clip ? 217 : 140), false);
         text->setTextFormat(Qt::PlainText);
         layout->addWidget(text, 1);
 
