@@ -4,7 +4,6 @@
 #include "render/widgets/WidgetFactories.h"
 #include "workspaces/timing/LearnTimingDialog.h"
 
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -222,12 +221,11 @@ void TimelineCanvas::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // Ruler: only the ticks whose line or label reaches the exposed rectangle.
-    const QFont rulerFont = monoFont(8);
-    painter.setFont(rulerFont);
+    // Ruler: from the tick at or left of the exposed rectangle, whose label may reach into it
+    // (a label is far narrower than the 80 px of the closest steps), to the last one inside.
+    painter.setFont(monoFont(8));
     const double step = rulerStep(k);
-    const int labelReach = 4 + QFontMetrics(rulerFont).horizontalAdvance(u"000:00"_s);
-    const qint64 firstTick = std::max<qint64>(0, qint64(std::floor((exposed.left() - labelReach) / (k * step))));
+    const qint64 firstTick = std::max<qint64>(0, qint64(std::floor(exposed.left() / (k * step))));
     for (qint64 n = firstTick;; ++n) {
         const double t = double(n) * step;
         const int x = toPixel(t * k);
