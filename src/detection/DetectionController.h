@@ -85,6 +85,8 @@ public:
     std::function<QDateTime()> clock;
 
     bool isListening() const { return listening; }
+    // The acoustic song recogniser, null until acoustic identification was first set up.
+    SongRecognizer* songRecognizer() const { return recognizer; }
 
     void setFollowMode(int mode);
     // From hold back to the last mode that was not hold; from any other mode to hold.

@@ -1,9 +1,12 @@
 // The main window's reactions to its services: each signal's status message and its time,
-// the audio a live cue starts, keeping the machine awake on air, and the Song workspace
-// a previewed song brings up.
+// the audio a live cue starts, keeping the machine awake on air, the Song workspace
+// a previewed song brings up; and the learn-timing dialog the sidebar asks for.
 #include "ShellTestSupport.h"
 
 #include "detection/DetectionController.h"
+#include "detection/DetectionControllerProbe.h"
+#include "detection/acoustic/SongBank.h"
+#include "detection/acoustic/SongRecognizer.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayout.h"
@@ -16,6 +19,7 @@
 #include "output/stream/StreamController.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "speech/voice/OperatorVoiceController.h"
+#include "workspaces/timing/LearnTimingDialog.h"
 
 #include "../common/MediaClips.h"
 #include "../common/PulseSinks.h"
@@ -60,6 +64,9 @@ ryx::AudioTrigger trigger(const QString& assetId, const QMap<QString, QString>& 
     return result;
 }
 
+const QString kNoSongBank = u"No Song Bank yet — add the recording in Detection Settings and start detection, and "
+                            u"the timeline will follow the track as it plays."_s;
+
 template<typename T>
 T* child(ShellWindow& window)
 {
@@ -85,6 +92,8 @@ private slots:
     void keepAwakeOnAir();
     void previewedSongShowsSongPage();
     void lowerThirdRequestsOpenTheEditor();
+    void learnTimingOpensTheDialog_data();
+    void learnTimingOpensTheDialog();
 
 private:
     QString file(const QString& name) const { return m_dir.filePath(name); }
@@ -185,12 +194,9 @@ void ReactionsTest::statusMessages_data()
         << 10000;
     QTest::newRow("foh back") << Emit([](ShellWindow&) { emit ryx::AudioRouter::instance()->fohFallbackChanged(false); })
                               << QStringList() << -1;
-    QTest::newRow("learn timing")
+    QTest::newRow("learn timing without a song bank")
         << Emit([](ShellWindow& w) { emit child<ryx::CuePlanSidebar>(w)->learnTimingRequested(u"cue-1"_s); })
-        << QStringList{u"No Song Bank yet — add the recording in Detection Settings and start detection, and the "
-                       u"timeline will follow the track as it plays."_s,
-                       u"Learn Timing is not available in this build."_s}
-        << 5000;
+        << QStringList{kNoSongBank} << 8000;
 }
 
 void ReactionsTest::statusMessages()
@@ -397,6 +403,51 @@ void ReactionsTest::lowerThirdRequestsOpenTheEditor()
     for (QWidget* top : QApplication::topLevelWidgets())
         if (qobject_cast<ryx::LowerThirdsDialog*>(top))
             top->close();
+}
+
+void ReactionsTest::learnTimingOpensTheDialog_data()
+{
+    QTest::addColumn<int>("bankSongs"); // -1: no recogniser at all
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("no recogniser") << -1 << true;
+    QTest::newRow("a recogniser with an empty bank") << 0 << true;
+    QTest::newRow("a bank of one song") << 1 << false;
+}
+
+void ReactionsTest::learnTimingOpensTheDialog()
+{
+    QFETCH(int, bankSongs);
+    QFETCH(bool, hint);
+    auto window = shelltest::openWindow();
+    window->statusBar()->clearMessage();
+    if (bankSongs >= 0) {
+        auto* recognizer = new ryx::SongRecognizer;
+        ryx::SongBank bank;
+        for (int i = 0; i < bankSongs; ++i)
+            bank.songs.append(ryx::SongBankEntry{});
+        recognizer->setSongBank(bank);
+        ryx::DetectionControllerProbe::setRecognizer(*window->detectionController(), recognizer);
+    }
+    ryx::Cue cue;
+    cue.title = u"Amazing Grace"_s;
+    window->engine()->appendCue(cue);
+    const QString cueId = window->engine()->runningOrder.constLast().id;
+
+    emit child<ryx::CuePlanSidebar>(*window)->learnTimingRequested(cueId);
+    QCOMPARE(shelltest::statusText(*window), hint ? kNoSongBank : QString());
+    if (hint)
+        QCOMPARE(messageTimeout(*window), 8000);
+
+    // Modal over the window whether or not there is a bank, and deleted once closed.
+    QPointer<ryx::LearnTimingDialog> dialog = window->findChild<ryx::LearnTimingDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), dialog.data());
+    QCOMPARE(dialog->timingKey(), u"t:amazing grace"_s);
+    QCOMPARE(dialog->playheadPosition(), -1.0); // nothing identified
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull());
 }
 
 KELVANE_PULSE_TEST_MAIN_WITH(QApplication, ReactionsTest)

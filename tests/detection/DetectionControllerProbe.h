@@ -3,11 +3,19 @@
 // Read access for tests to the detection controller's private memory (the controller
 // befriends this struct).
 #include "detection/DetectionController.h"
+#include "detection/acoustic/SongRecognizer.h"
 #include "engine/KelvaneEngine.h"
 
 namespace ryx {
 
 struct DetectionControllerProbe {
+    // Hands the controller an acoustic song recogniser (it takes it as a child) without
+    // setting up acoustic identification.
+    static void setRecognizer(DetectionController& controller, SongRecognizer* recognizer)
+    {
+        recognizer->setParent(&controller);
+        controller.recognizer = recognizer;
+    }
     // What the pipeline keeps between lines, in one comparable value.
     struct Memory {
         QHash<int, QString> lastTextBySource;

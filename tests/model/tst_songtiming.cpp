@@ -56,6 +56,11 @@ private slots:
     void load();
     void slideAt_data();
     void slideAt();
+    void saveThenLoad_data();
+    void saveThenLoad();
+    void storedForm();
+    void saveReplacesAndClearsUnderEveryKey_data();
+    void saveReplacesAndClearsUnderEveryKey();
     void clearForgetsOnlyThatSong();
     void clearKeepsLongerTitlesUnderASlashKey();
     void textSlide();
@@ -214,6 +219,93 @@ void SongTimingTest::slideAt()
     timing.starts = starts;
     timing.slides = slides;
     QCOMPARE(timing.slideAt(seconds), slide);
+}
+
+void SongTimingTest::saveThenLoad_data()
+{
+    QTest::addColumn<QList<double>>("starts");
+    QTest::addColumn<QList<int>>("slides");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("fractions kept") << QList<double>{0.9, 14.25, 29.8, 61.2}
+                                    << QList<int>{0, 1, 2, 3}
+                                    << QByteArray(R"({"slides":[0,1,2,3],"starts":[0.9,14.25,29.8,61.2]})");
+    QTest::newRow("as passed: unsorted, repeated, negative")
+        << QList<double>{40, 10, 10, -1.5} << QList<int>{3, 3, 0, -2}
+        << QByteArray(R"({"slides":[3,3,0,-2],"starts":[40,10,10,-1.5]})");
+    QTest::newRow("long fractions round-trip") << QList<double>{1.0 / 3.0, 123456.789012345}
+                                               << QList<int>{0, 1} << QByteArray();
+    QTest::newRow("nothing") << QList<double>{} << QList<int>{}
+                             << QByteArray(R"({"slides":[],"starts":[]})");
+}
+
+void SongTimingTest::saveThenLoad()
+{
+    QFETCH(QList<double>, starts);
+    QFETCH(QList<int>, slides);
+    QFETCH(QByteArray, stored);
+
+    const QString key = songTimingKey(cueTitled(u"Amazing Grace"_s));
+    SongTiming timing;
+    timing.starts = starts;
+    timing.slides = slides;
+    saveSongTiming(key, timing);
+    if (!stored.isEmpty())
+        QCOMPARE(QSettings().value(songTimingSettingsKey(key)).toByteArray(), stored);
+    const SongTiming loaded = loadSongTiming(key);
+    QCOMPARE(loaded.starts, starts);
+    QCOMPARE(loaded.slides, slides);
+}
+
+void SongTimingTest::storedForm()
+{
+    // The bytes themselves, under the Base64 of the key, in a byte-array setting.
+    SongTiming timing;
+    timing.starts = {10, 20, 30, 40, 50};
+    timing.slides = {0, 2, 3, 4, 1};
+    saveSongTiming(u"t:grace"_s, timing);
+    const QVariant stored = QSettings().value(u"songTimings/dDpncmFjZQ=="_s);
+    QCOMPARE(stored.typeId(), QMetaType::QByteArray);
+    QCOMPARE(stored.toByteArray(), QByteArray(R"({"slides":[0,2,3,4,1],"starts":[10,20,30,40,50]})"));
+
+    // Lists of different lengths are written as passed; only loading pairs them up.
+    timing.slides = {7};
+    saveSongTiming(u"t:grace"_s, timing);
+    QCOMPARE(QSettings().value(u"songTimings/dDpncmFjZQ=="_s).toByteArray(),
+             QByteArray(R"({"slides":[7],"starts":[10,20,30,40,50]})"));
+    QCOMPARE(loadSongTiming(u"t:grace"_s).slides, (QList<int>{0, 1, 2, 3, 4}));
+}
+
+void SongTimingTest::saveReplacesAndClearsUnderEveryKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("plain") << u"t:grace"_s;
+    QTest::newRow("a slash inside the Base64") << u"t:?a"_s;
+    QTest::newRow("a slash at the end of the Base64") << songTimingKey(cueTitled(u"Укроп"_s));
+    QTest::newRow("a plus") << u"t:>?~"_s;
+}
+
+void SongTimingTest::saveReplacesAndClearsUnderEveryKey()
+{
+    QFETCH(QString, key);
+    const QString other = u"t:other song"_s;
+    SongTiming first;
+    first.starts = {1, 2};
+    first.slides = {0, 1};
+    saveSongTiming(other, first);
+
+    saveSongTiming(key, first);
+    QCOMPARE(loadSongTiming(key).starts, first.starts);
+    SongTiming second;
+    second.starts = {3.5};
+    second.slides = {4};
+    saveSongTiming(key, second);
+    QCOMPARE(loadSongTiming(key).starts, second.starts);
+    QCOMPARE(loadSongTiming(key).slides, second.slides);
+
+    clearSongTiming(key);
+    QVERIFY(loadSongTiming(key).starts.isEmpty());
+    QCOMPARE(loadSongTiming(other).starts, first.starts);
 }
 
 void SongTimingTest::clearForgetsOnlyThatSong()

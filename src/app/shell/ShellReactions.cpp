@@ -2,6 +2,9 @@
 // keeping the machine awake on air, and the dialogs the panels ask for.
 #include "app/ShellWindow.h"
 
+#include "app/shell/DialogOpeners.h"
+#include "detection/DetectionController.h"
+#include "detection/acoustic/SongRecognizer.h"
 #include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioEngine.h"
@@ -9,6 +12,7 @@
 #include "model/media/MediaFiles.h"
 #include "output/power/KeepAwake.h"
 #include "services/SongUsageLog.h"
+#include "workspaces/timing/LearnTimingDialog.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -29,7 +33,6 @@ constexpr int kPlainMs = 6000;
 constexpr int kLongMs = 8000;
 constexpr int kStreamStatusMs = 4000;
 constexpr int kFohFallbackMs = 10000;
-constexpr int kUnavailableMs = 5000;
 constexpr int kSongWorkspace = 1;
 
 const QString kOnAirReason = u"serviceOnAir"_s;
@@ -104,13 +107,12 @@ void ShellWindow::newLowerThird()
 
 void ShellWindow::learnTiming(const QString& cueId)
 {
-    Q_UNUSED(cueId)
-    // Detection has no acoustic song recogniser yet, so there is never a song bank to follow.
-    statusBar()->showMessage(u"No Song Bank yet — add the recording in Detection Settings and start detection, "
-                             u"and the timeline will follow the track as it plays."_s,
-                             kLongMs);
-    // The learn-timing dialog opens here, modally, over the engine, the recogniser and the cue.
-    statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Learn Timing")), kUnavailableMs);
+    SongRecognizer* recognizer = m_detection ? m_detection->songRecognizer() : nullptr;
+    if (!recognizer || recognizer->songCount() == 0)
+        statusBar()->showMessage(u"No Song Bank yet — add the recording in Detection Settings and start detection, "
+                                 u"and the timeline will follow the track as it plays."_s,
+                                 kLongMs);
+    openModal(new LearnTimingDialog(m_engine, recognizer, cueId, this));
 }
 
 void ShellWindow::showPreviewedSong()

@@ -46,6 +46,19 @@ SongTiming songTimingFromStored(const QByteArray& stored)
     return timing;
 }
 
+QByteArray songTimingToStored(const SongTiming& timing)
+{
+    QJsonArray starts;
+    for (double start : timing.starts)
+        starts.append(start);
+    QJsonArray slides;
+    for (int slide : timing.slides)
+        slides.append(slide);
+    // QJsonObject keeps its keys sorted, so "slides" is written first.
+    const QJsonObject object{{u"slides"_s, slides}, {u"starts"_s, starts}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 int SongTiming::slideAt(double seconds) const
 {
     constexpr double kTolerance = 0.05;
@@ -64,6 +77,11 @@ SongTiming loadSongTiming(const QString& key)
     if (!stored.isValid())
         return {};
     return songTimingFromStored(stored.toByteArray());
+}
+
+void saveSongTiming(const QString& key, const SongTiming& timing)
+{
+    QSettings().setValue(songTimingSettingsKey(key), songTimingToStored(timing));
 }
 
 void clearSongTiming(const QString& key)

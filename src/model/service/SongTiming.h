@@ -31,9 +31,14 @@ QString songTimingSettingsKey(const QString& key);
 // Reads a stored value (compact JSON {"slides":[..],"starts":[..]}). Anything unreadable
 // gives no timing; slides that do not pair up with the starts become 0, 1, 2, ...
 SongTiming songTimingFromStored(const QByteArray& stored);
+// The stored form of a timing: compact JSON, "slides" before "starts", the lists exactly
+// as given (not sorted, not checked), fractions kept.
+QByteArray songTimingToStored(const SongTiming& timing);
 
 // Each call opens the settings store of its own: nothing is cached between calls.
 SongTiming loadSongTiming(const QString& key);
+// Replaces any earlier timing under the key with songTimingToStored of this one.
+void saveSongTiming(const QString& key, const SongTiming& timing);
 void clearSongTiming(const QString& key);
 
 } // namespace ryx
