@@ -375,6 +375,53 @@ private slots:
         }
     }
 
+    // Which rows the TEXT section offers: a followed colour leaves out the fixed one, lower
+    // thirds have no scaling or line rows, and "Replace with" comes with its transform.
+    void rowsPerTemplate_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("colorToken");
+        QTest::addColumn<int>("lineTransform");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("general") << u"Lyrics"_s << QString() << 0
+                                 << QStringList{u"Capitalization"_s, u"Text Color"_s, u"Scaling"_s, u"Size limits"_s,
+                                                u"Line Transform"_s}
+                                 << QStringList{u"Replace with"_s, u"FOLLOW"_s};
+        QTest::newRow("replace line returns")
+            << u"Lyrics"_s << QString() << 4 << QStringList{u"Line Transform"_s, u"Replace with"_s} << QStringList();
+        QTest::newRow("lower third, fixed colour")
+            << u"LT Plain"_s << QString() << 4 << QStringList{u"FOLLOW"_s, u"Text Color"_s}
+            << QStringList{u"Scaling"_s, u"Line Transform"_s, u"Replace with"_s};
+        QTest::newRow("lower third, followed colour")
+            << u"LT Plain"_s << u"{{accent}}"_s << 0 << QStringList{u"FOLLOW"_s, u"Capitalization"_s}
+            << QStringList{u"Text Color"_s, u"Scaling"_s};
+    }
+    void rowsPerTemplate()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(QString, colorToken);
+        QFETCH(int, lineTransform);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        ThemeObject object = textObject();
+        object.colorToken = colorToken;
+        object.lineTransform = LineTransform(lineTransform);
+        Editor editor(object);
+        editor.show(templateName);
+        QStringList shown;
+        for (QLabel* label : editor.shown<QLabel>())
+            shown.append(label->text());
+        for (const QString& caption : present)
+            QVERIFY2(shown.contains(caption), qPrintable(caption));
+        for (const QString& caption : absent)
+            QVERIFY2(!shown.contains(caption), qPrintable(caption));
+        // Alignment, stroke and shadow follow whatever the TEXT section left out.
+        QVERIFY(editor.check(u"Stroke"_s) && editor.check(u"Shadow"_s));
+        if (lineTransform == 4 && templateName == u"Lyrics"_s)
+            QCOMPARE(qobject_cast<QLineEdit*>(editor.labelledRowWidget(u"Replace with"_s))->text(), u" / "_s);
+    }
+
     void scalingLimits_data()
     {
         QTest::addColumn<QString>("text");
