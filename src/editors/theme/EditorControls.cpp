@@ -1,5 +1,7 @@
 #include "editors/theme/EditorControls.h"
 
+#include "editors/theme/ControlValue.h"
+
 #include "render/widgets/Fonts.h"
 #include "render/widgets/SegmentedPills.h"
 #include "render/widgets/TintedSvg.h"
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -175,7 +178,8 @@ QHBoxLayout* makeSliderRow(QWidget* parent, const QString& caption, double value
                            double step, int decimals, std::function<void(double)> onChange,
                            std::function<void()> onCommit)
 {
-    const auto position = [minimum, step](double v) { return int(std::lround((v - minimum) / step)); };
+    // Saturating: a stored 1e300 or NaN puts the slider at an end instead of overflowing.
+    const auto position = [minimum, step](double v) { return controlValue((v - minimum) / step, 0, INT_MAX); };
     auto* row = new QHBoxLayout;
     QLabel* label = makeRowCaption(caption);
     label->setParent(parent);
@@ -189,7 +193,7 @@ QHBoxLayout* makeSliderRow(QWidget* parent, const QString& caption, double value
     box->setDecimals(decimals);
     box->setRange(minimum, maximum);
     box->setSingleStep(step);
-    box->setValue(value);
+    box->setValue(std::isnan(value) ? minimum : value);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setFixedWidth(72);
 

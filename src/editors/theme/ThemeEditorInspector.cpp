@@ -142,6 +142,11 @@ void ThemeEditorDialog::addObjectPanel(int index, bool lowerThirdTemplate)
     toggles->addStretch();
     inspectorLayout->addLayout(toggles);
 
+    if (object.kind == 0) {
+        addTextSection(id, index, lowerThirdTemplate);
+        addTextEffectsSection(id, index);
+    }
+
     // The sections follow in this order:
     // - text objects: CONTENT and TEXT, then alignment, spacing, stroke and shadow;
     // - image objects: IMAGE;
