@@ -149,7 +149,17 @@ void ThemeEditorDialog::addObjectPanel(int index, bool lowerThirdTemplate)
     // - shape objects: the shape section;
     // - the motion section on a lower-third template, BUILD (ENTRANCE) on any other;
     // - the "Delete object" button, last.
-    Q_UNUSED(lowerThirdTemplate);
+    const int kind = object.kind;
+    if (kind == 2)
+        addImageSection(index);
+    addLayoutSection(index);
+    if (kind == 1)
+        addShapeSection(index, lowerThirdTemplate);
+    if (lowerThirdTemplate)
+        addMotionSection(index);
+    else
+        addBuildSection(index);
+    addDeleteObjectButton(index);
 }
 
 } // namespace ryx
