@@ -142,9 +142,9 @@ void ThemeEditorDialog::addLayoutSection(int index)
         const QSignalBlocker blocker(spin);
         spin->setValue(canvas->objects().at(at).zIndex);
     };
-    for (const auto& [text, front] : {std::pair{tr("Back"), false}, std::pair{tr("Front"), true}}) {
+    for (const bool front : {false, true}) {
         auto* button = new QToolButton;
-        button->setText(text);
+        button->setText(front ? tr("Front") : tr("Back"));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QToolButton::clicked, this, [restack, front] { restack(front); });
         order->addWidget(button);
