@@ -25,7 +25,8 @@ double roundedToTenth(double value)
     // Past 2^52 a double has no fraction left to round, and ten times it may overflow.
     if (!std::isfinite(value) || std::abs(value) >= 4503599627370496.0)
         return value;
-    return std::round(value * 10.0) / 10.0;
+    // + 0.0 turns -0 into 0, which a theme file then stores as "0".
+    return std::round(value * 10.0) / 10.0 + 0.0;
 }
 
 } // namespace ryx

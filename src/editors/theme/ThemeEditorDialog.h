@@ -2,6 +2,7 @@
 
 #include "editors/theme/EditorSnapshot.h"
 #include "model/theme/ContentLowerThirdSettings.h"
+#include "model/theme/TextFit.h"
 #include "model/theme/Theme.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QFontComboBox;
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -180,6 +182,18 @@ public:
     void addBackgroundPanel();
     void addLowerThirdPanel();
     void chooseBackgroundImage();
+
+    // Text sections of the object panel (ThemeEditorTextSection.cpp, ThemeEditorTextEffects.cpp).
+    // The scaling a text follows: the stored one, else down for a content token and none
+    // otherwise, between 18 and 400.
+    static TextFit effectiveScaling(const CanvasObject& object);
+    // CONTENT and TEXT for the text object the panel shows.
+    void addTextSection(const QString& id, int index, bool lowerThirdTemplate);
+    // Alignment, LINE, LETTER, stroke and shadow.
+    void addTextEffectsSection(const QString& id, int index);
+    // The font files the operator chooses are installed in order; the first family of the
+    // first one that brings any becomes the object's font and fontBox's current font.
+    void importFonts(QFontComboBox* fontBox, const QString& id, int index);
 
     // The object panel's rows after the text sections: image, layer, place and build
     // (ThemeEditorObjectSection.cpp), motion (ThemeEditorMotionSection.cpp) and shape

@@ -142,6 +142,11 @@ void ThemeEditorDialog::addObjectPanel(int index, bool lowerThirdTemplate)
     toggles->addStretch();
     inspectorLayout->addLayout(toggles);
 
+    if (object.kind == 0) {
+        addTextSection(id, index, lowerThirdTemplate);
+        addTextEffectsSection(id, index);
+    }
+
     // The sections follow in this order:
     // - text objects: CONTENT and TEXT, then alignment, spacing, stroke and shadow;
     // - image objects: IMAGE;
@@ -149,7 +154,8 @@ void ThemeEditorDialog::addObjectPanel(int index, bool lowerThirdTemplate)
     // - shape objects: the shape section;
     // - the motion section on a lower-third template, BUILD (ENTRANCE) on any other;
     // - the "Delete object" button, last.
-    const int kind = object.kind;
+    // Read again: the text sections may have touched the list `object` refers into.
+    const int kind = canvas->objects().at(index).kind;
     if (kind == 2)
         addImageSection(index);
     addLayoutSection(index);

@@ -38,4 +38,9 @@ QJsonObject textFitToJson(const TextFit& fit)
     };
 }
 
+bool hasContentToken(const QString& text)
+{
+    return text.contains("{{lyrics"_L1) || text.contains("{{verse"_L1) || text.contains("{{scripture"_L1);
+}
+
 } // namespace ryx

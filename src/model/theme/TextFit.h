@@ -24,4 +24,8 @@ QString keyForTextFitMode(TextFitMode mode);
 std::optional<TextFit> textFitFromJson(const QJsonValue& value);
 QJsonObject textFitToJson(const TextFit& fit);
 
+// The text holds flowing content ("{{lyrics", "{{verse" or "{{scripture", case-sensitive,
+// anywhere): such a text without stored scaling shrinks to fit its box.
+bool hasContentToken(const QString& text);
+
 } // namespace ryx

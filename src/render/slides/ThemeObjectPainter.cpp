@@ -332,9 +332,7 @@ void paintTextObject(QPainter& painter, const QRectF& rect, const QString& text,
     if (object.scaling) {
         fit = *object.scaling;
     } else {
-        const bool flowing = object.text.contains("{{lyrics"_L1) || object.text.contains("{{verse"_L1)
-            || object.text.contains("{{scripture"_L1);
-        fit.mode = flowing ? TextFitMode::Down : TextFitMode::None;
+        fit.mode = hasContentToken(object.text) ? TextFitMode::Down : TextFitMode::None;
         fit.minFontSize = 18;
         fit.maxFontSize = 400;
     }
