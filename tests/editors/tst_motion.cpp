@@ -67,6 +67,7 @@ private slots:
     void textBuildUnitChangesKeepTheStagger();
     void originAloneKeepsNoMotion();
     void onNextStoresTheTransition();
+    void onNextShowsADrawnChangeAsCustom();
     void maxLinesSetsAndRemovesTheLimit();
     void durationDragIsOneUndoStep();
     void controlOfDeletedObjectChangesNothing();
@@ -255,6 +256,24 @@ void MotionTest::onNextStoresTheTransition()
     // Crossfade is the default change: it stores no block, and no motion is left.
     editor.choose(u"ON NEXT"_s, u"Crossfade"_s);
     QVERIFY(!editor.object(0).motion);
+}
+
+void MotionTest::onNextShowsADrawnChangeAsCustom()
+{
+    ObjectMotion motion;
+    TextAnimation drawn;
+    drawn.stagger = 0.777;
+    motion.change = ChangeMotion{std::nullopt, std::nullopt, drawn};
+    ObjectPanelDriver editor(motionTheme(motion));
+    editor.show(u"LT Lyrics"_s, 0);
+    auto* change = editor.inRow<QComboBox>(u"ON NEXT"_s);
+    QCOMPARE(change->currentText(), u"Custom"_s);
+    QCOMPARE(change->count(), int(textTransitionStyles().size()) + 1);
+    QVERIFY(editor.object(0).motion->change);
+
+    editor.choose(u"ON NEXT"_s, textTransitionLabel(TextTransitionStyle::Typewriter));
+    QCOMPARE(textTransitionStyleOf(editor.object(0).motion->change), TextTransitionStyle::Typewriter);
+    QCOMPARE(editor.inRow<QComboBox>(u"ON NEXT"_s)->findText(u"Custom"_s), -1);
 }
 
 void MotionTest::maxLinesSetsAndRemovesTheLimit()

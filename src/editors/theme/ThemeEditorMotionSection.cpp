@@ -259,12 +259,14 @@ void ThemeEditorDialog::addMotionSection(int index)
         }
         connect(change, &QComboBox::currentIndexChanged, this, [this, change, styles, id, index, commit](int chosen) {
             const QString styleId = change->itemData(chosen).toString();
-            for (const TextTransitionStyle style : styles) {
-                if (!styleId.isEmpty() && textTransitionId(style) == styleId) {
-                    editMotion(id, index, [&](ObjectMotion& m) { m.change = makeTransitionMotion(style); });
-                    break;
-                }
-            }
+            // "Custom" keeps the change block as drawn and records nothing.
+            const auto style = std::find_if(styles.cbegin(), styles.cend(), [&](TextTransitionStyle s) {
+                return !styleId.isEmpty() && textTransitionId(s) == styleId;
+            });
+            if (style == styles.cend())
+                return;
+            if (!editMotion(id, index, [&](ObjectMotion& m) { m.change = makeTransitionMotion(*style); }))
+                return;
             commit();
             rebuildInspector();
         });

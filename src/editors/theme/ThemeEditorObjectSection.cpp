@@ -251,10 +251,7 @@ void ThemeEditorDialog::addBuildSection(int index)
                 if (at >= 0)
                     editableObject(canvas, at).*field = controlValue(v, INT_MIN, INT_MAX, ControlRounding::TowardZero);
             },
-            [this, id, index] {
-                if (controlObjectIndex(id, index) >= 0)
-                    emit canvas->committed();
-            }));
+            [this, id, index] { commitObjectEdit(id, index); }));
     };
     timing(tr("DURATION"), object.buildDurationMs, 100, &CanvasObject::buildDurationMs);
     timing(tr("DELAY"), object.buildDelayMs, 0, &CanvasObject::buildDelayMs);
