@@ -217,8 +217,11 @@ void ThemeEditorDialog::addTextSection(const QString& id, int index, bool lowerT
     fontBox->setEditable(false);
     if (!object.fontFamily.isEmpty())
         fontBox->setCurrentFont(QFont(object.fontFamily));
-    connect(fontBox, &QFontComboBox::currentFontChanged, this, [editAndCommit](const QFont& font) {
-        editAndCommit([&](CanvasObject& target) { target.fontFamily = font.family(); });
+    connect(fontBox, &QFontComboBox::currentFontChanged, this, [this, id, index, editAndCommit](const QFont& font) {
+        // The box announces its font again when the font database changes; only a new
+        // family is an edit.
+        if (controlObject(id, index).fontFamily != font.family())
+            editAndCommit([&](CanvasObject& target) { target.fontFamily = font.family(); });
     });
     fontRow->addWidget(fontBox, 1);
     QToolButton* importButton = makeIconButton(u"plus.circle"_s, tr("Import a font file (.ttf / .otf / .ttc)"));
@@ -375,6 +378,9 @@ void ThemeEditorDialog::importFonts(QFontComboBox* fontBox, const QString& id, i
     const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Import Fonts"), QString(),
                                                             tr("Fonts (*.ttf *.otf *.ttc *.otc)"));
     QString family;
+    // A new font refreshes every font box, which then announces its current font again:
+    // that is no choice of the operator's.
+    const QSignalBlocker refreshing(box.get());
     for (const QString& path : paths) {
         const QStringList families = installFontFile(path);
         if (family.isEmpty() && !families.isEmpty())
