@@ -78,9 +78,12 @@ void ThemeEditorDialog::chooseObjectImage()
     if (at < 0)
         return;
     editableObject(canvas, at).imagePath = path;
+    // Rows of earlier panels may still await deletion, hidden: the shown caption is the one.
     if (inspectorContent) {
-        if (auto* caption = inspectorContent->findChild<QLabel*>(QString::fromLatin1(kImageNameObject)))
-            caption->setText(imageName(path));
+        for (QLabel* caption : inspectorContent->findChildren<QLabel*>(QString::fromLatin1(kImageNameObject))) {
+            if (!caption->isHidden())
+                caption->setText(imageName(path));
+        }
     }
     canvas->update();
     emit canvas->committed();
