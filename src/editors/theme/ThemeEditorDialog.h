@@ -29,6 +29,7 @@ namespace ryx {
 class KelvaneEngine;
 class ObjectCanvasWidget;
 struct CanvasObject;
+struct ObjectMotion;
 
 // The theme editor: the engine's themes and the edited theme's slide templates on the left,
 // one template's objects on the canvas in the middle, the OBJECTS list and the inspector on
@@ -193,6 +194,29 @@ public:
     // The font files the operator chooses are installed in order; the first family of the
     // first one that brings any becomes the object's font and fontBox's current font.
     void importFonts(QFontComboBox* fontBox, const QString& id, int index);
+
+    // The object panel's rows after the text sections: image, layer, place and build
+    // (ThemeEditorObjectSection.cpp), motion (ThemeEditorMotionSection.cpp) and shape
+    // (ThemeEditorShapeSection.cpp). Each add* appends to inspectorLayout for the object at
+    // the index; its controls find the object again by its id.
+    void addImageSection(int index);
+    // OPACITY, Z-ORDER, POSITION with its align buttons, X, Y, W, H and ROTATE.
+    void addLayoutSection(int index);
+    // BUILD (ENTRANCE): the style and, unless it is "None", DURATION and DELAY.
+    void addBuildSection(int index);
+    void addDeleteObjectButton(int index);
+    // The platform file dialog for the selected image object; a cancelled dialog, or an
+    // object gone meanwhile, changes nothing.
+    void chooseObjectImage();
+    // Repaints and records an undo step when the control's object is still there.
+    void commitObjectEdit(const QString& id, int index);
+    // Nothing when the canvas has no object at the index.
+    void addMotionSection(int index);
+    // Calls `edit` with a copy of the object's motion (a default one when it has none) and
+    // keeps the result only when it holds an animation; false when the object is gone.
+    bool editMotion(const QString& id, int index, const std::function<void(ObjectMotion&)>& edit);
+    // The flag says the shown template is a lower-third template.
+    void addShapeSection(int index, bool lowerThirdTemplate);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -154,7 +154,19 @@ void ThemeEditorDialog::addObjectPanel(int index, bool lowerThirdTemplate)
     // - shape objects: the shape section;
     // - the motion section on a lower-third template, BUILD (ENTRANCE) on any other;
     // - the "Delete object" button, last.
-    Q_UNUSED(lowerThirdTemplate);
+    // Read again: a non-const lookup in the text sections would detach the list `object`
+    // refers into (the undo snapshots share it).
+    const int kind = canvas->objects().at(index).kind;
+    if (kind == 2)
+        addImageSection(index);
+    addLayoutSection(index);
+    if (kind == 1)
+        addShapeSection(index, lowerThirdTemplate);
+    if (lowerThirdTemplate)
+        addMotionSection(index);
+    else
+        addBuildSection(index);
+    addDeleteObjectButton(index);
 }
 
 } // namespace ryx

@@ -1,0 +1,243 @@
+#pragma once
+
+// The theme editor window on a real engine, shown and driven like a person would: the
+// shown template and selection, the object panel's rows found by their captions, combo
+// boxes chosen in their popup, numbers typed into boxes and sliders dragged by the handle.
+#include "editors/theme/SlideTemplateRules.h"
+#include "editors/theme/ThemeEditorDialog.h"
+#include "engine/KelvaneEngine.h"
+#include "render/canvas/ObjectCanvasWidget.h"
+
+#include "engine/EngineTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace ryx::test {
+
+inline ThemeObject panelObject(const QString& id, int kind, int z = 0)
+{
+    ThemeObject object;
+    object.id = id;
+    object.kind = static_cast<ThemeObjectKind>(kind);
+    object.text = QStringLiteral("{{lyrics}}");
+    object.zIndex = z;
+    object.rect = QRectF(0.1 + 0.25 * kind, 0.1, 0.2, 0.2);
+    return object;
+}
+
+inline ContentTemplate panelTemplate(const QString& name, const QList<ThemeObject>& objects, const QString& role = {},
+                                     const QString& content = {})
+{
+    ContentTemplate result;
+    result.id = newUuidText();
+    result.name = name;
+    result.objects = objects;
+    result.role = role;
+    result.lowerThirdContent = content;
+    return result;
+}
+
+struct ObjectPanelDriver {
+    std::unique_ptr<KelvaneEngine> engine;
+    std::unique_ptr<ThemeEditorDialog> dialog;
+
+    explicit ObjectPanelDriver(const Theme& theme)
+    {
+        enginetest::resetLibrary();
+        engine = std::make_unique<KelvaneEngine>();
+        engine->upsertTheme(theme);
+        const QList<Theme> before = engine->themes;
+        for (const Theme& other : before) {
+            if (other.id != theme.id)
+                engine->removeTheme(other.id);
+        }
+        engine->setActiveTheme(theme.id);
+        dialog = std::make_unique<ThemeEditorDialog>(engine.get());
+        dialog->resize(1400, 1000);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    }
+    ~ObjectPanelDriver() { dialog.reset(); }
+
+    ObjectCanvasWidget* canvas() const { return dialog->canvas; }
+    const CanvasObject& object(int index) const { return canvas()->objects().at(index); }
+    int templateIndex(const QString& name) const
+    {
+        for (int i = 0; i < dialog->editedTheme.slides.size(); ++i) {
+            if (dialog->editedTheme.slides.at(i).name == name)
+                return i;
+        }
+        return -1;
+    }
+    void show(const QString& name, int selection)
+    {
+        dialog->showTemplate(templateIndex(name));
+        canvas()->setSelection(selection);
+        settle();
+    }
+    // Lets the layouts place the rebuilt rows (the old ones are deleted then).
+    void settle() { QTest::qWait(20); }
+    qsizetype undoSteps() const { return dialog->undoHistory.size(); }
+
+    QWidget* panel() const { return dialog->inspectorLayout->parentWidget(); }
+    template <class W>
+    QList<W*> shown() const
+    {
+        QList<W*> result;
+        for (W* widget : panel()->findChildren<W*>()) {
+            if (!widget->isHidden())
+                result.append(widget);
+        }
+        return result;
+    }
+    // Labels and button texts the panel shows.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (QWidget* widget : shown<QWidget>()) {
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts.append(label->text());
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty())
+                texts.append(button->text());
+        }
+        return texts;
+    }
+    QAbstractButton* button(const QString& text) const
+    {
+        for (QAbstractButton* b : shown<QAbstractButton>()) {
+            if (b->text() == text)
+                return b;
+        }
+        return nullptr;
+    }
+    QToolButton* toolButton(const QString& tooltip) const
+    {
+        for (QToolButton* b : shown<QToolButton>()) {
+            if (b->toolTip() == tooltip)
+                return b;
+        }
+        return nullptr;
+    }
+    // The widgets of the row (searched through nested layouts) whose first widget is the
+    // caption.
+    QList<QWidget*> row(const QString& caption) const
+    {
+        const std::function<QList<QWidget*>(QLayout*)> search = [&](QLayout* layout) -> QList<QWidget*> {
+            QList<QWidget*> widgets;
+            for (int i = 0; i < layout->count(); ++i) {
+                if (QWidget* w = layout->itemAt(i)->widget())
+                    widgets.append(w);
+            }
+            if (!widgets.isEmpty()) {
+                if (auto* label = qobject_cast<QLabel*>(widgets.first()); label && label->text() == caption)
+                    return widgets;
+            }
+            for (int i = 0; i < layout->count(); ++i) {
+                if (QLayout* nested = layout->itemAt(i)->layout()) {
+                    const QList<QWidget*> found = search(nested);
+                    if (!found.isEmpty())
+                        return found;
+                }
+            }
+            return {};
+        };
+        return search(dialog->inspectorLayout);
+    }
+    bool hasRow(const QString& caption) const { return !row(caption).isEmpty(); }
+    template <class W>
+    W* inRow(const QString& caption) const
+    {
+        for (QWidget* w : row(caption)) {
+            if (auto* found = qobject_cast<W*>(w))
+                return found;
+        }
+        return nullptr;
+    }
+    // The checked option of a choice row, "" when none is.
+    QString checkedIn(const QString& caption) const
+    {
+        for (QWidget* w : row(caption)) {
+            if (auto* b = qobject_cast<QToolButton*>(w); b && b->isChecked())
+                return b->text();
+        }
+        return {};
+    }
+    void clickIn(const QString& caption, const QString& option)
+    {
+        for (QWidget* w : row(caption)) {
+            if (auto* b = qobject_cast<QToolButton*>(w); b && b->text() == option) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                settle();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no option %1 in %2").arg(option, caption)));
+    }
+    // Opens the combo's popup with a click and walks to the item with the keys, so one
+    // choice is one change.
+    void choose(const QString& caption, const QString& text)
+    {
+        QComboBox* combo = inRow<QComboBox>(caption);
+        QVERIFY2(combo, qPrintable(caption));
+        const int target = combo->findText(text);
+        QVERIFY2(target >= 0, qPrintable(text));
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const int from = view->currentIndex().row();
+        for (int i = from; i < target; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        for (int i = from; i > target; --i)
+            QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+        settle();
+    }
+    // Types the number into the row's number box and presses Return.
+    void typeIn(const QString& caption, const QString& number)
+    {
+        auto* box = inRow<QAbstractSpinBox>(caption);
+        QVERIFY2(box, qPrintable(caption));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, number);
+        QTest::keyClick(box, Qt::Key_Return);
+        settle();
+    }
+    // A real drag of the row's slider handle by `by` pixels, in two moves.
+    void drag(const QString& caption, int by)
+    {
+        QSlider* slider = inRow<QSlider>(caption);
+        QVERIFY2(slider, qPrintable(caption));
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        const QPoint handle =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+        QTest::mouseMove(slider, handle + QPoint(by / 2, 0));
+        QTest::mouseMove(slider, handle + QPoint(by, 0));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(by, 0));
+        settle();
+    }
+};
+
+} // namespace ryx::test
