@@ -106,7 +106,12 @@ struct Page {
         return nullptr;
     }
 
-    static bool isSelected(const QToolButton* row) { return row->styleSheet().contains(u"rgba(200,16,46,0.20)"_s); }
+    // The highlight as drawn: the row's own background, in the margin right of its parts.
+    static bool isSelected(QToolButton* row)
+    {
+        const QColor shown = row->grab().toImage().pixelColor(row->width() - 3, row->height() / 2);
+        return shown.alpha() > 40 && near(QColor(shown.rgb()), kAccent, 4);
+    }
 
     int selectedRow() const
     {
