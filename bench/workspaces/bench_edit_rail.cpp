@@ -7,7 +7,8 @@
 //
 // BM_EditRailPresentationChanged times the page's reaction to a change of the running order
 // with 150 cues: "rows" 0 edits a slide of a cue that is not picked, which leaves every row
-// as it shows; 1 renames one cue, whose row alone changes. The change is announced straight
+// as it shows; 1 renames one cue, whose row alone changes; 2 renames every cue, so that
+// every row is made anew. The change is announced straight
 // to the page, without the engine's save, and includes the rail's paint and the deferred
 // deletions.
 #include "common/WidgetBenchMain.h"
@@ -73,7 +74,7 @@ void BM_EditRailSlideStep(benchmark::State& state)
 
 void BM_EditRailPresentationChanged(benchmark::State& state)
 {
-    const bool renames = state.range(0) == 1;
+    const int changed = int(state.range(0));
     ryx::KelvaneEngine engine;
     engine.runningOrder.clear();
     for (int c = 0; c < kCues; ++c) {
@@ -97,10 +98,14 @@ void BM_EditRailPresentationChanged(benchmark::State& state)
     qint64 step = 0;
     for (auto _ : state) {
         ++step;
-        if (renames)
-            edited.title = u"Cue %1"_s.arg(step % 2 ? u"renamed"_s : u"again"_s);
-        else
+        if (changed == 2) {
+            for (ryx::Cue& cue : engine.runningOrder)
+                cue.title = u"Cue %1"_s.arg(step);
+        } else if (changed == 1) {
+            edited.title = u"Cue %1"_s.arg(step);
+        } else {
             edited.slides.first().lines = {u"Line %1"_s.arg(step)};
+        }
         emit engine.presentationChanged();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -113,7 +118,7 @@ void BM_EditRailPresentationChanged(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EditRailPresentationChanged)->ArgName("rows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EditRailPresentationChanged)->ArgName("rows")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditRailSlideStep)->ArgName("across")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

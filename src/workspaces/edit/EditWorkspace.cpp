@@ -6,7 +6,6 @@
 #include "model/JsonRead.h"
 #include "model/service/CueNames.h"
 #include "model/service/TextSlide.h"
-#include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
@@ -14,6 +13,7 @@
 #include "workspaces/edit/CueKindIcon.h"
 #include "workspaces/edit/CueLabelColors.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -175,14 +175,32 @@ void EditWorkspace::rebuildCueList()
     for (qsizetype i = rows.size() - 1; i >= 0; --i)
         oldRows.insert(rows.at(i).look.cueId, i);
     QList<bool> kept(rows.size(), false);
-    QList<CueRowView> next;
-    next.reserve(count);
-    for (const CueRowLook& look : std::as_const(looks)) {
-        const bool live = !liveId.isEmpty() && look.cueId == liveId;
+    QList<qsizetype> keptAt(count, -1);
+    qsizetype made = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const CueRowLook& look = looks.at(i);
         const auto found = oldRows.constFind(look.cueId);
         if (found != oldRows.cend() && !kept.at(*found) && rows.at(*found).look == look) {
             kept[*found] = true;
-            CueRowView view = rows.at(*found);
+            keptAt[i] = *found;
+        } else {
+            ++made;
+        }
+    }
+    // Rows shown one by one are styled and laid out one by one; when most are new, the rail
+    // is filled out of sight and shown once instead, which costs the kept rows a new show.
+    // Not while a row has the keyboard focus, which hiding would move away.
+    const bool fillHidden = made * 2 > count && railContainer->isVisible() &&
+                            !railContainer->isAncestorOf(QApplication::focusWidget());
+    if (fillHidden)
+        railContainer->hide();
+    QList<CueRowView> next;
+    next.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const CueRowLook& look = looks.at(i);
+        const bool live = !liveId.isEmpty() && look.cueId == liveId;
+        if (keptAt.at(i) >= 0) {
+            CueRowView view = rows.at(keptAt.at(i));
             if (view.live != live)
                 setRowLive(view, live);
             next.append(view);
@@ -205,6 +223,8 @@ void EditWorkspace::rebuildCueList()
         layout->addWidget(view.row);
     static_cast<QVBoxLayout*>(layout)->addStretch();
     rows = std::move(next);
+    if (fillHidden)
+        railContainer->show();
 }
 
 EditWorkspace::CueRowLook EditWorkspace::cueRowLook(int position) const
