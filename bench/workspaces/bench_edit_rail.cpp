@@ -4,6 +4,13 @@
 // two rows whose LIVE state changes. Each step includes the engine's own work, the paint
 // of the rail (the page at 1280x720) and the deferred deletions. "of60Hz" is the share of a 60 Hz
 // frame (16.7 ms; shown with an "s": 0.1s is a tenth).
+//
+// BM_EditRailPresentationChanged times the page's reaction to a change of the running order
+// with 150 cues: "rows" 0 edits a slide of a cue that is not picked, which leaves every row
+// as it shows; 1 renames one cue, whose row alone changes; 2 renames every cue, so that
+// every row is made anew. The change is announced straight
+// to the page, without the engine's save, and includes the rail's paint and the deferred
+// deletions.
 #include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
@@ -65,8 +72,53 @@ void BM_EditRailSlideStep(benchmark::State& state)
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BM_EditRailPresentationChanged(benchmark::State& state)
+{
+    const int changed = int(state.range(0));
+    ryx::KelvaneEngine engine;
+    engine.runningOrder.clear();
+    for (int c = 0; c < kCues; ++c) {
+        ryx::Cue cue;
+        cue.title = u"Cue %1"_s.arg(c);
+        cue.kind = ryx::CueKind(c % 11);
+        cue.labelColor = c % 3 == 0 ? u"#34C759"_s : QString();
+        for (int s = 0; s < 4; ++s)
+            cue.slides.append(ryx::makeTextSlide({u"Line %1"_s.arg(s)}, u"Verse"_s));
+        engine.appendCue(cue);
+    }
+    engine.goLive(0, 0);
+    ryx::EditWorkspace page(&engine);
+    page.resize(1280, 720);
+    page.show();
+    QWidget* rail = page.findChild<QWidget*>(u"Sidebar"_s);
+    QImage target(rail->size(), QImage::Format_ARGB32_Premultiplied);
+    QCoreApplication::sendPostedEvents();
+    rail->render(&target);
+    ryx::Cue& edited = engine.runningOrder[kCues / 2];
+    qint64 step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (changed == 2) {
+            for (ryx::Cue& cue : engine.runningOrder)
+                cue.title = u"Cue %1"_s.arg(step);
+        } else if (changed == 1) {
+            edited.title = u"Cue %1"_s.arg(step);
+        } else {
+            edited.slides.first().lines = {u"Line %1"_s.arg(step)};
+        }
+        emit engine.presentationChanged();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rail->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
+BENCHMARK(BM_EditRailPresentationChanged)->ArgName("rows")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditRailSlideStep)->ArgName("across")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

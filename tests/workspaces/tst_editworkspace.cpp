@@ -106,7 +106,12 @@ struct Page {
         return nullptr;
     }
 
-    static bool isSelected(const QToolButton* row) { return row->styleSheet().contains(u"rgba(200,16,46,0.20)"_s); }
+    // The highlight as drawn: the row's own background, in the margin right of its parts.
+    static bool isSelected(QToolButton* row)
+    {
+        const QColor shown = row->grab().toImage().pixelColor(row->width() - 3, row->height() / 2);
+        return shown.alpha() > 40 && near(QColor(shown.rgb()), kAccent, 4);
+    }
 
     int selectedRow() const
     {
@@ -344,6 +349,77 @@ private slots:
         QCOMPARE(page.rows(), rows);
         for (QToolButton* row : rows)
             QVERIFY(!Page::liveBadge(row));
+    }
+
+    void rowsKeptByAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<int>>("shown"); // which earlier row shows at each place; -1 a new one
+        QTest::newRow("a slide's text") << u"lines"_s << QList<int>{0, 1, 2};
+        QTest::newRow("a title") << u"title"_s << QList<int>{0, -1, 2};
+        QTest::newRow("a label colour") << u"color"_s << QList<int>{0, -1, 2};
+        QTest::newRow("a slide added") << u"slide"_s << QList<int>{0, -1, 2};
+        QTest::newRow("a cue moved") << u"move"_s << QList<int>{2, 0, 1};
+        QTest::newRow("a cue removed") << u"remove"_s << QList<int>{0, 2};
+    }
+
+    // A change of the running order remakes only the rows whose look it changes: the others,
+    // with the LIVE badge and the selection they show, stay the same widgets in their new
+    // places, and a replaced row is hidden at once and deleted later.
+    void rowsKeptByAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<int>, shown);
+        Page page(paneltest::freshEngine());
+        for (int i = 0; i < 3; ++i)
+            paneltest::addCue(*page.engine, u"Cue %1"_s.arg(i), CueKind::Custom, 2);
+        page.engine->goLive(2, 0);
+        page.open();
+        const QList<QToolButton*> before = page.rows();
+        QCOMPARE(page.selectedRow(), 2);
+        QVERIFY(Page::liveBadge(before[2]));
+        QList<QPointer<QToolButton>> watched;
+        for (QToolButton* row : before)
+            watched.append(row);
+
+        Cue cue = page.engine->runningOrder.at(1);
+        if (change == u"lines"_s)
+            cue.slides[0].lines = {u"changed"_s};
+        else if (change == u"title"_s)
+            cue.title = u"Renamed"_s;
+        else if (change == u"color"_s)
+            cue.labelColor = u"#007AFF"_s;
+        else if (change == u"slide"_s)
+            cue.slides.append(cue.slides.first());
+        if (change == u"move"_s)
+            page.engine->moveCue(2, 0);
+        else if (change == u"remove"_s)
+            page.engine->removeCue(cue.id);
+        else
+            page.engine->updateCue(cue);
+
+        const QList<QToolButton*> after = page.rows();
+        QCOMPARE(after.size(), shown.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            const Cue& now = page.engine->runningOrder.at(i);
+            QCOMPARE(Page::texts(after[i]).mid(0, 2),
+                     (QStringList{now.title, u"custom · %1 slides"_s.arg(now.slides.size())}));
+            if (shown[i] >= 0)
+                QCOMPARE(after[i], before[shown[i]]);
+            else
+                QVERIFY(!before.contains(after[i]));
+            QCOMPARE(Page::isSelected(after[i]), i == page.engine->liveCueIndex);
+            QCOMPARE(Page::liveBadge(after[i]) != nullptr, i == page.engine->liveCueIndex);
+        }
+        for (int i = 0; i < before.size(); ++i) {
+            if (!shown.contains(i)) {
+                QVERIFY(watched[i]);
+                QVERIFY(!watched[i]->isVisible());
+                QTRY_VERIFY(!watched[i]);
+            }
+        }
+        if (change == u"color"_s)
+            QVERIFY(near(inkOf(Page::dot(after[1])), QColor(0, 122, 255)));
     }
 
     void detailLine_data()

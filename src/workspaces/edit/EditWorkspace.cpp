@@ -6,7 +6,6 @@
 #include "model/JsonRead.h"
 #include "model/service/CueNames.h"
 #include "model/service/TextSlide.h"
-#include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
@@ -14,6 +13,7 @@
 #include "workspaces/edit/CueKindIcon.h"
 #include "workspaces/edit/CueLabelColors.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,9 +87,20 @@ EditWorkspace::EditWorkspace(KelvaneEngine* engine, QWidget* parent)
     railScroll->setFrameShape(QFrame::NoFrame);
     railContainer = new QWidget;
     railContainer->setObjectName(u"Sidebar"_s);
+    // The rows' styles in one sheet, each part picked by its name and the selection by a
+    // property: a sheet per widget is parsed and matched again for every part of every row.
+    railContainer->setStyleSheet(
+        u"QToolButton#CueRow{border:none;border-radius:4px;padding:0;text-align:left;background:transparent;}"
+        u"QToolButton#CueRow[selected=\"true\"]{background:rgba(200,16,46,0.20);}"
+        u"QFrame#CueSelectionBar{background:%1;}"
+        u"QLabel#CueTitle{color:rgba(255,255,255,0.85);}"
+        u"QLabel#CueTitle[selected=\"true\"]{color:rgba(255,255,255,1.0);}"
+        u"QLabel#CueDetail{color:rgba(255,255,255,0.4);}"
+        u"QLabel#CueLiveBadge{color:white;background:%1;border-radius:6px;padding:1px 4px;}"_s.arg(kAccent.name()));
     auto* railLayout = new QVBoxLayout(railContainer);
     railLayout->setContentsMargins(8, 8, 8, 8);
     railLayout->setSpacing(2);
+    railLayout->addStretch();
     railScroll->setWidget(railContainer);
     column->addWidget(railScroll, 1);
     column->addWidget(makeDivider(true));
@@ -137,89 +148,169 @@ EditWorkspace::~EditWorkspace() = default;
 void EditWorkspace::rebuildCueList()
 {
     countLabel->setText(QString::number(engine->runningOrder.size()));
-    // Rows are hidden and deleted later: a rebuild may come from a row's own click or menu.
-    auto* layout = static_cast<QVBoxLayout*>(railContainer->layout());
-    clearLayout(layout);
-    rows.clear();
-    railLiveId = liveCueId(engine);
-    rows.reserve(engine->runningOrder.size());
-    for (int i = 0; i < engine->runningOrder.size(); ++i)
-        addCueRow(i, railLiveId);
-    layout->addStretch();
+    const QString liveId = liveCueId(engine);
+    railLiveId = liveId;
+    const qsizetype count = engine->runningOrder.size();
+    QList<CueRowLook> looks;
+    looks.reserve(count);
+    for (int i = 0; i < count; ++i)
+        looks.append(cueRowLook(i));
+
+    // Most changes leave every row as it shows: only the LIVE state may have moved.
+    bool same = looks.size() == rows.size();
+    for (qsizetype i = 0; same && i < count; ++i)
+        same = rows.at(i).look == looks.at(i);
+    if (same) {
+        for (CueRowView& view : rows) {
+            const bool live = !liveId.isEmpty() && view.look.cueId == liveId;
+            if (live != view.live)
+                setRowLive(view, live);
+        }
+        return;
+    }
+
+    // Rows whose look is unchanged are kept wherever they move to; the others are made anew.
+    QHash<QString, qsizetype> oldRows;
+    oldRows.reserve(rows.size());
+    for (qsizetype i = rows.size() - 1; i >= 0; --i)
+        oldRows.insert(rows.at(i).look.cueId, i);
+    QList<bool> kept(rows.size(), false);
+    QList<qsizetype> keptAt(count, -1);
+    qsizetype made = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const CueRowLook& look = looks.at(i);
+        const auto found = oldRows.constFind(look.cueId);
+        if (found != oldRows.cend() && !kept.at(*found) && rows.at(*found).look == look) {
+            kept[*found] = true;
+            keptAt[i] = *found;
+        } else {
+            ++made;
+        }
+    }
+    // Rows shown one by one are styled and laid out one by one; when most are new, the rail
+    // is filled out of sight and shown once instead, which costs the kept rows a new show.
+    // Not while a row has the keyboard focus, which hiding would move away.
+    const bool fillHidden = made * 2 > count && railContainer->isVisible() &&
+                            !railContainer->isAncestorOf(QApplication::focusWidget());
+    if (fillHidden)
+        railContainer->hide();
+    QList<CueRowView> next;
+    next.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const CueRowLook& look = looks.at(i);
+        const bool live = !liveId.isEmpty() && look.cueId == liveId;
+        if (keptAt.at(i) >= 0) {
+            CueRowView view = rows.at(keptAt.at(i));
+            if (view.live != live)
+                setRowLive(view, live);
+            next.append(view);
+        } else {
+            next.append(makeCueRow(look, live));
+        }
+    }
+    // Replaced rows are hidden and deleted later: a rebuild may come from a row's own click
+    // or menu, which goes with it.
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!kept.at(i)) {
+            rows.at(i).row->hide();
+            rows.at(i).row->deleteLater();
+        }
+    }
+    QLayout* layout = railContainer->layout();
+    while (QLayoutItem* item = layout->takeAt(0))
+        delete item;
+    for (const CueRowView& view : std::as_const(next))
+        layout->addWidget(view.row);
+    static_cast<QVBoxLayout*>(layout)->addStretch();
+    rows = std::move(next);
+    if (fillHidden)
+        railContainer->show();
 }
 
-void EditWorkspace::addCueRow(int position, const QString& liveId)
+EditWorkspace::CueRowLook EditWorkspace::cueRowLook(int position) const
 {
     const Cue& cue = engine->runningOrder.at(position);
-    const bool selected = cue.id == selectedCueId;
-    CueRowView view;
-    view.cueId = cue.id;
-    view.kind = static_cast<int>(cue.kind);
+    CueRowLook look;
+    look.cueId = cue.id;
+    look.title = cue.title;
+    look.kind = static_cast<int>(cue.kind);
+    look.slides = cue.slides.size();
+    look.labelColor = cue.labelColor;
+    look.selected = cue.id == selectedCueId;
+    return look;
+}
 
-    auto* row = new QToolButton;
+EditWorkspace::CueRowView EditWorkspace::makeCueRow(const CueRowLook& look, bool live)
+{
+    // Every part is made under the row it shows in, styled by the rail's one sheet through
+    // its name and `selected` property; the row is shown, and so styled, once it is whole.
+    CueRowView view;
+    view.look = look;
+    const QVariant selected(look.selected);
+
+    auto* row = new QToolButton(railContainer);
     row->setObjectName(u"CueRow"_s);
+    row->setProperty("selected", selected);
     row->setCursor(Qt::PointingHandCursor);
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->setMinimumHeight(44);
-    row->setStyleSheet(u"QToolButton#CueRow{border:none;border-radius:4px;padding:0;text-align:left;background:%1;}"_s.arg(
-        selected ? u"rgba(200,16,46,0.20)"_s : u"transparent"_s));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 5, 8, 5);
     layout->setSpacing(6);
-    if (selected) {
-        auto* bar = new QFrame;
+    if (look.selected) {
+        auto* bar = new QFrame(row);
+        bar->setObjectName(u"CueSelectionBar"_s);
         bar->setFixedWidth(2);
-        bar->setStyleSheet(u"background:%1;"_s.arg(kAccent.name()));
         layout->addWidget(bar);
     }
-    view.kindIcon = new QLabel;
+    view.kindIcon = new QLabel(row);
     view.kindIcon->setFixedWidth(14);
     layout->addWidget(view.kindIcon);
 
     auto* text = new QVBoxLayout;
     text->setContentsMargins(0, 0, 0, 0);
     text->setSpacing(1);
-    auto* title = new QLabel;
-    setPlainLabelText(title, cue.title);
+    auto* title = new QLabel(row);
+    title->setObjectName(u"CueTitle"_s);
+    title->setProperty("selected", selected);
+    setPlainLabelText(title, look.title);
     title->setFont(uiFont(12));
-    title->setStyleSheet(u"color:rgba(255,255,255,%1);"_s.arg(selected ? u"1.0"_s : u"0.85"_s));
     text->addWidget(title);
-    auto* detail = new QLabel;
-    setPlainLabelText(detail, tr("%1 · %2 slides").arg(cueKindName(cue.kind)).arg(cue.slides.size()));
+    auto* detail = new QLabel(row);
+    detail->setObjectName(u"CueDetail"_s);
+    setPlainLabelText(detail, tr("%1 · %2 slides").arg(cueKindName(CueKind(look.kind))).arg(look.slides));
     detail->setFont(monoFont(9));
-    detail->setStyleSheet(u"color:rgba(255,255,255,0.4);"_s);
     text->addWidget(detail);
     layout->addLayout(text, 1);
     view.badgeIndex = layout->count();
 
-    if (!cue.labelColor.isEmpty()) {
-        auto* dot = new QLabel;
+    if (!look.labelColor.isEmpty()) {
+        auto* dot = new QLabel(row);
         dot->setObjectName(u"CueLabelDot"_s);
         dot->setFixedWidth(10);
-        dot->setPixmap(colorSwatchPixmap(parseHexColor(cue.labelColor), 10));
+        dot->setPixmap(colorSwatchPixmap(parseHexColor(look.labelColor), 10));
         layout->addWidget(dot);
     }
     view.row = row;
     view.layout = layout;
-    setRowLive(view, cue.id == liveId);
+    setRowLive(view, live);
 
-    const QString cueId = cue.id;
+    const QString cueId = look.cueId;
     connect(row, &QToolButton::clicked, this, [this, cueId] { selectCue(cueId); });
     row->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(row, &QWidget::customContextMenuRequested, this,
             [this, cueId, row](const QPoint& pos) { showRowMenu(cueId, row, pos); });
-    railContainer->layout()->addWidget(row);
-    rows.append(view);
+    return view;
 }
 
 void EditWorkspace::setRowLive(CueRowView& view, bool live)
 {
     view.live = live;
-    view.kindIcon->setPixmap(fadedSvgPixmap(cueKindIcon(view.kind), live ? kAccent : kIdleIcon, 13));
+    view.kindIcon->setPixmap(fadedSvgPixmap(cueKindIcon(view.look.kind), live ? kAccent : kIdleIcon, 13));
     if (live && !view.liveBadge) {
-        QLabel* badge = makeMonoCaption(tr("LIVE"), 8, 0, Qt::white);
+        auto* badge = new QLabel(tr("LIVE"), view.row);
         badge->setObjectName(u"CueLiveBadge"_s);
-        badge->setStyleSheet(u"color:white;background:%1;border-radius:6px;padding:1px 4px;"_s.arg(kAccent.name()));
+        badge->setFont(monoFontSpaced(8, 0));
         view.layout->insertWidget(view.badgeIndex, badge);
         view.liveBadge = badge;
     } else if (!live && view.liveBadge) {
@@ -237,7 +328,7 @@ void EditWorkspace::followLive()
         return;
     railLiveId = liveId;
     for (CueRowView& view : rows) {
-        const bool live = !liveId.isEmpty() && view.cueId == liveId;
+        const bool live = !liveId.isEmpty() && view.look.cueId == liveId;
         if (live != view.live)
             setRowLive(view, live);
     }

@@ -51,10 +51,20 @@ public:
     };
 
 private:
-    // What a live change needs of one row to restyle it without a rebuild.
-    struct CueRowView {
+    // What one cue row shows besides its LIVE state. A row whose look is unchanged is kept.
+    struct CueRowLook {
         QString cueId;
+        QString title;
         int kind = 0;
+        qsizetype slides = 0;
+        QString labelColor;
+        bool selected = false;
+        bool operator==(const CueRowLook&) const = default;
+    };
+
+    // One row of the rail, with what a live change needs to restyle it without a rebuild.
+    struct CueRowView {
+        CueRowLook look;
         bool live = false;
         QToolButton* row = nullptr;
         QHBoxLayout* layout = nullptr;
@@ -65,7 +75,8 @@ private:
 
     // The rail.
     void rebuildCueList();
-    void addCueRow(int position, const QString& liveId);
+    CueRowLook cueRowLook(int position) const;
+    CueRowView makeCueRow(const CueRowLook& look, bool live);
     void setRowLive(CueRowView& view, bool live);
     void followLive();
     void showRowMenu(const QString& cueId, QToolButton* row, const QPoint& pos);
