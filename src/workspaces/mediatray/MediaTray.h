@@ -172,10 +172,22 @@ private:
     void gridItemDoubleClicked(const QModelIndex& index);
     void clickTimedOut();
 
+    // The tile's base picture, drawn when the view first paints it after a refresh.
+    QPixmap tileBase(const QString& assetId) const;
+    // Probes asked for by painted tiles, run as one task after this turn.
+    void queueTileProbe(const MediaAsset& asset) const;
+    void runTileProbes();
+    void tilePicturesArrived(const QStringList& assetIds);
+    void requestVideoThumbnail(const MediaAsset& asset);
+    QString dragTextFor(const QList<QModelIndex>& indexes) const;
+    void updateEmptyState(bool empty);
+
     MediaGrid* grid = nullptr;
     MediaGridModel* gridModel = nullptr;
     TilePictureCache* tilePictures = nullptr;
-    QHash<QString, QPixmap> tilePixmaps;
+    mutable QHash<QString, QPixmap> tilePixmaps; // drawn when first painted
+    mutable QStringList pendingProbeIds;
+    mutable bool probesQueued = false;
     QSet<QString> thumbnailRequested;
     QSet<QString> missingIds;
     QTimer* clickTimer = nullptr;
