@@ -3,16 +3,24 @@
 // and the play marks.
 #include "../engine/EngineTestSupport.h"
 
+#include "app/common/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
+#include "engine/audio/AudioPlayout.h"
+#include "render/widgets/Fonts.h"
 #include "model/media/MediaFiles.h"
 #include "workspaces/mediatray/MediaGrid.h"
 #include "workspaces/mediatray/MediaGridModel.h"
 #include "workspaces/mediatray/MediaTray.h"
 #include "workspaces/mediatray/TilePictureCache.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QImage>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +56,15 @@ private slots:
     void marksOnTheTile();
     void dragTextNamesTheTile();
     void backgroundAssetIsMarked();
+    void figureBadges_data();
+    void figureBadges();
+    void liveMarkFollowsTheAudience();
+    void clicks_data();
+    void clicks();
+    void audioTileClicksStopAndSwitch();
+    void foregroundMemberOfThePlaylist();
+    void emptyStates_data();
+    void emptyStates();
 
 private:
     QString addAsset(const QString& path, const std::function<void(MediaAsset&)>& edit = {})
@@ -72,6 +89,42 @@ private:
         const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
         const QSize size = tray->grid->iconSize();
         return icon.pixmap(size).toImage().scaled(size);
+    }
+    QString addPicture(const QString& name, const QColor& colour = Qt::blue)
+    {
+        const QString path = dir.filePath(name);
+        QImage image(64, 40, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(path);
+        return addAsset(path);
+    }
+    // A silent second of 8 kHz mono PCM.
+    QString addAudio(const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        QByteArray header("RIFF");
+        auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) header.append(char((v >> (8 * i)) & 0xff)); };
+        auto le16 = [&](quint16 v) { header.append(char(v & 0xff)); header.append(char(v >> 8)); };
+        le32(36 + 8000);
+        header.append("WAVEfmt ");
+        le32(16); le16(1); le16(1); le32(8000); le32(8000); le16(1); le16(8);
+        header.append("data");
+        le32(8000);
+        out.write(header);
+        out.write(QByteArray(8000, char(0x80)));
+        out.close();
+        return addAsset(path);
+    }
+    void showTray()
+    {
+        tray->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tray.get()));
+    }
+    QPoint centreOf(const QString& id) const
+    {
+        return tray->grid->visualRect(rowOf(id)).center();
     }
     QModelIndex rowOf(const QString& id) const
     {
@@ -214,6 +267,195 @@ void MediaGridTest::backgroundAssetIsMarked()
     QVERIFY(index.data(Qt::ToolTipRole).toString().endsWith(u"\nPlaying as the background"_s));
     const QImage icon = index.data(Qt::DecorationRole).value<QIcon>().pixmap(tray->grid->iconSize()).toImage();
     QCOMPARE(QColor(icon.pixel(1, 30)), QColor(200, 16, 46)); // the outline
+}
+
+void MediaGridTest::figureBadges_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("text"); // the badge's text, by its width
+    QTest::newRow("65.9 s") << 65.9 << 0 << u"1:05"_s;
+    QTest::newRow("an hour") << 3600.0 << 0 << u"60:00"_s;
+    QTest::newRow("12 pages") << 0.0 << 12 << u"12 pg"_s;
+}
+
+void MediaGridTest::figureBadges()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, pages);
+    QFETCH(QString, text);
+    const QString id = addAsset(dir.filePath(u"x.png"_s), [&](MediaAsset& asset) {
+        asset.url.clear();
+        asset.durationSeconds = seconds;
+        if (pages > 0) {
+            for (int i = 0; i < pages; ++i)
+                asset.slidePaths.append(dir.filePath(u"p%1.png"_s.arg(i)));
+        }
+    });
+    tray->kindFilter = pages > 0 ? 4 : 0;
+    if (pages > 0)
+        engine->mediaLibrary.assets.last().kind = MediaAssetKind::Slides;
+    const QImage icon = settledIcon(id);
+    QVERIFY(!icon.isNull());
+    const int width = QFontMetrics(monoFont(8)).horizontalAdvance(text) + 6;
+    const int left = pages > 0 ? 3 : icon.width() - width - 3;
+    const int y = icon.height() - 8;
+    auto dark = [&](int x) { return QColor(icon.pixel(x, y)).red() < 15; };
+    QVERIFY2(dark(left + 1) && dark(left + width - 2), "the badge spans its text");
+    QVERIFY2(!dark(left - 2) && !dark(left + width + 1), "and no more");
+}
+
+void MediaGridTest::liveMarkFollowsTheAudience()
+{
+    const QString id = addPicture(u"live.png"_s);
+    tray->refreshGrid();
+    const MediaAsset asset = *engine->mediaAssetById(id);
+    engine->presentMediaAsset(id);
+    QCOMPARE(tray->assetPlayState(asset), 1);
+    tray->refreshTileBadges();
+    QCOMPARE(rowOf(id).data(Qt::ToolTipRole).toString(), asset.name + u"\nOn screen now"_s);
+    engine->setBlank(true);
+    QCOMPARE(tray->assetPlayState(asset), 0);
+    engine->showQuickScreen(u"Welcome"_s, 1);
+    QCOMPARE(tray->assetPlayState(asset), 1);
+    engine->clearQuickScreen();
+    engine->clearTarget = 2; // the blank covers the stage outputs only
+    QCOMPARE(tray->assetPlayState(asset), 1);
+    // A badge refresh redraws only the row whose state changed.
+    const QString other = addPicture(u"other.png"_s);
+    tray->refreshGrid();
+    engine->clearTarget = 0;
+    engine->setBlank(true);
+    QSignalSpy changed(tray->gridModel, &QAbstractItemModel::dataChanged);
+    tray->refreshTileBadges();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(0).value<QModelIndex>(), rowOf(id));
+    tray->refreshTileBadges();
+    QCOMPARE(changed.size(), 1);
+    Q_UNUSED(other);
+}
+
+void MediaGridTest::clicks_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<QString>("expect"); // "background", "live" or "nothing"
+    QTest::newRow("single") << Qt::KeyboardModifiers() << false << u"background"_s;
+    QTest::newRow("double") << Qt::KeyboardModifiers() << true << u"live"_s;
+    QTest::newRow("shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << u"nothing"_s;
+    QTest::newRow("control") << Qt::KeyboardModifiers(Qt::ControlModifier) << false << u"nothing"_s;
+}
+
+void MediaGridTest::clicks()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, twice);
+    QFETCH(QString, expect);
+    const QString id = addPicture(u"click.png"_s);
+    const QString url = engine->mediaAssetById(id)->url;
+    tray->refreshGrid();
+    showTray();
+    DeleteRouter::instance().setCurrentContext(DeleteRouter::NoContext);
+    QWidget* viewport = tray->grid->viewport();
+    if (twice) {
+        // As a person does it: press, release, then the second press and its release.
+        QTest::mouseClick(viewport, Qt::LeftButton, modifiers, centreOf(id));
+        QTest::mouseDClick(viewport, Qt::LeftButton, modifiers, centreOf(id));
+        QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, centreOf(id));
+    } else
+        QTest::mouseClick(viewport, Qt::LeftButton, modifiers, centreOf(id));
+    QCOMPARE(DeleteRouter::instance().currentContext(), int(DeleteRouter::MediaBin));
+    // Nothing happens within the double-click interval.
+    QVERIFY(engine->backgroundMedia.url.isEmpty());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(engine->backgroundMedia.url, expect == u"background"_s ? url : QString());
+    QCOMPARE(engine->liveCue() != nullptr, expect == u"live"_s);
+    if (expect == u"live"_s)
+        QVERIFY(engine->mediaAssetById(id)->lastUsedAt > 0);
+}
+
+void MediaGridTest::audioTileClicksStopAndSwitch()
+{
+    tray->kindFilter = 3;
+    const QString first = addAudio(u"one.wav"_s);
+    const QString second = addAudio(u"two.wav"_s);
+    tray->refreshGrid();
+    showTray();
+    AudioPlayout* audio = AudioPlayout::instance();
+    QWidget* viewport = tray->grid->viewport();
+    const int wait = QApplication::doubleClickInterval() + 100;
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centreOf(first));
+    QTest::qWait(wait);
+    QVERIFY2(audio->currentItemId().isEmpty(), "a double click on audio does nothing");
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(first));
+    QTRY_COMPARE(audio->currentItemId(), first);
+    QCOMPARE(tray->assetPlayState(*engine->mediaAssetById(first)), 3);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(second));
+    QTRY_COMPARE(audio->currentItemId(), second);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(second));
+    QTRY_VERIFY(audio->currentItemId().isEmpty());
+}
+
+void MediaGridTest::foregroundMemberOfThePlaylist()
+{
+    const QString id = addPicture(u"fg.png"_s);
+    const QString playlist = engine->createPlaylist(u"Walk-in"_s, PlaylistKind::Playlist, {}, {});
+    engine->addAssetToPlaylist(playlist, id);
+    engine->setPlaylistForegroundAsset(playlist, id, true);
+    QVERIFY(isForegroundMember(*engine->mediaLibrary.findPlaylist(playlist), id));
+    tray->railMode = -1;
+    tray->selectedPlaylistId = playlist;
+    tray->refreshGrid();
+    std::unique_ptr<QMimeData> mime(tray->gridModel->mimeData({rowOf(id)}));
+    QCOMPARE(mime->text(), u"playlist-item:%1:%2"_s.arg(playlist, id));
+    tray->activateAsset(id);
+    QVERIFY(engine->liveCue());
+    QVERIFY(engine->backgroundMedia.url.isEmpty());
+}
+
+void MediaGridTest::emptyStates_data()
+{
+    QTest::addColumn<int>("selection"); // 0 All, 1 a playlist, 2 a folder, 3 a smart playlist
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("video chip") << 0 << u"No Videos yet"_s << u"Drop files here, or click Add Files."_s;
+    QTest::newRow("playlist") << 1 << u"“Walk-in” is empty"_s << u"Drop files here, or click Add Files."_s;
+    QTest::newRow("folder") << 2 << u"Folders hold playlists, not media"_s
+                            << u"Select a playlist inside it, or right-click to add one."_s;
+    QTest::newRow("smart, empty folder") << 3 << u"This folder has no media in it"_s << u"empty"_s;
+}
+
+void MediaGridTest::emptyStates()
+{
+    QFETCH(int, selection);
+    QFETCH(QString, title);
+    QFETCH(QString, subtitle);
+    addPicture(u"only.png"_s); // a photo, never shown below
+    const PlaylistKind kinds[] = {PlaylistKind::Playlist, PlaylistKind::Playlist, PlaylistKind::Folder,
+                                  PlaylistKind::Smart};
+    if (selection == 0) {
+        tray->kindFilter = 1;
+    } else {
+        tray->railMode = -1;
+        const QString folder = dir.filePath(u"empty"_s);
+        QDir().mkpath(folder);
+        tray->selectedPlaylistId = engine->createPlaylist(u"Walk-in"_s, kinds[selection], {},
+                                                          selection == 3 ? folder : QString());
+        if (selection == 3)
+            subtitle = QDir::toNativeSeparators(folder);
+    }
+    tray->refreshGrid();
+    showTray();
+    QCOMPARE(tray->emptyTitle->text(), title);
+    QCOMPARE(tray->emptySubtitle->text(), subtitle);
+    QVERIFY(tray->emptyTitle->isVisible());
+    QVERIFY(!tray->grid->isVisible());
+    tray->kindFilter = 0;
+    tray->railMode = 0;
+    tray->refreshGrid();
+    QVERIFY(!tray->emptyTitle->isVisible());
+    QVERIFY(tray->grid->isVisible());
+    QCOMPARE(tray->gridModel->rowCount(), 1);
 }
 
 } // namespace ryx
