@@ -168,7 +168,12 @@ MediaTray::MediaTray(KelvaneEngine* engine, QWidget* parent)
     refreshGrid();
 }
 
-MediaTray::~MediaTray() = default;
+MediaTray::~MediaTray()
+{
+    // Taking the window down moves the focus off an open rename editor, whose
+    // editingFinished would otherwise commit into a tray already half destroyed.
+    detachRenameEditor();
+}
 
 void MediaTray::buildHeader()
 {

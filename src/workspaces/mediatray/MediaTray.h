@@ -142,6 +142,8 @@ private:
     QWidget* makeRailDropArea();
     void commitRename();
     void cancelRename();
+    // Cuts the open rename editor's signals from the tray, so no commit follows.
+    void detachRenameEditor();
 
     QString renamingId;
     QString renameText;
