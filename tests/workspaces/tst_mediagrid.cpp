@@ -11,6 +11,9 @@
 #include "workspaces/mediatray/MediaGrid.h"
 #include "workspaces/mediatray/MediaGridModel.h"
 #include "workspaces/mediatray/MediaTray.h"
+#include "workspaces/mediatray/RailRow.h"
+#include "workspaces/mediatray/TrayDragData.h"
+#include "workspaces/mediatray/VideoThumbnailer.h"
 #include "workspaces/mediatray/TilePictureCache.h"
 
 #include <QApplication>
@@ -19,7 +22,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QImage>
+#include <QDrag>
+#include <QDropEvent>
 #include <QMimeData>
+#include <QWindow>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +73,10 @@ private slots:
     void foregroundMemberOfThePlaylist();
     void emptyStates_data();
     void emptyStates();
+    void duplicateMemberShowsTwice();
+    void videoThumbnailIsAskedForOnce();
+    void gridRefusesTheTraysOwnDrags();
+    void realDragOfATileOntoAPlaylist();
 
 private:
     QString addAsset(const QString& path, const std::function<void(MediaAsset&)>& edit = {})
@@ -456,6 +468,112 @@ void MediaGridTest::emptyStates()
     QVERIFY(!tray->emptyTitle->isVisible());
     QVERIFY(tray->grid->isVisible());
     QCOMPARE(tray->gridModel->rowCount(), 1);
+}
+
+void MediaGridTest::duplicateMemberShowsTwice()
+{
+    const QString id = addPicture(u"twice.png"_s);
+    const QString playlist = engine->createPlaylist(u"Loop"_s, PlaylistKind::Playlist, {}, {});
+    // The engine adds an asset once; a stored playlist may still list it twice.
+    engine->mediaLibrary.findPlaylist(playlist)->assetIds = {id, id};
+    tray->railMode = -1;
+    tray->selectedPlaylistId = playlist;
+    tray->refreshGrid();
+    QCOMPARE(tray->gridModel->rowCount(), 2);
+    QCOMPARE(tray->gridModel->assetIdAt(1), id);
+}
+
+void MediaGridTest::videoThumbnailIsAskedForOnce()
+{
+    const QString path = dir.filePath(u"clip.mp4"_s);
+    QFile clip(path);
+    QVERIFY(clip.open(QIODevice::WriteOnly));
+    clip.write("not really a video");
+    clip.close();
+    tray->kindFilter = 1;
+    const QString id = addAsset(path);
+    QVERIFY(settledIcon(id).width() > 0);
+    QVERIFY(tray->thumbnailRequested.contains(id));
+    QTRY_COMPARE(tray->thumbnailer->startedGrabs(), 1);
+    // The grab fails; later refreshes and probes of the tile do not ask again.
+    for (int round = 0; round < 2; ++round) {
+        tray->tilePictures->forgetFacts();
+        settledIcon(id);
+        QTRY_VERIFY(!tray->tilePictures->busy());
+    }
+    QTest::qWait(100);
+    QCOMPARE(tray->thumbnailer->startedGrabs(), 1);
+}
+
+void MediaGridTest::gridRefusesTheTraysOwnDrags()
+{
+    const QString id = addPicture(u"here.png"_s);
+    tray->refreshGrid();
+    showTray();
+    QList<QUrl> taken;
+    tray->grid->onUrlsDropped = [&](const QList<QUrl>& urls) {
+        taken = urls;
+        return true;
+    };
+    QWindow* window = tray->windowHandle();
+    const QPoint over = tray->grid->viewport()->mapTo(tray.get(), centreOf(id));
+    auto drop = [&](const QMimeData* mime) {
+        const bool entered = QWindowSystemInterface::handleDrag(window, mime, over, Qt::CopyAction | Qt::MoveAction,
+                                                                Qt::LeftButton, Qt::NoModifier)
+                                 .isAccepted();
+        const bool dropped = QWindowSystemInterface::handleDrop(window, mime, over, Qt::CopyAction | Qt::MoveAction,
+                                                                Qt::LeftButton, Qt::NoModifier)
+                                 .isAccepted();
+        return entered && dropped;
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(dir.filePath(u"new.png"_s))});
+    QVERIFY(drop(&files));
+    QCOMPARE(taken, files.urls());
+    // A tile's own drag carries text only.
+    taken.clear();
+    std::unique_ptr<QMimeData> tile(tray->gridModel->mimeData({rowOf(id)}));
+    QVERIFY(!drop(tile.get()));
+    QVERIFY(taken.isEmpty());
+}
+
+void MediaGridTest::realDragOfATileOntoAPlaylist()
+{
+    const QString id = addPicture(u"dragged.png"_s);
+    const QString playlist = engine->createPlaylist(u"Walk-in"_s, PlaylistKind::Playlist, {}, {});
+    tray->refreshGrid();
+    showTray();
+    QCoreApplication::processEvents();
+    RailRow* target = nullptr;
+    for (RailRow* row : tray->findChildren<RailRow*>())
+        if (row->dragText == u"playlist:"_s + playlist)
+            target = row;
+    QVERIFY(target);
+    QWidget* viewport = tray->grid->viewport();
+    const QPoint start = centreOf(id);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QTest::mouseMove(viewport, start + QPoint(1, 0));
+    QTest::mouseMove(viewport, start + QPoint(QApplication::startDragDistance() + 2, 0));
+    // This platform runs no drag loop: the test plays its part with the drag's own data.
+    const QList<QDrag*> drags = tray->findChildren<QDrag*>();
+    QCOMPARE(drags.size(), 1);
+    const QMimeData* data = drags.first()->mimeData();
+    QCOMPARE(trayDragText(data), u"asset:"_s + id);
+    QWindow* window = tray->windowHandle();
+    const QPoint over = target->mapTo(tray.get(), target->rect().center());
+    QVERIFY(QWindowSystemInterface::handleDrag(window, data, over, Qt::CopyAction | Qt::MoveAction,
+                                               Qt::LeftButton, Qt::NoModifier)
+                .isAccepted());
+    QVERIFY(QWindowSystemInterface::handleDrop(window, data, over, Qt::CopyAction | Qt::MoveAction,
+                                               Qt::LeftButton, Qt::NoModifier)
+                .isAccepted());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start);
+    QTRY_COMPARE(engine->mediaLibrary.findPlaylist(playlist)->assetIds, QStringList{id});
+
+    tray.reset();
+    engine.reset();
+    KelvaneEngine reopened;
+    QCOMPARE(reopened.mediaLibrary.findPlaylist(playlist)->assetIds, QStringList{id});
 }
 
 } // namespace ryx

@@ -1,5 +1,7 @@
 #include "workspaces/mediatray/MediaGridModel.h"
 
+#include "workspaces/mediatray/TrayDragData.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QMimeData>
@@ -60,13 +62,9 @@ QStringList MediaGridModel::mimeTypes() const
 
 QMimeData* MediaGridModel::mimeData(const QModelIndexList& indexes) const
 {
-    auto* mime = new QMimeData;
-    if (!indexes.isEmpty() && dragText) {
-        const QString text = dragText(indexes);
-        if (!text.isEmpty())
-            mime->setText(text);
-    }
-    return mime;
+    // The tray's own drag class, so the rail tells the drag from text of another program.
+    const QString text = !indexes.isEmpty() && dragText ? dragText(indexes) : QString();
+    return text.isEmpty() ? new QMimeData : makeTrayDragData(text);
 }
 
 Qt::DropActions MediaGridModel::supportedDragActions() const

@@ -51,7 +51,7 @@ public:
 
     // The icon of an asset in a play state, made when painted.
     std::function<QIcon(const QString& assetId, int state)> iconFor;
-    // The drag text of the dragged rows; none: no mime data.
+    // The drag text of the dragged rows; none: empty mime data.
     std::function<QString(const QModelIndexList& indexes)> dragText;
 
 private:

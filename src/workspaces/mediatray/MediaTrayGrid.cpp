@@ -233,6 +233,7 @@ QWidget* MediaTray::buildContentArea()
     grid->setStyleSheet(u"QListView{background:transparent;padding:8px;}"_s);
     grid->setDragEnabled(true);
     grid->setAcceptDrops(true);
+    grid->viewport()->setAcceptDrops(true); // platform drags are sent to the widget under the pointer
     grid->setDropIndicatorShown(false);
     grid->setDragDropMode(QAbstractItemView::DragDrop);
     grid->setDefaultDropAction(Qt::CopyAction);
