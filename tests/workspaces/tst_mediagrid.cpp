@@ -461,12 +461,27 @@ void MediaGridTest::emptyStates()
     QCOMPARE(tray->emptyTitle->text(), title);
     QCOMPARE(tray->emptySubtitle->text(), subtitle);
     QVERIFY(tray->emptyTitle->isVisible());
-    QVERIFY(!tray->grid->isVisible());
+    QCOMPARE(tray->gridModel->rowCount(), 0);
+    // Files dropped where the empty state asks for them reach the import.
+    QList<QUrl> taken;
+    tray->grid->onUrlsDropped = [&](const QList<QUrl>& urls) {
+        taken = urls;
+        return true;
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(dir.filePath(u"new.png"_s))});
+    const QPoint over = tray->emptyTitle->mapTo(tray.get(), tray->emptyTitle->rect().center());
+    QVERIFY(QWindowSystemInterface::handleDrag(tray->windowHandle(), &files, over, Qt::CopyAction,
+                                               Qt::LeftButton, Qt::NoModifier)
+                .isAccepted());
+    QVERIFY(QWindowSystemInterface::handleDrop(tray->windowHandle(), &files, over, Qt::CopyAction,
+                                               Qt::LeftButton, Qt::NoModifier)
+                .isAccepted());
+    QCOMPARE(taken, files.urls());
     tray->kindFilter = 0;
     tray->railMode = 0;
     tray->refreshGrid();
     QVERIFY(!tray->emptyTitle->isVisible());
-    QVERIFY(tray->grid->isVisible());
     QCOMPARE(tray->gridModel->rowCount(), 1);
 }
 

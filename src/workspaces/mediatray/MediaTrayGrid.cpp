@@ -470,10 +470,11 @@ void MediaTray::updateEmptyState(bool empty)
     }
     emptyTitle->setText(title);
     emptySubtitle->setText(subtitle);
+    // The empty grid stays under the labels, which let the pointer through: the subtitle
+    // invites a drop of files, and the grid is what takes it.
     emptyIcon->setVisible(empty);
     emptyTitle->setVisible(empty);
     emptySubtitle->setVisible(empty);
-    grid->setVisible(!empty);
 }
 
 void MediaTray::gridItemClicked(const QModelIndex& index)
