@@ -1,6 +1,7 @@
 // The media grid over a real engine in the test home: tiles as the view would paint them
 // (the model's icons, probed by pixel), their pictures read off the GUI thread, drag texts
 // and the play marks.
+#include "../common/DialogDriver.h"
 #include "../engine/EngineTestSupport.h"
 
 #include "app/common/DeleteRouter.h"
@@ -24,7 +25,9 @@
 #include <QImage>
 #include <QDrag>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QAbstractButton>
 #include <QWindow>
 #include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -74,6 +77,9 @@ private slots:
     void emptyStates_data();
     void emptyStates();
     void duplicateMemberShowsTwice();
+    void slideDeckClickGoesLive();
+    void smartPlaylistRefusesFiles_data();
+    void smartPlaylistRefusesFiles();
     void videoThumbnailIsAskedForOnce();
     void gridRefusesTheTraysOwnDrags();
     void realDragOfATileOntoAPlaylist();
@@ -324,8 +330,12 @@ void MediaGridTest::liveMarkFollowsTheAudience()
     const MediaAsset asset = *engine->mediaAssetById(id);
     engine->presentMediaAsset(id);
     QCOMPARE(tray->assetPlayState(asset), 1);
+    tray->missingIds.insert(id);
     tray->refreshTileBadges();
-    QCOMPARE(rowOf(id).data(Qt::ToolTipRole).toString(), asset.name + u"\nOn screen now"_s);
+    QCOMPARE(rowOf(id).data(Qt::ToolTipRole).toString(),
+             asset.name + u"\nMedia file not found: "_s + QDir::toNativeSeparators(asset.url)
+                 + u"\nOn screen now"_s);
+    tray->missingIds.clear();
     engine->setBlank(true);
     QCOMPARE(tray->assetPlayState(asset), 0);
     engine->showQuickScreen(u"Welcome"_s, 1);
@@ -589,6 +599,55 @@ void MediaGridTest::realDragOfATileOntoAPlaylist()
     engine.reset();
     KelvaneEngine reopened;
     QCOMPARE(reopened.mediaLibrary.findPlaylist(playlist)->assetIds, QStringList{id});
+}
+
+void MediaGridTest::slideDeckClickGoesLive()
+{
+    const QString page = dir.filePath(u"page1.png"_s);
+    QImage white(64, 40, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QVERIFY(white.save(page));
+    const QString id = addAsset(dir.filePath(u"deck.png"_s), [&](MediaAsset& asset) {
+        asset.kind = MediaAssetKind::Slides;
+        asset.url.clear();
+        asset.slidePaths = {page};
+    });
+    tray->kindFilter = 4;
+    tray->refreshGrid();
+    showTray();
+    QTest::mouseClick(tray->grid->viewport(), Qt::LeftButton, {}, centreOf(id));
+    QTRY_VERIFY(engine->liveCue());
+    QCOMPARE(engine->rawLiveSlide().source, page);
+    QVERIFY(engine->mediaAssetById(id)->lastUsedAt > 0);
+}
+
+void MediaGridTest::smartPlaylistRefusesFiles_data()
+{
+    QTest::addColumn<bool>("withFolder");
+    QTest::newRow("with a folder") << true;
+    QTest::newRow("without") << false;
+}
+
+void MediaGridTest::smartPlaylistRefusesFiles()
+{
+    QFETCH(bool, withFolder);
+    QVERIFY2(!tray->refuseSmartTarget(), "All is no smart playlist");
+    const QString folder = dir.filePath(u"smart"_s);
+    QDir().mkpath(folder);
+    tray->railMode = -1;
+    tray->selectedPlaylistId =
+        engine->createPlaylist(u"Loops"_s, PlaylistKind::Smart, {}, withFolder ? folder : QString());
+    QStringList buttons;
+    test::DialogDriver driver;
+    driver.drive<QMessageBox>([&](QMessageBox* box) {
+        QCOMPARE(box->text(), u"You can't add files to a smart playlist"_s);
+        for (QAbstractButton* button : box->buttons())
+            buttons.append(button->text());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(tray->refuseSmartTarget());
+    QCOMPARE(buttons.contains(u"Open Folder"_s), withFolder);
+    QVERIFY(buttons.contains(u"OK"_s));
 }
 
 } // namespace ryx
