@@ -82,6 +82,8 @@ private slots:
     void smartPlaylistRefusesFiles();
     void videoThumbnailIsAskedForOnce();
     void gridRefusesTheTraysOwnDrags();
+    void arrivingThumbnailReplacesTheKindIcon();
+    void pictureCacheStaysWithinItsBytes();
     void realDragOfATileOntoAPlaylist();
 
 private:
@@ -528,6 +530,63 @@ void MediaGridTest::videoThumbnailIsAskedForOnce()
     }
     QTest::qWait(100);
     QCOMPARE(tray->thumbnailer->startedGrabs(), 1);
+}
+
+void MediaGridTest::arrivingThumbnailReplacesTheKindIcon()
+{
+    const QString path = dir.filePath(u"walk-in.mp4"_s);
+    QFile clip(path);
+    QVERIFY(clip.open(QIODevice::WriteOnly));
+    clip.write("not really a video");
+    clip.close();
+    tray->kindFilter = 1;
+    const QString id = addAsset(path);
+    const QImage before = settledIcon(id);
+    QCOMPARE(QColor(before.pixel(4, 34)), QColor(20, 20, 20));
+    // What the thumbnailer's result does, well inside the files' recheck age.
+    const QString thumb = dir.filePath(u"thumb.png"_s);
+    QImage green(160, 90, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(thumb));
+    engine->setMediaAssetThumbnail(id, thumb, 5000);
+    tray->refreshGrid();
+    const QSize size = tray->grid->iconSize();
+    auto centre = [&] {
+        const QIcon icon = rowOf(id).data(Qt::DecorationRole).value<QIcon>();
+        return QColor(icon.pixmap(size).toImage().scaled(size).pixel(4, 34));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(Qt::green), 1000);
+}
+
+void MediaGridTest::pictureCacheStaysWithinItsBytes()
+{
+    TilePictureCache cache;
+    const QSize tile(120, 68);
+    const qint64 onePicture = 120 * 68 * 4;
+    cache.setMaxBytes(2 * onePicture);
+    QList<TileProbe> probes;
+    for (int i = 0; i < 4; ++i) {
+        const QString path = dir.filePath(u"c%1.png"_s.arg(i));
+        QImage image(240, 136, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 60, 255, 255));
+        QVERIFY(image.save(path));
+        probes.append({u"a%1"_s.arg(i), {}, path, tile, {}});
+    }
+    cache.probe(probes);
+    QTRY_VERIFY(!cache.busy());
+    QVERIFY(cache.usedBytes() <= cache.maxBytes());
+    int kept = 0;
+    for (const TileProbe& probe : probes) {
+        const TileFacts* facts = cache.facts(probe.assetId);
+        QVERIFY(facts && facts->readable);
+        if (!cache.picture(*facts, tile).isNull())
+            ++kept;
+    }
+    QCOMPARE(kept, 2);
+    // An evicted picture is read again at the next probe, whatever its age.
+    cache.probe(probes.mid(0, 1));
+    QTRY_VERIFY(!cache.busy());
+    QVERIFY(!cache.picture(*cache.facts(u"a0"_s), tile).isNull());
 }
 
 void MediaGridTest::gridRefusesTheTraysOwnDrags()

@@ -32,6 +32,12 @@ qint64 imageBytes(const QImage& image)
     return qMax<qint64>(1, image.sizeInBytes());
 }
 
+QString probeInput(const TileProbe& tile)
+{
+    return tile.thumbnailPath + u'\n' + tile.sourcePath + u'\n' + QString::number(tile.tile.width())
+        + u'x' + QString::number(tile.tile.height());
+}
+
 } // namespace
 
 bool operator==(const TileFacts& a, const TileFacts& b)
@@ -126,7 +132,7 @@ void TilePictureCache::probe(const QList<TileProbe>& tiles)
         }
         const auto at = probedAt_.constFind(tile.assetId);
         if (!evicted && at != probedAt_.constEnd() && now - at.value() < recheckAfterMs_
-            && probedSize_.value(tile.assetId) == tile.tile)
+            && probedInput_.value(tile.assetId) == probeInput(tile))
             continue;
         inFlight_.insert(tile.assetId);
         due.append(queued);
@@ -139,7 +145,7 @@ void TilePictureCache::probe(const QList<TileProbe>& tiles)
         QList<Result> results;
         results.reserve(due.size());
         for (const TileProbe& tile : due) {
-            Result result{tile.assetId, tile.tile, {}, {}};
+            Result result{tile.assetId, tile.tile, probeInput(tile), {}, {}};
             TileFacts& f = result.facts;
             f.thumbnailPresent = !tile.thumbnailPath.isEmpty() && QFileInfo::exists(tile.thumbnailPath);
             const QFileInfo source(f.thumbnailPresent ? tile.thumbnailPath : tile.sourcePath);
@@ -176,7 +182,7 @@ void TilePictureCache::takeResults(const QList<Result>& results)
     for (const Result& result : results) {
         inFlight_.remove(result.assetId);
         probedAt_.insert(result.assetId, now);
-        probedSize_.insert(result.assetId, result.tile);
+        probedInput_.insert(result.assetId, result.input);
         bool fresh = false;
         if (!result.picture.isNull()) {
             const QString key = pictureKey(result.facts.pictureSource, result.facts.fileSize,

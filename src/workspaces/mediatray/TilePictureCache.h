@@ -55,7 +55,7 @@ public:
     QImage picture(const TileFacts& facts, QSize tile) const;
 
     // Queues one background task probing the tiles whose facts are unknown, older than the
-    // recheck age, or of another tile size; tiles already under way are left out.
+    // recheck age, or of other paths or another tile size; tiles under way are left out.
     void probe(const QList<TileProbe>& tiles);
     // Forgets every probe result, so the next probe of each tile tests its files again.
     void forgetFacts();
@@ -82,6 +82,7 @@ private:
     struct Result {
         QString assetId;
         QSize tile;
+        QString input;
         TileFacts facts;
         QImage picture; // set when decoded now
     };
@@ -90,7 +91,7 @@ private:
     std::shared_ptr<TilePictureShared> shared_;
     QHash<QString, TileFacts> facts_;
     QHash<QString, qint64> probedAt_; // ms since the epoch
-    QHash<QString, QSize> probedSize_;
+    QHash<QString, QString> probedInput_; // the paths and tile size last probed
     QSet<QString> inFlight_;
     QCache<QString, QImage> pictures_;
     qint64 recheckAfterMs_ = 2000;
