@@ -149,6 +149,9 @@ private:
     QString renameText;
     QPointer<RenameEdit> renameEditor;
     QString railShown;              // what the rows last showed, to skip unchanged rebuilds
+    // The shown rows by what each shows (node, depth, selection); a rebuild keeps a row
+    // whose key is unchanged and makes only the others.
+    QHash<QString, QWidget*> railRowsByKey;
 
 
 

@@ -16,16 +16,19 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +60,6 @@ QLabel* iconLabel(const QPixmap& pixmap)
     auto* label = new QLabel;
     label->setPixmap(pixmap);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(u"background:transparent;"_s);
     return label;
 }
 
@@ -94,33 +96,107 @@ void MediaTray::rebuildRail()
 
     detachRenameEditor();
     renameEditor = nullptr;
+    // Out of the layout: the rows that stay are put back below, the others are retired.
+    QHash<QString, QWidget*> kept;
+    kept.swap(railRowsByKey);
+    QSet<QWidget*> keptRows;
+    for (QWidget* widget : std::as_const(kept))
+        keptRows.insert(widget);
     while (QLayoutItem* item = railTreeLayout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
+        QWidget* widget = item->widget();
+        if (widget && !keptRows.contains(widget)) {
             widget->hide();
             widget->deleteLater();
         }
         delete item;
     }
+    const auto place = [&](const QString& key, const std::function<QWidget*()>& make) {
+        QWidget* widget = key.isEmpty() ? nullptr : kept.take(key);
+        if (!widget)
+            widget = make();
+        if (!key.isEmpty())
+            railRowsByKey.insert(key, widget);
+        railTreeLayout->addWidget(widget);
+    };
 
     if (!library.playlists.isEmpty()) {
-        auto* holder = new QWidget;
-        auto* holderLayout = new QVBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 3, 0, 3);
-        auto* line = new QFrame;
-        line->setFixedHeight(1);
-        line->setStyleSheet(u"background:%1;margin:3px 0;"_s.arg(QColor(42, 42, 42).name()));
-        holderLayout->addWidget(line);
-        railTreeLayout->addWidget(holder);
+        place(u"divider"_s, [] {
+            auto* holder = new QWidget;
+            auto* holderLayout = new QVBoxLayout(holder);
+            holderLayout->setContentsMargins(0, 3, 0, 3);
+            auto* line = new QFrame;
+            line->setFixedHeight(1);
+            line->setStyleSheet(u"background:%1;margin:3px 0;"_s.arg(QColor(42, 42, 42).name()));
+            holderLayout->addWidget(line);
+            return holder;
+        });
     }
 
+    // The children of every parent in one pass over the list, the top level holding the
+    // records whose parent is empty or names no record, as childPlaylists has it; asking
+    // childPlaylists per folder would read the whole list once for every folder.
+    QSet<QString> knownIds;
+    for (const MediaPlaylist& node : library.playlists)
+        knownIds.insert(node.id);
+    QHash<QString, QList<int>> children;
+    for (int i = 0; i < library.playlists.size(); ++i) {
+        const QString& parent = library.playlists.at(i).parentID;
+        children[knownIds.contains(parent) ? parent : QString()].append(i);
+    }
+    // Everything buildNodeRow reads; empty for the row under rename, which is always made
+    // new so that its editor starts focused.
+    const auto rowKey = [this](const MediaPlaylist& node, int depth) {
+        if (node.id == renamingId)
+            return QString();
+        const bool folder = node.kind == PlaylistKind::Folder;
+        const bool selected = folder ? selectedFolderId == node.id
+                                     : (railMode == -1 && selectedPlaylistId == node.id);
+        return QStringList{node.id, node.name, QString::number(int(node.kind)), QString::number(node.isExpanded),
+                           QString::number(node.assetIds.size()), QString::number(node.playThrough.has_value()),
+                           node.smartDirectory, QString::number(smartFolderMissing(node)), QString::number(depth),
+                           QString::number(selected)}
+            .join(QChar(0x1f));
+    };
+    // Stored data may repeat an id; each record is shown at most once, so no walk loops.
+    QList<bool> visited(library.playlists.size(), false);
+    struct Entry {
+        int index;
+        int depth;
+        QString key;
+    };
+    QList<Entry> entries;
     const auto walk = [&](const auto& self, const QString& parentId, int depth) -> void {
-        for (const MediaPlaylist& child : library.childPlaylists(parentId)) {
-            railTreeLayout->addWidget(buildNodeRow(child, depth));
+        for (int index : children.value(parentId)) {
+            if (visited[index])
+                continue;
+            visited[index] = true;
+            const MediaPlaylist& child = library.playlists.at(index);
+            entries.append({index, depth, rowKey(child, depth)});
             if (child.kind == PlaylistKind::Folder && child.isExpanded)
                 self(self, child.id, depth + 1);
         }
     };
     walk(walk, QString(), 0);
+
+    // Each row shown in a shown container lays the whole column out again, so many new rows
+    // are made while the container is hidden and laid out once when it shows again. A few
+    // are cheaper shown: hiding and showing the container visits every row.
+    const qsizetype made = std::count_if(entries.cbegin(), entries.cend(), [&](const Entry& entry) {
+        return entry.key.isEmpty() || !kept.contains(entry.key);
+    });
+    const bool hideWhileBuilding = made > 16 && !railTree->isHidden();
+    if (hideWhileBuilding)
+        railTree->hide();
+    for (const Entry& entry : std::as_const(entries)) {
+        const MediaPlaylist& node = library.playlists.at(entry.index);
+        place(entry.key, [&] { return buildNodeRow(node, entry.depth); });
+    }
+    for (QWidget* unused : std::as_const(kept)) {
+        unused->hide();
+        unused->deleteLater();
+    }
+    if (hideWhileBuilding)
+        railTree->show();
 
     if (renameEditor) {
         renameEditor->setFocus(Qt::OtherFocusReason);
