@@ -96,29 +96,17 @@ void MediaTray::rebuildRail()
 
     detachRenameEditor();
     renameEditor = nullptr;
-    // Out of the layout: the rows that stay are put back below, the others are retired.
     QHash<QString, QWidget*> kept;
     kept.swap(railRowsByKey);
-    QSet<QWidget*> keptRows;
-    for (QWidget* widget : std::as_const(kept))
-        keptRows.insert(widget);
-    while (QLayoutItem* item = railTreeLayout->takeAt(0)) {
-        QWidget* widget = item->widget();
-        if (widget && !keptRows.contains(widget)) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    QList<QWidget*> wanted; // the rows in their new order
     const auto place = [&](const QString& key, const std::function<QWidget*()>& make) {
         QWidget* widget = key.isEmpty() ? nullptr : kept.take(key);
         if (!widget)
             widget = make();
         if (!key.isEmpty())
             railRowsByKey.insert(key, widget);
-        railTreeLayout->addWidget(widget);
+        wanted.append(widget);
     };
-
     if (!library.playlists.isEmpty()) {
         place(u"divider"_s, [] {
             auto* holder = new QWidget;
@@ -178,22 +166,40 @@ void MediaTray::rebuildRail()
     };
     walk(walk, QString(), 0);
 
-    // Each row shown in a shown container lays the whole column out again, so many new rows
-    // are made while the container is hidden and laid out once when it shows again. A few
-    // are cheaper shown: hiding and showing the container visits every row.
     const qsizetype made = std::count_if(entries.cbegin(), entries.cend(), [&](const Entry& entry) {
         return entry.key.isEmpty() || !kept.contains(entry.key);
     });
-    const bool hideWhileBuilding = made > 16 && !railTree->isHidden();
-    if (hideWhileBuilding)
-        railTree->hide();
     for (const Entry& entry : std::as_const(entries)) {
         const MediaPlaylist& node = library.playlists.at(entry.index);
         place(entry.key, [&] { return buildNodeRow(node, entry.depth); });
     }
-    for (QWidget* unused : std::as_const(kept)) {
-        unused->hide();
-        unused->deleteLater();
+
+    // Each row shown in a shown container lays the whole column out again, so many new rows
+    // go in while the container is hidden and it is laid out once when it shows again. A
+    // few are cheaper shown: hiding and showing the container visits every row.
+    const bool hideWhileBuilding = made > 16 && !railTree->isHidden();
+    if (hideWhileBuilding)
+        railTree->hide();
+    // The layout is edited in place: the retired rows out first, then every wanted row
+    // put where it belongs, so an unchanged tree moves nothing.
+    const QSet<QWidget*> wantedSet(wanted.cbegin(), wanted.cend());
+    for (int i = railTreeLayout->count() - 1; i >= 0; --i) {
+        QWidget* widget = railTreeLayout->itemAt(i)->widget();
+        if (wantedSet.contains(widget))
+            continue;
+        delete railTreeLayout->takeAt(i);
+        if (widget) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (i < railTreeLayout->count() && railTreeLayout->itemAt(i)->widget() == wanted.at(i))
+            continue;
+        const int at = railTreeLayout->indexOf(wanted.at(i));
+        if (at >= 0)
+            delete railTreeLayout->takeAt(at);
+        railTreeLayout->insertWidget(i, wanted.at(i));
     }
     if (hideWhileBuilding)
         railTree->show();
