@@ -523,6 +523,7 @@ void MediaTray::scheduleRefresh()
             // A direct refresh since the ask has already shown this state.
             if (!refreshQueued)
                 return;
+            ++queuedRefreshRuns;
             refreshGrid();
             refreshQueued = false;
         },
