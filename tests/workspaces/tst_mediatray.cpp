@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,6 +103,7 @@ private slots:
     void recentsCutAndCounts();
     void deletedPlaylistReturnsToAll();
     void wiring();
+    void placesNotBuiltSaySo();
 
 private:
     static QStringList shownNames(const MediaTray& tray)
@@ -239,30 +243,30 @@ void MediaTrayTest::gripDrag()
 
 void MediaTrayTest::headerFitsWidth()
 {
-    // Sized by hand, not by a layout that would keep it at its header's minimum.
-    const auto engine = engineWithSettings({});
-    QWidget host;
-    host.resize(1800, 300);
-    auto* tray = new MediaTray(engine.get(), &host);
-    tray->resize(1800, tray->height());
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QVERIFY(tray->headerNaturalWidth > 400);
+    // In a window's layout, as the main window holds it: the header's contents must not
+    // keep the window at the header's width.
+    TrayWindow shown(engineWithSettings({}));
+    MediaTray& tray = *shown.tray;
+    QVERIFY(tray.headerNaturalWidth > 400);
+    QCOMPARE(tray.headerNaturalWidth, tray.header->sizeHint().width());
+    QVERIFY(shown.window.minimumSizeHint().width() < 400);
     const auto textsShown = [&] {
         int shownTexts = 0;
-        for (QLabel* text : std::as_const(tray->chipTexts))
+        for (QLabel* text : std::as_const(tray.chipTexts))
             shownTexts += text->isVisible() ? 1 : 0;
         return shownTexts;
     };
     QTRY_COMPARE(textsShown(), 5);
 
-    tray->resize(tray->headerNaturalWidth - 1, tray->height());
+    shown.window.resize(tray.headerNaturalWidth - 1, 400);
+    QTRY_COMPARE(tray.width(), tray.headerNaturalWidth - 1);
     QCOMPARE(textsShown(), 0);
     for (int kind = 0; kind < 5; ++kind) {
-        QVERIFY(tray->chipIcons[kind]->isVisible());
-        QVERIFY(tray->chipCounts[kind]->isVisible());
+        QVERIFY(tray.chipIcons[kind]->isVisible());
+        QVERIFY(tray.chipCounts[kind]->isVisible());
     }
-    tray->resize(tray->headerNaturalWidth, tray->height());
+    shown.window.resize(tray.headerNaturalWidth, 400);
+    QTRY_COMPARE(tray.width(), tray.headerNaturalWidth);
     QCOMPARE(textsShown(), 5);
 }
 
@@ -480,6 +484,36 @@ void MediaTrayTest::wiring()
     shown.engine.reset();
     KelvaneEngine reopened;
     QCOMPARE(reopened.mediaAssetById(ids[3])->thumbnailPath, u"/thumbs/3.png"_s);
+}
+
+// What this build does not have yet tells the operator who asked for it, in the window's
+// status bar, and changes nothing.
+void MediaTrayTest::placesNotBuiltSaySo()
+{
+    const auto engine = engineWithSettings({});
+    QMainWindow window;
+    auto* tray = new MediaTray(engine.get());
+    window.setCentralWidget(tray);
+    window.resize(1800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto status = [&] { return window.statusBar()->currentMessage(); };
+    const auto unavailable = [](const QString& title) { return title + u" is not available in this build."_s; };
+
+    QTest::mouseClick(tray->addFilesButton, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(status(), unavailable(u"Add Media"_s));
+
+    DeleteRouter::instance().setCurrentContext(DeleteRouter::MediaBin);
+    QVERIFY(DeleteRouter::instance().deleteInCurrent());
+    QCOMPARE(status(), unavailable(u"Delete Media"_s));
+
+    emit tray->newNodeMenu->aboutToShow();
+    QCOMPARE(status(), unavailable(u"New Playlist"_s));
+    QVERIFY(tray->newNodeMenu->actions().isEmpty());
+
+    QVERIFY(!tray->onUrlsDropped({QUrl::fromLocalFile(u"/media/a.png"_s)}));
+    QCOMPARE(status(), unavailable(u"Import Media"_s));
+    QVERIFY(engine->mediaLibrary.assets.isEmpty());
 }
 
 } // namespace ryx

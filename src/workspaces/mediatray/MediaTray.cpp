@@ -175,6 +175,9 @@ void MediaTray::buildHeader()
     header = new QWidget;
     header->setObjectName(u"MediaTrayHeader"_s);
     header->setFixedHeight(kHeaderHeight);
+    // Its contents would otherwise make the header's width the main window's least width,
+    // and the tray could never become narrow enough to drop the chip texts.
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(16, 6, 16, 6);
     row->setSpacing(8);
@@ -646,6 +649,7 @@ void showUnavailable(QWidget* from, const QString& title)
 
 bool MediaTray::onUrlsDropped(const QList<QUrl>&)
 {
+    showUnavailable(this, tr("Import Media"));
     return false;
 }
 
@@ -656,16 +660,31 @@ void MediaTray::openAddMedia()
     showUnavailable(this, tr("Add Media"));
 }
 
-void MediaTray::fillNewNodeMenu(QMenu*, const QString&) {}
+void MediaTray::fillNewNodeMenu(QMenu*, const QString&)
+{
+    showUnavailable(this, tr("New Playlist"));
+}
 
-void MediaTray::showNodeMenu(const QString&, const QPoint&) {}
+void MediaTray::showNodeMenu(const QString&, const QPoint&)
+{
+    showUnavailable(this, tr("Playlist Menu"));
+}
 
-void MediaTray::showAssetMenu(const QPoint&) {}
+void MediaTray::showAssetMenu(const QPoint&)
+{
+    showUnavailable(this, tr("Media Menu"));
+}
 
-void MediaTray::deleteSelectedMedia() {}
+void MediaTray::deleteSelectedMedia()
+{
+    showUnavailable(this, tr("Delete Media"));
+}
 
 void MediaTray::runMediaCheck() {}
 
-void MediaTray::locateMissingFile(const QString&) {}
+void MediaTray::locateMissingFile(const QString&)
+{
+    showUnavailable(this, tr("Locate Missing File"));
+}
 
 } // namespace ryx
