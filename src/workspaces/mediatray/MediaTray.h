@@ -98,6 +98,7 @@ private:
     int headerNaturalWidth = 0;
     bool refreshQueued = false;      // refreshGrid clears it, so a direct refresh covers a queued one
     bool badgeRefreshQueued = false;
+    int queuedRefreshRuns = 0;       // how many queued refreshes ran, for the tests
     QTimer* mediaCheckTimer = nullptr;
 
     TrayGrip* grip = nullptr;
