@@ -13,6 +13,7 @@
 #include "workspaces/mediatray/TrayDragData.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -317,9 +318,9 @@ QWidget* MediaTray::buildNodeRow(const MediaPlaylist& node, int depth)
     row->onContextMenu = [this, id](const QPoint& globalPos) {
         QTimer::singleShot(0, this, [this, id, globalPos] { showNodeMenu(id, globalPos); });
     };
-    row->canAccept = [](const QMimeData* mime) { return isInternalText(trayDragText(mime)); };
-    row->onDrop = [this, id](const QMimeData* mime) {
-        const QString text = trayDragText(mime);
+    row->canAccept = [](const QDropEvent* event) { return isInternalText(trayDragText(event)); };
+    row->onDrop = [this, id](const QDropEvent* event) {
+        const QString text = trayDragText(event);
         return isInternalText(text) && dropOnNode(text, id);
     };
     return row;
@@ -333,18 +334,19 @@ QWidget* MediaTray::makeRailDropArea()
     area->setStyleSheet(u"background:transparent;"_s);
     area->tray = this;
     // URLs only from outside: the tray's own drags never carry any.
-    area->canAccept = [](const QMimeData* mime) {
-        const QString text = trayDragText(mime);
-        return text.startsWith(kPlaylistPrefix) || (text.isEmpty() && mime->hasUrls());
+    area->canAccept = [](const QDropEvent* event) {
+        const QString text = trayDragText(event);
+        return text.startsWith(kPlaylistPrefix) || (text.isEmpty() && !event->source() && event->mimeData()->hasUrls());
     };
-    area->onDrop = [this](const QMimeData* mime) {
-        const QString text = trayDragText(mime);
+    area->onDrop = [this](const QDropEvent* event) {
+        const QString text = trayDragText(event);
+        const QMimeData* mime = event->mimeData();
         if (text.startsWith(kPlaylistPrefix)) {
             const QString movedId = text.mid(kPlaylistPrefix.size());
             QTimer::singleShot(0, this, [this, movedId] { engine->movePlaylist(movedId, QString(), QString()); });
             return true;
         }
-        if (text.isEmpty() && mime->hasUrls())
+        if (text.isEmpty() && !event->source() && mime->hasUrls())
             return onUrlsDropped(mime->urls());
         return false;
     };
