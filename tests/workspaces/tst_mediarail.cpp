@@ -315,11 +315,13 @@ private slots:
         QVERIFY(!smartFolderMissing(*engine->mediaLibrary.findPlaylist(ids[u"Here"_s])));
     }
 
-    void searchLeavesTheRowsAloneWhileARenameRebuildsThem()
+    void searchLeavesTheRowsAloneWhileARenameRemakesOnlyItsRow()
     {
         make(u"Songs"_s, PlaylistKind::Playlist);
+        make(u"Other"_s, PlaylistKind::Playlist);
         openTray();
         QPointer<RailRow> before = row(u"Songs"_s);
+        QPointer<RailRow> other = row(u"Other"_s);
         QTest::keyClicks(tray->searchField, u"sun"_s);
         settle();
         QCOMPARE(row(u"Songs"_s), before.data());
@@ -327,6 +329,14 @@ private slots:
         settle();
         QVERIFY(!before);
         QCOMPARE(row(u"Songs"_s)->findChild<QLabel*>(u"RailName"_s)->text(), u"Hymns"_s);
+        QCOMPARE(row(u"Other"_s), other.data());
+        QCOMPARE(shownNames(), (QStringList{u"Songs"_s, u"Other"_s}));
+        // A move puts the kept row at its new place.
+        engine->movePlaylist(ids[u"Other"_s], QString(), ids[u"Songs"_s]);
+        settle();
+        QCOMPARE(shownNames(), (QStringList{u"Other"_s, u"Songs"_s}));
+        QCOMPARE(row(u"Other"_s), other.data());
+        QVERIFY(other->isVisible());
     }
 
     void drops_data()

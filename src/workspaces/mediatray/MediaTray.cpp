@@ -180,6 +180,9 @@ void MediaTray::buildHeader()
     header = new QWidget;
     header->setObjectName(u"MediaTrayHeader"_s);
     header->setFixedHeight(kHeaderHeight);
+    // Its contents would otherwise make the header's width the main window's least width,
+    // and the tray could never become narrow enough to drop the chip texts.
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(16, 6, 16, 6);
     row->setSpacing(8);
@@ -528,6 +531,7 @@ void MediaTray::scheduleRefresh()
             // A direct refresh since the ask has already shown this state.
             if (!refreshQueued)
                 return;
+            ++queuedRefreshRuns;
             refreshGrid();
             refreshQueued = false;
         },
@@ -650,6 +654,7 @@ void showUnavailable(QWidget* from, const QString& title)
 
 bool MediaTray::onUrlsDropped(const QList<QUrl>&)
 {
+    showUnavailable(this, tr("Import Media"));
     return false;
 }
 
@@ -660,16 +665,31 @@ void MediaTray::openAddMedia()
     showUnavailable(this, tr("Add Media"));
 }
 
-void MediaTray::fillNewNodeMenu(QMenu*, const QString&) {}
+void MediaTray::fillNewNodeMenu(QMenu*, const QString&)
+{
+    showUnavailable(this, tr("New Playlist"));
+}
 
-void MediaTray::showNodeMenu(const QString&, const QPoint&) {}
+void MediaTray::showNodeMenu(const QString&, const QPoint&)
+{
+    showUnavailable(this, tr("Playlist Menu"));
+}
 
-void MediaTray::showAssetMenu(const QPoint&) {}
+void MediaTray::showAssetMenu(const QPoint&)
+{
+    showUnavailable(this, tr("Media Menu"));
+}
 
-void MediaTray::deleteSelectedMedia() {}
+void MediaTray::deleteSelectedMedia()
+{
+    showUnavailable(this, tr("Delete Media"));
+}
 
 void MediaTray::runMediaCheck() {}
 
-void MediaTray::locateMissingFile(const QString&) {}
+void MediaTray::locateMissingFile(const QString&)
+{
+    showUnavailable(this, tr("Locate Missing File"));
+}
 
 } // namespace ryx

@@ -98,6 +98,7 @@ private:
     int headerNaturalWidth = 0;
     bool refreshQueued = false;      // refreshGrid clears it, so a direct refresh covers a queued one
     bool badgeRefreshQueued = false;
+    int queuedRefreshRuns = 0;       // how many queued refreshes ran, for the tests
     QTimer* mediaCheckTimer = nullptr;
 
     TrayGrip* grip = nullptr;
@@ -149,6 +150,9 @@ private:
     QString renameText;
     QPointer<RenameEdit> renameEditor;
     QString railShown;              // what the rows last showed, to skip unchanged rebuilds
+    // The shown rows by what each shows (node, depth, selection); a rebuild keeps a row
+    // whose key is unchanged and makes only the others.
+    QHash<QString, QWidget*> railRowsByKey;
 
 
 

@@ -13,19 +13,23 @@
 #include "workspaces/mediatray/TrayDragData.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +61,6 @@ QLabel* iconLabel(const QPixmap& pixmap)
     auto* label = new QLabel;
     label->setPixmap(pixmap);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(u"background:transparent;"_s);
     return label;
 }
 
@@ -94,33 +97,113 @@ void MediaTray::rebuildRail()
 
     detachRenameEditor();
     renameEditor = nullptr;
-    while (QLayoutItem* item = railTreeLayout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-
+    QHash<QString, QWidget*> kept;
+    kept.swap(railRowsByKey);
+    QList<QWidget*> wanted; // the rows in their new order
+    const auto place = [&](const QString& key, const std::function<QWidget*()>& make) {
+        QWidget* widget = key.isEmpty() ? nullptr : kept.take(key);
+        if (!widget)
+            widget = make();
+        if (!key.isEmpty())
+            railRowsByKey.insert(key, widget);
+        wanted.append(widget);
+    };
     if (!library.playlists.isEmpty()) {
-        auto* holder = new QWidget;
-        auto* holderLayout = new QVBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 3, 0, 3);
-        auto* line = new QFrame;
-        line->setFixedHeight(1);
-        line->setStyleSheet(u"background:%1;margin:3px 0;"_s.arg(QColor(42, 42, 42).name()));
-        holderLayout->addWidget(line);
-        railTreeLayout->addWidget(holder);
+        place(u"divider"_s, [] {
+            auto* holder = new QWidget;
+            auto* holderLayout = new QVBoxLayout(holder);
+            holderLayout->setContentsMargins(0, 3, 0, 3);
+            auto* line = new QFrame;
+            line->setFixedHeight(1);
+            line->setStyleSheet(u"background:%1;margin:3px 0;"_s.arg(QColor(42, 42, 42).name()));
+            holderLayout->addWidget(line);
+            return holder;
+        });
     }
 
+    // The children of every parent in one pass over the list, the top level holding the
+    // records whose parent is empty or names no record, as childPlaylists has it; asking
+    // childPlaylists per folder would read the whole list once for every folder.
+    QSet<QString> knownIds;
+    for (const MediaPlaylist& node : library.playlists)
+        knownIds.insert(node.id);
+    QHash<QString, QList<int>> children;
+    for (int i = 0; i < library.playlists.size(); ++i) {
+        const QString& parent = library.playlists.at(i).parentID;
+        children[knownIds.contains(parent) ? parent : QString()].append(i);
+    }
+    // Everything buildNodeRow reads; empty for the row under rename, which is always made
+    // new so that its editor starts focused.
+    const auto rowKey = [this](const MediaPlaylist& node, int depth) {
+        if (node.id == renamingId)
+            return QString();
+        const bool folder = node.kind == PlaylistKind::Folder;
+        const bool selected = folder ? selectedFolderId == node.id
+                                     : (railMode == -1 && selectedPlaylistId == node.id);
+        return QStringList{node.id, node.name, QString::number(int(node.kind)), QString::number(node.isExpanded),
+                           QString::number(node.assetIds.size()), QString::number(node.playThrough.has_value()),
+                           node.smartDirectory, QString::number(smartFolderMissing(node)), QString::number(depth),
+                           QString::number(selected)}
+            .join(QChar(0x1f));
+    };
+    // Stored data may repeat an id; each record is shown at most once, so no walk loops.
+    QList<bool> visited(library.playlists.size(), false);
+    struct Entry {
+        int index;
+        int depth;
+        QString key;
+    };
+    QList<Entry> entries;
     const auto walk = [&](const auto& self, const QString& parentId, int depth) -> void {
-        for (const MediaPlaylist& child : library.childPlaylists(parentId)) {
-            railTreeLayout->addWidget(buildNodeRow(child, depth));
+        for (int index : children.value(parentId)) {
+            if (visited[index])
+                continue;
+            visited[index] = true;
+            const MediaPlaylist& child = library.playlists.at(index);
+            entries.append({index, depth, rowKey(child, depth)});
             if (child.kind == PlaylistKind::Folder && child.isExpanded)
                 self(self, child.id, depth + 1);
         }
     };
     walk(walk, QString(), 0);
+
+    const qsizetype made = std::count_if(entries.cbegin(), entries.cend(), [&](const Entry& entry) {
+        return entry.key.isEmpty() || !kept.contains(entry.key);
+    });
+    for (const Entry& entry : std::as_const(entries)) {
+        const MediaPlaylist& node = library.playlists.at(entry.index);
+        place(entry.key, [&] { return buildNodeRow(node, entry.depth); });
+    }
+
+    // Each row shown in a shown container lays the whole column out again, so many new rows
+    // go in while the container is hidden and it is laid out once when it shows again. A
+    // few are cheaper shown: hiding and showing the container visits every row.
+    const bool hideWhileBuilding = made > 16 && !railTree->isHidden();
+    if (hideWhileBuilding)
+        railTree->hide();
+    // The layout is edited in place: the retired rows out first, then every wanted row
+    // put where it belongs, so an unchanged tree moves nothing.
+    const QSet<QWidget*> wantedSet(wanted.cbegin(), wanted.cend());
+    for (int i = railTreeLayout->count() - 1; i >= 0; --i) {
+        QWidget* widget = railTreeLayout->itemAt(i)->widget();
+        if (wantedSet.contains(widget))
+            continue;
+        delete railTreeLayout->takeAt(i);
+        if (widget) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (i < railTreeLayout->count() && railTreeLayout->itemAt(i)->widget() == wanted.at(i))
+            continue;
+        const int at = railTreeLayout->indexOf(wanted.at(i));
+        if (at >= 0)
+            delete railTreeLayout->takeAt(at);
+        railTreeLayout->insertWidget(i, wanted.at(i));
+    }
+    if (hideWhileBuilding)
+        railTree->show();
 
     if (renameEditor) {
         renameEditor->setFocus(Qt::OtherFocusReason);
@@ -235,9 +318,9 @@ QWidget* MediaTray::buildNodeRow(const MediaPlaylist& node, int depth)
     row->onContextMenu = [this, id](const QPoint& globalPos) {
         QTimer::singleShot(0, this, [this, id, globalPos] { showNodeMenu(id, globalPos); });
     };
-    row->canAccept = [](const QMimeData* mime) { return isInternalText(trayDragText(mime)); };
-    row->onDrop = [this, id](const QMimeData* mime) {
-        const QString text = trayDragText(mime);
+    row->canAccept = [](const QDropEvent* event) { return isInternalText(trayDragText(event)); };
+    row->onDrop = [this, id](const QDropEvent* event) {
+        const QString text = trayDragText(event);
         return isInternalText(text) && dropOnNode(text, id);
     };
     return row;
@@ -251,18 +334,19 @@ QWidget* MediaTray::makeRailDropArea()
     area->setStyleSheet(u"background:transparent;"_s);
     area->tray = this;
     // URLs only from outside: the tray's own drags never carry any.
-    area->canAccept = [](const QMimeData* mime) {
-        const QString text = trayDragText(mime);
-        return text.startsWith(kPlaylistPrefix) || (text.isEmpty() && mime->hasUrls());
+    area->canAccept = [](const QDropEvent* event) {
+        const QString text = trayDragText(event);
+        return text.startsWith(kPlaylistPrefix) || (text.isEmpty() && !event->source() && event->mimeData()->hasUrls());
     };
-    area->onDrop = [this](const QMimeData* mime) {
-        const QString text = trayDragText(mime);
+    area->onDrop = [this](const QDropEvent* event) {
+        const QString text = trayDragText(event);
+        const QMimeData* mime = event->mimeData();
         if (text.startsWith(kPlaylistPrefix)) {
             const QString movedId = text.mid(kPlaylistPrefix.size());
             QTimer::singleShot(0, this, [this, movedId] { engine->movePlaylist(movedId, QString(), QString()); });
             return true;
         }
-        if (text.isEmpty() && mime->hasUrls())
+        if (text.isEmpty() && !event->source() && mime->hasUrls())
             return onUrlsDropped(mime->urls());
         return false;
     };

@@ -63,7 +63,7 @@ void RailRow::contextMenuEvent(QContextMenuEvent* event)
 
 void RailRow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (canAccept && canAccept(event->mimeData())) {
+    if (canAccept && canAccept(event)) {
         event->acceptProposedAction();
         if (onHighlight)
             onHighlight(true);
@@ -74,7 +74,7 @@ void RailRow::dragEnterEvent(QDragEnterEvent* event)
 
 void RailRow::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (canAccept && canAccept(event->mimeData()))
+    if (canAccept && canAccept(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -91,7 +91,7 @@ void RailRow::dropEvent(QDropEvent* event)
 {
     if (onHighlight)
         onHighlight(false);
-    if (onDrop && onDrop(event->mimeData()))
+    if (onDrop && onDrop(event))
         event->acceptProposedAction();
     else
         event->ignore();

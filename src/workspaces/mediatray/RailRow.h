@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QMimeData;
+class QDropEvent;
 
 namespace ryx {
 
@@ -22,8 +22,8 @@ public:
 
     std::function<void()> onClick;                         // a completed left click
     std::function<void(const QPoint&)> onContextMenu;      // global position
-    std::function<bool(const QMimeData*)> canAccept;       // may this drag be dropped here
-    std::function<bool(const QMimeData*)> onDrop;          // true when the drop is taken
+    std::function<bool(const QDropEvent*)> canAccept;      // may this drag be dropped here
+    std::function<bool(const QDropEvent*)> onDrop;         // true when the drop is taken
     std::function<void(bool)> onHighlight;                 // a drag hovers (true) or left
     QString dragText;          // what a drag from this row carries; empty: not draggable
     QObject* tray = nullptr;   // the source object of drags started here

@@ -1,5 +1,7 @@
 #include "workspaces/mediatray/TrayDragData.h"
 
+#include <QDropEvent>
+
 namespace ryx {
 
 TrayDragData::TrayDragData(const QString& text)
@@ -17,6 +19,14 @@ QMimeData* makeTrayDragData(const QString& text)
 QString trayDragText(const QMimeData* mime)
 {
     return qobject_cast<const TrayDragData*>(mime) ? mime->text() : QString();
+}
+
+QString trayDragText(const QDropEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (!mime)
+        return {};
+    return event->source() ? mime->text() : trayDragText(mime);
 }
 
 } // namespace ryx
