@@ -249,7 +249,8 @@ void MediaTrayTest::headerFitsWidth()
     MediaTray& tray = *shown.tray;
     QVERIFY(tray.headerNaturalWidth > 400);
     QCOMPARE(tray.headerNaturalWidth, tray.header->sizeHint().width());
-    QVERIFY(shown.window.minimumSizeHint().width() < 400);
+    QVERIFY2(shown.window.minimumSizeHint().width() < tray.headerNaturalWidth - 300,
+             qPrintable(QString::number(shown.window.minimumSizeHint().width())));
     const auto textsShown = [&] {
         int shownTexts = 0;
         for (QLabel* text : std::as_const(tray.chipTexts))
