@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -102,6 +103,7 @@ private slots:
     void shownAssets();
     void recentsCutAndCounts();
     void deletedPlaylistReturnsToAll();
+    void headerSwitches();
     void wiring();
     void placesNotBuiltSaySo();
 
@@ -155,9 +157,15 @@ void MediaTrayTest::collapsedStartOpensOnChip()
     QVERIFY(!tray.headerDivider->isVisible());
     QVERIFY(sameIcon(tray.collapseButton->icon(), u"chevron.up"_s, QColor(255, 255, 255, 140), 12));
 
-    // The search changes the view state of a collapsed tray without opening it.
+    // The search and the switches change the view state of a collapsed tray without opening it.
     QTest::keyClicks(tray.searchField, u"x"_s);
+    QTest::mouseClick(tray.favouritesButton, Qt::LeftButton);
+    QTest::mouseClick(tray.viewModeButton, Qt::LeftButton);
+    tray.thumbSlider->setValue(70);
     QCOMPARE(tray.height(), 32);
+    QVERIFY(tray.favouritesOnly);
+    QVERIFY(tray.listView);
+    QCOMPARE(tray.thumbScale, 0.7);
 
     QTest::mouseClick(tray.chipRows[2], Qt::LeftButton);
     QTRY_COMPARE(tray.height(), 180 + 41);
@@ -249,7 +257,8 @@ void MediaTrayTest::headerFitsWidth()
     MediaTray& tray = *shown.tray;
     QVERIFY(tray.headerNaturalWidth > 400);
     QCOMPARE(tray.headerNaturalWidth, tray.header->sizeHint().width());
-    QVERIFY(shown.window.minimumSizeHint().width() < 400);
+    QVERIFY2(shown.window.minimumSizeHint().width() < tray.headerNaturalWidth - 300,
+             qPrintable(QString::number(shown.window.minimumSizeHint().width())));
     const auto textsShown = [&] {
         int shownTexts = 0;
         for (QLabel* text : std::as_const(tray.chipTexts))
@@ -441,6 +450,35 @@ void MediaTrayTest::deletedPlaylistReturnsToAll()
     QVERIFY(tray.selectedFolderId.isEmpty());
     QCOMPARE(tray.libraryRows[0]->styleSheet(), u"background:#2ec8102e;"_s);
     QCOMPARE(shownNames(tray), QStringList{u"Candle"_s});
+}
+
+void MediaTrayTest::headerSwitches()
+{
+    TrayWindow shown(engineWithSettings({}));
+    MediaTray& tray = *shown.tray;
+    const QColor dim(255, 255, 255, 140);
+    const QColor view(255, 255, 255, 178);
+    QVERIFY(sameIcon(tray.favouritesButton->icon(), u"star"_s, dim, 13));
+    QVERIFY(sameIcon(tray.viewModeButton->icon(), u"square.grid.2x2"_s, view, 13));
+    QCOMPARE(tray.thumbSlider->minimum(), 70);
+    QCOMPARE(tray.thumbSlider->maximum(), 170);
+    QCOMPARE(tray.thumbSlider->value(), 100);
+
+    for (bool on : {true, false}) {
+        QTest::mouseClick(tray.favouritesButton, Qt::LeftButton);
+        QCOMPARE(tray.favouritesOnly, on);
+        QVERIFY(on ? sameIcon(tray.favouritesButton->icon(), u"star.fill"_s, QColor(255, 214, 10), 13)
+                   : sameIcon(tray.favouritesButton->icon(), u"star"_s, dim, 13));
+        QTest::mouseClick(tray.viewModeButton, Qt::LeftButton);
+        QCOMPARE(tray.listView, on);
+        QVERIFY(sameIcon(tray.viewModeButton->icon(), on ? u"list.bullet"_s : u"square.grid.2x2"_s, view, 13));
+    }
+    // The End key on the focused slider takes it to the most.
+    tray.thumbSlider->setValue(70);
+    QCOMPARE(tray.thumbScale, 0.7);
+    tray.thumbSlider->setFocus();
+    QTest::keyClick(tray.thumbSlider, Qt::Key_End);
+    QCOMPARE(tray.thumbScale, 1.7);
 }
 
 void MediaTrayTest::wiring()
