@@ -34,6 +34,7 @@ struct MediaTrayBenchAccess {
     static QLineEdit* search(MediaTray& tray) { return tray.searchField; }
     static bool picturesBusy(MediaTray& tray) { return tray.tilePictures->busy(); }
     static int rows(MediaTray& tray) { return tray.gridModel->rowCount(); }
+    static qint64 cachedBytes(MediaTray& tray) { return tray.tilePictures->usedBytes(); }
 };
 
 } // namespace ryx
@@ -116,6 +117,7 @@ void BM_MediaGridRefresh(benchmark::State& state)
         f.paint();
     }
     state.counters["tiles"] = Access::rows(*f.tray);
+    state.counters["cachedKiB"] = double(Access::cachedBytes(*f.tray)) / 1024;
     frameCounter(state);
 }
 
