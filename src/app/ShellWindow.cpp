@@ -45,6 +45,7 @@
 #include "services/Telemetry.h"
 #include "speech/models/SpeechModels.h"
 #include "speech/voice/OperatorVoiceController.h"
+#include "workspaces/mediatray/MediaTray.h"
 #include "services/AccountClient.h"
 
 #include <QApplication>
@@ -198,7 +199,10 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_innerSplitter->setStretchFactor(0, 0);
     m_innerSplitter->setStretchFactor(1, 1);
     leftLayout->addWidget(m_innerSplitter, 1);
-    // The media tray and the divider above it join the column with the authoring workspaces.
+    m_mediaTrayDivider = makeShellDivider();
+    leftLayout->addWidget(m_mediaTrayDivider);
+    m_mediaTray = new MediaTray(m_engine);
+    leftLayout->addWidget(m_mediaTray);
 
     m_outputPanel = new OutputPanel(m_engine);
     connect(m_outputPanel, &OutputPanel::toggleAudienceOutput, this, &ShellWindow::toggleAudienceOutput);

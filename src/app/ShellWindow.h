@@ -275,7 +275,7 @@ private:
     DocumentOpener* m_opener = nullptr;
     bool m_backupRunning = false;
 
-    // Menu bar. The media tray and its divider stay null until the tray joins the left column.
+    // Menu bar. The media tray and the divider above it, under the centre stage.
     std::unique_ptr<Updater> m_updater;
     QWidget* m_mediaTray = nullptr;
     QWidget* m_mediaTrayDivider = nullptr;

@@ -20,6 +20,7 @@
 #include "engine/KelvaneEngine.h"
 #include "import/wizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
+#include "workspaces/mediatray/MediaTray.h"
 #include "speech/settings/DetectionSettingsDialog.h"
 #include "speech/settings/SongBankCard.h"
 
@@ -46,6 +47,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QShortcut>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -138,11 +140,6 @@ void trigger(ShellWindow& window, const QString& objectName)
         found->trigger();
 }
 
-QString notAvailable(const QString& title)
-{
-    return title + u" is not available in this build."_s;
-}
-
 bool activate(QWidget* window)
 {
     window->activateWindow();
@@ -180,6 +177,7 @@ private slots:
     void venuesKey();
     void detectionSettingsReloadOnClose();
     void workspaceEntries();
+    void toggleMediaTray();
     void scriptureStudyEntry();
     void folders();
     void modelFolderWithModels();
@@ -403,11 +401,6 @@ void MenuBarTest::statusEntries_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    const QList<QPair<const char*, const char*>> later = {
-        {"toggleMediaTrayAction", "Media Tray"},
-    };
-    for (const auto& [name, title] : later)
-        QTest::newRow(name) << QString::fromLatin1(name) << notAvailable(QString::fromLatin1(title));
     // The service commands over an empty running order.
     QTest::newRow("newServiceAction") << u"newServiceAction"_s << u"New service started."_s;
     QTest::newRow("exportPlaylistAction")
@@ -664,6 +657,25 @@ void MenuBarTest::workspaceEntries()
         QVERIFY(tabs.at(index)->isChecked());
         QCOMPARE(stage->currentIndex(), index);
     }
+}
+
+void MenuBarTest::toggleMediaTray()
+{
+    auto window = shelltest::openWindow();
+    auto* tray = window->findChild<ryx::MediaTray*>(u"MediaTray"_s);
+    QVERIFY(tray);
+    QVERIFY(tray->isVisible());
+    // The divider above the tray goes and comes with it; the stage takes the room.
+    QLayout* column = tray->parentWidget()->layout();
+    QWidget* divider = column->itemAt(column->indexOf(tray) - 1)->widget();
+    QVERIFY(divider && divider->isVisible());
+    trigger(*window, u"toggleMediaTrayAction"_s);
+    QVERIFY(!tray->isVisible());
+    QVERIFY(!divider->isVisible());
+    QVERIFY(shelltest::statusText(*window).isEmpty());
+    trigger(*window, u"toggleMediaTrayAction"_s);
+    QVERIFY(tray->isVisible());
+    QVERIFY(divider->isVisible());
 }
 
 void MenuBarTest::scriptureStudyEntry()

@@ -9,6 +9,7 @@
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/output/OutputPanel.h"
 #include "render/widgets/TintedSvg.h"
+#include "workspaces/mediatray/MediaTray.h"
 
 #include "../common/PulseSinks.h"
 
@@ -184,6 +185,9 @@ void PresetsTest::presetTable()
     sidebar(*window)->hide();
     window->outputPanel()->hide();
     scenesStrip(*window)->setVisible(!scenes);
+    auto* tray = window->findChild<ryx::MediaTray*>();
+    QVERIFY(tray);
+    tray->setVisible(!mediaTray);
     tab(*window, u"EDIT"_s)->click();
 
     window->applyLayoutPreset(name, true);
@@ -193,6 +197,7 @@ void PresetsTest::presetTable()
     QVERIFY(sidebar(*window)->isVisible());
     QVERIFY(window->outputPanel()->isVisible());
     QCOMPARE(scenesStrip(*window)->isVisible(), scenes);
+    QCOMPARE(tray->isVisible(), mediaTray);
     QCOMPARE(streamButton(*window)->isVisible(), stream);
     QCOMPARE(tab(*window, u"STAGE"_s)->isVisible(), !stream);
     QCOMPARE(outputPanelOnMacros(*window), stream);

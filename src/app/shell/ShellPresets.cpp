@@ -56,8 +56,10 @@ void ShellWindow::applyLayoutPreset(const QString& name, bool save)
         m_sidebar->setVisible(panels->sidebar);
     if (m_outputPanel)
         m_outputPanel->setVisible(panels->outputPanel);
-    // The media tray and the divider above it take panels->mediaTray once the tray joins
-    // the left column.
+    if (m_mediaTray)
+        m_mediaTray->setVisible(panels->mediaTray);
+    if (m_mediaTrayDivider)
+        m_mediaTrayDivider->setVisible(panels->mediaTray);
     if (m_scenesStrip)
         m_scenesStrip->setVisible(panels->scenesStrip);
 }

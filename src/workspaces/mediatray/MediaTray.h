@@ -1,0 +1,236 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
+class QModelIndex;
+class QSlider;
+class QStackedLayout;
+class QTimer;
+class QToolButton;
+class QUrl;
+class QVBoxLayout;
+
+namespace ryx {
+
+inline constexpr int kMediaKindCount = 5;   // Photo, Video, Motion, Audio, Slides
+inline constexpr int kLibraryViewCount = 3; // All, Favorites, Recents
+
+class ClickRow;
+class KelvaneEngine;
+class MediaGrid;
+class MediaGridModel;
+class RenameEdit;
+class TilePictureCache;
+class TrayGrip;
+class VideoThumbnailer;
+struct MediaAsset;
+struct MediaPlaylist;
+
+// The media bin under the centre stage: a header of kind chips and view switches, the
+// playlist rail on the left and the grid of the shown assets on the right. It keeps no
+// library data of its own; every change is one engine call, and the engine's mediaChanged
+// brings the new state back through one refresh per event-loop turn.
+class MediaTray : public QWidget {
+    Q_OBJECT
+
+public:
+    // ---- Tray, header, collapse and height --------------------------------------------
+    explicit MediaTray(KelvaneEngine* engine, QWidget* parent = nullptr);
+    ~MediaTray() override;
+
+    // Hides everything below the header, or shows it again, and stores the choice.
+    void setCollapsed(bool collapsed);
+    // Shows the chip texts only while the tray is at least as wide as the header wants.
+    void fitHeaderToWidth();
+    void updateKindChips();
+    void updateLibraryRows();
+    // Asks for refreshGrid after the current event-loop turn; asks within the same turn
+    // run it once.
+    void scheduleRefresh();
+    // The same for refreshTileBadges; a pending full refresh covers it.
+    void scheduleBadgeRefresh();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildHeader();
+    QWidget* buildRailColumn();
+    void wireTray();
+    void applyFixedHeight();
+    void dragGrip(int distance);
+    void releaseGrip();
+    void selectKind(int kind);
+    void selectLibraryView(int view);
+    void toggleFavouritesOnly();
+    void toggleListView();
+    // refreshGrid's first steps, in this order: the counts of the chips, the total and the
+    // library rows; then forgetting a selected playlist or folder that is gone.
+    void updateCounts();
+    void upkeepSelection();
+    // The ids the grid shows for the view state, in order, a playlist's duplicates kept.
+    QStringList shownAssetIds() const;
+
+    KelvaneEngine* engine = nullptr;
+    VideoThumbnailer* thumbnailer = nullptr;
+    bool collapsed = false;
+    int trayHeight = 200;     // the area below the header, 140..280
+    int gripStartHeight = 0;  // trayHeight when the current grip drag began; 0 between drags
+    int kindFilter = 0;       // 0..4, the kind numbers of MediaAsset
+    bool favouritesOnly = false;
+    int railMode = 0;         // 0 All, 1 Favorites, 2 Recents, -1 the selected playlist
+    QString selectedPlaylistId;
+    QString selectedFolderId; // where new playlists go
+    bool listView = false;
+    double thumbScale = 1.0;
+    int headerNaturalWidth = 0;
+    bool refreshQueued = false;      // refreshGrid clears it, so a direct refresh covers a queued one
+    bool badgeRefreshQueued = false;
+    int queuedRefreshRuns = 0;       // how many queued refreshes ran, for the tests
+    QTimer* mediaCheckTimer = nullptr;
+
+    TrayGrip* grip = nullptr;
+    QWidget* header = nullptr;
+    QWidget* headerDivider = nullptr;
+    QWidget* body = nullptr;
+    QToolButton* collapseButton = nullptr;
+    QToolButton* favouritesButton = nullptr;
+    QToolButton* viewModeButton = nullptr;
+    ClickRow* addFilesButton = nullptr;
+    QLineEdit* searchField = nullptr;
+    QSlider* thumbSlider = nullptr;
+    QLabel* totalLabel = nullptr;
+    QList<ClickRow*> chipRows;      // per kind 0..4
+    QList<QLabel*> chipIcons;
+    QList<QLabel*> chipTexts;
+    QList<QLabel*> chipCounts;
+    QList<ClickRow*> libraryRows;   // All, Favorites, Recents
+    QList<QLabel*> libraryIcons;
+    QList<QLabel*> libraryNames;
+    QList<QLabel*> libraryCounts;
+    QToolButton* newNodeButton = nullptr;
+    QMenu* newNodeMenu = nullptr;
+    QWidget* railTree = nullptr;    // the rows container rebuildRail fills
+    QVBoxLayout* railTreeLayout = nullptr;
+    QWidget* contentArea = nullptr; // buildContentArea's widget; the Delete keys act inside it
+
+
+
+    // ---- Playlist rail ----------------------------------------------------------------
+public:
+    // Rebuilds the node rows; skips the work when nothing the rows show has changed.
+    void rebuildRail();
+    void selectNode(const QString& id);
+    void beginRename(const QString& id);
+    // text: a drag's plain text; true when the drop is taken.
+    bool dropOnNode(const QString& text, const QString& targetId);
+
+private:
+    QWidget* buildNodeRow(const MediaPlaylist& node, int depth);
+    // The empty area under the node rows: takes playlist drags and files from outside.
+    QWidget* makeRailDropArea();
+    void commitRename();
+    void cancelRename();
+    // Cuts the open rename editor's signals from the tray, so no commit follows.
+    void detachRenameEditor();
+
+    QString renamingId;
+    QString renameText;
+    QPointer<RenameEdit> renameEditor;
+    QString railShown;              // what the rows last showed, to skip unchanged rebuilds
+    // The shown rows by what each shows (node, depth, selection); a rebuild keeps a row
+    // whose key is unchanged and makes only the others.
+    QHash<QString, QWidget*> railRowsByKey;
+
+
+
+    // ---- Media grid -------------------------------------------------------------------
+public:
+    // Refills the grid and the counts for the current view state: updateCounts,
+    // upkeepSelection, rebuildRail, then the tiles of shownAssetIds. It also sets the grid's
+    // view mode (listView), icon and grid size (thumbScale), and clears refreshQueued.
+    void refreshGrid();
+    // Redraws the live, background and playing marks of the rows whose state changed.
+    void refreshTileBadges();
+    QIcon tileIcon(const QString& assetId, int state) const;
+    // 0 none, 1 on screen, 2 the background, 3 the playing audio.
+    int assetPlayState(const MediaAsset& asset) const;
+    void activateAsset(const QString& assetId);
+    void sendAssetLive(const QString& assetId);
+    bool refuseSmartTarget();
+
+private:
+    // The grid and the empty-state page over it, in a stack-all layout.
+    QWidget* buildContentArea();
+    void gridItemClicked(const QModelIndex& index);
+    void gridItemDoubleClicked(const QModelIndex& index);
+    void clickTimedOut();
+
+    // The tile's base picture, drawn when the view first paints it after a refresh.
+    QPixmap tileBase(const QString& assetId) const;
+    // Probes asked for by painted tiles, run as one task after this turn.
+    void queueTileProbe(const MediaAsset& asset) const;
+    void runTileProbes();
+    void tilePicturesArrived(const QStringList& assetIds);
+    void requestVideoThumbnail(const MediaAsset& asset);
+    QString dragTextFor(const QList<QModelIndex>& indexes) const;
+    void updateEmptyState(bool empty);
+
+    MediaGrid* grid = nullptr;
+    MediaGridModel* gridModel = nullptr;
+    TilePictureCache* tilePictures = nullptr;
+    mutable QHash<QString, QPixmap> tilePixmaps; // drawn when first painted
+    mutable QStringList pendingProbeIds;
+    mutable bool probesQueued = false;
+    QSet<QString> thumbnailRequested;
+    QSet<QString> missingIds;
+    QTimer* clickTimer = nullptr;
+    QString pendingClickId;
+    QWidget* emptyPage = nullptr;
+    QLabel* emptyIcon = nullptr;
+    QLabel* emptyTitle = nullptr;
+    QLabel* emptySubtitle = nullptr;
+
+
+
+    // ---- Places for adding media, the menus and the media check; they do nothing yet ----
+public:
+    // Files dropped from outside onto the grid or the rail; true when taken.
+    bool onUrlsDropped(const QList<QUrl>& urls);
+    void importDroppedPaths(const QStringList& paths);
+    void openAddMedia();
+    void fillNewNodeMenu(QMenu* menu, const QString& parentId);
+    void showNodeMenu(const QString& id, const QPoint& globalPos);
+    void showAssetMenu(const QPoint& pos);
+    void deleteSelectedMedia();
+    void runMediaCheck();
+    void locateMissingFile(const QString& assetId);
+
+    friend class MediaTrayTest;
+    friend class MediaRailTest;
+    friend class MediaGridTest;
+    friend struct MediaTrayBenchAccess;
+};
+
+// The translated name of a media kind ("Photo" … "Slides") and its symbol icon's name.
+QString mediaKindLabel(int kind);
+QString mediaKindIconName(int kind);
+
+// True for a smart playlist whose directory is not set or is not an existing directory.
+bool smartFolderMissing(const MediaPlaylist& node);
+// Whether the selected playlist presents the asset in the foreground.
+bool isForegroundMember(const MediaPlaylist& playlist, const QString& assetId);
+
+} // namespace ryx
