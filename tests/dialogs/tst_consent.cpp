@@ -144,7 +144,16 @@ private slots:
         Telemetry::instance().track(u"app_launch"_s);
         qint64 offset = 0;
         const qint64 base = QDateTime::currentMSecsSinceEpoch();
-        auto window = shelltest::openWindow([] { QSettings().remove(u"telemetry/consent"_s); });
+        // The tour and this version's notes seen already: the privacy choice is the one
+        // sheet waiting.
+        const auto sheetsSeen = [] {
+            QSettings().setValue(u"app/seenOnboarding"_s, true);
+            QSettings().setValue(u"app/whatsNewShownFor"_s, QStringLiteral(KELVANE_PROJECT_VERSION));
+        };
+        auto window = shelltest::openWindow([&] {
+            QSettings().remove(u"telemetry/consent"_s);
+            sheetsSeen();
+        });
         ryx::LaunchPromptPill* pill = window->launchPromptPill();
         pill->findChild<QTimer*>()->stop();
         pill->setClock([&] { return base + offset; });
@@ -199,7 +208,7 @@ private slots:
         if (answer == u"Escape"_s) {
             QCOMPARE(Telemetry::consent(), Telemetry::Consent::Unset);
             window.reset();
-            auto again = shelltest::openLaunchedWindow([] {});
+            auto again = shelltest::openLaunchedWindow(sheetsSeen);
             QCOMPARE(again->launchPromptPill()->text(), u"PRIVACY CHOICE"_s);
             QVERIFY(again->launchPromptPill()->isVisible());
         }

@@ -377,8 +377,11 @@ private slots:
         QPushButton raw(name);
         QVERIFY(safe.shortcut().isEmpty());
         QVERIFY(!raw.shortcut().isEmpty()); // the fault: Alt+Space would press it
-        // Shown with the ampersand, the label is wider than the one that lost it.
-        QVERIFY(safe.sizeHint().width() > raw.sizeHint().width());
+        // Shown with the ampersand, the label is wider than the one that lost it (measured
+        // as text: both buttons may sit at the style's least width).
+        const QFontMetrics metrics(safe.font());
+        QVERIFY(metrics.size(Qt::TextShowMnemonic, safe.text()).width()
+                > metrics.size(Qt::TextShowMnemonic, raw.text()).width());
         QCOMPARE(QAction(mnemonicSafe(name)).iconText(), name);
         QCOMPARE(mnemonicSafe(u"&&"_s), u"&&&&"_s);
 

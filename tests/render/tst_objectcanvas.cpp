@@ -3,6 +3,7 @@
 #include "render/scene/SceneItem.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 
+#include <limits>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -165,6 +166,10 @@ void ObjectCanvasTest::zIndexRules()
     QCOMPARE(c.widget.minZIndex(), 0);
     c.widget.addObject(0);
     QCOMPARE(c.widget.objects().last().zIndex, 5);
+    // An imported theme at the top of the range: the new object ties, nothing overflows.
+    c.widget.setObjects({shapeAt({0, 0, 0.1, 0.1}, QStringLiteral("a"), std::numeric_limits<int>::max())});
+    c.widget.addObject(1);
+    QCOMPARE(c.widget.objects().last().zIndex, std::numeric_limits<int>::max());
 
     // Drawing follows zIndex, list order among equals: a higher object hides a lower one
     // even when it comes first in the list.

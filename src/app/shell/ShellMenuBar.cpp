@@ -66,10 +66,6 @@ void ShellWindow::buildMenuBar()
         connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
         return action;
     };
-    // Dialogs and editors that later versions bring: the entry keeps its place and says so.
-    const auto later = [this](const QString& title) {
-        return [this, title] { statusBar()->showMessage(tr("%1 is not available in this build.").arg(title), 5000); };
-    };
     const auto key = [](const char* text) { return QKeySequence(QString::fromLatin1(text)); };
 
     QMenu* file = bar->addMenu(tr("&File"));

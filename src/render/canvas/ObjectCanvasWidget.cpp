@@ -8,6 +8,7 @@
 #include "render/scene/ScenePainter.h"
 #include "render/slides/ThemeObjectPainter.h"
 
+#include <limits>
 #include <QDateTime>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -194,7 +195,9 @@ void ObjectCanvasWidget::addObject(int kind)
         o.label = u"Text"_s;
         break;
     }
-    o.zIndex = m_objects.isEmpty() ? 0 : maxZIndex() + 1;
+    // Imported themes may hold INT_MAX: the new object then ties with the top one.
+    const int top = m_objects.isEmpty() ? -1 : maxZIndex();
+    o.zIndex = top == std::numeric_limits<int>::max() ? top : top + 1;
     m_objects.append(o);
     m_selection = int(m_objects.size()) - 1;
     emit objectsChanged();
