@@ -208,6 +208,14 @@ void ReflowEditorDialog::saveSections()
         arrangement.order = order;
     }
     m_engine->updateCue(cue);
+    // The rows now stand for the slides just saved, in their order: the next save compares
+    // with what this one wrote, not with the cue as it was opened.
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        SectionRow& row = m_rows[i];
+        row.slideIndex = int(i);
+        row.openedLabel = row.label->text();
+        row.openedText = row.text->toPlainText();
+    }
 }
 
 void ReflowEditorDialog::done(int result)

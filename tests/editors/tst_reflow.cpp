@@ -129,6 +129,32 @@ private slots:
     }
     void cleanup() { m_engine.reset(); }
 
+    // A second save compares with what the first one wrote: deleting the first of three
+    // sections, then editing the last, keeps the middle one and the last one's id.
+    void secondSaveAfterADeletion()
+    {
+        Cue cue;
+        cue.title = u"Three"_s;
+        cue.kind = CueKind::Song;
+        cue.slides = {textSlide(u"A"_s, {u"a"_s}), textSlide(u"B"_s, {u"b"_s}), textSlide(u"C"_s, {u"c"_s})};
+        Arrangement arrangement;
+        arrangement.order = {0, 1, 2, 1};
+        cue.arrangements = {arrangement};
+        m_engine->appendCue(cue);
+        const Cue before = m_engine->runningOrder.last();
+        auto dialog = open(before.id);
+        QSignalSpy changed(m_engine.get(), &KelvaneEngine::presentationChanged);
+        QTest::mouseClick(deleteButtons(dialog.get()).at(0), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 2000);
+        typeAtEnd(texts(dialog.get()).last(), u"!"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 2000);
+        const Cue saved = stored(before.id);
+        QCOMPARE(shown(saved), (QStringList{u"B: b"_s, u"C: c!"_s}));
+        QCOMPARE(saved.slides.at(0).id, before.slides.at(1).id);
+        QCOMPARE(saved.slides.at(1).id, before.slides.at(2).id);
+        QCOMPARE(saved.arrangements.first().order, (QList<int>{0, 1, 0}));
+    }
+
     void edits_data()
     {
         QTest::addColumn<QString>("action");

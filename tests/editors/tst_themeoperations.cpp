@@ -538,8 +538,8 @@ void ThemeOperationsTest::deleteRule()
     Theme theme;
     if (lowerThirdTheme)
         theme.contentLowerThirds = ContentLowerThirdSettings{};
-    for (const QString& spec : templates) {
-        const QStringList parts = spec.split(u':');
+    for (const QString& entry : templates) {
+        const QStringList parts = entry.split(u':');
         theme.slides.append(slideTemplate(parts.at(0), {}, parts.at(1), parts.at(2)));
     }
     for (int i = 0; i < templates.size(); ++i)

@@ -250,7 +250,12 @@ void ThemeEditorDialog::resetTemplateLayout()
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText); // the name is the operator's
     box.setDefaultButton(QMessageBox::No);
+    const QString themeId = editedThemeId;
+    const int index = currentTemplateIndex;
     if (box.exec() != QMessageBox::Yes)
+        return;
+    // The question ran the event loop: a theme loaded meanwhile keeps its own objects.
+    if (editedThemeId != themeId || currentTemplateIndex != index)
         return;
     const QString suffix = newUuidText().left(6);
     const ContentTemplate layout = builtInLayoutFor(editedTheme, name, suffix);
