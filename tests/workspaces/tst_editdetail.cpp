@@ -900,16 +900,18 @@ private slots:
 
     void changeWhileEditSlideOpen_data()
     {
-        QTest::addColumn<bool>("removeCue");
-        QTest::newRow("cue changed") << false;
-        QTest::newRow("cue removed") << true;
+        QTest::addColumn<QString>("change");
+        QTest::newRow("cue changed") << u"changed"_s;
+        QTest::newRow("cue removed") << u"removed"_s;
+        QTest::newRow("slides reordered") << u"reordered"_s;
     }
 
     // The tile and pane under the dialog are rebuilt (or the cue goes) while it is open;
     // Save then commits to the cue found by id, or to nothing.
     void changeWhileEditSlideOpen()
     {
-        QFETCH(bool, removeCue);
+        QFETCH(QString, change);
+        const bool removeCue = change == u"removed"_s;
         Page page;
         page.open({cueOf(u"Cue"_s, CueKind::Custom, {textSlide({u"a"_s}), textSlide({u"b"_s})}),
                    cueOf(u"Other"_s, CueKind::Custom, {textSlide({u"o"_s})})});
@@ -919,6 +921,11 @@ private slots:
         driver.drive<SlideEditDialog>([&](SlideEditDialog* dialog) {
             if (removeCue) {
                 page.engine->removeCue(cueId);
+            } else if (change == u"reordered"_s) {
+                // The edited slide moves first: the text goes to it, not to its old place.
+                Cue changed = *page.engine->cueById(cueId);
+                changed.slides.swapItemsAt(0, 1);
+                page.engine->updateCue(changed);
             } else {
                 page.engine->moveCue(0, 1);
                 Cue changed = *page.engine->cueById(cueId);
@@ -938,6 +945,11 @@ private slots:
         if (removeCue) {
             QCOMPARE(page.engine->runningOrder.size(), 1);
             QCOMPARE(page.cue().slides.at(0).lines, QStringList{u"o"_s});
+        } else if (change == u"reordered"_s) {
+            const Cue* cue = page.engine->cueById(cueId);
+            QVERIFY(cue);
+            QCOMPARE(cue->slides.at(0).lines, QStringList{u"typed"_s});
+            QCOMPARE(cue->slides.at(1).lines, QStringList{u"a"_s});
         } else {
             const Cue* cue = page.engine->cueById(cueId);
             QVERIFY(cue);

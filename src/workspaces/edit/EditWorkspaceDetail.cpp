@@ -400,10 +400,26 @@ void EditWorkspace::editSlide(const QString& cueId, int position)
         const Cue* cue = engine->cueById(cueId);
         if (!cue || position < 0 || position >= cue->slides.size())
             return;
+        const QString slideId = cue->slides.at(position).id;
         SlideEditDialog dialog(cue->slides.at(position), this);
-        // The cue may change or go while the dialog is open: the commit finds it by id.
-        if (dialog.exec() == QDialog::Accepted)
-            engine->updateSongSection(cueId, position, dialog.lines(), dialog.sectionLabel());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        // The cue may change or go while the dialog is open: the commit finds the cue and
+        // the slide again by id, and writes nothing when either is gone.
+        const Cue* now = engine->cueById(cueId);
+        if (!now)
+            return;
+        if (slideId.isEmpty()) { // a slide without an id is known by its place alone
+            if (position < now->slides.size())
+                engine->updateSongSection(cueId, position, dialog.lines(), dialog.sectionLabel());
+            return;
+        }
+        for (qsizetype i = 0; i < now->slides.size(); ++i) {
+            if (now->slides.at(i).id == slideId) {
+                engine->updateSongSection(cueId, int(i), dialog.lines(), dialog.sectionLabel());
+                return;
+            }
+        }
     });
 }
 

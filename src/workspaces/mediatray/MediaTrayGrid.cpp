@@ -15,6 +15,7 @@
 #include "workspaces/mediatray/TilePictureCache.h"
 #include "workspaces/mediatray/VideoThumbnailer.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -67,7 +68,8 @@ QColor tagColor(const QString& tag)
 
 QString durationText(double seconds)
 {
-    const int whole = int(seconds);
+    // A stored duration past any clip (1e300 from an edited library) shows as the longest.
+    const int whole = int(std::clamp(seconds, 0.0, 359999.0));
     return u"%1:%2"_s.arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 

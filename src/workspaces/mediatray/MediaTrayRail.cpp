@@ -1,6 +1,7 @@
 // The media tray's playlist rail: the node rows under the library rows, selecting and
 // opening nodes, inline rename, and drops of rows and tiles onto the rows.
 #include "workspaces/mediatray/MediaTray.h"
+#include "panels/PlainText.h"
 
 #include "engine/KelvaneEngine.h"
 #include "engine/MediaLibrary.h"
@@ -234,7 +235,7 @@ QWidget* MediaTray::buildNodeRow(const MediaPlaylist& node, int depth)
     row->onHighlight(false);
     if (node.kind == PlaylistKind::Smart)
         row->setToolTip(node.smartDirectory.isEmpty() ? tr("No folder chosen")
-                                                      : QDir::toNativeSeparators(node.smartDirectory));
+                                                      : plainToolTip(QDir::toNativeSeparators(node.smartDirectory)));
 
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(12 * depth + 6, 5, 12, 5);
