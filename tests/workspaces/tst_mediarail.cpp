@@ -2,6 +2,7 @@
 // clicks, depth and elision, inline rename, the missing smart folder, drops onto rows
 // with the tray's own drag texts and with the same texts from elsewhere, and one real drag
 // of a row onto a folder that a reopened engine reads back.
+#include "panels/PlainText.h"
 #include "panels/PanelTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(tintOf(icon(u"Gone"_s)), kMissing);
         QVERIFY(tintOf(icon(u"Here"_s)) != kMissing);
         QCOMPARE(row(u"NoDir"_s)->toolTip(), u"No folder chosen"_s);
-        QCOMPARE(row(u"Gone"_s)->toolTip(), QDir::toNativeSeparators(existing.path() + u"/removed"_s));
+        QCOMPARE(row(u"Gone"_s)->toolTip(), plainToolTip(QDir::toNativeSeparators(existing.path() + u"/removed"_s)));
         QVERIFY(!smartFolderMissing(*engine->mediaLibrary.findPlaylist(ids[u"Here"_s])));
     }
 

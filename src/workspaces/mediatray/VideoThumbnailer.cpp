@@ -17,6 +17,7 @@
 #include <utility>
 
 #ifdef Q_OS_LINUX
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -53,11 +54,13 @@ bool writePng(const QImage& image, const QString& thumbPath)
     return file.commit();
 }
 
-// Grabs yield to everything else; the decoder's own threads inherit this.
+// Grabs yield to everything else; the decoder's own threads inherit this, and the name,
+// given only once the priority is lowered, so a thread of that name always runs lowered.
 void lowerThisThreadsPriority()
 {
 #ifdef Q_OS_LINUX
     ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
+    ::pthread_setname_np(::pthread_self(), "VideoThumbnail");
 #endif
 }
 
@@ -178,7 +181,6 @@ void VideoThumbnailer::startWorker()
     if (worker_)
         return;
     worker_ = QThread::create([shared = shared_] { runWorker(shared); });
-    worker_->setObjectName(u"VideoThumbnailer"_s);
     worker_->start(QThread::LowPriority);
 }
 
