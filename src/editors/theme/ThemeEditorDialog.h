@@ -81,7 +81,7 @@ public:
     void deleteByFocus();
     void deleteObjects();
 
-    // The inspector (ThemeEditorInspector.cpp) and the OBJECTS list (ThemeEditorObjectList.cpp),
+    // The inspector (ThemeEditorRebuild.cpp) and the OBJECTS list (ThemeEditorObjectList.cpp),
     // each rebuilt whole from the canvas.
     void rebuildInspector();
     void rebuildObjectList();
@@ -166,7 +166,7 @@ public:
 
     static constexpr int kUndoLimit = 100;
 
-    // Inspector panels (ThemeEditorInspector.cpp, ThemeEditorBackground.cpp).
+    // Inspector panels (ThemeEditorRebuild.cpp, ThemeEditorBackground.cpp).
     // The shown template is a content template with lower-third content ("lyrics", "scripture").
     bool isContentDesignShown() const;
     // The object a control was built for, looked up again when the control applies: by its

@@ -696,4 +696,4 @@ void InspectorTest::colourPickedWhileThemeIsRemovedChangesNothing()
 }
 
 QTEST_MAIN(InspectorTest)
-#include "tst_inspector.moc"
+#include "tst_settingscolumn.moc"
