@@ -302,6 +302,11 @@ void Telemetry::loadQueue()
     if (m_queueLoaded)
         return;
     m_queueLoaded = true;
+    // A run killed while renaming its rewrite over the queue leaves the new copy beside it.
+    const QFileInfo queueInfo(queuePath());
+    QDir folder = queueInfo.dir();
+    for (const QString& stale : folder.entryList({queueInfo.fileName() + u".*"_s}, QDir::Files | QDir::Hidden))
+        folder.remove(stale);
     QFile file(queuePath());
     if (file.size() > kMaxQueueFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;

@@ -707,6 +707,7 @@ private slots:
         env.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
         env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
         int lastNumber = -1;
+        QString leftover;
         for (int round = 0; round < 100; ++round) {
             QProcess child;
             child.setProcessEnvironment(env);
@@ -736,7 +737,15 @@ private slots:
             // Numbering goes on from what the previous child left: no batch was lost or torn.
             QVERIFY(expectedNext - 1 >= lastNumber);
             lastNumber = expectedNext - 1;
-            QCOMPARE(QDir(QFileInfo(queue).path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"queue.jsonl"_s});
+            // A kill between writing the new copy and renaming it leaves that copy; the next run removes it.
+            QStringList left = QDir(QFileInfo(queue).path()).entryList(QDir::Files | QDir::Hidden);
+            QVERIFY(left.removeOne(u"queue.jsonl"_s));
+            QVERIFY2(left.size() <= 1, qPrintable(left.join(u' ')));
+            for (const QString& name : std::as_const(left)) {
+                QVERIFY(name.startsWith(u"queue.jsonl."_s));
+                QVERIFY2(name != leftover, qPrintable(name));
+            }
+            leftover = left.value(0);
         }
     }
 };
