@@ -105,7 +105,6 @@ private slots:
     void deletedPlaylistReturnsToAll();
     void headerSwitches();
     void wiring();
-    void placesNotBuiltSaySo();
 
 private:
     static QStringList shownNames(const MediaTray& tray)
@@ -522,36 +521,6 @@ void MediaTrayTest::wiring()
     shown.engine.reset();
     KelvaneEngine reopened;
     QCOMPARE(reopened.mediaAssetById(ids[3])->thumbnailPath, u"/thumbs/3.png"_s);
-}
-
-// What this build does not have yet tells the operator who asked for it, in the window's
-// status bar, and changes nothing.
-void MediaTrayTest::placesNotBuiltSaySo()
-{
-    const auto engine = engineWithSettings({});
-    QMainWindow window;
-    auto* tray = new MediaTray(engine.get());
-    window.setCentralWidget(tray);
-    window.resize(1800, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto status = [&] { return window.statusBar()->currentMessage(); };
-    const auto unavailable = [](const QString& title) { return title + u" is not available in this build."_s; };
-
-    QTest::mouseClick(tray->addFilesButton, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(status(), unavailable(u"Add Media"_s));
-
-    DeleteRouter::instance().setCurrentContext(DeleteRouter::MediaBin);
-    QVERIFY(DeleteRouter::instance().deleteInCurrent());
-    QCOMPARE(status(), unavailable(u"Delete Media"_s));
-
-    emit tray->newNodeMenu->aboutToShow();
-    QCOMPARE(status(), unavailable(u"New Playlist"_s));
-    QVERIFY(tray->newNodeMenu->actions().isEmpty());
-
-    QVERIFY(!tray->onUrlsDropped({QUrl::fromLocalFile(u"/media/a.png"_s)}));
-    QCOMPARE(status(), unavailable(u"Import Media"_s));
-    QVERIFY(engine->mediaLibrary.assets.isEmpty());
 }
 
 } // namespace ryx

@@ -9,21 +9,21 @@
 #include "render/widgets/WidgetFactories.h"
 #include "workspaces/mediatray/ClickRow.h"
 #include "workspaces/mediatray/TrayGrip.h"
+#include "workspaces/mediatray/TrayTasks.h"
 #include "workspaces/mediatray/VideoThumbnailer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -128,6 +128,8 @@ MediaTray::MediaTray(KelvaneEngine* engine, QWidget* parent)
 {
     setObjectName(u"MediaTray"_s);
     setAttribute(Qt::WA_StyledBackground);
+    tasks = new TrayTasks;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MediaTray::finishTasksForQuit);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -173,6 +175,14 @@ MediaTray::~MediaTray()
     // Taking the window down moves the focus off an open rename editor, whose
     // editingFinished would otherwise commit into a tray already half destroyed.
     detachRenameEditor();
+    delete tasks;
+}
+
+void MediaTray::finishTasksForQuit()
+{
+    tasks->cancelAll();
+    if (!tasks->waitForAll(kTrayQuitWaitMs))
+        qWarning("The media tray left %d file task(s) running at quit.", tasks->runningCount());
 }
 
 void MediaTray::buildHeader()
@@ -369,7 +379,7 @@ void MediaTray::wireTray()
     // Every keystroke refills the grid; the rail keeps its rows, since they do not change.
     connect(searchField, &QLineEdit::textChanged, this, [this] { refreshGrid(); });
     connect(favouritesButton, &QToolButton::clicked, this, &MediaTray::toggleFavouritesOnly);
-    connect(addFilesButton, &ClickRow::clicked, this, &MediaTray::openAddMedia);
+    connect(addFilesButton, &ClickRow::clicked, this, &MediaTray::addFiles);
     connect(thumbSlider, &QSlider::valueChanged, this, [this](int value) {
         thumbScale = value / 100.0;
         refreshGrid();
@@ -377,7 +387,7 @@ void MediaTray::wireTray()
     connect(viewModeButton, &QToolButton::clicked, this, &MediaTray::toggleListView);
     connect(newNodeMenu, &QMenu::aboutToShow, this, [this] {
         newNodeMenu->clear();
-        fillNewNodeMenu(newNodeMenu, QString());
+        fillNewMenu(newNodeMenu, QString());
     });
     for (int view = 0; view < kLibraryViewCount; ++view)
         connect(libraryRows[view], &ClickRow::clicked, this, [this, view] { selectLibraryView(view); });
@@ -386,9 +396,9 @@ void MediaTray::wireTray()
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}) {
         auto* shortcut = new QShortcut(key, contentArea);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &MediaTray::deleteSelectedMedia);
+        connect(shortcut, &QShortcut::activated, this, &MediaTray::deleteSelectedAssets);
     }
-    DeleteRouter::instance().registerContext(DeleteRouter::MediaBin, this, [this] { deleteSelectedMedia(); });
+    DeleteRouter::instance().registerContext(DeleteRouter::MediaBin, this, [this] { deleteSelectedAssets(); });
 
     if (engine) {
         connect(engine, &KelvaneEngine::mediaChanged, this, &MediaTray::scheduleRefresh);
@@ -402,9 +412,9 @@ void MediaTray::wireTray()
 
     mediaCheckTimer = new QTimer(this);
     mediaCheckTimer->setInterval(4000);
-    connect(mediaCheckTimer, &QTimer::timeout, this, &MediaTray::runMediaCheck);
+    connect(mediaCheckTimer, &QTimer::timeout, this, &MediaTray::checkMediaFiles);
     mediaCheckTimer->start();
-    QTimer::singleShot(0, this, &MediaTray::runMediaCheck);
+    QTimer::singleShot(0, this, &MediaTray::checkMediaFiles);
 
     thumbnailer = new VideoThumbnailer(this);
     connect(thumbnailer, &VideoThumbnailer::ready, this,
@@ -637,59 +647,6 @@ QStringList MediaTray::shownAssetIds() const
         ids.append(asset->id);
     }
     return ids;
-}
-
-// Places for adding media, the menus and the media check. Each is a named place that
-// does nothing yet, apart from telling the operator who asked for it.
-
-namespace {
-
-void showUnavailable(QWidget* from, const QString& title)
-{
-    if (auto* window = qobject_cast<QMainWindow*>(from->window()))
-        window->statusBar()->showMessage(MediaTray::tr("%1 is not available in this build.").arg(title), 5000);
-}
-
-} // namespace
-
-bool MediaTray::onUrlsDropped(const QList<QUrl>&)
-{
-    showUnavailable(this, tr("Import Media"));
-    return false;
-}
-
-void MediaTray::importDroppedPaths(const QStringList&) {}
-
-void MediaTray::openAddMedia()
-{
-    showUnavailable(this, tr("Add Media"));
-}
-
-void MediaTray::fillNewNodeMenu(QMenu*, const QString&)
-{
-    showUnavailable(this, tr("New Playlist"));
-}
-
-void MediaTray::showNodeMenu(const QString&, const QPoint&)
-{
-    showUnavailable(this, tr("Playlist Menu"));
-}
-
-void MediaTray::showAssetMenu(const QPoint&)
-{
-    showUnavailable(this, tr("Media Menu"));
-}
-
-void MediaTray::deleteSelectedMedia()
-{
-    showUnavailable(this, tr("Delete Media"));
-}
-
-void MediaTray::runMediaCheck() {}
-
-void MediaTray::locateMissingFile(const QString&)
-{
-    showUnavailable(this, tr("Locate Missing File"));
 }
 
 } // namespace ryx

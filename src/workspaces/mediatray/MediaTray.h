@@ -26,6 +26,7 @@ namespace ryx {
 
 inline constexpr int kMediaKindCount = 5;   // Photo, Video, Motion, Audio, Slides
 inline constexpr int kLibraryViewCount = 3; // All, Favorites, Recents
+inline constexpr int kTrayQuitWaitMs = 3000;
 
 class ClickRow;
 class KelvaneEngine;
@@ -34,6 +35,7 @@ class MediaGridModel;
 class RenameEdit;
 class TilePictureCache;
 class TrayGrip;
+class TrayTasks;
 class VideoThumbnailer;
 struct MediaAsset;
 struct MediaPlaylist;
@@ -205,22 +207,68 @@ private:
 
 
 
-    // ---- Places for adding media, the menus and the media check; they do nothing yet ----
+    // ---- Adding media and new playlists ------------------------------------------------
 public:
-    // Files dropped from outside onto the grid or the rail; true when taken.
+    // ADD FILES: the chooser, then one import into the import target.
+    void addFiles();
+    // Files dropped from outside onto the grid; true when the drop is taken.
     bool onUrlsDropped(const QList<QUrl>& urls);
-    void importDroppedPaths(const QStringList& paths);
-    void openAddMedia();
-    void fillNewNodeMenu(QMenu* menu, const QString& parentId);
-    void showNodeMenu(const QString& id, const QPoint& globalPos);
+    // Files and folders dropped on the rail's drop area: one new playlist per folder.
+    bool importDroppedPaths(const QList<QUrl>& urls, const QString& parentId);
+    // Appends "New Playlist", "New Playlist Folder" and "New Smart Playlist…" for parentId.
+    void fillNewMenu(QMenu* menu, const QString& parentId);
+    // kind 0 a playlist, 1 a folder.
+    void createNode(int kind, const QString& parentId);
+    void createSmartPlaylist(const QString& parentId);
+    // A grid item's "New Playlist…": a named top-level playlist holding the asset.
+    void createPlaylistFromAsset(const QString& assetId);
+    // The media check's second half: one background rescan of the smart folders at a time.
+    void startSmartRescan();
+
+private:
+    bool smartScanRunning = false;
+
+
+
+    // ---- Context menus and removal -----------------------------------------------------
+public:
+    // pos in the grid viewport's coordinates.
     void showAssetMenu(const QPoint& pos);
-    void deleteSelectedMedia();
-    void runMediaCheck();
+    void showNodeMenu(const QString& id, const QPoint& globalPos);
+    // The grid's Delete and Backspace keys and the media bin's delete context.
+    void deleteSelectedAssets();
+    void deleteNode(const QString& id);
+
+private:
+
+
+
+    // ---- Missing-file search -----------------------------------------------------------
+public:
+    // Every 4000 ms and once at start: the missing-file test, then startSmartRescan.
+    void checkMediaFiles();
+    // A click on a MISSING tile: asks for the file, then reconnects its neighbours.
     void locateMissingFile(const QString& assetId);
 
+private:
+
+
+
+    // ---- Background work ---------------------------------------------------------------
+private:
+    // Cancelled when the tray goes; waited for at quit, up to kTrayQuitWaitMs.
+    TrayTasks* tasks = nullptr;
+
+public:
+    // At quit: cancels the running tasks and waits for them up to kTrayQuitWaitMs; one
+    // that still runs then is left, with a warning.
+    void finishTasksForQuit();
     friend class MediaTrayTest;
     friend class MediaRailTest;
     friend class MediaGridTest;
+    friend class MediaImportTest;
+    friend class MediaMenusTest;
+    friend class MissingFilesTest;
     friend struct MediaTrayBenchAccess;
 };
 

@@ -348,14 +348,14 @@ QWidget* MediaTray::makeRailDropArea()
             return true;
         }
         if (text.isEmpty() && !event->source() && mime->hasUrls())
-            return onUrlsDropped(mime->urls());
+            return importDroppedPaths(mime->urls(), QString());
         return false;
     };
     area->onContextMenu = [this](const QPoint& globalPos) {
         QTimer::singleShot(0, this, [this, globalPos] {
             auto* menu = new QMenu(this);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            fillNewNodeMenu(menu, QString());
+            fillNewMenu(menu, QString());
             if (menu->isEmpty()) {
                 delete menu;
                 return;
