@@ -348,10 +348,6 @@ void ShellWindow::buildMenuBar()
 
 void ShellWindow::toggleMediaTray()
 {
-    if (!m_mediaTray) {
-        statusBar()->showMessage(tr("%1 is not available in this build.").arg(tr("Media Tray")), 5000);
-        return;
-    }
     const bool show = m_mediaTray->isHidden();
     m_mediaTray->setVisible(show);
     if (m_mediaTrayDivider)
