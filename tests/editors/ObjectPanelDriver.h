@@ -3,6 +3,7 @@
 // The theme editor window on a real engine, shown and driven like a person would: the
 // shown template and selection, the object panel's rows found by their captions, combo
 // boxes chosen in their popup, numbers typed into boxes and sliders dragged by the handle.
+// The same moves also come as free functions for controls a test found by other means.
 #include "editors/theme/SlideTemplateRules.h"
 #include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -18,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -28,11 +30,12 @@
 
 namespace ryx::test {
 
-inline ThemeObject panelObject(const QString& id, int kind, int z = 0)
+inline ThemeObject panelObject(const QString& id, int kind, int z = 0, const QString& label = {})
 {
     ThemeObject object;
     object.id = id;
     object.kind = static_cast<ThemeObjectKind>(kind);
+    object.label = label;
     object.text = QStringLiteral("{{lyrics}}");
     object.zIndex = z;
     object.rect = QRectF(0.1 + 0.25 * kind, 0.1, 0.2, 0.2);
@@ -51,21 +54,86 @@ inline ContentTemplate panelTemplate(const QString& name, const QList<ThemeObjec
     return result;
 }
 
+// The open popup walked with the keys from its current entry to `row`, taken with Return.
+inline void takeFromPopup(QComboBox* combo, int row)
+{
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const int from = view->currentIndex().row();
+    for (int i = from; i < row; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    for (int i = from; i > row; --i)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Opens the popup from the keyboard, walks to the entry and takes it with Return, so only
+// the entry chosen reaches the combo box.
+inline void chooseByKeys(QComboBox* combo, const QString& entry)
+{
+    QVERIFY(combo);
+    const int row = combo->findText(entry);
+    QVERIFY2(row >= 0, qPrintable(entry));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    takeFromPopup(combo, row);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentIndex(), row);
+}
+
+// Types the text into a number box or a line edit over what it holds and presses Return.
+template <class Box>
+void typeInto(Box* box, const QString& text)
+{
+    QVERIFY(box);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A real drag of the slider's handle by `by` pixels, in two moves.
+inline void dragHandle(QSlider* slider, int by)
+{
+    QVERIFY(slider);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QPoint handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(slider, handle + QPoint(by / 2, 0));
+    QTest::mouseMove(slider, handle + QPoint(by, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(by, 0));
+}
+
 struct ObjectPanelDriver {
     std::unique_ptr<KelvaneEngine> engine;
     std::unique_ptr<ThemeEditorDialog> dialog;
 
-    explicit ObjectPanelDriver(const Theme& theme)
+    explicit ObjectPanelDriver(const Theme& theme) : ObjectPanelDriver(QList<Theme>{theme}) {}
+    // The engine holds these themes alone; the first is the one edited.
+    explicit ObjectPanelDriver(const QList<Theme>& themes)
     {
         enginetest::resetLibrary();
         engine = std::make_unique<KelvaneEngine>();
-        engine->upsertTheme(theme);
+        QStringList keep;
+        for (const Theme& theme : themes) {
+            engine->upsertTheme(theme);
+            keep.append(theme.id);
+        }
         const QList<Theme> before = engine->themes;
         for (const Theme& other : before) {
-            if (other.id != theme.id)
+            if (!keep.contains(other.id))
                 engine->removeTheme(other.id);
         }
-        engine->setActiveTheme(theme.id);
+        engine->setActiveTheme(themes.first().id);
         dialog = std::make_unique<ThemeEditorDialog>(engine.get());
         dialog->resize(1400, 1000);
         dialog->show();
@@ -75,7 +143,7 @@ struct ObjectPanelDriver {
     ~ObjectPanelDriver() { dialog.reset(); }
 
     ObjectCanvasWidget* canvas() const { return dialog->canvas; }
-    const CanvasObject& object(int index) const { return canvas()->objects().at(index); }
+    const CanvasObject& object(int index = 0) const { return canvas()->objects().at(index); }
     int templateIndex(const QString& name) const
     {
         for (int i = 0; i < dialog->editedTheme.slides.size(); ++i) {
@@ -117,19 +185,42 @@ struct ObjectPanelDriver {
         }
         return texts;
     }
-    QAbstractButton* button(const QString& text) const
+    template <class W = QAbstractButton>
+    W* button(const QString& text) const
     {
-        for (QAbstractButton* b : shown<QAbstractButton>()) {
+        for (W* b : shown<W>()) {
             if (b->text() == text)
                 return b;
         }
         return nullptr;
     }
-    QToolButton* toolButton(const QString& tooltip) const
+    template <class W>
+    W* withTip(const QString& tooltip) const
     {
-        for (QToolButton* b : shown<QToolButton>()) {
-            if (b->toolTip() == tooltip)
-                return b;
+        for (W* w : shown<W>()) {
+            if (w->toolTip() == tooltip)
+                return w;
+        }
+        return nullptr;
+    }
+    QToolButton* toolButton(const QString& tooltip) const { return withTip<QToolButton>(tooltip); }
+    // The first shown combo box holding an entry with this text.
+    QComboBox* comboWith(const QString& entry) const
+    {
+        for (QComboBox* combo : shown<QComboBox>()) {
+            if (combo->findText(entry) >= 0)
+                return combo;
+        }
+        return nullptr;
+    }
+    // The spin box of the spin field with this caption below it.
+    QSpinBox* spin(const QString& caption) const
+    {
+        for (QLabel* label : shown<QLabel>()) {
+            if (label->text() == caption && label->parentWidget() != panel()) {
+                if (auto* box = label->parentWidget()->findChild<QSpinBox*>())
+                    return box;
+            }
         }
         return nullptr;
     }
@@ -197,14 +288,9 @@ struct ObjectPanelDriver {
         const int target = combo->findText(text);
         QVERIFY2(target >= 0, qPrintable(text));
         QTest::mouseClick(combo, Qt::LeftButton);
-        QAbstractItemView* view = combo->view();
-        QTRY_VERIFY(view->isVisible());
-        const int from = view->currentIndex().row();
-        for (int i = from; i < target; ++i)
-            QTest::keyClick(view, Qt::Key_Down);
-        for (int i = from; i > target; --i)
-            QTest::keyClick(view, Qt::Key_Up);
-        QTest::keyClick(view, Qt::Key_Return);
+        takeFromPopup(combo, target);
+        if (QTest::currentTestFailed())
+            return;
         settle();
     }
     // Types the number into the row's number box and presses Return.
@@ -212,10 +298,7 @@ struct ObjectPanelDriver {
     {
         auto* box = inRow<QAbstractSpinBox>(caption);
         QVERIFY2(box, qPrintable(caption));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, number);
-        QTest::keyClick(box, Qt::Key_Return);
+        typeInto(box, number);
         settle();
     }
     // A real drag of the row's slider handle by `by` pixels, in two moves.
@@ -223,19 +306,7 @@ struct ObjectPanelDriver {
     {
         QSlider* slider = inRow<QSlider>(caption);
         QVERIFY2(slider, qPrintable(caption));
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        const QPoint handle =
-            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
-        QTest::mouseMove(slider, handle + QPoint(by / 2, 0));
-        QTest::mouseMove(slider, handle + QPoint(by, 0));
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(by, 0));
+        dragHandle(slider, by);
         settle();
     }
 };

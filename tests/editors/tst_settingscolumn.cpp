@@ -8,7 +8,7 @@
 #include "render/canvas/ObjectCanvasWidget.h"
 
 #include "common/DialogDriver.h"
-#include "engine/EngineTestSupport.h"
+#include "editors/ObjectPanelDriver.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -24,44 +24,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using ryx::test::dragHandle;
+using ryx::test::ObjectPanelDriver;
+using ryx::test::panelObject;
+using ryx::test::panelTemplate;
+using ryx::test::typeInto;
 
 namespace {
-
-ThemeObject themeObject(const QString& id, int kind, const QString& label, int z = 0)
-{
-    ThemeObject object;
-    object.id = id;
-    object.kind = static_cast<ThemeObjectKind>(kind);
-    object.label = label;
-    object.text = u"{{lyrics}}"_s;
-    object.zIndex = z;
-    object.rect = QRectF(0.1 + 0.25 * kind, 0.1, 0.2, 0.2);
-    return object;
-}
-
-ContentTemplate slideTemplate(const QString& name, const QList<ThemeObject>& objects, const QString& role = {},
-                              const QString& content = {})
-{
-    ContentTemplate result;
-    result.id = newUuidText();
-    result.name = name;
-    result.objects = objects;
-    result.role = role;
-    result.lowerThirdContent = content;
-    return result;
-}
 
 // "Lyrics" with a text, a shape and an image object without labels, a lyrics lower third
 // and a plain lower third, each with one object.
@@ -71,163 +48,14 @@ Theme fixtureTheme(const QString& name)
     theme.name = name;
     theme.background = QColor(0x20, 0x30, 0x40);
     theme.slides = {
-        slideTemplate(u"Lyrics"_s, {themeObject(u"t"_s, 0, {}), themeObject(u"s"_s, 1, {}), themeObject(u"i"_s, 2, {})}),
-        slideTemplate(u"LT Lyrics"_s, {themeObject(u"lt1"_s, 0, {})}, u"lowerThird"_s, u"lyrics"_s),
-        slideTemplate(u"LT Plain"_s, {themeObject(u"lt2"_s, 0, {})}, u"lowerThird"_s),
+        panelTemplate(u"Lyrics"_s, {panelObject(u"t"_s, 0), panelObject(u"s"_s, 1), panelObject(u"i"_s, 2)}),
+        panelTemplate(u"LT Lyrics"_s, {panelObject(u"lt1"_s, 0)}, u"lowerThird"_s, u"lyrics"_s),
+        panelTemplate(u"LT Plain"_s, {panelObject(u"lt2"_s, 0)}, u"lowerThird"_s),
     };
     return theme;
 }
 
-struct Editor {
-    std::unique_ptr<KelvaneEngine> engine;
-    std::unique_ptr<ThemeEditorDialog> dialog;
-
-    explicit Editor(const QList<Theme>& themes)
-    {
-        enginetest::resetLibrary();
-        engine = std::make_unique<KelvaneEngine>();
-        QStringList keep;
-        for (const Theme& theme : themes) {
-            engine->upsertTheme(theme);
-            keep.append(theme.id);
-        }
-        const QList<Theme> before = engine->themes;
-        for (const Theme& theme : before) {
-            if (!keep.contains(theme.id))
-                engine->removeTheme(theme.id);
-        }
-        engine->setActiveTheme(themes.first().id);
-        dialog = std::make_unique<ThemeEditorDialog>(engine.get());
-        dialog->resize(1400, 1000);
-        dialog->show();
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    }
-    ~Editor() { dialog.reset(); }
-
-    ObjectCanvasWidget* canvas() const { return dialog->canvas; }
-    int templateIndex(const QString& name) const
-    {
-        for (int i = 0; i < dialog->editedTheme.slides.size(); ++i) {
-            if (dialog->editedTheme.slides.at(i).name == name)
-                return i;
-        }
-        return -1;
-    }
-    void show(const QString& name, int selection)
-    {
-        dialog->showTemplate(templateIndex(name));
-        canvas()->setSelection(selection);
-        settle();
-    }
-    // Lets the layouts place the rebuilt rows (the old ones are deleted then).
-    void settle() { QTest::qWait(20); }
-
-    QWidget* panel() const { return dialog->inspectorLayout->parentWidget(); }
-    // The texts the panel shows: labels, buttons and check boxes that are not hidden.
-    QStringList shownTexts() const
-    {
-        QStringList texts;
-        for (QWidget* widget : panel()->findChildren<QWidget*>()) {
-            if (widget->isHidden())
-                continue;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                texts.append(label->text());
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty())
-                texts.append(button->text());
-        }
-        return texts;
-    }
-    template <class W>
-    QList<W*> shown() const
-    {
-        QList<W*> result;
-        for (W* widget : panel()->findChildren<W*>()) {
-            if (!widget->isHidden())
-                result.append(widget);
-        }
-        return result;
-    }
-    QAbstractButton* button(const QString& text) const
-    {
-        for (QAbstractButton* b : shown<QAbstractButton>()) {
-            if (b->text() == text)
-                return b;
-        }
-        return nullptr;
-    }
-    QToolButton* toolButton(const QString& tooltip) const
-    {
-        for (QToolButton* b : shown<QToolButton>()) {
-            if (b->toolTip() == tooltip)
-                return b;
-        }
-        return nullptr;
-    }
-    // The widgets of the row (or the row's nested layouts) whose first widget is the
-    // caption.
-    QList<QWidget*> row(const QString& caption) const
-    {
-        const std::function<QList<QWidget*>(QLayout*)> search = [&](QLayout* layout) -> QList<QWidget*> {
-            QList<QWidget*> widgets;
-            for (int i = 0; i < layout->count(); ++i) {
-                if (QWidget* w = layout->itemAt(i)->widget())
-                    widgets.append(w);
-            }
-            if (!widgets.isEmpty()) {
-                if (auto* label = qobject_cast<QLabel*>(widgets.first()); label && label->text() == caption)
-                    return widgets;
-            }
-            for (int i = 0; i < layout->count(); ++i) {
-                if (QLayout* nested = layout->itemAt(i)->layout()) {
-                    const QList<QWidget*> found = search(nested);
-                    if (!found.isEmpty())
-                        return found;
-                }
-            }
-            return {};
-        };
-        return search(dialog->inspectorLayout);
-    }
-    template <class W>
-    W* inRow(const QString& caption) const
-    {
-        for (QWidget* w : row(caption)) {
-            if (auto* found = qobject_cast<W*>(w))
-                return found;
-        }
-        return nullptr;
-    }
-    void typeHex(const QString& caption, const QString& text)
-    {
-        QLineEdit* hex = inRow<QLineEdit>(caption);
-        QVERIFY(hex);
-        hex->setFocus();
-        hex->selectAll();
-        QTest::keyClicks(hex, text);
-        QTest::keyClick(hex, Qt::Key_Return);
-    }
-    // A real drag of the slider's handle by `by` pixels, in two moves.
-    void dragSlider(QSlider* slider, int by)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        const QPoint handle =
-            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
-        QTest::mouseMove(slider, handle + QPoint(by / 2, 0));
-        QTest::mouseMove(slider, handle + QPoint(by, 0));
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(by, 0));
-    }
-    qsizetype undoSteps() const { return dialog->undoHistory.size(); }
-};
-
-void setMode(Editor& editor, BackgroundMode mode)
+void setMode(ObjectPanelDriver& editor, BackgroundMode mode)
 {
     ThemeEditorDialog::setCanvasBackground(editor.canvas(), mode, Qt::black, 90, {}, BackgroundFit::Fill, 0);
     editor.dialog->rebuildInspector();
@@ -290,7 +118,7 @@ void InspectorTest::panelFollowsSelectionAndTemplate()
     QFETCH(int, selection);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     if (shown.isEmpty()) {
         editor.canvas()->setSelection(-1);
         editor.dialog->currentTemplateIndex = -1;
@@ -325,8 +153,8 @@ void InspectorTest::headerNamesTheObject()
     QFETCH(QString, header);
     Theme theme;
     theme.name = u"Header"_s;
-    theme.slides = {slideTemplate(u"Lyrics"_s, {themeObject(u"only"_s, kind, label)})};
-    Editor editor({theme});
+    theme.slides = {panelTemplate(u"Lyrics"_s, {panelObject(u"only"_s, kind, 0, label)})};
+    ObjectPanelDriver editor({theme});
     editor.show(u"Lyrics"_s, 0);
     // The header is the first row; its caption comes first.
     auto* headerRow = editor.dialog->inspectorLayout->itemAt(0)->layout();
@@ -340,7 +168,7 @@ void InspectorTest::headerNamesTheObject()
 
 void InspectorTest::lockSwitchRecordsOneStepEach()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, 1);
     // VISIBLE and LOCK share a row: the second switch is LOCK.
     const QList<QWidget*> toggles = editor.row(u"VISIBLE"_s);
@@ -373,7 +201,7 @@ void InspectorTest::lockSwitchRecordsOneStepEach()
 
 void InspectorTest::trashDeletesTheObject()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, 1);
     const qsizetype before = editor.undoSteps();
     QTest::mouseClick(editor.toolButton(u"Delete object"_s), Qt::LeftButton);
@@ -410,7 +238,7 @@ void InspectorTest::backgroundRowsFollowTheMode()
     QFETCH(int, mode);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, -1);
     setMode(editor, static_cast<BackgroundMode>(mode));
     const QStringList texts = editor.shownTexts();
@@ -432,7 +260,7 @@ void InspectorTest::backgroundRowsFollowTheMode()
 
 void InspectorTest::modeSwitchKeepsTheFrameColour()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, -1);
     QCOMPARE(editor.inRow<QLineEdit>(u"COLOR"_s)->text(), u"#203040"_s);
     const qsizetype before = editor.undoSteps();
@@ -449,14 +277,14 @@ void InspectorTest::modeSwitchKeepsTheFrameColour()
 
 void InspectorTest::angleDragIsOneUndoStep()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, -1);
     setMode(editor, BackgroundMode::Gradient);
     QSlider* angle = editor.inRow<QSlider>(u"ANGLE"_s);
     QVERIFY(angle);
     QCOMPARE(angle->value(), 90);
     const qsizetype before = editor.undoSteps();
-    editor.dragSlider(angle, 40);
+    dragHandle(angle, 40);
     QVERIFY2(editor.canvas()->gradientAngle() > 90, qPrintable(QString::number(editor.canvas()->gradientAngle())));
     QCOMPARE(editor.canvas()->gradientAngle(), double(angle->value()));
     QCOMPARE(editor.undoSteps(), before + 1);
@@ -464,7 +292,7 @@ void InspectorTest::angleDragIsOneUndoStep()
 
 void InspectorTest::wheelOverUnfocusedSliderChangesNothing()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, -1);
     setMode(editor, BackgroundMode::Gradient);
     QSlider* angle = editor.inRow<QSlider>(u"ANGLE"_s);
@@ -491,9 +319,9 @@ void InspectorTest::wheelOverUnfocusedSliderChangesNothing()
 
 void InspectorTest::undoRestoresColourButNotMode()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, -1);
-    editor.typeHex(u"COLOR"_s, u"#112233"_s);
+    typeInto(editor.inRow<QLineEdit>(u"COLOR"_s), u"#112233"_s);
     QCOMPARE(editor.canvas()->backgroundColor, QColor(0x11, 0x22, 0x33));
     QTest::mouseClick(editor.button(u"Grad."_s), Qt::LeftButton);
     editor.settle();
@@ -522,7 +350,7 @@ void InspectorTest::backgroundImageFromFileDialog()
         file.write("this is no image");
     }
 
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, -1);
     QTest::mouseClick(editor.button(u"Image"_s), Qt::LeftButton);
     editor.settle();
@@ -566,7 +394,7 @@ void InspectorTest::backgroundImageFromFileDialog()
 
 void InspectorTest::lowerThirdPanelDefaultsAndStores()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     QVERIFY(!editor.dialog->editedTheme.contentLowerThirds);
     editor.show(u"LT Lyrics"_s, -1);
     QVERIFY(editor.button(u"Centre"_s)->isChecked());
@@ -604,7 +432,7 @@ void InspectorTest::lowerThirdPanelDefaultsAndStores()
 
 void InspectorTest::placementSwitchWritesTheTemplate()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"LT Plain"_s, -1);
     const int shown = editor.templateIndex(u"LT Plain"_s);
     auto* place = editor.panel()->findChild<QCheckBox*>(u"autoPlaceSwitch"_s);
@@ -618,7 +446,7 @@ void InspectorTest::placementSwitchWritesTheTemplate()
 
 void InspectorTest::controlOfDeletedObjectChangesNothing()
 {
-    Editor editor({fixtureTheme(u"Fixture"_s)});
+    ObjectPanelDriver editor({fixtureTheme(u"Fixture"_s)});
     editor.show(u"Lyrics"_s, 0);
     QList<QPointer<QToolButton>> switches;
     for (QWidget* w : editor.row(u"VISIBLE"_s)) {
@@ -653,7 +481,7 @@ void InspectorTest::colourPickedWhileThemeIsRemovedChangesNothing()
     Theme edited = fixtureTheme(u"Edited"_s);
     Theme other = fixtureTheme(u"Other"_s);
     other.background = QColor(0x50, 0x10, 0x10);
-    Editor editor({edited, other});
+    ObjectPanelDriver editor({edited, other});
     editor.show(u"Lyrics"_s, -1);
     QPushButton* swatch = editor.inRow<QPushButton>(u"COLOR"_s);
     QVERIFY(swatch);

@@ -10,16 +10,14 @@
 #include "render/canvas/ObjectCanvasWidget.h"
 
 #include "common/DialogDriver.h"
-#include "engine/EngineTestSupport.h"
+#include "editors/ObjectPanelDriver.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -31,26 +29,17 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
+using ryx::test::chooseByKeys;
+using ryx::test::ObjectPanelDriver;
+using ryx::test::panelTemplate;
+using ryx::test::typeInto;
 
 namespace {
 
 const QString kDejaVuSans = u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s;
-
-ContentTemplate slideTemplate(const QString& name, const ThemeObject& object, const QString& role = {},
-                              const QString& content = {})
-{
-    ContentTemplate result;
-    result.id = newUuidText();
-    result.name = name;
-    result.objects = {object};
-    result.role = role;
-    result.lowerThirdContent = content;
-    return result;
-}
 
 ThemeObject textObject(const QString& text = u"{{lyrics}}"_s)
 {
@@ -69,120 +58,13 @@ Theme fixtureTheme(const ThemeObject& object)
     Theme theme;
     theme.name = u"Sections"_s;
     theme.slides = {
-        slideTemplate(u"Lyrics"_s, object),
-        slideTemplate(u"LT Lyrics"_s, object, u"lowerThird"_s, u"lyrics"_s),
-        slideTemplate(u"LT Scripture"_s, object, u"lowerThird"_s, u"scripture"_s),
-        slideTemplate(u"LT Plain"_s, object, u"lowerThird"_s),
+        panelTemplate(u"Lyrics"_s, {object}),
+        panelTemplate(u"LT Lyrics"_s, {object}, u"lowerThird"_s, u"lyrics"_s),
+        panelTemplate(u"LT Scripture"_s, {object}, u"lowerThird"_s, u"scripture"_s),
+        panelTemplate(u"LT Plain"_s, {object}, u"lowerThird"_s),
     };
     return theme;
 }
-
-struct Editor {
-    std::unique_ptr<KelvaneEngine> engine;
-    std::unique_ptr<ThemeEditorDialog> dialog;
-
-    explicit Editor(const ThemeObject& object = textObject())
-    {
-        enginetest::resetLibrary();
-        engine = std::make_unique<KelvaneEngine>();
-        const Theme theme = fixtureTheme(object);
-        engine->upsertTheme(theme);
-        const QList<Theme> before = engine->themes;
-        for (const Theme& other : before) {
-            if (other.id != theme.id)
-                engine->removeTheme(other.id);
-        }
-        engine->setActiveTheme(theme.id);
-        dialog = std::make_unique<ThemeEditorDialog>(engine.get());
-        dialog->resize(1400, 1000);
-        dialog->show();
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    }
-
-    ObjectCanvasWidget* canvas() const { return dialog->canvas; }
-    const CanvasObject& object() const { return canvas()->objects().at(0); }
-    void show(const QString& name)
-    {
-        for (int i = 0; i < dialog->editedTheme.slides.size(); ++i) {
-            if (dialog->editedTheme.slides.at(i).name == name)
-                dialog->showTemplate(i);
-        }
-        canvas()->setSelection(0);
-        settle();
-    }
-    void settle() { QTest::qWait(20); }
-    qsizetype undoSteps() const { return dialog->undoHistory.size(); }
-
-    QWidget* panel() const { return dialog->inspectorLayout->parentWidget(); }
-    template <class W>
-    QList<W*> shown() const
-    {
-        QList<W*> result;
-        for (W* widget : panel()->findChildren<W*>()) {
-            if (!widget->isHidden())
-                result.append(widget);
-        }
-        return result;
-    }
-    // The first shown combo box holding an entry with this text.
-    QComboBox* comboWith(const QString& entry) const
-    {
-        for (QComboBox* combo : shown<QComboBox>()) {
-            if (combo->findText(entry) >= 0)
-                return combo;
-        }
-        return nullptr;
-    }
-    QWidget* labelledRowWidget(const QString& caption) const
-    {
-        for (QLabel* label : shown<QLabel>()) {
-            if (label->text() != caption)
-                continue;
-            for (int i = 0; i < dialog->inspectorLayout->count(); ++i) {
-                QLayout* row = dialog->inspectorLayout->itemAt(i)->layout();
-                if (row && row->count() == 2 && row->itemAt(0)->widget() == label)
-                    return row->itemAt(1)->widget();
-            }
-        }
-        return nullptr;
-    }
-    // The spin box of the spin field with this caption below it.
-    QSpinBox* spin(const QString& caption) const
-    {
-        for (QLabel* label : shown<QLabel>()) {
-            if (label->text() == caption && label->parentWidget() != panel()) {
-                if (auto* box = label->parentWidget()->findChild<QSpinBox*>())
-                    return box;
-            }
-        }
-        return nullptr;
-    }
-    QSpinBox* spinWithTip(const QString& tooltip) const
-    {
-        for (QSpinBox* box : shown<QSpinBox>()) {
-            if (box->toolTip() == tooltip)
-                return box;
-        }
-        return nullptr;
-    }
-    QCheckBox* check(const QString& text) const
-    {
-        for (QCheckBox* box : shown<QCheckBox>()) {
-            if (box->text() == text)
-                return box;
-        }
-        return nullptr;
-    }
-    QPushButton* swatch(const QString& tooltip) const
-    {
-        for (QPushButton* button : shown<QPushButton>()) {
-            if (button->toolTip() == tooltip)
-                return button;
-        }
-        return nullptr;
-    }
-};
 
 QStringList entries(const QComboBox* combo)
 {
@@ -190,36 +72,6 @@ QStringList entries(const QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         texts.append(combo->itemText(i));
     return texts;
-}
-
-// Opens the popup from the keyboard, walks to the entry and takes it with Return, so only
-// the entry chosen reaches the combo box.
-void choose(QComboBox* combo, const QString& entry)
-{
-    QVERIFY(combo);
-    const int row = combo->findText(entry);
-    QVERIFY2(row >= 0, qPrintable(entry));
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView* view = combo->view();
-    QTRY_VERIFY(view->isVisible());
-    const int from = view->currentIndex().row();
-    for (int i = from; i < row; ++i)
-        QTest::keyClick(view, Qt::Key_Down);
-    for (int i = from; i > row; --i)
-        QTest::keyClick(view, Qt::Key_Up);
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(combo->currentIndex(), row);
-}
-
-void typeInto(QSpinBox* box, int value)
-{
-    QVERIFY(box);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(value));
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -293,8 +145,8 @@ private slots:
     {
         QFETCH(QString, templateName);
         QFETCH(QStringList, expected);
-        Editor editor;
-        editor.show(templateName);
+        ObjectPanelDriver editor(fixtureTheme(textObject()));
+        editor.show(templateName, 0);
         QComboBox* content = editor.comboWith(u"Custom text…"_s);
         QVERIFY(content);
         QCOMPARE(entries(content), expected);
@@ -308,8 +160,8 @@ private slots:
 
     void lyricsTokenDisablesTheField()
     {
-        Editor editor;
-        editor.show(u"Lyrics"_s);
+        ObjectPanelDriver editor(fixtureTheme(textObject()));
+        editor.show(u"Lyrics"_s, 0);
         QComboBox* content = editor.comboWith(u"Custom text…"_s);
         QVERIFY(content);
         QCOMPARE(content->currentText(), u"Lyrics"_s);
@@ -322,7 +174,7 @@ private slots:
         QVERIFY(!field->isEnabled());
 
         const qsizetype steps = editor.undoSteps();
-        choose(content, u"Custom text…"_s);
+        chooseByKeys(content, u"Custom text…"_s);
         QVERIFY(field->isEnabled());
         QCOMPARE(field->text(), u"{{lyrics}}"_s);
         QCOMPARE(editor.object().text, u"{{lyrics}}"_s);
@@ -337,7 +189,7 @@ private slots:
         content->setFocus();
         QCOMPARE(editor.undoSteps(), steps + 2);
 
-        choose(content, u"Verse text"_s);
+        chooseByKeys(content, u"Verse text"_s);
         QCOMPARE(editor.object().text, u"{{verse}}"_s);
         QVERIFY(!field->isEnabled());
     }
@@ -354,24 +206,24 @@ private slots:
         ThemeObject object = textObject();
         if (stored)
             object.scaling = TextFit{TextFitMode::Down, 18, 400};
-        Editor editor(object);
-        editor.show(u"LT Plain"_s);
+        ObjectPanelDriver editor(fixtureTheme(object));
+        editor.show(u"LT Plain"_s, 0);
         const QString starting = u"Starting size — Scaling adjusts it to the box"_s;
-        QVERIFY(editor.spinWithTip(starting));
+        QVERIFY(editor.withTip<QSpinBox>(starting));
         QPointer<QComboBox> content = editor.comboWith(u"Title"_s);
         QVERIFY(content);
         QCOMPARE(content->currentText(), u"Custom text…"_s);
 
-        choose(content, u"Title"_s);
+        chooseByKeys(content, u"Title"_s);
         editor.settle();
         QCOMPARE(editor.object().text, u"{{title}}"_s);
         if (stored) {
             QVERIFY(content && !content->isHidden());
-            QVERIFY(editor.spinWithTip(starting));
+            QVERIFY(editor.withTip<QSpinBox>(starting));
         } else {
             QVERIFY(!content || content->isHidden());
-            QVERIFY(editor.spinWithTip(u"Font size"_s));
-            QVERIFY(!editor.spinWithTip(starting));
+            QVERIFY(editor.withTip<QSpinBox>(u"Font size"_s));
+            QVERIFY(!editor.withTip<QSpinBox>(starting));
         }
     }
 
@@ -407,8 +259,8 @@ private slots:
         ThemeObject object = textObject();
         object.colorToken = colorToken;
         object.lineTransform = LineTransform(lineTransform);
-        Editor editor(object);
-        editor.show(templateName);
+        ObjectPanelDriver editor(fixtureTheme(object));
+        editor.show(templateName, 0);
         QStringList shown;
         for (QLabel* label : editor.shown<QLabel>())
             shown.append(label->text());
@@ -417,9 +269,9 @@ private slots:
         for (const QString& caption : absent)
             QVERIFY2(!shown.contains(caption), qPrintable(caption));
         // Alignment, stroke and shadow follow whatever the TEXT section left out.
-        QVERIFY(editor.check(u"Stroke"_s) && editor.check(u"Shadow"_s));
+        QVERIFY(editor.button<QCheckBox>(u"Stroke"_s) && editor.button<QCheckBox>(u"Shadow"_s));
         if (lineTransform == 4 && templateName == u"Lyrics"_s)
-            QCOMPARE(qobject_cast<QLineEdit*>(editor.labelledRowWidget(u"Replace with"_s))->text(), u" / "_s);
+            QCOMPARE(editor.inRow<QLineEdit>(u"Replace with"_s)->text(), u" / "_s);
     }
 
     void scalingLimits_data()
@@ -444,22 +296,22 @@ private slots:
         QFETCH(int, mode);
         QFETCH(double, minimum);
         QFETCH(double, maximum);
-        Editor editor(textObject(text));
-        editor.show(u"Lyrics"_s);
+        ObjectPanelDriver editor(fixtureTheme(textObject(text)));
+        editor.show(u"Lyrics"_s, 0);
         QVERIFY(!editor.object().scaling);
-        QCOMPARE(bool(editor.labelledRowWidget(u"Size limits"_s)), text != u"Welcome"_s);
+        QCOMPARE(editor.hasRow(u"Size limits"_s), text != u"Welcome"_s);
         const qsizetype steps = editor.undoSteps();
         if (control == u"Min"_s || control == u"Max"_s)
-            typeInto(editor.spin(control), value);
+            typeInto(editor.spin(control), QString::number(value));
         else
-            choose(editor.comboWith(control), control);
+            chooseByKeys(editor.comboWith(control), control);
         editor.settle();
         QCOMPARE(editor.undoSteps(), steps + 1);
         QVERIFY(editor.object().scaling);
         QCOMPARE(int(editor.object().scaling->mode), mode);
         QCOMPARE(editor.object().scaling->minFontSize, minimum);
         QCOMPARE(editor.object().scaling->maxFontSize, maximum);
-        QVERIFY(editor.labelledRowWidget(u"Size limits"_s));
+        QVERIFY(editor.hasRow(u"Size limits"_s));
     }
 
     // Stored numbers a document may bring show as range ends and the panel writes nothing.
@@ -485,8 +337,8 @@ private slots:
         QFETCH(int, shownSize);
         QFETCH(int, shownOffset);
         QFETCH(int, shownStroke);
-        Editor editor(textObject(u"Welcome"_s));
-        editor.show(u"Lyrics"_s);
+        ObjectPanelDriver editor(fixtureTheme(textObject(u"Welcome"_s)));
+        editor.show(u"Lyrics"_s, 0);
         // Straight into the canvas: what a document brings, before any reader tidies it.
         CanvasObject* object = editor.canvas()->objectAt(0);
         object->fontSize = fontSize;
@@ -497,10 +349,10 @@ private slots:
         const qsizetype steps = editor.undoSteps();
         editor.dialog->rebuildInspector();
         editor.settle();
-        QCOMPARE(editor.spinWithTip(u"Font size"_s)->value(), shownSize);
+        QCOMPARE(editor.withTip<QSpinBox>(u"Font size"_s)->value(), shownSize);
         QCOMPARE(editor.spin(u"Offset"_s)->value(), shownOffset);
         if (strokeWidth > 0.5)
-            QCOMPARE(editor.check(u"Stroke"_s)->isChecked(), true);
+            QCOMPARE(editor.button<QCheckBox>(u"Stroke"_s)->isChecked(), true);
         QSpinBox* stroke = nullptr;
         for (QSpinBox* box : editor.shown<QSpinBox>()) {
             if (box->maximum() == 40)
@@ -544,13 +396,13 @@ private slots:
         object.shadowRadius = 12;
         object.shadowDx = dx;
         object.shadowDy = dy;
-        Editor editor(object);
-        editor.show(u"Lyrics"_s);
+        ObjectPanelDriver editor(fixtureTheme(object));
+        editor.show(u"Lyrics"_s, 0);
         QCOMPARE(editor.spin(u"Angle"_s)->value(), angle);
         QCOMPARE(editor.spin(u"Offset"_s)->value(), distance);
         QCOMPARE(editor.spin(u"Blur"_s)->value(), 12);
         const qsizetype steps = editor.undoSteps();
-        typeInto(editor.spin(control), value);
+        typeInto(editor.spin(control), QString::number(value));
         QCOMPARE(editor.object().shadowDx, storedDx);
         QCOMPARE(editor.object().shadowDy, storedDy);
         // Stored as tenths, never a negative zero a theme file would keep as "-0".
@@ -561,10 +413,10 @@ private slots:
 
     void shadowOpacityAndColour()
     {
-        Editor editor(textObject());
-        editor.show(u"Lyrics"_s);
+        ObjectPanelDriver editor(fixtureTheme(textObject()));
+        editor.show(u"Lyrics"_s, 0);
         QVERIFY(!editor.spin(u"Opacity"_s));
-        QTest::mouseClick(editor.check(u"Shadow"_s), Qt::LeftButton);
+        QTest::mouseClick(editor.button<QCheckBox>(u"Shadow"_s), Qt::LeftButton);
         editor.settle();
         QCOMPARE(editor.object().shadowColor, QColor(0, 0, 0, 255));
         QCOMPARE(editor.object().shadowRadius, 12.0);
@@ -576,21 +428,21 @@ private slots:
             int alpha;
         } steps[] = {{50, 128}, {100, 255}, {40, 102}};
         for (const auto& step : steps) {
-            typeInto(editor.spin(u"Opacity"_s), step.percent);
+            typeInto(editor.spin(u"Opacity"_s), QString::number(step.percent));
             QCOMPARE(editor.object().shadowColor.alpha(), step.alpha);
         }
         test::DialogDriver driver;
         driver.pickColor(QColor(0x33, 0x66, 0x99));
-        QTest::mouseClick(editor.swatch(u"Shadow"_s), Qt::LeftButton);
+        QTest::mouseClick(editor.withTip<QPushButton>(u"Shadow"_s), Qt::LeftButton);
         QVERIFY(driver.waitAnswered());
         QCOMPARE(editor.object().shadowColor, QColor(0x33, 0x66, 0x99, 102));
 
         // Off keeps colour and offset; on again starts over.
-        QTest::mouseClick(editor.check(u"Shadow"_s), Qt::LeftButton);
+        QTest::mouseClick(editor.button<QCheckBox>(u"Shadow"_s), Qt::LeftButton);
         editor.settle();
         QCOMPARE(editor.object().shadowColor, QColor(0x33, 0x66, 0x99, 0));
         QVERIFY(!editor.spin(u"Angle"_s));
-        QTest::mouseClick(editor.check(u"Shadow"_s), Qt::LeftButton);
+        QTest::mouseClick(editor.button<QCheckBox>(u"Shadow"_s), Qt::LeftButton);
         editor.settle();
         QCOMPARE(editor.object().shadowColor, QColor(0, 0, 0, 255));
     }
@@ -600,21 +452,21 @@ private slots:
         ThemeObject object = textObject();
         object.strokeWidth = 3;
         object.strokeColor = QColor(200, 10, 10);
-        Editor editor(object);
-        editor.show(u"Lyrics"_s);
-        QVERIFY(editor.check(u"Stroke"_s)->isChecked());
-        QVERIFY(editor.swatch(u"Stroke"_s));
+        ObjectPanelDriver editor(fixtureTheme(object));
+        editor.show(u"Lyrics"_s, 0);
+        QVERIFY(editor.button<QCheckBox>(u"Stroke"_s)->isChecked());
+        QVERIFY(editor.withTip<QPushButton>(u"Stroke"_s));
         const qsizetype steps = editor.undoSteps();
-        QTest::mouseClick(editor.check(u"Stroke"_s), Qt::LeftButton);
+        QTest::mouseClick(editor.button<QCheckBox>(u"Stroke"_s), Qt::LeftButton);
         editor.settle();
         QCOMPARE(editor.object().strokeWidth, 0.0);
         QCOMPARE(editor.object().strokeColor, QColor(200, 10, 10));
-        QVERIFY(!editor.swatch(u"Stroke"_s));
-        QTest::mouseClick(editor.check(u"Stroke"_s), Qt::LeftButton);
+        QVERIFY(!editor.withTip<QPushButton>(u"Stroke"_s));
+        QTest::mouseClick(editor.button<QCheckBox>(u"Stroke"_s), Qt::LeftButton);
         editor.settle();
         QCOMPARE(editor.object().strokeWidth, 2.0);
         QCOMPARE(editor.object().strokeColor, QColor(0, 0, 0));
-        QVERIFY(editor.swatch(u"Stroke"_s));
+        QVERIFY(editor.withTip<QPushButton>(u"Stroke"_s));
         QCOMPARE(editor.undoSteps(), steps + 2);
     }
 
@@ -639,8 +491,8 @@ private slots:
         QVERIFY(writeFile(dir.filePath(u"Sans.ttf"_s), sans));
         QVERIFY(writeFile(dir.filePath(u"Notes.ttf"_s), "not a font\n"));
 
-        Editor editor;
-        editor.show(u"Lyrics"_s);
+        ObjectPanelDriver editor(fixtureTheme(textObject()));
+        editor.show(u"Lyrics"_s, 0);
         QFontComboBox* box = editor.shown<QFontComboBox>().value(0);
         QVERIFY(box);
         const QString shownBefore = box->currentFont().family();
