@@ -5,6 +5,7 @@
 #include "../common/DialogDriver.h"
 #include "../engine/EngineTestSupport.h"
 
+#include "app/common/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaPlayout.h"
 #include "workspaces/mediatray/MediaGrid.h"
@@ -682,17 +683,32 @@ void MediaMenusTest::deletingANode()
 
 void MediaMenusTest::deleteKeysAskForTheSelectedTiles_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key"); // 0: the delete router's media bin context
+    QTest::addColumn<QList<int>>("selected"); // tiles selected in this order; empty: tile 1 current only
     QTest::addColumn<QString>("answer");
-    QTest::newRow("Delete, confirmed") << int(Qt::Key_Delete) << u"Delete"_s;
-    QTest::newRow("Backspace, confirmed") << int(Qt::Key_Backspace) << u"Delete"_s;
-    QTest::newRow("Delete, cancelled") << int(Qt::Key_Delete) << u"Cancel"_s;
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("kept");
+    const QList<int> three{2, 0, 3};
+    const QString askThree = u"Delete 3 items from the media bin?\nc.png\na.png\nd.png"_s;
+    const QStringList all{u"a.png"_s, u"b.png"_s, u"c.png"_s, u"d.png"_s};
+    QTest::newRow("Delete, confirmed") << int(Qt::Key_Delete) << three << u"Delete"_s << askThree
+                                       << QStringList{u"b.png"_s};
+    QTest::newRow("Backspace, confirmed") << int(Qt::Key_Backspace) << three << u"Delete"_s << askThree
+                                          << QStringList{u"b.png"_s};
+    QTest::newRow("Delete, cancelled") << int(Qt::Key_Delete) << three << u"Cancel"_s << askThree << all;
+    QTest::newRow("router") << 0 << three << u"Delete"_s << askThree << QStringList{u"b.png"_s};
+    QTest::newRow("current tile only") << int(Qt::Key_Delete) << QList<int>() << u"Delete"_s
+                                       << u"Delete “b.png” from the media bin?"_s
+                                       << QStringList{u"a.png"_s, u"c.png"_s, u"d.png"_s};
 }
 
 void MediaMenusTest::deleteKeysAskForTheSelectedTiles()
 {
     QFETCH(int, key);
+    QFETCH(QList<int>, selected);
     QFETCH(QString, answer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, kept);
     const QStringList names{u"a.png"_s, u"b.png"_s, u"c.png"_s, u"d.png"_s};
     QStringList assetIds;
     for (const QString& name : names)
@@ -700,21 +716,29 @@ void MediaMenusTest::deleteKeysAskForTheSelectedTiles()
     openTray();
     tray->grid->setFocus();
     QItemSelectionModel* selection = tray->grid->selectionModel();
-    for (int i : {2, 0, 3})
+    selection->clearSelection();
+    if (selected.isEmpty())
+        selection->setCurrentIndex(tileOf(assetIds[1]), QItemSelectionModel::NoUpdate);
+    for (int i : std::as_const(selected))
         selection->select(tileOf(assetIds[i]), QItemSelectionModel::Select);
     {
         test::DialogDriver driver;
         driver.clickButton(answer);
-        QTest::keyClick(tray->grid, Qt::Key(key));
+        if (key == 0) {
+            DeleteRouter::instance().setCurrentContext(DeleteRouter::MediaBin);
+            QVERIFY(DeleteRouter::instance().deleteInCurrent());
+        } else {
+            QTest::keyClick(tray->grid, Qt::Key(key));
+        }
         QVERIFY(driver.waitAnswered());
-        QCOMPARE(driver.seen(), QStringList{u"Delete 3 items from the media bin?\nc.png\na.png\nd.png"_s});
+        QCOMPARE(driver.seen(), QStringList{question});
     }
     settle();
     reopen();
-    QStringList kept;
+    QStringList left;
     for (const MediaAsset& asset : engine->mediaLibrary.assets)
-        kept.append(asset.name);
-    QCOMPARE(kept, answer == u"Delete"_s ? QStringList{u"b.png"_s} : names);
+        left.append(asset.name);
+    QCOMPARE(left, kept);
 }
 
 void MediaMenusTest::removeFromLibraryAsksNothing()
