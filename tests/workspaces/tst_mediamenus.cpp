@@ -28,6 +28,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +82,28 @@ private:
     }
 };
 
+// Runs a change once, the moment the first menu shows: what happens to the library while
+// a menu is open.
+class WhileMenuOpen : public QObject {
+public:
+    explicit WhileMenuOpen(std::function<void()> change)
+        : change(std::move(change))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WhileMenuOpen() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && change && qobject_cast<QMenu*>(watched))
+            std::exchange(change, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> change;
+};
+
 // The desktop's file browser, as far as the tray can reach it.
 class DesktopCatcher : public QObject {
     Q_OBJECT
@@ -129,6 +152,8 @@ private slots:
     void playlistEntriesFollowTheSelection();
     void assetCommandsAreKept_data();
     void assetCommandsAreKept();
+    void commandsActOnTheRecordShown_data();
+    void commandsActOnTheRecordShown();
     void nodeMenuByKind_data();
     void nodeMenuByKind();
     void nodeCommandsAreKept_data();
@@ -433,6 +458,47 @@ void MediaMenusTest::assetCommandsAreKept()
         rightClickTile(id, driver);
     }
     QVERIFY(!QApplication::activeModalWidget());
+    reopen();
+    QCOMPARE(assetFacts(*engine, id), facts);
+}
+
+void MediaMenusTest::commandsActOnTheRecordShown_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("facts");
+    // Shown as a favourite, so the entry says "Unfavorite" and means "not a favourite".
+    QTest::newRow("unfavorited meanwhile") << u"unfavorite"_s << QStringList{u"Unfavorite"_s}
+                                           << u"fav=0 fit=1 loop=1 end=0 tag=#E74C3C in=Holds"_s;
+    QTest::newRow("removed meanwhile") << u"remove"_s << QStringList{u"Color Tag"_s, u"Green"_s} << u"gone"_s;
+}
+
+void MediaMenusTest::commandsActOnTheRecordShown()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, path);
+    QFETCH(QString, facts);
+    const QString id = addAsset(u"clip.mp4"_s, MediaAssetKind::Video, [](MediaAsset& asset) {
+        asset.isFavorite = true;
+        asset.colorTag = u"#E74C3C"_s;
+        asset.loopMode = LoopMode::Loop;
+    });
+    make(u"Holds"_s, PlaylistKind::Playlist);
+    engine->addAssetToPlaylist(ids.value(u"Holds"_s), id);
+    openTray();
+    tray->selectNode(ids.value(u"Holds"_s));
+    settle();
+    {
+        WhileMenuOpen change([&] {
+            if (meanwhile == u"remove"_s)
+                engine->removeMediaAsset(id);
+            else
+                engine->setMediaAssetFavorite(id, false);
+        });
+        test::DialogDriver driver;
+        driver.chooseMenu(path);
+        rightClickTile(id, driver);
+    }
     reopen();
     QCOMPARE(assetFacts(*engine, id), facts);
 }
