@@ -10,6 +10,7 @@
 #include "model/media/MediaFiles.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
+#include "workspaces/mediatray/DesktopFolder.h"
 #include "workspaces/mediatray/MediaGrid.h"
 #include "workspaces/mediatray/MediaGridModel.h"
 #include "workspaces/mediatray/TilePictureCache.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -583,7 +583,7 @@ bool MediaTray::refuseSmartTarget()
         directory.isEmpty() ? nullptr : box.addButton(tr("Open Folder"), QMessageBox::ActionRole);
     box.exec();
     if (open && box.clickedButton() == open)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(directory));
+        openFolderOnDesktop(*tasks, this, directory);
     return true;
 }
 
