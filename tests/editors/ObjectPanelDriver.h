@@ -9,6 +9,7 @@
 #include "engine/KelvaneEngine.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 
+#include "common/SliderHandle.h"
 #include "engine/EngineTestSupport.h"
 
 #include <QAbstractButton>
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -98,15 +97,7 @@ void typeInto(Box* box, const QString& text)
 inline void dragHandle(QSlider* slider, int by)
 {
     QVERIFY(slider);
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QPoint handle =
-        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    const QPoint handle = sliderHandleRect(slider).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, handle);
     QTest::mouseMove(slider, handle + QPoint(by / 2, 0));
     QTest::mouseMove(slider, handle + QPoint(by, 0));

@@ -9,6 +9,7 @@
 #include "render/canvas/ObjectCanvasWidget.h"
 
 #include "common/DialogDriver.h"
+#include "common/SliderHandle.h"
 #include "engine/EngineTestSupport.h"
 
 #include <QColorDialog>
@@ -24,7 +25,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,19 +67,6 @@ void typeAndReturn(QLineEdit* field, const QString& text)
 QString swatchSheet(const QString& rgb)
 {
     return u"background:%1;border:1px solid #2a2a2a;"_s.arg(rgb);
-}
-
-QPoint handleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 void wheelDown(QWidget* widget)
@@ -430,7 +417,7 @@ void ControlsTest::sliderDragCommitsOnceAtRelease()
     host.show();
     auto* slider = host.find<QSlider>();
     QVERIFY(slider->width() > 100);
-    const QPoint from = handleCentre(slider);
+    const QPoint from = ryx::test::sliderHandleRect(slider).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, from);
     for (int dx = 10; dx <= 60; dx += 10)
         QTest::mouseMove(slider, from + QPoint(dx, 0));

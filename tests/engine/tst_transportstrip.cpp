@@ -2,6 +2,7 @@
 // when it shows, its times, the slider under the operator's hand, and the buttons.
 #include "common/MediaClips.h"
 #include "common/PulseSinks.h"
+#include "common/SliderHandle.h"
 
 #include "engine/audio/AudioPlayout.h"
 #include "engine/audio/AudioRouter.h"
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,23 +60,6 @@ StripParts partsOf(AudioTransportBar* bar)
 QImage iconImage(const QIcon& icon)
 {
     return icon.pixmap(QSize(11, 11), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-QPoint handleCentre(const QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return slider->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-        .center();
 }
 
 } // namespace
@@ -245,7 +227,7 @@ private slots:
         QTRY_VERIFY(playout->position() > 0);
         QSlider* slider = m_parts.slider;
 
-        QTest::mousePress(slider, Qt::LeftButton, {}, handleCentre(slider));
+        QTest::mousePress(slider, Qt::LeftButton, {}, ryx::test::sliderHandleRect(slider).center());
         QVERIFY(slider->isSliderDown());
         const QPoint target(slider->width() * 3 / 4, slider->height() / 2);
         QTest::mouseMove(slider, target);

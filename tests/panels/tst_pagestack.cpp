@@ -2,6 +2,7 @@
 // the rail together, the CUE page's lyric presentation with a real drag of the speed
 // slider, and the LANES page's rows and toggles.
 #include "PanelTestSupport.h"
+#include "common/SliderHandle.h"
 
 #include "panels/output/OutputPanel.h"
 #include "render/widgets/Fonts.h"
@@ -15,8 +16,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -75,23 +74,6 @@ LaneRow laneRow(QWidget* page, const QString& laneLabel)
         return {labels.at(0), label, buttons.at(0), buttons.at(1)};
     }
     qFatal("no lane row \"%s\"", qPrintable(laneLabel));
-}
-
-// Where the slider's handle sits when it shows `value`.
-QPoint handleCentre(QSlider* slider, int value)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = value;
-    option.sliderValue = value;
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft);
-    option.subControls = QStyle::SC_All;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 } // namespace
@@ -339,14 +321,14 @@ private slots:
 
         QList<double> speeds;
         QList<int> expected;
-        QTest::mousePress(slider, Qt::LeftButton, {}, handleCentre(slider, 0));
+        QTest::mousePress(slider, Qt::LeftButton, {}, ryx::test::sliderHandleRect(slider, 0).center());
         for (int value = 1; value <= 15; ++value) {
-            QTest::mouseMove(slider, handleCentre(slider, value));
+            QTest::mouseMove(slider, ryx::test::sliderHandleRect(slider, value).center());
             QVERIFY2(slider && slider->isVisible(), "the slider went away under the pointer");
             speeds.append(m_engine->scrollSpeed);
             expected.append(value);
         }
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, handleCentre(slider, 15));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, ryx::test::sliderHandleRect(slider, 15).center());
         settle();
 
         QVERIFY(slider);
@@ -374,8 +356,8 @@ private slots:
         QWidget* cuePage = openPage(kCuePage);
         QSlider* slider = shown<QSlider>(cuePage).value(0);
         QVERIFY(slider);
-        QTest::mousePress(slider, Qt::LeftButton, {}, handleCentre(slider, 5));
-        QTest::mouseMove(slider, handleCentre(slider, 8));
+        QTest::mousePress(slider, Qt::LeftButton, {}, ryx::test::sliderHandleRect(slider, 5).center());
+        QTest::mouseMove(slider, ryx::test::sliderHandleRect(slider, 8).center());
         QCOMPARE(m_engine->scrollSpeed, 0.8);
 
         // A speed set elsewhere mid-drag does not move the handle under the pointer ...
@@ -383,7 +365,7 @@ private slots:
         QCOMPARE(slider->value(), 8);
         QVERIFY(slider->isSliderDown());
         // ... and shows once the slider is let go.
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, handleCentre(slider, 8));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, ryx::test::sliderHandleRect(slider, 8).center());
         settle();
         QCOMPARE(shown<QSlider>(cuePage).value(0), slider);
         QCOMPARE(slider->value(), 20);

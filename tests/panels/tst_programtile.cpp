@@ -4,6 +4,7 @@
 // the slide, and the live-video transport under real clicks and slider drags.
 #include "common/PulseSinks.h"
 #include "PanelTestSupport.h"
+#include "common/SliderHandle.h"
 
 #include "engine/media/MediaDecoder.h"
 #include "engine/screens/ScreenLayerOverrides.h"
@@ -23,8 +24,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -547,14 +546,7 @@ void ProgramTileTest::transportDragSeeks()
     QSlider* slider = f.tile->videoTransport()->scrubSlider();
     QVERIFY(slider->isVisible() && slider->isEnabled());
 
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = Qt::Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->value();
-    option.sliderValue = slider->value();
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect handle = ryx::test::sliderHandleRect(slider);
     QVERIFY(handle.isValid());
     QSignalSpy seeks(f.engine.get(), &KelvaneEngine::videoSeekRequested);
 

@@ -4,6 +4,7 @@
 // unplugged between two rebuilds, and a system with no outputs at all.
 #include "common/DialogDriver.h"
 #include "common/PulseSinks.h"
+#include "common/SliderHandle.h"
 
 #include "engine/audio/AudioRouter.h"
 #include "setup/ScreenSetupDialog.h"
@@ -19,8 +20,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -161,19 +160,6 @@ int pixelsNear(QWidget* widget, const QColor& colour)
                 ++count;
         }
     return count;
-}
-
-QPoint handleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 } // namespace
@@ -460,7 +446,7 @@ void SetupAudioTest::azimuthStoredOnReleaseOnly()
     QVERIFY(slider);
     QCOMPARE(slider->value(), 0);
     QSignalSpy changed(AudioRouter::instance(), &AudioRouter::changed);
-    const QPoint from = handleCentre(slider);
+    const QPoint from = ryx::test::sliderHandleRect(slider).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, from);
     QVERIFY(slider->isSliderDown());
     QTest::mouseMove(slider, from + QPoint(slider->width() / 4, 0));

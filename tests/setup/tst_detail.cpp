@@ -3,6 +3,7 @@
 // the Hardware and Layers pages and the mirror pane.
 #include "../common/DialogDriver.h"
 #include "../common/OffscreenDisplay.h"
+#include "../common/SliderHandle.h"
 #include "../engine/EngineTestSupport.h"
 
 #include "engine/screens/ScreenModelEdits.h"
@@ -22,8 +23,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -142,18 +141,6 @@ struct Legacy {
         QCoreApplication::processEvents();
     }
 };
-
-QPoint handleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
 
 // A move with the left button held, as a person drags.
 void dragTo(QWidget* widget, QPoint to)
@@ -590,7 +577,7 @@ void SetupDetailTest::wallSliders()
     QCOMPARE(panX->value(), 29);
 
     // The handle dragged to the far left and released: stored and the pane rebuilt.
-    const QPoint handle = handleCentre(panX);
+    const QPoint handle = ryx::test::sliderHandleRect(panX).center();
     QTest::mousePress(panX, Qt::LeftButton, {}, handle);
     QVERIFY(panX->isSliderDown());
     dragTo(panX, QPoint(-40, handle.y()));

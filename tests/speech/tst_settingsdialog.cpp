@@ -20,6 +20,7 @@
 #include "speech/settings/SongBankCard.h"
 
 #include "common/PulseSinks.h"
+#include "common/SliderHandle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -37,8 +38,6 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -139,14 +138,7 @@ double stored(const QString& key)
 // Presses and releases the mouse on the slider's handle, as a drag that ends in place.
 void pressHandle(QSlider* slider)
 {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect handle = ryx::test::sliderHandleRect(slider);
     QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
     QTest::mouseRelease(slider, Qt::LeftButton, {}, handle.center());
 }
