@@ -669,6 +669,8 @@ private slots:
         }
         QVERIFY(!window.pixmapForSource(StageObjectSource::NextSlide).isNull()); // a hit adds nothing
         QCOMPARE(window.thumbnailCacheSize(), 13);
+        // 13 pictures of 1920 x 1080 are 103 MiB; the shared cache keeps to its 32.
+        QVERIFY(SlideMediaPictures::shared()->usedKiB() <= 32 * 1024);
         engine.liveSlideIndex = 26;
         QTRY_COMPARE(window.pixmapForSource(StageObjectSource::NextSlide).size(), QSize(1920, 1080));
         QCOMPARE(window.thumbnailCacheSize(), 1);

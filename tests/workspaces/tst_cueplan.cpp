@@ -664,8 +664,13 @@ void CuePlanTest::mediaPictureReadOffThread()
     slide.source = path;
     cue.slides = {slide};
     engine.appendCue(cue);
+    const int queuedBefore = pictures->readsQueued();
     page.open();
     engine.goLive(0, 0);
+    QCOMPARE(page.tiles().size(), 1);
+    engine.updateCue(engine.runningOrder.first()); // a rebuild while the read is held starts no other
+    QCOMPARE(page.tiles().size(), 1);
+    QCOMPARE(pictures->readsQueued(), queuedBefore + 1);
 
     bool posted = false;
     bool timed = false;

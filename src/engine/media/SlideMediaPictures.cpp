@@ -107,6 +107,7 @@ QPixmap SlideMediaPictures::picture(const QString& path, int side)
 void SlideMediaPictures::queueRead(const Job& job)
 {
     inFlight_.insert(job.key);
+    ++readsQueued_;
     const std::weak_ptr<SlideMediaReads> weak = reads_;
     auto read = [weak, job] {
         Result result{job, false, 0, -1, {}};
@@ -218,6 +219,11 @@ void SlideMediaPictures::setReadsHeld(bool held)
 bool SlideMediaPictures::busy() const
 {
     return !inFlight_.isEmpty() || notifyPending_;
+}
+
+int SlideMediaPictures::readsQueued() const
+{
+    return readsQueued_;
 }
 
 qint64 SlideMediaPictures::usedKiB() const

@@ -35,11 +35,13 @@ public:
 
     // Test and benchmark seams: the age after which a kept picture's file is tested again
     // (1000 ms unless set), holding reads before they touch the file until released,
-    // whether reads or their notice are under way, and the bytes of pictures kept.
+    // whether reads or their notice are under way, how many reads were queued, and the
+    // KiB of pictures kept.
     void setRecheckAfterMs(qint64 ms);
     qint64 recheckAfterMs() const;
     void setReadsHeld(bool held);
     bool busy() const;
+    int readsQueued() const;
     qint64 usedKiB() const;
 
 signals:
@@ -66,6 +68,7 @@ private:
     QSet<QString> inFlight_;
     qint64 recheckAfterMs_ = 1000;
     quint64 generation_ = 0;
+    int readsQueued_ = 0;
     bool notifyPending_ = false;
 };
 
