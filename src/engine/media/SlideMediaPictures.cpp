@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
@@ -118,7 +119,9 @@ void SlideMediaPictures::queueRead(const Job& job)
         }
         result.unchanged = job.known && result.fileTime == job.fileTime && result.fileSize == job.fileSize;
         if (!result.unchanged && result.fileSize >= 0) {
-            result.image = readScaledImage(job.path, QSize(job.side, job.side), EmbeddedOrientation::Applied);
+            // Under the limit the outputs decode the slide with, so a slide they show has a picture.
+            result.image = readScaledImage(job.path, QSize(job.side, job.side), EmbeddedOrientation::Applied,
+                                           QImageReader::allocationLimit());
             // In the form a pixmap keeps, so the GUI thread adopts it without converting.
             if (!result.image.isNull())
                 result.image.convertTo(result.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied

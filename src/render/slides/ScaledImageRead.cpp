@@ -5,26 +5,19 @@
 
 namespace ryx {
 
-namespace {
-
-// Far above any tile or stage picture, far below what a hostile header can ask for: a
-// 30,000 x 30,000 picture (3.4 GiB) is refused before a byte of it is allocated.
-constexpr int kAllocationLimitMiB = 128;
-
-} // namespace
-
-QImage readScaledImage(const QString& path, QSize box, EmbeddedOrientation orientation)
+QImage readScaledImage(const QString& path, QSize box, EmbeddedOrientation orientation, int allocationLimitMiB)
 {
     if (box.isEmpty())
         return {};
     QImageReader reader(path);
-    reader.setAllocationLimit(kAllocationLimitMiB);
+    reader.setAllocationLimit(allocationLimitMiB);
     const bool orient = orientation == EmbeddedOrientation::Applied;
     reader.setAutoTransform(orient);
     const QSize stored = reader.size();
     if (stored.isValid()) {
         // Refused here rather than by the decoder, so no format lets it through.
-        if (qint64(stored.width()) * stored.height() * 4 > qint64(kAllocationLimitMiB) * 1024 * 1024)
+        if (allocationLimitMiB > 0
+            && qint64(stored.width()) * stored.height() * 4 > qint64(allocationLimitMiB) * 1024 * 1024)
             return {};
         // The scaled size is of the picture as stored; a quarter turn is applied after it.
         const bool turned = orient && (reader.transformation() & QImageIOHandler::TransformationRotate90);
