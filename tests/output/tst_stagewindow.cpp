@@ -4,6 +4,7 @@
 #include "common/OffscreenDisplay.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaDecoder.h"
+#include "engine/media/SlideMediaPictures.h"
 #include "engine/media/SlideMediaThumbnail.h"
 #include "engine/screens/StageLayoutForOutput.h"
 #include "output/OutputSettings.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -470,10 +472,38 @@ private slots:
         }
         Slide slide = imageSlide(path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString());
         slide.kind = SlideKind(kind);
+        // Read off the GUI thread: null at first, then the picture once the read is over.
+        slideMediaThumbnail(engine, slide, 100);
+        QTRY_VERIFY(!SlideMediaPictures::shared()->busy());
         const QPixmap thumbnail = slideMediaThumbnail(engine, slide, 100);
         QCOMPARE(thumbnail.isNull(), expected.isEmpty());
         if (!expected.isEmpty())
             QCOMPARE(thumbnail.size(), expected);
+    }
+
+    // The next slide's picture is read off the GUI thread; the window shows it once read.
+    void slidePictureArrivesLater()
+    {
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        pictures->setReadsHeld(true);
+        KelvaneEngine engine;
+        useLayout(engine, {linked(StageObjectSource::NextSlide, QRectF(0, 0, 1920, 1080), 60)});
+        const QString x = QUrl::fromLocalFile(m_files.filePath(u"x.png"_s)).toString();
+        putLive(engine, {cueOf({textSlide(u"now"_s), imageSlide(x)})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(320, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool ticked = false;
+        QTimer::singleShot(0, &window, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QVERIFY(pictures->busy());
+        const QRect all(QPoint(0, 0), window.size());
+        const int pixels = all.width() * all.height();
+        QCOMPARE(pixelsUnlike(picture(window), all, Qt::red), pixels);
+        pictures->setReadsHeld(false);
+        QTRY_VERIFY(pixelsUnlike(picture(window), all, Qt::red) < pixels / 2);
     }
 
     // The program shows dimmed behind a layout with a see-through background.
@@ -634,13 +664,15 @@ private slots:
         putLive(engine, {cueOf(slides)}, 0, 0);
         for (int i = 0; i < 13; ++i) {
             engine.liveSlideIndex = 2 * i;
-            QVERIFY(!window.pixmapForSource(StageObjectSource::NextSlide).isNull());
+            QTRY_VERIFY(!window.pixmapForSource(StageObjectSource::NextSlide).isNull());
             QCOMPARE(window.thumbnailCacheSize(), i + 1);
         }
         QVERIFY(!window.pixmapForSource(StageObjectSource::NextSlide).isNull()); // a hit adds nothing
         QCOMPARE(window.thumbnailCacheSize(), 13);
+        // 13 pictures of 1920 x 1080 are 103 MiB; the shared cache keeps to its 32.
+        QVERIFY(SlideMediaPictures::shared()->usedKiB() <= 32 * 1024);
         engine.liveSlideIndex = 26;
-        QCOMPARE(window.pixmapForSource(StageObjectSource::NextSlide).size(), QSize(1920, 1080));
+        QTRY_COMPARE(window.pixmapForSource(StageObjectSource::NextSlide).size(), QSize(1920, 1080));
         QCOMPARE(window.thumbnailCacheSize(), 1);
 
         // Full-window pictures of the live image slide, one per path and window size.
@@ -654,9 +686,9 @@ private slots:
         picture(window);
         QCOMPARE(window.slidePictureCacheSize(), 1);
 
-        // Emptied; the layout drawn ahead at once takes back only the next slide's picture.
+        // Emptied; the layout drawn ahead takes back one picture once it is read.
         emit engine.presentationChanged();
-        QCOMPARE(window.thumbnailCacheSize(), 1);
+        QTRY_COMPARE(window.thumbnailCacheSize(), 1);
         QCOMPARE(window.slidePictureCacheSize(), 0);
     }
 

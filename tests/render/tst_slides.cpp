@@ -1,8 +1,10 @@
 #include "RenderFixtures.h"
 
 #include "render/slides/ImageCache.h"
+#include "render/slides/ScaledImageRead.h"
 #include "render/slides/SlideRenderer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QSettings>
@@ -194,6 +196,59 @@ private slots:
         QVERIFY(cachedImage(files_.filePath(u"nothing-here.png"_s)).isNull());
         QVERIFY(cachedScaledImage(path, QSize(0, 10)).isNull());
         QVERIFY(cachedScaledImage(path, QSize(100000, 10)).isNull());
+    }
+
+    // A 200 x 100 photo, red on its left and blue on its right, stored with or without a
+    // quarter turn to apply when shown.
+    void scaledReadFitsTheShownPicture_data()
+    {
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("plain") << false << true << QSize(100, 100) << QSize(100, 50);
+        QTest::newRow("turn ignored") << true << false << QSize(100, 100) << QSize(100, 50);
+        QTest::newRow("turn applied") << true << true << QSize(100, 100) << QSize(50, 100);
+        QTest::newRow("turn applied, wide box") << true << true << QSize(100, 40) << QSize(20, 40);
+        QTest::newRow("turn applied, tall box") << true << true << QSize(30, 400) << QSize(30, 60);
+        QTest::newRow("empty box") << false << true << QSize(0, 100) << QSize();
+    }
+    void scaledReadFitsTheShownPicture()
+    {
+        QFETCH(bool, turned);
+        QFETCH(bool, applied);
+        QFETCH(QSize, box);
+        QFETCH(QSize, expected);
+        QImage photo(200, 100, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        QPainter(&photo).fillRect(0, 0, 100, 100, Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(photo.save(&buffer, "jpeg", 95));
+        if (turned) {
+            // An Exif segment right after the start marker: one entry, orientation 6.
+            const QByteArray exif = QByteArray::fromHex("ffe10022") + QByteArray("Exif\0\0", 6)
+                + QByteArray::fromHex("4d4d002a00000008" "0001" "011200030000000100060000" "00000000");
+            bytes.insert(2, exif);
+        }
+        const QString path = files_.filePath(u"photo-%1.jpg"_s.arg(turned));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const QImage read =
+            readScaledImage(path, box, applied ? EmbeddedOrientation::Applied : EmbeddedOrientation::Ignored);
+        if (expected.isEmpty()) {
+            QVERIFY(read.isNull());
+            return;
+        }
+        QCOMPARE(read.size(), expected);
+        // Turned a quarter clockwise, the photo's left half is on top.
+        const QPoint redAt = turned && applied ? QPoint(read.width() / 2, read.height() / 4)
+                                               : QPoint(read.width() / 4, read.height() / 2);
+        const QColor red = read.pixelColor(redAt);
+        QVERIFY2(red.red() > 200 && red.blue() < 60, qPrintable(red.name()));
     }
 
     void shrinksTheClassicBlockToItsFloor_data()

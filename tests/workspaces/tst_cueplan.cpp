@@ -3,6 +3,7 @@
 // PGM and playlist menu, driven with real clicks.
 #include "panels/PanelTestSupport.h"
 
+#include "engine/media/SlideMediaPictures.h"
 #include "engine/media/SlideMediaThumbnail.h"
 #include "model/service/Slide.h"
 #include "render/canvas/SlideCanvasWidget.h"
@@ -17,12 +18,15 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +186,7 @@ private slots:
     void mediaTiles_data();
     void mediaTiles();
     void mediaPictureFollowsFile();
+    void mediaPictureReadOffThread();
     void playlistMenu();
     void slideStepKeepsTiles();
 };
@@ -535,6 +540,11 @@ void CuePlanTest::mediaTiles_data()
                                           << QString();
     QTest::newRow("video without thumbnail") << int(SlideKind::Video) << u"%1/clip.mp4"_s << QString()
                                              << u"Video"_s;
+    QTest::newRow("image corrupt") << int(SlideKind::Image) << u"%1/broken.png"_s << QString() << u"Image"_s;
+    QTest::newRow("video thumbnail missing") << int(SlideKind::Video) << u"%1/clip.mp4"_s << u"%1/gone.png"_s
+                                             << u"Video"_s;
+    QTest::newRow("video thumbnail corrupt") << int(SlideKind::Video) << u"%1/clip.mp4"_s << u"%1/broken.png"_s
+                                             << u"Video"_s;
 }
 
 void CuePlanTest::mediaTiles()
@@ -547,6 +557,10 @@ void CuePlanTest::mediaTiles()
     QImage picture(320, 180, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     QVERIFY(picture.save(files.filePath(u"x.png"_s)));
+    QFile broken(files.filePath(u"broken.png"_s));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
     QString folder = files.path();
     if (folder.startsWith(u'/') && source.startsWith(u"FILE:///"_s))
         folder.remove(0, 1);
@@ -569,6 +583,8 @@ void CuePlanTest::mediaTiles()
     QCOMPARE(tiles.size(), 1);
     QLabel* shown = tiles.first()->findChild<QLabel*>(u"RunTilePicture"_s);
     QVERIFY(shown);
+    // Read off the GUI thread; once the read is over the tile shows what it found.
+    QTRY_VERIFY(!SlideMediaPictures::shared()->busy());
     QCOMPARE(shown->text(), text);
     QCOMPARE(shown->pixmap().isNull(), !text.isEmpty());
     if (text.isEmpty())
@@ -589,6 +605,13 @@ void CuePlanTest::mediaPictureFollowsFile()
     };
     const QDateTime stamp = QDateTime::currentDateTime().addSecs(-60);
     save(Qt::red, stamp);
+    // Every rebuild tests the file's time again.
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    const auto restore = qScopeGuard([pictures, kept = pictures->recheckAfterMs()] {
+        pictures->setRecheckAfterMs(kept);
+        pictures->setReadsHeld(false);
+    });
+    pictures->setRecheckAfterMs(0);
     Page page(paneltest::freshEngine());
     KelvaneEngine& engine = *page.engine;
     Cue cue = enginetest::namedCue(0, 0, CueKind::Media);
@@ -603,16 +626,85 @@ void CuePlanTest::mediaPictureFollowsFile()
         const QLabel* picture = page.tiles().first()->findChild<QLabel*>(u"RunTilePicture"_s);
         return picture->pixmap().toImage().pixelColor(80, 45);
     };
-    QCOMPARE(shownColour(), QColor(Qt::red));
+    QTRY_COMPARE(shownColour(), QColor(Qt::red));
+    QTRY_VERIFY(!pictures->busy()); // no test of the file still under way while it is rewritten
 
-    // Rewritten under the same time and size, the kept picture stays: a rebuild reads no file.
+    // Rewritten under the same time and size, the kept picture stays: a rebuild decodes no file.
     save(Qt::blue, stamp);
     engine.updateCue(engine.runningOrder.first());
     QCOMPARE(shownColour(), QColor(Qt::red));
-    // A new file time is a new picture.
+    QTRY_VERIFY(!pictures->busy());
+    QCOMPARE(shownColour(), QColor(Qt::red));
+    // A new file time is a new picture; the kept one shows while the file is read again.
     save(Qt::blue, stamp.addSecs(10));
+    pictures->setReadsHeld(true);
     engine.updateCue(engine.runningOrder.first());
-    QCOMPARE(shownColour(), QColor(Qt::blue));
+    QCOMPARE(shownColour(), QColor(Qt::red));
+    pictures->setReadsHeld(false);
+    QTRY_COMPARE(shownColour(), QColor(Qt::blue));
+}
+
+// A read that does not end keeps neither the page nor the event loop waiting: the tile
+// shows its summary until the picture arrives, and a page closed meanwhile is no harm.
+void CuePlanTest::mediaPictureReadOffThread()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(u"x.png"_s);
+    QImage drawn(320, 180, QImage::Format_RGB32);
+    drawn.fill(Qt::darkCyan);
+    QVERIFY(drawn.save(path));
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    pictures->setReadsHeld(true);
+    const auto release = qScopeGuard([pictures] { pictures->setReadsHeld(false); });
+    Page page(paneltest::freshEngine());
+    KelvaneEngine& engine = *page.engine;
+    Cue cue = enginetest::namedCue(0, 0, CueKind::Media);
+    Slide slide;
+    slide.kind = SlideKind::Image;
+    slide.source = path;
+    cue.slides = {slide};
+    engine.appendCue(cue);
+    const int queuedBefore = pictures->readsQueued();
+    page.open();
+    engine.goLive(0, 0);
+    QCOMPARE(page.tiles().size(), 1);
+    engine.updateCue(engine.runningOrder.first()); // a rebuild while the read is held starts no other
+    QCOMPARE(page.tiles().size(), 1);
+    QCOMPARE(pictures->readsQueued(), queuedBefore + 1);
+
+    bool posted = false;
+    bool timed = false;
+    QMetaObject::invokeMethod(this, [&] { posted = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [&] { timed = true; });
+    QTRY_VERIFY(posted && timed);
+    QVERIFY(pictures->busy());
+    QFrame* tile = page.tiles().first();
+    QLabel* shown = tile->findChild<QLabel*>(u"RunTilePicture"_s);
+    auto cyanPixels = [&] {
+        const QImage seen = tile->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                count += seen.pixelColor(x, y) == QColor(Qt::darkCyan);
+        return count;
+    };
+    QCOMPARE(shown->text(), u"Image"_s);
+    QCOMPARE(cyanPixels(), 0);
+
+    pictures->setReadsHeld(false);
+    // The 160 x 90 picture, as much of it as the tile's row shows.
+    QTRY_VERIFY(cyanPixels() >= 160 * std::min(90, shown->height()));
+    QVERIFY(shown->text().isEmpty());
+
+    // A page closed while its read is held: the read ends into a cache that outlives it.
+    clearSlideMediaThumbnails();
+    pictures->setReadsHeld(true);
+    engine.updateCue(engine.runningOrder.first());
+    QVERIFY(pictures->busy());
+    page.workspace.reset();
+    pictures->setReadsHeld(false);
+    QTRY_VERIFY(!pictures->busy());
+    QVERIFY(!slideMediaThumbnail(engine, slide, 160).isNull());
 }
 
 void CuePlanTest::playlistMenu()

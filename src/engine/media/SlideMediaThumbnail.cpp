@@ -1,13 +1,10 @@
 #include "engine/media/SlideMediaThumbnail.h"
 
 #include "engine/KelvaneEngine.h"
+#include "engine/media/SlideMediaPictures.h"
 #include "model/media/MediaFiles.h"
-#include "render/slides/ImageCache.h"
 
-#include <QCache>
-#include <QDateTime>
 #include <QFileInfo>
-#include <QImage>
 
 using namespace Qt::StringLiterals;
 
@@ -16,46 +13,14 @@ namespace ryx {
 namespace {
 
 // A video has no picture of its own here: the first library asset at its path decides,
-// through the thumbnail it keeps.
+// through the thumbnail it keeps (tested for existence by the read, off this thread).
 QString videoThumbnailPath(const KelvaneEngine& engine, const QString& path)
 {
     for (const MediaAsset& asset : engine.mediaLibrary.assets) {
-        if (localPathFromUrl(asset.url) != path)
-            continue;
-        if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))
+        if (localPathFromUrl(asset.url) == path)
             return asset.thumbnailPath;
-        return {};
     }
     return {};
-}
-
-// Scaled pictures by file, file time and side, in KiB: a grid rebuilt on every live change
-// neither scales nor converts a picture it showed before. Unreadable files are kept as
-// null pictures so that they are not probed again until they change.
-constexpr int kPictureBudgetKiB = 32 * 1024;
-
-QCache<QString, QPixmap>& pictureCache()
-{
-    static QCache<QString, QPixmap> cache(kPictureBudgetKiB);
-    return cache;
-}
-
-QPixmap scaledPicture(const QFileInfo& file, int side)
-{
-    const QString key = u"%1\x1f%2\x1f%3\x1f%4"_s.arg(file.absoluteFilePath())
-                            .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(file.size())
-                            .arg(side);
-    if (const QPixmap* kept = pictureCache().object(key))
-        return *kept;
-    // Decoded once for every caller through the shared cache; the stage repaints each second.
-    const QImage image = cachedImage(file.filePath());
-    QPixmap picture;
-    if (!image.isNull())
-        picture = QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
-    pictureCache().insert(key, new QPixmap(picture), int(bytes / 1024) + 1);
-    return picture;
 }
 
 } // namespace
@@ -68,17 +33,22 @@ QPixmap slideMediaThumbnail(const KelvaneEngine& engine, const Slide& slide, int
     if (path.isEmpty())
         return {};
     const QString candidate = slide.kind == SlideKind::Image ? path : videoThumbnailPath(engine, path);
-    if (candidate.isEmpty() || side <= 0)
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    if (candidate.isEmpty() || side <= 0 || !pictures)
         return {};
-    const QFileInfo file(candidate);
-    if (!file.exists())
-        return {};
-    return scaledPicture(file, side);
+    return pictures->picture(QFileInfo(candidate).absoluteFilePath(), side);
+}
+
+void whenSlideMediaThumbnailsArrive(QObject* context, std::function<void()> react)
+{
+    if (SlideMediaPictures* pictures = SlideMediaPictures::shared())
+        QObject::connect(pictures, &SlideMediaPictures::picturesReady, context, std::move(react));
 }
 
 void clearSlideMediaThumbnails()
 {
-    pictureCache().clear();
+    if (SlideMediaPictures* pictures = SlideMediaPictures::shared())
+        pictures->clear();
 }
 
 } // namespace ryx

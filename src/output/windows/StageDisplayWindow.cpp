@@ -134,6 +134,8 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
             update();
         };
         connect(m_engine, &KelvaneEngine::timersChanged, this, relayout);
+        // Slide pictures are read off this thread; the layout takes them in once they are.
+        whenSlideMediaThumbnailsArrive(this, relayout);
         connect(m_engine, &KelvaneEngine::quickScreenChanged, this, relayout);
         connect(m_engine, &KelvaneEngine::stageLayoutsChanged, this, &StageDisplayWindow::reloadLayout);
         connect(m_engine, &KelvaneEngine::screensChanged, this, &StageDisplayWindow::reloadLayout);

@@ -205,11 +205,20 @@ void CuePlanWorkspace::addRunTile(QGridLayout* grid, int position, const Slide& 
     if (slide.kind == SlideKind::Image || slide.kind == SlideKind::Video) {
         auto* picture = new QLabel;
         picture->setObjectName(u"RunTilePicture"_s);
-        const QPixmap pixmap = slideMediaThumbnail(*engine, slide, 160);
-        if (pixmap.isNull())
-            setPlainLabelText(picture, summary);
-        else
-            picture->setPixmap(pixmap);
+        // The summary stands in until the picture is read off this thread, and for a file
+        // that is missing or does not read.
+        auto show = [picture, summary](const QPixmap& pixmap) {
+            if (pixmap.isNull()) {
+                if (!picture->pixmap().isNull() || picture->text().isEmpty())
+                    setPlainLabelText(picture, summary);
+            } else if (picture->pixmap().cacheKey() != pixmap.cacheKey()) {
+                picture->setPixmap(pixmap);
+            }
+        };
+        show(slideMediaThumbnail(*engine, slide, 160));
+        whenSlideMediaThumbnailsArrive(picture, [show, engine = engine, slide] {
+            show(slideMediaThumbnail(*engine, slide, 160));
+        });
         picture->setFont(uiFont(13));
         picture->setWordWrap(true);
         picture->setStyleSheet(u"color:rgba(255,255,255,0.85);background:transparent;"_s);

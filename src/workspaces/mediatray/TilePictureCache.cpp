@@ -1,8 +1,9 @@
 #include "workspaces/mediatray/TilePictureCache.h"
 
+#include "render/slides/ScaledImageRead.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -16,9 +17,6 @@ namespace ryx {
 namespace {
 
 constexpr qint64 kDefaultMaxBytes = 64LL * 1024 * 1024;
-// Far above any tile, far below what a hostile header can ask for: a 30,000 x 30,000
-// picture (3.4 GiB) is refused before a byte of it is allocated.
-constexpr int kAllocationLimitMiB = 128;
 
 bool hasImageSuffix(const QString& path)
 {
@@ -87,32 +85,6 @@ QString TilePictureCache::pictureKey(const QString& source, qint64 size, qint64 
         + QString::number(tile.width()) + u'x' + QString::number(tile.height());
 }
 
-QImage TilePictureCache::readScaled(const QString& path, QSize tile)
-{
-    QImageReader reader(path);
-    reader.setAllocationLimit(kAllocationLimitMiB);
-    const QSize full = reader.size();
-    if (full.isValid()) {
-        // Refused here rather than by the decoder, so no format lets it through.
-        if (qint64(full.width()) * full.height() * 4 > qint64(kAllocationLimitMiB) * 1024 * 1024)
-            return {};
-        const QSize fitted = full.scaled(tile, Qt::KeepAspectRatio);
-        if (fitted.isEmpty())
-            return {};
-        reader.setScaledSize(fitted);
-        QImage image = reader.read();
-        if (image.isNull())
-            return {};
-        if (image.size() != fitted)
-            image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return image;
-    }
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    return image.scaled(tile, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 void TilePictureCache::probe(const QList<TileProbe>& tiles)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -161,7 +133,7 @@ void TilePictureCache::probe(const QList<TileProbe>& tiles)
                 if (key == tile.cachedKey) {
                     f.readable = true;
                 } else {
-                    result.picture = readScaled(f.pictureSource, tile.tile);
+                    result.picture = readScaledImage(f.pictureSource, tile.tile);
                     f.readable = !result.picture.isNull();
                 }
             }

@@ -70,9 +70,6 @@ public:
 
     // The cache key: source, file size, file time and tile size.
     static QString pictureKey(const QString& source, qint64 size, qint64 time, QSize tile);
-    // The decode itself, on any thread: the image scaled to fit the tile keeping its
-    // aspect ratio; null when the file cannot be read or is over the allocation limit.
-    static QImage readScaled(const QString& path, QSize tile);
 
 signals:
     // Facts or pictures of these assets changed.

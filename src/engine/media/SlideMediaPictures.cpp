@@ -1,0 +1,237 @@
+#include "engine/media/SlideMediaPictures.h"
+
+#include "render/slides/ScaledImageRead.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace ryx {
+
+namespace {
+
+// 32 MiB of pictures: the run sheet's tiles many times over, and two stage pictures.
+constexpr int kBudgetKiB = 32 * 1024;
+// Enough to fill a run sheet quickly without taking every core from the outputs' workers.
+constexpr int kMaxReaders = 2;
+
+qint64 costKiB(const QPixmap& picture)
+{
+    return qint64(picture.width()) * picture.height() * 4 / 1024 + 1;
+}
+
+} // namespace
+
+// The queue the reader threads drain. It outlives the cache while a reader still holds it,
+// so a reader that ends after the cache is gone finds no receiver and posts nothing.
+struct SlideMediaReads {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> queue;
+    int readers = 0;
+    bool held = false;
+    SlideMediaPictures* receiver = nullptr;
+};
+
+struct SlideMediaPictures::Job {
+    QString key;
+    QString path;
+    int side = 0;
+    bool known = false; // the kept picture was made from the file at this time and size
+    qint64 fileTime = 0;
+    qint64 fileSize = -1;
+    quint64 generation = 0;
+};
+
+struct SlideMediaPictures::Result {
+    Job job;
+    bool unchanged = false;
+    qint64 fileTime = 0;
+    qint64 fileSize = -1;
+    QImage image;
+};
+
+SlideMediaPictures* SlideMediaPictures::shared()
+{
+    static QPointer<SlideMediaPictures> instance;
+    if (!instance && QCoreApplication::instance())
+        instance = new SlideMediaPictures(QCoreApplication::instance());
+    return instance;
+}
+
+SlideMediaPictures::SlideMediaPictures(QObject* parent)
+    : QObject(parent), reads_(std::make_shared<SlideMediaReads>())
+{
+    reads_->receiver = this;
+    entries_.setMaxCost(kBudgetKiB);
+}
+
+SlideMediaPictures::~SlideMediaPictures()
+{
+    const std::lock_guard lock(reads_->mutex);
+    reads_->receiver = nullptr;
+    reads_->queue.clear();
+    reads_->held = false;
+    reads_->wake.notify_all();
+}
+
+QPixmap SlideMediaPictures::picture(const QString& path, int side)
+{
+    if (path.isEmpty() || side <= 0)
+        return {};
+    const QString key = path + u'\x1f' + QString::number(side);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const Entry* kept = entries_.object(key);
+    if (kept && now - kept->checkedAt < recheckAfterMs_)
+        return kept->picture;
+    const QPixmap shown = kept ? kept->picture : QPixmap();
+    if (!inFlight_.contains(key)) {
+        Job job{key, path, side, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1, generation_};
+        queueRead(job);
+    }
+    return shown;
+}
+
+void SlideMediaPictures::queueRead(const Job& job)
+{
+    inFlight_.insert(job.key);
+    ++readsQueued_;
+    const std::weak_ptr<SlideMediaReads> weak = reads_;
+    auto read = [weak, job] {
+        Result result{job, false, 0, -1, {}};
+        const QFileInfo file(job.path);
+        if (file.exists()) {
+            result.fileTime = file.lastModified().toMSecsSinceEpoch();
+            result.fileSize = file.size();
+        }
+        result.unchanged = job.known && result.fileTime == job.fileTime && result.fileSize == job.fileSize;
+        if (!result.unchanged && result.fileSize >= 0) {
+            // Under the limit the outputs decode the slide with, so a slide they show has a picture.
+            result.image = readScaledImage(job.path, QSize(job.side, job.side), EmbeddedOrientation::Applied,
+                                           QImageReader::allocationLimit());
+            // In the form a pixmap keeps, so the GUI thread adopts it without converting.
+            if (!result.image.isNull())
+                result.image.convertTo(result.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                      : QImage::Format_RGB32);
+        }
+        const std::shared_ptr<SlideMediaReads> reads = weak.lock();
+        if (!reads)
+            return;
+        const std::lock_guard lock(reads->mutex);
+        if (SlideMediaPictures* receiver = reads->receiver)
+            QMetaObject::invokeMethod(
+                receiver, [receiver, result = std::move(result)]() mutable { receiver->take(std::move(result)); },
+                Qt::QueuedConnection);
+    };
+
+    const std::lock_guard lock(reads_->mutex);
+    reads_->queue.push_back(std::move(read));
+    if (reads_->readers >= kMaxReaders) {
+        reads_->wake.notify_one();
+        return;
+    }
+    ++reads_->readers;
+    // The thread keeps the queue alive and ends once it is empty; it is never joined.
+    std::thread([reads = reads_] {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::unique_lock lock(reads->mutex);
+                reads->wake.wait(lock, [&] { return !reads->held || !reads->receiver; });
+                if (reads->queue.empty() || !reads->receiver) {
+                    --reads->readers;
+                    return;
+                }
+                next = std::move(reads->queue.front());
+                reads->queue.pop_front();
+            }
+            next();
+        }
+    }).detach();
+}
+
+void SlideMediaPictures::take(Result result)
+{
+    if (result.job.generation != generation_)
+        return;
+    inFlight_.remove(result.job.key);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    Entry* kept = entries_.object(result.job.key);
+    if (result.unchanged) {
+        if (kept)
+            kept->checkedAt = now;
+        else
+            notifySoon(); // evicted meanwhile: callers ask again, which reads it anew
+        return;
+    }
+    auto* entry = new Entry{QPixmap::fromImage(std::move(result.image)), result.fileTime, result.fileSize, now};
+    const bool changed = !entry->picture.isNull() || (kept && !kept->picture.isNull());
+    entries_.insert(result.job.key, entry, costKiB(entry->picture));
+    if (changed)
+        notifySoon();
+}
+
+void SlideMediaPictures::notifySoon()
+{
+    if (notifyPending_)
+        return;
+    notifyPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        notifyPending_ = false;
+        emit picturesReady();
+    });
+}
+
+void SlideMediaPictures::clear()
+{
+    entries_.clear();
+    inFlight_.clear();
+    ++generation_;
+}
+
+void SlideMediaPictures::setRecheckAfterMs(qint64 ms)
+{
+    recheckAfterMs_ = ms;
+}
+
+qint64 SlideMediaPictures::recheckAfterMs() const
+{
+    return recheckAfterMs_;
+}
+
+void SlideMediaPictures::setReadsHeld(bool held)
+{
+    const std::lock_guard lock(reads_->mutex);
+    reads_->held = held;
+    reads_->wake.notify_all();
+}
+
+bool SlideMediaPictures::busy() const
+{
+    return !inFlight_.isEmpty() || notifyPending_;
+}
+
+int SlideMediaPictures::readsQueued() const
+{
+    return readsQueued_;
+}
+
+qint64 SlideMediaPictures::usedKiB() const
+{
+    return entries_.totalCost();
+}
+
+} // namespace ryx

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCache>
+#include <QObject>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+namespace ryx {
+
+struct SlideMediaReads;
+
+// Scaled pictures of slide media files, read on worker threads. Asking for a picture
+// never touches the disk: it answers from the cache and, on a miss or when the file was
+// last tested longer ago than the recheck age, queues a read that tests the file's time
+// and size and decodes only when they changed. Callers show what they have meanwhile and
+// ask again on picturesReady. Memory is bounded by the pictures' bytes; one read per
+// file and side at a time; workers are never joined, so neither a dead network share
+// nor quitting waits on them. GUI thread, apart from the reads themselves.
+class SlideMediaPictures : public QObject {
+    Q_OBJECT
+public:
+    // The one instance, made on first use as a child of the application; null without one.
+    static SlideMediaPictures* shared();
+    // Queued reads are dropped and running ones hand their result to no one.
+    ~SlideMediaPictures() override;
+
+    // The kept picture of the file within side x side, aspect kept; null until it is read
+    // and for files that are missing or do not read as images.
+    QPixmap picture(const QString& path, int side);
+    // Forgets every picture; reads under way are ignored when they end.
+    void clear();
+
+    // Test and benchmark seams: the age after which a kept picture's file is tested again
+    // (1000 ms unless set), holding reads before they touch the file until released,
+    // whether reads or their notice are under way, how many reads were queued, and the
+    // KiB of pictures kept.
+    void setRecheckAfterMs(qint64 ms);
+    qint64 recheckAfterMs() const;
+    void setReadsHeld(bool held);
+    bool busy() const;
+    int readsQueued() const;
+    qint64 usedKiB() const;
+
+signals:
+    // Pictures arrived or changed; callers showing them ask again. Once per burst.
+    void picturesReady();
+
+private:
+    explicit SlideMediaPictures(QObject* parent);
+
+    struct Entry {
+        QPixmap picture;
+        qint64 fileTime = 0;
+        qint64 fileSize = -1; // -1: no such file
+        qint64 checkedAt = 0; // ms since the epoch
+    };
+    struct Job;
+    struct Result;
+    void queueRead(const Job& job);
+    void take(Result result);
+    void notifySoon();
+
+    std::shared_ptr<SlideMediaReads> reads_;
+    QCache<QString, Entry> entries_;
+    QSet<QString> inFlight_;
+    qint64 recheckAfterMs_ = 1000;
+    quint64 generation_ = 0;
+    int readsQueued_ = 0;
+    bool notifyPending_ = false;
+};
+
+} // namespace ryx

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace ryx {
+
+enum class EmbeddedOrientation { Ignored, Applied };
+
+// Far above any tile, far below what a hostile header can ask for: a 30,000 x 30,000
+// picture (3.4 GiB) is refused before a byte of it is allocated.
+inline constexpr int kScaledReadLimitMiB = 128;
+
+// The picture file read scaled to fit `box` keeping its aspect ratio, decoding no more
+// than it needs; null when the file cannot be read, the box is empty, or the picture as
+// stored is over the allocation limit (none when it is 0). Any thread: it is made for workers.
+QImage readScaledImage(const QString& path, QSize box,
+                       EmbeddedOrientation orientation = EmbeddedOrientation::Ignored,
+                       int allocationLimitMiB = kScaledReadLimitMiB);
+
+} // namespace ryx
