@@ -251,6 +251,28 @@ public:
     void locateMissingFile(const QString& assetId);
 
 private:
+    // An asset's file as the GUI thread hands it to a file test; candidate is the file a
+    // reconnection found for it.
+    struct FiledAsset {
+        QString assetId;
+        QString url;
+        QString candidate;
+    };
+    // Every asset with a url, in library order, but exceptId.
+    QList<FiledAsset> filedAssets(const QString& exceptId = {}) const;
+    void startMissingCheck();
+    // done is false for a cancelled check, whose set is not known.
+    void missingCheckEnded(bool done, const QSet<QString>& found);
+    void applyMissingSet(const QSet<QString>& found);
+    void applyReconnection(quint64 serial, const QString& folder, const QList<FiledAsset>& pairs);
+    // A test seam, called on the worker with each path just before it is tested (a test
+    // holds it to stand for a file test that blocks); null outside tests.
+    static void setFileTestHook(void (*hook)(const QString& path));
+
+    bool missingCheckRunning = false;
+    bool missingCheckStale = false; // the library changed under the running check: its set is dropped
+    quint64 reconnectionSerial = 0;
+    std::shared_ptr<std::atomic_bool> reconnectionCancel; // the running reconnection's flag
 
 
 
