@@ -258,23 +258,32 @@ void MissingFilesTest::reconnection()
 
 void MissingFilesTest::reconnectionOvertaken_data()
 {
-    QTest::addColumn<bool>("newerReconnection"); // else b is given another file meanwhile
-    QTest::newRow("a newer reconnection") << true;
-    QTest::newRow("the asset given another file") << false;
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("bAfter"); // the folder of b's file at the end
+    QTest::addColumn<int>("windows");    // dialogs and boxes seen
+    // The newer one finds b in its own folder.
+    QTest::newRow("a newer reconnection of a") << u"locate a"_s << u"fast"_s << 3;
+    // The newer one has nothing to find: b stays missing rather than taking the older pair.
+    QTest::newRow("a newer reconnection of c") << u"locate c"_s << u"old"_s << 2;
+    QTest::newRow("b given another file") << u"move b"_s << u"other"_s << 1;
 }
 
 // The first reconnection's test of slow/b.jpg is held while something changes; once it is
-// let go, its pair is not applied.
+// let go, its pair is not applied and it shows no box.
 void MissingFilesTest::reconnectionOvertaken()
 {
-    QFETCH(bool, newerReconnection);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, bAfter);
+    QFETCH(int, windows);
     const QString a = addAsset(dir->filePath(u"old/a.mp4"_s));
     const QString b = addAsset(dir->filePath(u"old/b.jpg"_s));
+    const QString c = addAsset(dir->filePath(u"old/c.png"_s));
     const QString slowA = writeFile(u"slow/a.mp4"_s);
     writeFile(u"slow/b.jpg"_s);
     const QString fastA = writeFile(u"fast/a.mp4"_s);
-    const QString fastB = writeFile(u"fast/b.jpg"_s);
-    const QString other = writeFile(u"other/b.jpg"_s);
+    writeFile(u"fast/b.jpg"_s);
+    const QString lonelyC = writeFile(u"lonely/c.png"_s);
+    writeFile(u"other/b.jpg"_s);
     QVERIFY(settle());
     hold(u"/slow/b.jpg"_s);
 
@@ -283,22 +292,26 @@ void MissingFilesTest::reconnectionOvertaken()
     tray->locateMissingFile(a);
     QVERIFY(driver.waitAnswered());
     QTRY_COMPARE(heldTests.load(), 1);
-    if (newerReconnection) {
+    if (meanwhile == u"locate a"_s) {
         driver.chooseFile(fastA);
         driver.clickButton(u"OK"_s);
         tray->locateMissingFile(a);
-        QVERIFY(driver.waitAnswered());
-        QCOMPARE(driver.seen().last(), u"Reconnected 2 files\nOther missing files were also found in fast."_s);
-        QCOMPARE(urlOf(b), fastB);
+    } else if (meanwhile == u"locate c"_s) {
+        driver.chooseFile(lonelyC);
+        tray->locateMissingFile(c);
     } else {
-        engine->setMediaAssetSource(b, other);
+        engine->setMediaAssetSource(b, dir->filePath(u"other/b.jpg"_s));
     }
+    QVERIFY(driver.waitAnswered());
+    QVERIFY(QTest::qWaitFor([&] { return tray->tasks->runningCount() == 1; }, 5000));
     release();
     QTest::qWait(50);
-    QCOMPARE(urlOf(a), newerReconnection ? fastA : slowA);
-    QCOMPARE(urlOf(b), newerReconnection ? fastB : other);
-    // The overtaken reconnection shows no box of its own.
-    QCOMPARE(driver.seen().size(), newerReconnection ? 3 : 1);
+    QCOMPARE(urlOf(a), meanwhile == u"locate a"_s ? fastA : slowA);
+    QCOMPARE(urlOf(b), dir->filePath(bAfter + u"/b.jpg"_s));
+    QCOMPARE(urlOf(c), meanwhile == u"locate c"_s ? lonelyC : dir->filePath(u"old/c.png"_s));
+    QCOMPARE(driver.seen().size(), windows);
+    if (meanwhile == u"locate a"_s)
+        QCOMPARE(driver.seen().last(), u"Reconnected 2 files\nOther missing files were also found in fast."_s);
 }
 
 void MissingFilesTest::blockedFileTest_data()
