@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QLineEdit;

@@ -521,9 +521,9 @@ void MediaTray::activateAsset(const QString& assetId)
         return;
     const MediaAsset asset = *found; // the calls below may change the library
     if (!asset.url.isEmpty()) {
-        // The tile's probe knows; a tile never painted is tested here.
+        // The tile's probe knows; for a tile not yet probed the last media check does.
         const TileFacts* facts = tilePictures ? tilePictures->facts(assetId) : nullptr;
-        const bool missing = facts ? facts->missing : !QFileInfo::exists(localPathFromUrl(asset.url));
+        const bool missing = facts ? facts->missing : missingIds.contains(assetId);
         if (missing) {
             locateMissingFile(assetId);
             return;
