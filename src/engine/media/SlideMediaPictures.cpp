@@ -27,6 +27,8 @@ namespace {
 constexpr int kBudgetKiB = 32 * 1024;
 // Enough to fill a run sheet quickly without taking every core from the outputs' workers.
 constexpr int kMaxReaders = 2;
+// A stamp is a few bytes; past this many paths they are all dropped and found again.
+constexpr int kMaxStamps = 4096;
 
 qint64 costKiB(const QPixmap& picture)
 {
@@ -49,7 +51,8 @@ struct SlideMediaReads {
 struct SlideMediaPictures::Job {
     QString key;
     QString path;
-    int side = 0;
+    QSize box; // empty: the file is tested, not read
+    ScaledFit fit = ScaledFit::Within;
     bool known = false; // the kept picture was made from the file at this time and size
     qint64 fileTime = 0;
     qint64 fileSize = -1;
@@ -90,16 +93,45 @@ SlideMediaPictures::~SlideMediaPictures()
 
 QPixmap SlideMediaPictures::picture(const QString& path, int side)
 {
-    if (path.isEmpty() || side <= 0)
+    if (side <= 0)
         return {};
-    const QString key = path + u'\x1f' + QString::number(side);
+    return keptPicture(path + u'\x1f' + QString::number(side), path, QSize(side, side), ScaledFit::Within);
+}
+
+QPixmap SlideMediaPictures::coveringPicture(const QString& path, QSize box)
+{
+    if (box.isEmpty())
+        return {};
+    const QString key = path + u"\x1f" u"cover:"_s + QString::number(box.width()) + u'x' + QString::number(box.height());
+    return keptPicture(key, path, box, ScaledFit::CoverUnenlarged);
+}
+
+SlideMediaPictures::Stamp SlideMediaPictures::fileStamp(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const auto kept = stamps_.constFind(path);
+    const bool known = kept != stamps_.constEnd();
+    const QString key = path + u"\x1f" u"stamp"_s;
+    if ((!known || QDateTime::currentMSecsSinceEpoch() - kept->checkedAt >= recheckAfterMs_) && !inFlight_.contains(key))
+        queueRead(Job{key, path, QSize(), ScaledFit::Within, known, known ? kept->fileTime : 0, known ? kept->fileSize : -1,
+                      generation_});
+    if (!known)
+        return {};
+    return {true, kept->fileTime, kept->fileSize};
+}
+
+QPixmap SlideMediaPictures::keptPicture(const QString& key, const QString& path, QSize box, ScaledFit fit)
+{
+    if (path.isEmpty())
+        return {};
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const Entry* kept = entries_.object(key);
     if (kept && now - kept->checkedAt < recheckAfterMs_)
         return kept->picture;
     const QPixmap shown = kept ? kept->picture : QPixmap();
     if (!inFlight_.contains(key)) {
-        Job job{key, path, side, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1, generation_};
+        Job job{key, path, box, fit, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1, generation_};
         queueRead(job);
     }
     return shown;
@@ -118,10 +150,10 @@ void SlideMediaPictures::queueRead(const Job& job)
             result.fileSize = file.size();
         }
         result.unchanged = job.known && result.fileTime == job.fileTime && result.fileSize == job.fileSize;
-        if (!result.unchanged && result.fileSize >= 0) {
+        if (!result.unchanged && result.fileSize >= 0 && !job.box.isEmpty()) {
             // Under the limit the outputs decode the slide with, so a slide they show has a picture.
-            result.image = readScaledImage(job.path, QSize(job.side, job.side), EmbeddedOrientation::Applied,
-                                           QImageReader::allocationLimit());
+            result.image = readScaledImage(job.path, job.box, EmbeddedOrientation::Applied,
+                                           QImageReader::allocationLimit(), job.fit);
             // In the form a pixmap keeps, so the GUI thread adopts it without converting.
             if (!result.image.isNull())
                 result.image.convertTo(result.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
@@ -169,6 +201,12 @@ void SlideMediaPictures::take(Result result)
         return;
     inFlight_.remove(result.job.key);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // A test asked for is news the first time too; a read's is only when it changed.
+    const bool tested = result.job.box.isEmpty();
+    if (keepStamp(result.job.path, result.fileTime, result.fileSize, now, tested))
+        notifySoon();
+    if (tested)
+        return;
     Entry* kept = entries_.object(result.job.key);
     if (result.unchanged) {
         if (kept)
@@ -182,6 +220,22 @@ void SlideMediaPictures::take(Result result)
     entries_.insert(result.job.key, entry, costKiB(entry->picture));
     if (changed)
         notifySoon();
+}
+
+// True when the file has changed since it was last seen, or is seen for the first time
+// and that counts as news.
+bool SlideMediaPictures::keepStamp(const QString& path, qint64 fileTime, qint64 fileSize, qint64 now, bool firstIsNews)
+{
+    const auto kept = stamps_.find(path);
+    if (kept != stamps_.end()) {
+        const bool changed = kept->fileTime != fileTime || kept->fileSize != fileSize;
+        *kept = {fileTime, fileSize, now};
+        return changed;
+    }
+    if (stamps_.size() >= kMaxStamps)
+        stamps_.clear();
+    stamps_.insert(path, {fileTime, fileSize, now});
+    return firstIsNews;
 }
 
 void SlideMediaPictures::notifySoon()
@@ -198,6 +252,7 @@ void SlideMediaPictures::notifySoon()
 void SlideMediaPictures::clear()
 {
     entries_.clear();
+    stamps_.clear();
     inFlight_.clear();
     ++generation_;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "render/slides/ScaledImageRead.h"
+
 #include <QCache>
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -30,6 +34,19 @@ public:
     // The kept picture of the file within side x side, aspect kept; null until it is read
     // and for files that are missing or do not read as images.
     QPixmap picture(const QString& path, int side);
+    // The same, scaled to cover box with its aspect kept, but never enlarged: a picture
+    // drawn over a whole window, which the painter enlarges if it must.
+    QPixmap coveringPicture(const QString& path, QSize box);
+
+    // The file's time and size as a read last found them; not known until one has. Asking
+    // queues a test of the file, as for a picture, and a change found is announced as
+    // pictures are, so a caller keying what it draws by the file draws it again.
+    struct Stamp {
+        bool known = false;
+        qint64 fileTime = 0;
+        qint64 fileSize = -1; // -1: no such file
+    };
+    Stamp fileStamp(const QString& path);
     // Forgets every picture; reads under way are ignored when they end.
     void clear();
 
@@ -57,14 +74,22 @@ private:
         qint64 fileSize = -1; // -1: no such file
         qint64 checkedAt = 0; // ms since the epoch
     };
+    struct KeptStamp {
+        qint64 fileTime = 0;
+        qint64 fileSize = -1;
+        qint64 checkedAt = 0;
+    };
     struct Job;
     struct Result;
+    QPixmap keptPicture(const QString& key, const QString& path, QSize box, ScaledFit fit);
     void queueRead(const Job& job);
+    bool keepStamp(const QString& path, qint64 fileTime, qint64 fileSize, qint64 now, bool firstIsNews);
     void take(Result result);
     void notifySoon();
 
     std::shared_ptr<SlideMediaReads> reads_;
     QCache<QString, Entry> entries_;
+    QHash<QString, KeptStamp> stamps_;
     QSet<QString> inFlight_;
     qint64 recheckAfterMs_ = 1000;
     quint64 generation_ = 0;

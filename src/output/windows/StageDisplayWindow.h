@@ -72,7 +72,6 @@ private:
     StageLayoutSnapshot layoutSnapshot();
     void prepareLayoutPicture();
     const QImage& layoutPicture(bool mayWait);
-    QImage readCoveringImage(const QString& path) const;
 
     KelvaneEngine* m_engine = nullptr;
     StageLayout m_layout;

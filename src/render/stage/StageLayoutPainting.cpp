@@ -6,7 +6,6 @@
 #include "render/widgets/Fonts.h"
 
 #include <QDataStream>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QJsonDocument>
@@ -216,11 +215,11 @@ void paintLayout(QPainter& painter, const QRectF& target, const StageLayout& lay
     painter.restore();
 }
 
-void writeFileStamp(QDataStream& key, const QString& path)
+void writeFileStamp(QDataStream& key, const QString& path, const QHash<QString, StageFileStamp>& stamps)
 {
-    const QFileInfo info(path);
-    key << path << info.exists() << (info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0)
-        << (info.exists() ? info.size() : -1);
+    const auto stamp = stamps.constFind(path);
+    const bool known = stamp != stamps.constEnd();
+    key << path << known << (known ? stamp->fileTime : 0) << (known ? stamp->fileSize : -1);
 }
 
 } // namespace
@@ -241,7 +240,7 @@ void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout
 StageLayoutSnapshot takeStageLayoutSnapshot(const StageLayout& layout, const StageTextProvider& text,
                                             const StagePixmapProvider& pixmap)
 {
-    StageLayoutSnapshot snapshot{layout, {}, {}, {}};
+    StageLayoutSnapshot snapshot{layout, {}, {}, {}, {}};
     for (const StageElement& element : layout.objects) {
         if (element.type != StageElementType::LinkedText || !element.source || snapshot.texts.contains(*element.source))
             continue;
@@ -281,7 +280,7 @@ QByteArray stageLayoutSnapshotKey(const StageLayoutSnapshot& snapshot, const QSi
         if (e.scaling)
             key << QJsonDocument(textFitToJson(*e.scaling)).toJson(QJsonDocument::Compact);
         if (e.type == StageElementType::Image || e.type == StageElementType::Video)
-            writeFileStamp(key, e.src);
+            writeFileStamp(key, e.src, snapshot.fileStamps);
         if (e.type == StageElementType::LinkedText && e.source) {
             key << snapshot.texts.value(*e.source);
             key << snapshot.pictureKeys.value(*e.source, 0);
