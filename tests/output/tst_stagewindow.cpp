@@ -532,6 +532,73 @@ private slots:
         QTRY_COMPARE(pixelsUnlike(picture(window), all, Qt::red), 0);
     }
 
+    // The layout's own picture element is read off the GUI thread for the pixels it is
+    // drawn at: while the read is held the loop runs and the element is not drawn; then
+    // the window shows exactly what drawing the layout directly gives, a missing file's
+    // outline included.
+    void layoutPictureElementReadOffTheGuiThread_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("picture") << false;
+        QTest::newRow("missing file") << true;
+    }
+    void layoutPictureElementReadOffTheGuiThread()
+    {
+        QFETCH(bool, missing);
+        const QString path = m_files.filePath(u"element-%1.png"_s.arg(missing));
+        if (!missing) { // detail in both directions, so a different scaling shows
+            QImage detail(64, 36, QImage::Format_RGB32);
+            for (int y = 0; y < detail.height(); ++y)
+                for (int x = 0; x < detail.width(); ++x)
+                    detail.setPixelColor(x, y, QColor(x * 4, y * 7, (x * y) % 256));
+            QVERIFY(detail.save(path));
+        }
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        pictures->setReadsHeld(true);
+        KelvaneEngine engine;
+        StageElement element;
+        element.type = StageElementType::Image;
+        element.src = path;
+        element.frame = QRectF(210, 130, 900, 500);
+        useLayout(engine, {element});
+        StageDisplayWindow window(&engine);
+        window.resize(640, 360);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool ticked = false;
+        QTimer::singleShot(0, &window, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QVERIFY(pictures->busy());
+        QCOMPARE(pixelsUnlike(picture(window), QRect(QPoint(0, 0), window.size()), kLayoutBlue), 0);
+
+        pictures->setReadsHeld(false);
+        QImage expected(window.size(), QImage::Format_RGB32);
+        QPainter painter(&expected);
+        paintStageLayout(painter, QRectF(expected.rect()), window.layout(), {}, {});
+        painter.end();
+        QVERIFY(pixelsUnlike(expected, expected.rect(), kLayoutBlue) > 0);
+        QTRY_COMPARE(picture(window), expected);
+    }
+
+    // A picture larger than the whole budget (4000 x 2250 is 35 MiB) is kept aside: asked
+    // again it is there, with no second read.
+    void pictureBeyondTheBudgetKept()
+    {
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        const QString path = m_files.filePath(u"x.png"_s);
+        const int queued = pictures->readsQueued();
+        QVERIFY(pictures->picture(path, 4000).isNull());
+        QTRY_VERIFY(!pictures->busy());
+        QCOMPARE(pictures->picture(path, 4000).size(), QSize(4000, 2250));
+        QCOMPARE(pictures->readsQueued(), queued + 1);
+        QVERIFY(pictures->usedKiB() > 32 * 1024);
+        QTRY_COMPARE(pictures->picture(path, 100).size(), QSize(100, 56));
+        QCOMPARE(pictures->picture(path, 4000).size(), QSize(4000, 2250)); // the rest kept working beside it
+        clearSlideMediaThumbnails();
+    }
+
     // A picture file written anew under the same name is noticed by its time, tested off
     // the GUI thread, and shown: as the live image slide and as the layout's own element.
     void replacedFileShown_data()

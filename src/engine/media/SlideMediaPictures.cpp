@@ -93,17 +93,7 @@ SlideMediaPictures::~SlideMediaPictures()
 
 QPixmap SlideMediaPictures::picture(const QString& path, int side)
 {
-    if (side <= 0)
-        return {};
-    return keptPicture(path + u'\x1f' + QString::number(side), path, QSize(side, side), ScaledFit::Within);
-}
-
-QPixmap SlideMediaPictures::coveringPicture(const QString& path, QSize box)
-{
-    if (box.isEmpty())
-        return {};
-    const QString key = path + u"\x1f" u"cover:"_s + QString::number(box.width()) + u'x' + QString::number(box.height());
-    return keptPicture(key, path, box, ScaledFit::CoverUnenlarged);
+    return picture(path, QSize(side, side), ScaledFit::Within);
 }
 
 SlideMediaPictures::Stamp SlideMediaPictures::fileStamp(const QString& path)
@@ -121,12 +111,14 @@ SlideMediaPictures::Stamp SlideMediaPictures::fileStamp(const QString& path)
     return {true, kept->fileTime, kept->fileSize};
 }
 
-QPixmap SlideMediaPictures::keptPicture(const QString& key, const QString& path, QSize box, ScaledFit fit)
+QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fit)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || box.isEmpty())
         return {};
+    const QString key = path + u'\x1f' + QString::number(int(fit)) + u':' + QString::number(box.width()) + u'x'
+        + QString::number(box.height());
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const Entry* kept = entries_.object(key);
+    const Entry* kept = keptEntry(key);
     if (kept && now - kept->checkedAt < recheckAfterMs_)
         return kept->picture;
     const QPixmap shown = kept ? kept->picture : QPixmap();
@@ -145,7 +137,7 @@ void SlideMediaPictures::queueRead(const Job& job)
     auto read = [weak, job] {
         Result result{job, false, 0, -1, {}};
         const QFileInfo file(job.path);
-        if (file.exists()) {
+        if (file.isFile()) { // a folder reads as no file, as it draws
             result.fileTime = file.lastModified().toMSecsSinceEpoch();
             result.fileSize = file.size();
         }
@@ -207,7 +199,7 @@ void SlideMediaPictures::take(Result result)
         notifySoon();
     if (tested)
         return;
-    Entry* kept = entries_.object(result.job.key);
+    Entry* kept = keptEntry(result.job.key);
     if (result.unchanged) {
         if (kept)
             kept->checkedAt = now;
@@ -217,9 +209,28 @@ void SlideMediaPictures::take(Result result)
     }
     auto* entry = new Entry{QPixmap::fromImage(std::move(result.image)), result.fileTime, result.fileSize, now};
     const bool changed = !entry->picture.isNull() || (kept && !kept->picture.isNull());
-    entries_.insert(result.job.key, entry, costKiB(entry->picture));
+    const qint64 cost = costKiB(entry->picture);
+    if (oversizedKey_ == result.job.key)
+        oversizedKey_.clear();
+    if (cost > entries_.maxCost()) {
+        // The cache would refuse it and every notice would read it again: a window past
+        // the budget (a 4K stage covered by a 4:3 photo) keeps the newest such one aside.
+        entries_.remove(result.job.key);
+        oversizedKey_ = result.job.key;
+        oversized_ = *entry;
+        delete entry;
+    } else {
+        entries_.insert(result.job.key, entry, cost);
+    }
     if (changed)
         notifySoon();
+}
+
+SlideMediaPictures::Entry* SlideMediaPictures::keptEntry(const QString& key)
+{
+    if (!oversizedKey_.isEmpty() && key == oversizedKey_)
+        return &oversized_;
+    return entries_.object(key);
 }
 
 // True when the file has changed since it was last seen, or is seen for the first time
@@ -252,6 +263,8 @@ void SlideMediaPictures::notifySoon()
 void SlideMediaPictures::clear()
 {
     entries_.clear();
+    oversizedKey_.clear();
+    oversized_ = {};
     stamps_.clear();
     inFlight_.clear();
     ++generation_;
@@ -286,7 +299,7 @@ int SlideMediaPictures::readsQueued() const
 
 qint64 SlideMediaPictures::usedKiB() const
 {
-    return entries_.totalCost();
+    return entries_.totalCost() + (oversizedKey_.isEmpty() ? 0 : costKiB(oversized_.picture));
 }
 
 } // namespace ryx

@@ -334,7 +334,7 @@ QPixmap StageDisplayWindow::currentSlidePixmap()
     SlideMediaPictures* pictures = SlideMediaPictures::shared();
     if (slide.kind == SlideKind::Image && pictures) {
         const QSize window(std::clamp(width(), 1, kMaxPictureSide), std::clamp(height(), 1, kMaxPictureSide));
-        picture = pictures->coveringPicture(QFileInfo(path).absoluteFilePath(), window);
+        picture = pictures->picture(QFileInfo(path).absoluteFilePath(), window, ScaledFit::CoverUnenlarged);
     } else {
         picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()));
     }
@@ -382,7 +382,7 @@ void StageDisplayWindow::prepareProgramFrame()
     }
 }
 
-StageLayoutSnapshot StageDisplayWindow::layoutSnapshot()
+StageLayoutSnapshot StageDisplayWindow::layoutSnapshot(const QSize& logical, qreal ratio)
 {
     StageLayout shown = m_layout;
     if (countdownOnStage()) {
@@ -392,15 +392,23 @@ StageLayoutSnapshot StageDisplayWindow::layoutSnapshot()
     StageLayoutSnapshot snapshot = takeStageLayoutSnapshot(
         shown, [this](StageObjectSource source) { return textForSource(source); },
         [this](StageObjectSource source) { return pixmapForSource(source); });
-    // The picture files' stamps key the drawing; they are tested off this thread, and a
-    // change found draws the layout again.
-    if (SlideMediaPictures* pictures = SlideMediaPictures::shared()) {
-        for (const StageElement& element : std::as_const(shown.objects)) {
-            if ((element.type != StageElementType::Image && element.type != StageElementType::Video)
-                || element.src.isEmpty() || snapshot.fileStamps.contains(element.src))
-                continue;
-            if (const SlideMediaPictures::Stamp stamp = pictures->fileStamp(element.src); stamp.known)
-                snapshot.fileStamps.insert(element.src, {stamp.fileTime, stamp.fileSize});
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    if (!pictures)
+        return snapshot;
+    // The media elements' pictures and their files' stamps are read and tested off this
+    // thread; what arrives or changes draws the layout again.
+    for (const StageElement& element : std::as_const(shown.objects)) {
+        if ((element.type != StageElementType::Image && element.type != StageElementType::Video)
+            || element.src.isEmpty() || snapshot.fileStamps.contains(element.src))
+            continue;
+        if (const SlideMediaPictures::Stamp stamp = pictures->fileStamp(element.src); stamp.known)
+            snapshot.fileStamps.insert(element.src, {stamp.fileTime, stamp.fileSize});
+    }
+    const QHash<int, StageMediaRead> reads = stageMediaReads(shown, QRectF(QPointF(0, 0), QSizeF(logical)), ratio);
+    for (auto read = reads.cbegin(); read != reads.cend(); ++read) {
+        if (const QPixmap picture = pictures->picture(read->path, read->pixels, ScaledFit::Stretched); !picture.isNull()) {
+            snapshot.mediaPictures.insert(read.key(), picture.toImage());
+            snapshot.mediaPictureKeys.insert(read.key(), picture.cacheKey());
         }
     }
     return snapshot;
@@ -425,7 +433,7 @@ const QImage& StageDisplayWindow::layoutPicture(bool mayWait)
         m_layoutKey.clear();
         return m_layoutPicture;
     }
-    StageLayoutSnapshot snapshot = layoutSnapshot();
+    StageLayoutSnapshot snapshot = layoutSnapshot(logical, ratio);
     const QByteArray key = stageLayoutSnapshotKey(snapshot, pixels, ratio);
     if (key == m_layoutKey)
         return m_layoutPicture;

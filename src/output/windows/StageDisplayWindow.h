@@ -69,7 +69,7 @@ private:
     bool countdownOnStage() const;
     std::optional<Slide> nextSlide() const;
     QPixmap currentSlidePixmap();
-    StageLayoutSnapshot layoutSnapshot();
+    StageLayoutSnapshot layoutSnapshot(const QSize& logical, qreal ratio);
     void prepareLayoutPicture();
     const QImage& layoutPicture(bool mayWait);
 

@@ -14,6 +14,8 @@ QSize scaledSize(QSize shown, QSize box, ScaledFit fit)
 {
     if (fit == ScaledFit::Within)
         return shown.scaled(box, Qt::KeepAspectRatio);
+    if (fit == ScaledFit::Stretched)
+        return box;
     const QSize cover = shown.scaled(box, Qt::KeepAspectRatioByExpanding);
     if (cover.width() > shown.width() || cover.height() > shown.height() || cover.width() > kMaxCoverSide
         || cover.height() > kMaxCoverSide)

@@ -47,7 +47,22 @@ struct StageLayoutSnapshot {
     // The stamps of the Image and Video elements' files by path, as the caller knows them
     // (none: not known yet). The caller fills them; the key is built from memory alone.
     QHash<QString, StageFileStamp> fileStamps;
+    // The Image and Video elements' pictures by index in the layout, read beforehand for the
+    // pixels they are drawn at (see stageMediaReads), with their makers' cache keys. Drawing
+    // from a snapshot reads no file: an element without its picture draws nothing yet.
+    QHash<int, QImage> mediaPictures;
+    QHash<int, qint64> mediaPictureKeys;
 };
+
+// A media element's file and the device pixels it is stretched over.
+struct StageMediaRead {
+    QString path;
+    QSize pixels;
+};
+
+// What to read for each Image and Video element of `layout` drawn in `target` at `ratio`,
+// by index; none for an element without a file or too large for a kept copy.
+QHash<int, StageMediaRead> stageMediaReads(const StageLayout& layout, const QRectF& target, qreal ratio);
 
 // The values of every linked element of `layout`, read now.
 StageLayoutSnapshot takeStageLayoutSnapshot(const StageLayout& layout, const StageTextProvider& text,
