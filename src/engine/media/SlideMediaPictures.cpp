@@ -103,9 +103,11 @@ SlideMediaPictures::Stamp SlideMediaPictures::fileStamp(const QString& path)
     const auto kept = stamps_.constFind(path);
     const bool known = kept != stamps_.constEnd();
     const QString key = path + u"\x1f" u"stamp"_s;
-    if ((!known || QDateTime::currentMSecsSinceEpoch() - kept->checkedAt >= recheckAfterMs_) && !inFlight_.contains(key))
-        queueRead(Job{key, path, QSize(), ScaledFit::Within, known, known ? kept->fileTime : 0, known ? kept->fileSize : -1,
-                      generation_});
+    const bool due = !known || QDateTime::currentMSecsSinceEpoch() - kept->checkedAt >= recheckAfterMs_;
+    if (due && !inFlight_.contains(key)) {
+        queueRead(Job{key, path, QSize(), ScaledFit::Within, known, known ? kept->fileTime : 0,
+                      known ? kept->fileSize : -1, generation_});
+    }
     if (!known)
         return {};
     return {true, kept->fileTime, kept->fileSize};
@@ -123,7 +125,8 @@ QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fi
         return kept->picture;
     const QPixmap shown = kept ? kept->picture : QPixmap();
     if (!inFlight_.contains(key)) {
-        Job job{key, path, box, fit, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1, generation_};
+        Job job{key, path, box, fit, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1,
+                generation_};
         queueRead(job);
     }
     return shown;

@@ -406,7 +406,8 @@ StageLayoutSnapshot StageDisplayWindow::layoutSnapshot(const QSize& logical, qre
     }
     const QHash<int, StageMediaRead> reads = stageMediaReads(shown, QRectF(QPointF(0, 0), QSizeF(logical)), ratio);
     for (auto read = reads.cbegin(); read != reads.cend(); ++read) {
-        if (const QPixmap picture = pictures->picture(read->path, read->pixels, ScaledFit::Stretched); !picture.isNull()) {
+        const QPixmap picture = pictures->picture(read->path, read->pixels, ScaledFit::Stretched);
+        if (!picture.isNull()) {
             snapshot.mediaPictures.insert(read.key(), picture.toImage());
             snapshot.mediaPictureKeys.insert(read.key(), picture.cacheKey());
         }

@@ -320,7 +320,8 @@ QHash<int, StageMediaRead> stageMediaReads(const StageLayout& layout, const QRec
     const qreal scale = std::max<qreal>(1, ratio); // as the painter of a device at that ratio takes it
     for (int index = 0; index < layout.objects.size(); ++index) {
         const StageElement& element = layout.objects.at(index);
-        if ((element.type != StageElementType::Image && element.type != StageElementType::Video) || element.src.isEmpty())
+        const bool media = element.type == StageElementType::Image || element.type == StageElementType::Video;
+        if (!media || element.src.isEmpty())
             continue;
         const QSizeF pixels = placement.place(element).normalized().size() * scale;
         if (pixels.width() > kMaxScaledSide || pixels.height() > kMaxScaledSide)
