@@ -506,6 +506,135 @@ private slots:
         QTRY_VERIFY(pixelsUnlike(picture(window), all, Qt::red) < pixels / 2);
     }
 
+    // The live image slide's full-window picture is read off the GUI thread: while the read
+    // is held the event loop runs and the window shows the layout, then the picture.
+    void coveringPictureReadWhileTheLoopRuns()
+    {
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        pictures->setReadsHeld(true);
+        KelvaneEngine engine;
+        useLayout(engine, {});
+        putLive(engine, {cueOf({imageSlide(QUrl::fromLocalFile(m_files.filePath(u"x.png"_s)).toString())})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(320, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool posted = false;
+        bool ticked = false;
+        QMetaObject::invokeMethod(&window, [&] { posted = true; }, Qt::QueuedConnection);
+        QTimer::singleShot(0, &window, [&] { ticked = true; });
+        QTRY_VERIFY(posted && ticked);
+        QVERIFY(pictures->busy());
+        const QRect all(QPoint(0, 0), window.size());
+        QCOMPARE(pixelsUnlike(picture(window), all, kLayoutBlue), 0);
+        pictures->setReadsHeld(false);
+        QTRY_COMPARE(pixelsUnlike(picture(window), all, Qt::red), 0);
+    }
+
+    // The layout's own picture element is read off the GUI thread for the pixels it is
+    // drawn at: while the read is held the loop runs and the element is not drawn; then
+    // the window shows exactly what drawing the layout directly gives, a missing file's
+    // outline included.
+    void layoutPictureElementReadOffTheGuiThread_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("picture") << false;
+        QTest::newRow("missing file") << true;
+    }
+    void layoutPictureElementReadOffTheGuiThread()
+    {
+        QFETCH(bool, missing);
+        const QString path = m_files.filePath(u"element-%1.png"_s.arg(missing));
+        if (!missing) { // detail in both directions, so a different scaling shows
+            QImage detail(64, 36, QImage::Format_RGB32);
+            for (int y = 0; y < detail.height(); ++y)
+                for (int x = 0; x < detail.width(); ++x)
+                    detail.setPixelColor(x, y, QColor(x * 4, y * 7, (x * y) % 256));
+            QVERIFY(detail.save(path));
+        }
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        pictures->setReadsHeld(true);
+        KelvaneEngine engine;
+        StageElement element;
+        element.type = StageElementType::Image;
+        element.src = path;
+        element.frame = QRectF(210, 130, 900, 500);
+        useLayout(engine, {element});
+        StageDisplayWindow window(&engine);
+        window.resize(640, 360);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool ticked = false;
+        QTimer::singleShot(0, &window, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QVERIFY(pictures->busy());
+        QCOMPARE(pixelsUnlike(picture(window), QRect(QPoint(0, 0), window.size()), kLayoutBlue), 0);
+
+        pictures->setReadsHeld(false);
+        QImage expected(window.size(), QImage::Format_RGB32);
+        QPainter painter(&expected);
+        paintStageLayout(painter, QRectF(expected.rect()), window.layout(), {}, {});
+        painter.end();
+        QVERIFY(pixelsUnlike(expected, expected.rect(), kLayoutBlue) > 0);
+        QTRY_COMPARE(picture(window), expected);
+    }
+
+    // A picture larger than the whole budget (4000 x 2250 is 35 MiB) is kept aside: asked
+    // again it is there, with no second read.
+    void pictureBeyondTheBudgetKept()
+    {
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        const QString path = m_files.filePath(u"x.png"_s);
+        const int queued = pictures->readsQueued();
+        QVERIFY(pictures->picture(path, 4000).isNull());
+        QTRY_VERIFY(!pictures->busy());
+        QCOMPARE(pictures->picture(path, 4000).size(), QSize(4000, 2250));
+        QCOMPARE(pictures->readsQueued(), queued + 1);
+        QVERIFY(pictures->usedKiB() > 32 * 1024);
+        QTRY_COMPARE(pictures->picture(path, 100).size(), QSize(100, 56));
+        QCOMPARE(pictures->picture(path, 4000).size(), QSize(4000, 2250)); // the rest kept working beside it
+        clearSlideMediaThumbnails();
+    }
+
+    // A picture file written anew under the same name is noticed by its time, tested off
+    // the GUI thread, and shown: as the live image slide and as the layout's own element.
+    void replacedFileShown_data()
+    {
+        QTest::addColumn<bool>("element");
+        QTest::newRow("live image slide") << false;
+        QTest::newRow("layout image element") << true;
+    }
+    void replacedFileShown()
+    {
+        QFETCH(bool, element);
+        const QString path = m_files.filePath(u"replaced-%1.png"_s.arg(element));
+        saveImage(path, Qt::red);
+        KelvaneEngine engine;
+        StageElement image;
+        image.type = StageElementType::Image;
+        image.src = path;
+        image.frame = QRectF(0, 0, 1920, 1080);
+        useLayout(engine, element ? QList<StageElement>{image} : QList<StageElement>{});
+        if (!element)
+            putLive(engine, {cueOf({imageSlide(QUrl::fromLocalFile(path).toString())})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(320, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect all(QPoint(0, 0), window.size());
+        QTRY_COMPARE(pixelsUnlike(picture(window), all, Qt::red), 0);
+
+        saveImage(path, Qt::green); // its time moved on, as a copy over it would move it
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+        file.close();
+        QTRY_COMPARE(pixelsUnlike(picture(window), all, Qt::green), 0);
+    }
+
     // The program shows dimmed behind a layout with a see-through background.
     void programMirror_data()
     {
@@ -676,15 +805,18 @@ private slots:
         QCOMPARE(window.thumbnailCacheSize(), 1);
 
         // Full-window pictures of the live image slide, one per path and window size.
+        // Read off the GUI thread: the window keeps each once it has shown it.
+        const auto shownPictures = [&] {
+            picture(window);
+            return window.slidePictureCacheSize();
+        };
         for (int i = 0; i < 7; ++i) {
             engine.liveSlideIndex = 2 * i + 1;
-            const QImage image = picture(window);
-            QCOMPARE(image.pixelColor(160, 90), QColor(10 * i, 100, 50)); // the slide, no layout
-            QCOMPARE(window.slidePictureCacheSize(), i + 1);
+            QTRY_COMPARE(shownPictures(), i + 1);
+            QCOMPARE(picture(window).pixelColor(160, 90), QColor(10 * i, 100, 50)); // the slide, no layout
         }
         window.resize(480, 270); // another size is another picture
-        picture(window);
-        QCOMPARE(window.slidePictureCacheSize(), 1);
+        QTRY_COMPARE(shownPictures(), 1);
 
         // Emptied; the layout drawn ahead takes back one picture once it is read.
         emit engine.presentationChanged();

@@ -199,19 +199,26 @@ private slots:
     }
 
     // A 200 x 100 photo, red on its left and blue on its right, stored with or without a
-    // quarter turn to apply when shown.
+    // quarter turn to apply when shown; fitted within the box, or covering it unenlarged.
     void scaledReadFitsTheShownPicture_data()
     {
         QTest::addColumn<bool>("turned");
         QTest::addColumn<bool>("applied");
         QTest::addColumn<QSize>("box");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("plain") << false << true << QSize(100, 100) << QSize(100, 50);
-        QTest::newRow("turn ignored") << true << false << QSize(100, 100) << QSize(100, 50);
-        QTest::newRow("turn applied") << true << true << QSize(100, 100) << QSize(50, 100);
-        QTest::newRow("turn applied, wide box") << true << true << QSize(100, 40) << QSize(20, 40);
-        QTest::newRow("turn applied, tall box") << true << true << QSize(30, 400) << QSize(30, 60);
-        QTest::newRow("empty box") << false << true << QSize(0, 100) << QSize();
+        QTest::addColumn<bool>("cover");
+        QTest::newRow("plain") << false << true << QSize(100, 100) << QSize(100, 50) << false;
+        QTest::newRow("turn ignored") << true << false << QSize(100, 100) << QSize(100, 50) << false;
+        QTest::newRow("turn applied") << true << true << QSize(100, 100) << QSize(50, 100) << false;
+        QTest::newRow("turn applied, wide box") << true << true << QSize(100, 40) << QSize(20, 40) << false;
+        QTest::newRow("turn applied, tall box") << true << true << QSize(30, 400) << QSize(30, 60) << false;
+        QTest::newRow("empty box") << false << true << QSize(0, 100) << QSize() << false;
+        QTest::newRow("enlarged within") << false << true << QSize(400, 400) << QSize(400, 200) << false;
+        QTest::newRow("cover, wide box") << false << true << QSize(80, 20) << QSize(80, 40) << true;
+        QTest::newRow("cover, tall box") << false << true << QSize(20, 80) << QSize(160, 80) << true;
+        QTest::newRow("cover, turn applied") << true << true << QSize(40, 40) << QSize(40, 80) << true;
+        QTest::newRow("cover never enlarges") << false << true << QSize(400, 100) << QSize(200, 100) << true;
+        QTest::newRow("cover, empty box") << false << true << QSize(100, 0) << QSize() << true;
     }
     void scaledReadFitsTheShownPicture()
     {
@@ -219,6 +226,7 @@ private slots:
         QFETCH(bool, applied);
         QFETCH(QSize, box);
         QFETCH(QSize, expected);
+        QFETCH(bool, cover);
         QImage photo(200, 100, QImage::Format_RGB32);
         photo.fill(Qt::blue);
         QPainter(&photo).fillRect(0, 0, 100, 100, Qt::red);
@@ -238,7 +246,8 @@ private slots:
         file.write(bytes);
         file.close();
         const QImage read =
-            readScaledImage(path, box, applied ? EmbeddedOrientation::Applied : EmbeddedOrientation::Ignored);
+            readScaledImage(path, box, applied ? EmbeddedOrientation::Applied : EmbeddedOrientation::Ignored,
+                            kScaledReadLimitMiB, cover ? ScaledFit::CoverUnenlarged : ScaledFit::Within);
         if (expected.isEmpty()) {
             QVERIFY(read.isNull());
             return;

@@ -27,6 +27,8 @@ namespace {
 constexpr int kBudgetKiB = 32 * 1024;
 // Enough to fill a run sheet quickly without taking every core from the outputs' workers.
 constexpr int kMaxReaders = 2;
+// A stamp is a few bytes; past this many paths they are all dropped and found again.
+constexpr int kMaxStamps = 4096;
 
 qint64 costKiB(const QPixmap& picture)
 {
@@ -49,7 +51,8 @@ struct SlideMediaReads {
 struct SlideMediaPictures::Job {
     QString key;
     QString path;
-    int side = 0;
+    QSize box; // empty: the file is tested, not read
+    ScaledFit fit = ScaledFit::Within;
     bool known = false; // the kept picture was made from the file at this time and size
     qint64 fileTime = 0;
     qint64 fileSize = -1;
@@ -90,16 +93,40 @@ SlideMediaPictures::~SlideMediaPictures()
 
 QPixmap SlideMediaPictures::picture(const QString& path, int side)
 {
-    if (path.isEmpty() || side <= 0)
+    return picture(path, QSize(side, side), ScaledFit::Within);
+}
+
+SlideMediaPictures::Stamp SlideMediaPictures::fileStamp(const QString& path)
+{
+    if (path.isEmpty())
         return {};
-    const QString key = path + u'\x1f' + QString::number(side);
+    const auto kept = stamps_.constFind(path);
+    const bool known = kept != stamps_.constEnd();
+    const QString key = path + u"\x1f" u"stamp"_s;
+    const bool due = !known || QDateTime::currentMSecsSinceEpoch() - kept->checkedAt >= recheckAfterMs_;
+    if (due && !inFlight_.contains(key)) {
+        queueRead(Job{key, path, QSize(), ScaledFit::Within, known, known ? kept->fileTime : 0,
+                      known ? kept->fileSize : -1, generation_});
+    }
+    if (!known)
+        return {};
+    return {true, kept->fileTime, kept->fileSize};
+}
+
+QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fit)
+{
+    if (path.isEmpty() || box.isEmpty())
+        return {};
+    const QString key = path + u'\x1f' + QString::number(int(fit)) + u':' + QString::number(box.width()) + u'x'
+        + QString::number(box.height());
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const Entry* kept = entries_.object(key);
+    const Entry* kept = keptEntry(key);
     if (kept && now - kept->checkedAt < recheckAfterMs_)
         return kept->picture;
     const QPixmap shown = kept ? kept->picture : QPixmap();
     if (!inFlight_.contains(key)) {
-        Job job{key, path, side, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1, generation_};
+        Job job{key, path, box, fit, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1,
+                generation_};
         queueRead(job);
     }
     return shown;
@@ -113,15 +140,15 @@ void SlideMediaPictures::queueRead(const Job& job)
     auto read = [weak, job] {
         Result result{job, false, 0, -1, {}};
         const QFileInfo file(job.path);
-        if (file.exists()) {
+        if (file.isFile()) { // a folder reads as no file, as it draws
             result.fileTime = file.lastModified().toMSecsSinceEpoch();
             result.fileSize = file.size();
         }
         result.unchanged = job.known && result.fileTime == job.fileTime && result.fileSize == job.fileSize;
-        if (!result.unchanged && result.fileSize >= 0) {
+        if (!result.unchanged && result.fileSize >= 0 && !job.box.isEmpty()) {
             // Under the limit the outputs decode the slide with, so a slide they show has a picture.
-            result.image = readScaledImage(job.path, QSize(job.side, job.side), EmbeddedOrientation::Applied,
-                                           QImageReader::allocationLimit());
+            result.image = readScaledImage(job.path, job.box, EmbeddedOrientation::Applied,
+                                           QImageReader::allocationLimit(), job.fit);
             // In the form a pixmap keeps, so the GUI thread adopts it without converting.
             if (!result.image.isNull())
                 result.image.convertTo(result.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
@@ -169,7 +196,13 @@ void SlideMediaPictures::take(Result result)
         return;
     inFlight_.remove(result.job.key);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    Entry* kept = entries_.object(result.job.key);
+    // A test asked for is news the first time too; a read's is only when it changed.
+    const bool tested = result.job.box.isEmpty();
+    if (keepStamp(result.job.path, result.fileTime, result.fileSize, now, tested))
+        notifySoon();
+    if (tested)
+        return;
+    Entry* kept = keptEntry(result.job.key);
     if (result.unchanged) {
         if (kept)
             kept->checkedAt = now;
@@ -179,9 +212,44 @@ void SlideMediaPictures::take(Result result)
     }
     auto* entry = new Entry{QPixmap::fromImage(std::move(result.image)), result.fileTime, result.fileSize, now};
     const bool changed = !entry->picture.isNull() || (kept && !kept->picture.isNull());
-    entries_.insert(result.job.key, entry, costKiB(entry->picture));
+    const qint64 cost = costKiB(entry->picture);
+    if (oversizedKey_ == result.job.key)
+        oversizedKey_.clear();
+    if (cost > entries_.maxCost()) {
+        // The cache would refuse it and every notice would read it again: a window past
+        // the budget (a 4K stage covered by a 4:3 photo) keeps the newest such one aside.
+        entries_.remove(result.job.key);
+        oversizedKey_ = result.job.key;
+        oversized_ = *entry;
+        delete entry;
+    } else {
+        entries_.insert(result.job.key, entry, cost);
+    }
     if (changed)
         notifySoon();
+}
+
+SlideMediaPictures::Entry* SlideMediaPictures::keptEntry(const QString& key)
+{
+    if (!oversizedKey_.isEmpty() && key == oversizedKey_)
+        return &oversized_;
+    return entries_.object(key);
+}
+
+// True when the file has changed since it was last seen, or is seen for the first time
+// and that counts as news.
+bool SlideMediaPictures::keepStamp(const QString& path, qint64 fileTime, qint64 fileSize, qint64 now, bool firstIsNews)
+{
+    const auto kept = stamps_.find(path);
+    if (kept != stamps_.end()) {
+        const bool changed = kept->fileTime != fileTime || kept->fileSize != fileSize;
+        *kept = {fileTime, fileSize, now};
+        return changed;
+    }
+    if (stamps_.size() >= kMaxStamps)
+        stamps_.clear();
+    stamps_.insert(path, {fileTime, fileSize, now});
+    return firstIsNews;
 }
 
 void SlideMediaPictures::notifySoon()
@@ -198,6 +266,9 @@ void SlideMediaPictures::notifySoon()
 void SlideMediaPictures::clear()
 {
     entries_.clear();
+    oversizedKey_.clear();
+    oversized_ = {};
+    stamps_.clear();
     inFlight_.clear();
     ++generation_;
 }
@@ -231,7 +302,7 @@ int SlideMediaPictures::readsQueued() const
 
 qint64 SlideMediaPictures::usedKiB() const
 {
-    return entries_.totalCost();
+    return entries_.totalCost() + (oversizedKey_.isEmpty() ? 0 : costKiB(oversized_.picture));
 }
 
 } // namespace ryx

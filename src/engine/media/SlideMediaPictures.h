@@ -1,9 +1,13 @@
 #pragma once
 
+#include "render/slides/ScaledImageRead.h"
+
 #include <QCache>
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -16,9 +20,10 @@ struct SlideMediaReads;
 // never touches the disk: it answers from the cache and, on a miss or when the file was
 // last tested longer ago than the recheck age, queues a read that tests the file's time
 // and size and decodes only when they changed. Callers show what they have meanwhile and
-// ask again on picturesReady. Memory is bounded by the pictures' bytes; one read per
-// file and side at a time; workers are never joined, so neither a dead network share
-// nor quitting waits on them. GUI thread, apart from the reads themselves.
+// ask again on picturesReady. Memory is bounded by the pictures' bytes, and by one more
+// picture larger than the whole budget; one read per file and size at a time; workers
+// are never joined, so neither a dead network share nor quitting waits on them. GUI
+// thread, apart from the reads themselves.
 class SlideMediaPictures : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +35,19 @@ public:
     // The kept picture of the file within side x side, aspect kept; null until it is read
     // and for files that are missing or do not read as images.
     QPixmap picture(const QString& path, int side);
+    // The same, scaled to box as fit says: covering a window the picture is drawn over,
+    // or stretched to the exact pixels of a frame.
+    QPixmap picture(const QString& path, QSize box, ScaledFit fit);
+
+    // The file's time and size as a read last found them; not known until one has. Asking
+    // queues a test of the file, as for a picture, and a change found is announced as
+    // pictures are, so a caller keying what it draws by the file draws it again.
+    struct Stamp {
+        bool known = false;
+        qint64 fileTime = 0;
+        qint64 fileSize = -1; // -1: no such file
+    };
+    Stamp fileStamp(const QString& path);
     // Forgets every picture; reads under way are ignored when they end.
     void clear();
 
@@ -57,14 +75,24 @@ private:
         qint64 fileSize = -1; // -1: no such file
         qint64 checkedAt = 0; // ms since the epoch
     };
+    struct KeptStamp {
+        qint64 fileTime = 0;
+        qint64 fileSize = -1;
+        qint64 checkedAt = 0;
+    };
     struct Job;
     struct Result;
+    Entry* keptEntry(const QString& key);
     void queueRead(const Job& job);
+    bool keepStamp(const QString& path, qint64 fileTime, qint64 fileSize, qint64 now, bool firstIsNews);
     void take(Result result);
     void notifySoon();
 
     std::shared_ptr<SlideMediaReads> reads_;
     QCache<QString, Entry> entries_;
+    QString oversizedKey_; // empty: none kept aside
+    Entry oversized_;
+    QHash<QString, KeptStamp> stamps_;
     QSet<QString> inFlight_;
     qint64 recheckAfterMs_ = 1000;
     quint64 generation_ = 0;

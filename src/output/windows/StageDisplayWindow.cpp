@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaDecoder.h"
+#include "engine/media/SlideMediaPictures.h"
 #include "engine/media/SlideMediaThumbnail.h"
 #include "engine/screens/DefaultStageLayout.h"
 #include "engine/screens/StageLayoutForOutput.h"
@@ -9,7 +10,6 @@
 #include "output/OutputSettings.h"
 #include "output/power/KeepAwake.h"
 #include "render/slides/CountdownOverlay.h"
-#include "render/slides/ImageCache.h"
 #include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideRenderer.h"
 #include "render/stage/StageLayoutPainting.h"
@@ -81,12 +81,17 @@ QString slideText(const Slide& slide)
     return {};
 }
 
+// The picture last shown for the key, so that one the shared cache let go of meanwhile
+// stays up while it is read again; the newest replaces it once it is in.
 template <typename Cache>
-void insertBounded(Cache& cache, const QString& key, const QPixmap& pixmap, int limit)
+QPixmap keepShown(Cache& cache, const QString& key, const QPixmap& pixmap, int limit)
 {
-    if (cache.size() > limit)
+    if (pixmap.isNull())
+        return cache.value(key);
+    if (cache.size() > limit && !cache.contains(key))
         cache.clear();
     cache.insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -308,27 +313,8 @@ QPixmap StageDisplayWindow::pixmapForSource(StageObjectSource source)
     const QString path = localPathFromUrl(slide->source);
     if (path.isEmpty())
         return {};
-    if (const auto cached = m_slideMediaCache.constFind(path); cached != m_slideMediaCache.constEnd())
-        return *cached;
-    const QPixmap thumbnail = slideMediaThumbnail(*m_engine, *slide, 1920);
-    if (!thumbnail.isNull())
-        insertBounded(m_slideMediaCache, path, thumbnail, kMaxThumbnails);
-    return thumbnail;
-}
-
-QImage StageDisplayWindow::readCoveringImage(const QString& path) const
-{
-    // Through the shared image cache: the audience outputs decode the same slide, so the
-    // file is read once, and a repaint finds it decoded.
-    const QImage full = cachedImage(path);
-    if (full.isNull() || full.size().isEmpty())
-        return full;
-    const QSize window(std::clamp(width(), 1, kMaxPictureSide), std::clamp(height(), 1, kMaxPictureSide));
-    const QSize cover = full.size().scaled(window, Qt::KeepAspectRatioByExpanding);
-    if (full.width() < cover.width() || full.height() < cover.height() || cover.width() > kMaxPictureSide
-        || cover.height() > kMaxPictureSide)
-        return full;
-    return cachedScaledImage(path, cover);
+    // Asked every time: the shared cache answers from memory and tests the file now and then.
+    return keepShown(m_slideMediaCache, path, slideMediaThumbnail(*m_engine, *slide, 1920), kMaxThumbnails);
 }
 
 QPixmap StageDisplayWindow::currentSlidePixmap()
@@ -342,16 +328,17 @@ QPixmap StageDisplayWindow::currentSlidePixmap()
     if (path.isEmpty())
         return {};
     const QString key = u"%1|%2x%3"_s.arg(path).arg(width()).arg(height());
-    if (const auto cached = m_currentSlideCache.constFind(key); cached != m_currentSlideCache.constEnd())
-        return *cached;
+    // Read off this thread to cover the window, or a video's library thumbnail; until it
+    // is in, the window shows the layout, as for a picture that is missing.
     QPixmap picture;
-    if (slide.kind == SlideKind::Image)
-        picture = QPixmap::fromImage(readCoveringImage(path));
-    if (picture.isNull())
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    if (slide.kind == SlideKind::Image && pictures) {
+        const QSize window(std::clamp(width(), 1, kMaxPictureSide), std::clamp(height(), 1, kMaxPictureSide));
+        picture = pictures->picture(QFileInfo(path).absoluteFilePath(), window, ScaledFit::CoverUnenlarged);
+    } else {
         picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()));
-    if (!picture.isNull())
-        insertBounded(m_currentSlideCache, key, picture, kMaxSlidePictures);
-    return picture;
+    }
+    return keepShown(m_currentSlideCache, key, picture, kMaxSlidePictures);
 }
 
 void StageDisplayWindow::dropProgramFrame()
@@ -395,16 +382,37 @@ void StageDisplayWindow::prepareProgramFrame()
     }
 }
 
-StageLayoutSnapshot StageDisplayWindow::layoutSnapshot()
+StageLayoutSnapshot StageDisplayWindow::layoutSnapshot(const QSize& logical, qreal ratio)
 {
     StageLayout shown = m_layout;
     if (countdownOnStage()) {
         // The countdown card takes the timer's place over the whole window.
         shown.objects.removeIf([](const StageElement& element) { return element.source == StageObjectSource::Timer; });
     }
-    return takeStageLayoutSnapshot(
+    StageLayoutSnapshot snapshot = takeStageLayoutSnapshot(
         shown, [this](StageObjectSource source) { return textForSource(source); },
         [this](StageObjectSource source) { return pixmapForSource(source); });
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    if (!pictures)
+        return snapshot;
+    // The media elements' pictures and their files' stamps are read and tested off this
+    // thread; what arrives or changes draws the layout again.
+    for (const StageElement& element : std::as_const(shown.objects)) {
+        if ((element.type != StageElementType::Image && element.type != StageElementType::Video)
+            || element.src.isEmpty() || snapshot.fileStamps.contains(element.src))
+            continue;
+        if (const SlideMediaPictures::Stamp stamp = pictures->fileStamp(element.src); stamp.known)
+            snapshot.fileStamps.insert(element.src, {stamp.fileTime, stamp.fileSize});
+    }
+    const QHash<int, StageMediaRead> reads = stageMediaReads(shown, QRectF(QPointF(0, 0), QSizeF(logical)), ratio);
+    for (auto read = reads.cbegin(); read != reads.cend(); ++read) {
+        const QPixmap picture = pictures->picture(read->path, read->pixels, ScaledFit::Stretched);
+        if (!picture.isNull()) {
+            snapshot.mediaPictures.insert(read.key(), picture.toImage());
+            snapshot.mediaPictureKeys.insert(read.key(), picture.cacheKey());
+        }
+    }
+    return snapshot;
 }
 
 void StageDisplayWindow::prepareLayoutPicture()
@@ -426,7 +434,7 @@ const QImage& StageDisplayWindow::layoutPicture(bool mayWait)
         m_layoutKey.clear();
         return m_layoutPicture;
     }
-    StageLayoutSnapshot snapshot = layoutSnapshot();
+    StageLayoutSnapshot snapshot = layoutSnapshot(logical, ratio);
     const QByteArray key = stageLayoutSnapshotKey(snapshot, pixels, ratio);
     if (key == m_layoutKey)
         return m_layoutPicture;

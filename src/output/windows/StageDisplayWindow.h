@@ -69,10 +69,9 @@ private:
     bool countdownOnStage() const;
     std::optional<Slide> nextSlide() const;
     QPixmap currentSlidePixmap();
-    StageLayoutSnapshot layoutSnapshot();
+    StageLayoutSnapshot layoutSnapshot(const QSize& logical, qreal ratio);
     void prepareLayoutPicture();
     const QImage& layoutPicture(bool mayWait);
-    QImage readCoveringImage(const QString& path) const;
 
     KelvaneEngine* m_engine = nullptr;
     StageLayout m_layout;

@@ -5,7 +5,28 @@
 
 namespace ryx {
 
-QImage readScaledImage(const QString& path, QSize box, EmbeddedOrientation orientation, int allocationLimitMiB)
+namespace {
+
+// Beyond it a covering copy is not worth making: QImage's own limit.
+constexpr int kMaxCoverSide = 16384;
+
+QSize scaledSize(QSize shown, QSize box, ScaledFit fit)
+{
+    if (fit == ScaledFit::Within)
+        return shown.scaled(box, Qt::KeepAspectRatio);
+    if (fit == ScaledFit::Stretched)
+        return box;
+    const QSize cover = shown.scaled(box, Qt::KeepAspectRatioByExpanding);
+    if (cover.width() > shown.width() || cover.height() > shown.height() || cover.width() > kMaxCoverSide
+        || cover.height() > kMaxCoverSide)
+        return shown;
+    return cover;
+}
+
+} // namespace
+
+QImage readScaledImage(const QString& path, QSize box, EmbeddedOrientation orientation, int allocationLimitMiB,
+                       ScaledFit fit)
 {
     if (box.isEmpty())
         return {};
@@ -22,10 +43,11 @@ QImage readScaledImage(const QString& path, QSize box, EmbeddedOrientation orien
         // The scaled size is of the picture as stored; a quarter turn is applied after it.
         const bool turned = orient && (reader.transformation() & QImageIOHandler::TransformationRotate90);
         const QSize shown = turned ? stored.transposed() : stored;
-        const QSize fitted = shown.scaled(box, Qt::KeepAspectRatio);
+        const QSize fitted = scaledSize(shown, box, fit);
         if (fitted.isEmpty())
             return {};
-        reader.setScaledSize(turned ? fitted.transposed() : fitted);
+        if (fitted != shown) // a whole picture is decoded as it is, as a full read would
+            reader.setScaledSize(turned ? fitted.transposed() : fitted);
         QImage image = reader.read();
         if (image.isNull())
             return {};
@@ -36,7 +58,8 @@ QImage readScaledImage(const QString& path, QSize box, EmbeddedOrientation orien
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize fitted = scaledSize(image.size(), box, fit);
+    return fitted == image.size() ? image : image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace ryx

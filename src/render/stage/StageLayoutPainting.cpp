@@ -6,7 +6,6 @@
 #include "render/widgets/Fonts.h"
 
 #include <QDataStream>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QJsonDocument>
@@ -125,6 +124,52 @@ void paintMedia(QPainter& painter, const QRectF& frame, const StageElement& elem
         painter.drawImage(r, image);
 }
 
+// A media element drawn from what the snapshot holds, never from the file: its picture
+// read beforehand for exactly these pixels, the placeholder for a file known to be
+// missing, and nothing while its picture is still being read.
+void paintSnapshotMedia(QPainter& painter, const QRectF& frame, const StageElement& element, int index,
+                        const StageLayoutSnapshot& snapshot)
+{
+    const QRectF r = frame.normalized();
+    const auto stamp = snapshot.fileStamps.constFind(element.src);
+    if (element.src.isEmpty() || (stamp != snapshot.fileStamps.constEnd() && stamp->fileSize < 0)) {
+        paintPlaceholder(painter, r);
+        return;
+    }
+    if (const QImage picture = snapshot.mediaPictures.value(index); !picture.isNull()) {
+        painter.drawImage(r, picture);
+        return;
+    }
+    const qreal ratio = painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatio()) : 1;
+    if (r.width() * ratio > kMaxScaledSide || r.height() * ratio > kMaxScaledSide)
+        paintMedia(painter, frame, element); // past any kept copy: only a broken layout gets here
+}
+
+// Where the layout's canvas goes in a target: its scale and top left corner.
+struct CanvasPlacement {
+    QSizeF canvas;
+    double scale = 0;
+    QPointF origin;
+    bool drawn() const { return scale > 0 && std::isfinite(scale); }
+    QRectF place(const StageElement& element) const
+    {
+        const QRectF frame = boundedFrame(element.frame, canvas);
+        return QRectF(origin.x() + scale * frame.x(), origin.y() + scale * frame.y(), scale * frame.width(),
+                      scale * frame.height());
+    }
+};
+
+CanvasPlacement placeCanvas(const StageLayout& layout, const QRectF& target)
+{
+    CanvasPlacement placement;
+    placement.canvas = QSizeF(canvasExtent(layout.canvasWidth, kDefaultCanvasWidth),
+                              canvasExtent(layout.canvasHeight, kDefaultCanvasHeight));
+    placement.scale = std::min(target.height() / placement.canvas.height(), target.width() / placement.canvas.width());
+    placement.origin = QPointF(target.left() + (target.width() - placement.scale * placement.canvas.width()) / 2,
+                               target.top() + (target.height() - placement.scale * placement.canvas.height()) / 2);
+    return placement;
+}
+
 // The picture a linked element shows in place of its text, if any.
 using StagePictureProvider = std::function<QImage(StageObjectSource)>;
 
@@ -169,21 +214,19 @@ void paintText(QPainter& painter, const QRectF& r, const QRectF& frame, double s
     painter.drawText(r, int(horizontalAlignment(element.align) | Qt::AlignVCenter) | Qt::TextWordWrap, text);
 }
 
+// Media elements come from the snapshot when there is one, else from the image cache.
 void paintLayout(QPainter& painter, const QRectF& target, const StageLayout& layout, const StageTextProvider& text,
-                 const StagePictureProvider& picture)
+                 const StagePictureProvider& picture, const StageLayoutSnapshot* snapshot = nullptr)
 {
     painter.save();
     painter.fillRect(target, layout.backgroundColor);
 
-    const QSizeF canvas(canvasExtent(layout.canvasWidth, kDefaultCanvasWidth),
-                        canvasExtent(layout.canvasHeight, kDefaultCanvasHeight));
-    const double scale = std::min(target.height() / canvas.height(), target.width() / canvas.width());
-    if (!(scale > 0) || !std::isfinite(scale)) {
+    const CanvasPlacement placement = placeCanvas(layout, target);
+    if (!placement.drawn()) {
         painter.restore();
         return;
     }
-    const QPointF origin(target.left() + (target.width() - scale * canvas.width()) / 2,
-                         target.top() + (target.height() - scale * canvas.height()) / 2);
+    const double scale = placement.scale;
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -191,10 +234,10 @@ void paintLayout(QPainter& painter, const QRectF& target, const StageLayout& lay
 
     // Element opacity is relative to the caller's, so a fading stage fades every element.
     const qreal baseOpacity = painter.opacity();
-    for (const StageElement& element : layout.objects) {
-        const QRectF frame = boundedFrame(element.frame, canvas);
-        const QRectF r(origin.x() + scale * frame.x(), origin.y() + scale * frame.y(), scale * frame.width(),
-                       scale * frame.height());
+    for (int index = 0; index < layout.objects.size(); ++index) {
+        const StageElement& element = layout.objects.at(index);
+        const QRectF frame = boundedFrame(element.frame, placement.canvas);
+        const QRectF r = placement.place(element);
         painter.setOpacity(baseOpacity * elementOpacity(element.opacity));
         switch (element.type) {
         case StageElementType::Text:
@@ -206,7 +249,10 @@ void paintLayout(QPainter& painter, const QRectF& target, const StageLayout& lay
             break;
         case StageElementType::Image:
         case StageElementType::Video:
-            paintMedia(painter, r, element);
+            if (snapshot)
+                paintSnapshotMedia(painter, r, element, index, *snapshot);
+            else
+                paintMedia(painter, r, element);
             break;
         default:
             break;
@@ -216,11 +262,11 @@ void paintLayout(QPainter& painter, const QRectF& target, const StageLayout& lay
     painter.restore();
 }
 
-void writeFileStamp(QDataStream& key, const QString& path)
+void writeFileStamp(QDataStream& key, const QString& path, const QHash<QString, StageFileStamp>& stamps)
 {
-    const QFileInfo info(path);
-    key << path << info.exists() << (info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0)
-        << (info.exists() ? info.size() : -1);
+    const auto stamp = stamps.constFind(path);
+    const bool known = stamp != stamps.constEnd();
+    key << path << known << (known ? stamp->fileTime : 0) << (known ? stamp->fileSize : -1);
 }
 
 } // namespace
@@ -241,7 +287,7 @@ void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout
 StageLayoutSnapshot takeStageLayoutSnapshot(const StageLayout& layout, const StageTextProvider& text,
                                             const StagePixmapProvider& pixmap)
 {
-    StageLayoutSnapshot snapshot{layout, {}, {}, {}};
+    StageLayoutSnapshot snapshot{layout, {}, {}, {}, {}, {}, {}};
     for (const StageElement& element : layout.objects) {
         if (element.type != StageElementType::LinkedText || !element.source || snapshot.texts.contains(*element.source))
             continue;
@@ -262,7 +308,29 @@ void paintStageLayout(QPainter& painter, const QRectF& target, const StageLayout
     paintLayout(
         painter, target, snapshot.layout,
         [&snapshot](StageObjectSource source) { return snapshot.texts.value(source); },
-        [&snapshot](StageObjectSource source) { return snapshot.pictures.value(source); });
+        [&snapshot](StageObjectSource source) { return snapshot.pictures.value(source); }, &snapshot);
+}
+
+QHash<int, StageMediaRead> stageMediaReads(const StageLayout& layout, const QRectF& target, qreal ratio)
+{
+    QHash<int, StageMediaRead> reads;
+    const CanvasPlacement placement = placeCanvas(layout, target);
+    if (!placement.drawn())
+        return reads;
+    const qreal scale = std::max<qreal>(1, ratio); // as the painter of a device at that ratio takes it
+    for (int index = 0; index < layout.objects.size(); ++index) {
+        const StageElement& element = layout.objects.at(index);
+        const bool media = element.type == StageElementType::Image || element.type == StageElementType::Video;
+        if (!media || element.src.isEmpty())
+            continue;
+        const QSizeF pixels = placement.place(element).normalized().size() * scale;
+        if (pixels.width() > kMaxScaledSide || pixels.height() > kMaxScaledSide)
+            continue;
+        const QSize whole(int(std::lround(pixels.width())), int(std::lround(pixels.height())));
+        if (!whole.isEmpty())
+            reads.insert(index, {element.src, whole});
+    }
+    return reads;
 }
 
 QByteArray stageLayoutSnapshotKey(const StageLayoutSnapshot& snapshot, const QSize& pixelSize, qreal ratio)
@@ -273,7 +341,8 @@ QByteArray stageLayoutSnapshotKey(const StageLayoutSnapshot& snapshot, const QSi
     const StageLayout& layout = snapshot.layout;
     key << pixelSize << ratio << layout.canvasWidth << layout.canvasHeight << quint64(layout.backgroundColor.rgba64())
         << qint64(layout.objects.size());
-    for (const StageElement& e : layout.objects) {
+    for (int index = 0; index < layout.objects.size(); ++index) {
+        const StageElement& e = layout.objects.at(index);
         key << int(e.type) << e.frame << e.text << e.source.has_value() << (e.source ? int(*e.source) : -1)
             << e.fontSize << quint64(e.fontColor.rgba64()) << e.fontWeight << e.fontFamily << int(e.align)
             << e.fill.has_value() << (e.fill ? quint64(e.fill->rgba64()) : quint64(0)) << e.src << e.opacity
@@ -281,11 +350,13 @@ QByteArray stageLayoutSnapshotKey(const StageLayoutSnapshot& snapshot, const QSi
         if (e.scaling)
             key << QJsonDocument(textFitToJson(*e.scaling)).toJson(QJsonDocument::Compact);
         if (e.type == StageElementType::Image || e.type == StageElementType::Video)
-            writeFileStamp(key, e.src);
+            writeFileStamp(key, e.src, snapshot.fileStamps);
         if (e.type == StageElementType::LinkedText && e.source) {
             key << snapshot.texts.value(*e.source);
             key << snapshot.pictureKeys.value(*e.source, 0);
         }
+        if (e.type == StageElementType::Image || e.type == StageElementType::Video)
+            key << snapshot.mediaPictureKeys.value(index, 0);
     }
     return bytes;
 }
