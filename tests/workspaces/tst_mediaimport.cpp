@@ -204,10 +204,11 @@ private slots:
     void smartRescansRunOneAtATime();
 };
 
-// Paths are relative to the test folder; "fifo:" makes a named pipe there; an entry that
-// starts with "/" or holds "://" is taken as it is. The grid drops go onto the tiles of
-// the selected plain playlist "Target"; the rail drops onto the area below the rows with
-// All selected.
+// Paths are relative to the test folder; "fifo:" makes a named pipe there, "link:" a link
+// to the folder above it; an entry that starts with "/" or holds "://" is taken as it is.
+// The grid drops go onto the grid with the plain playlist "Target" selected when the row
+// expects it selected, else with All; the rail drops onto the area below the rows with All
+// selected.
 void MediaImportTest::drops_data()
 {
     QTest::addColumn<bool>("onRail");
@@ -235,6 +236,8 @@ void MediaImportTest::drops_data()
         << true << QStringList{u"A/a.png"_s, u"B/b.png"_s, u"C/c.png"_s}
         << QStringList{u"A"_s, u"B"_s, u"C"_s} << true << u"Target();A(a.png);B(b.png);C(c.png)"_s << u"C"_s
         << QStringList{u"a.png"_s, u"b.png"_s, u"c.png"_s};
+    QTest::newRow("grid: All selected, the library alone")
+        << false << photos << QStringList{u"Photos"_s} << true << u"Target()"_s << QString() << fiveNames;
     QTest::newRow("grid: web links only") << false << QStringList{}
                                           << QStringList{u"https://example.com/a.png"_s} << false << u"Target()"_s
                                           << u"Target"_s << QStringList{};
@@ -297,7 +300,7 @@ void MediaImportTest::drops()
     }
     const QString target = engine->createPlaylist(u"Target"_s, PlaylistKind::Playlist, {}, {});
     openTray();
-    if (!onRail)
+    if (!onRail && selected == u"Target"_s)
         selectPlaylist(target);
 
     QWidget* on = onRail ? railDropArea() : tray->grid->viewport();
