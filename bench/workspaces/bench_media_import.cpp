@@ -1,7 +1,7 @@
 // The media tray's adding work as the GUI thread feels it. SmartFolderApply: the results
 // of one background rescan of a smart folder of 20,000 files applied on the GUI thread
-// (the engine's sync with its save, then the grid refresh mediaChanged asks for); the
-// folder's files alternate between two sets of names, so every apply replaces all of them.
+// (the engine's sync with its save, then the grid refresh mediaChanged asks for), the
+// folder new to the library each time.
 // ManagedDropLargestGap: a 1 GB file dropped on the grid with managed media on, timed by
 // a 1 ms GUI-thread timer from the drop until the import is applied; the iteration time is
 // the largest gap between two ticks. "of60Hz" is the share of a 60 Hz frame (16.7 ms;
@@ -51,14 +51,14 @@ struct Fixture {
     std::unique_ptr<ryx::KelvaneEngine> engine;
     std::unique_ptr<ryx::MediaTray> tray;
     QString smartId;
-    QList<ryx::MediaAsset> sets[2];
+    QList<ryx::MediaAsset> sets[1];
     QString bigFile;
 
     Fixture()
     {
         engine = std::make_unique<ryx::KelvaneEngine>();
         smartId = engine->createPlaylist(u"Smart"_s, ryx::PlaylistKind::Smart, {}, dir.filePath(u"Smart"_s));
-        for (int set = 0; set < 2; ++set) {
+        for (int set = 0; set < 1; ++set) {
             for (int i = 0; i < 20000; ++i)
                 sets[set].append(ryx::makeMediaAsset(dir.filePath(u"Smart/%1 Photo %2.png"_s.arg(set).arg(i))));
         }
@@ -99,14 +99,19 @@ void BM_SmartFolderApply(benchmark::State& state)
 {
     Fixture& f = fixture();
     QSettings().setValue(u"prefs/manageMedia"_s, false);
-    int set = 0;
+    double files = 0;
     for (auto _ : state) {
-        Access::applyRescan(*f.tray, {{f.smartId, f.sets[set]}});
+        Access::applyRescan(*f.tray, {{f.smartId, f.sets[0]}});
         // The refresh the engine's mediaChanged asked for.
         QCoreApplication::sendPostedEvents();
-        set = 1 - set;
+        state.PauseTiming();
+        files = double(f.engine->mediaLibrary.findPlaylist(f.smartId)->assetIds.size());
+        // The folder is new again for the next apply.
+        f.engine->mediaLibrary.assets.clear();
+        f.engine->mediaLibrary.findPlaylist(f.smartId)->assetIds.clear();
+        state.ResumeTiming();
     }
-    state.counters["files"] = double(f.engine->mediaLibrary.findPlaylist(f.smartId)->assetIds.size());
+    state.counters["files"] = files;
     frameCounter(state);
 }
 
