@@ -218,6 +218,14 @@ public:
     QStringList addMediaFiles(const QStringList& paths, const MediaCopies& copies);
     QStringList importMediaIntoPlaylist(const QStringList& paths, const QString& playlistId);
     QString importFolderAsPlaylist(const QString& folderPath, const QString& parentId);
+    // The engine steps of the two imports above, for a caller that made their file step
+    // off the GUI thread: `files` are expanded already (no folder is walked here) and
+    // `copies` hold the managed copies made for them. The forms above call these, so the
+    // ids, names and single save are the same.
+    QStringList importMediaIntoPlaylist(const QStringList& files, const QString& playlistId,
+                                        const MediaCopies& copies);
+    QString importFolderAsPlaylist(const QString& folderPath, const QString& parentId, const QStringList& files,
+                                   const MediaCopies& copies);
     QString createPlaylist(const QString& name, PlaylistKind kind, const QString& parentId,
                            const QString& smartDirectory);
     void deleteMediaPlaylist(const QString& id);

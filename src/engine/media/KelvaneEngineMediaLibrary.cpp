@@ -217,7 +217,13 @@ QStringList KelvaneEngine::importMediaIntoPlaylist(const QStringList& paths, con
         else
             expanded.append(path);
     }
-    const QStringList ids = addMediaFiles(expanded);
+    return importMediaIntoPlaylist(expanded, playlistId, MediaCopies{manageMediaPreference(), {}});
+}
+
+QStringList KelvaneEngine::importMediaIntoPlaylist(const QStringList& files, const QString& playlistId,
+                                                   const MediaCopies& copies)
+{
+    const QStringList ids = addMediaFiles(files, copies);
     MediaPlaylist* target = mediaLibrary.findPlaylist(playlistId);
     if (!target || target->kind != PlaylistKind::Playlist)
         return ids;
@@ -237,8 +243,15 @@ QStringList KelvaneEngine::importMediaIntoPlaylist(const QStringList& paths, con
 
 QString KelvaneEngine::importFolderAsPlaylist(const QString& folderPath, const QString& parentId)
 {
+    return importFolderAsPlaylist(folderPath, parentId, mediaFilesIn(folderPath),
+                                  MediaCopies{manageMediaPreference(), {}});
+}
+
+QString KelvaneEngine::importFolderAsPlaylist(const QString& folderPath, const QString& parentId,
+                                              const QStringList& files, const MediaCopies& copies)
+{
     const QString id = createPlaylist(QFileInfo(folderPath).fileName(), PlaylistKind::Playlist, parentId, QString());
-    importMediaIntoPlaylist(mediaFilesIn(folderPath), id);
+    importMediaIntoPlaylist(files, id, copies);
     return id;
 }
 

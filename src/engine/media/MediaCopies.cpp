@@ -7,6 +7,21 @@
 
 namespace ryx {
 
+namespace {
+
+MediaCopyHook& copyHook()
+{
+    static MediaCopyHook hook;
+    return hook;
+}
+
+} // namespace
+
+void setMediaCopyHook(MediaCopyHook hook)
+{
+    copyHook() = std::move(hook);
+}
+
 bool manageMediaPreference()
 {
     return QSettings().value(QStringLiteral("prefs/manageMedia"), true).toBool();
@@ -30,6 +45,8 @@ MediaCopies keepMediaCopies(const QStringList& paths, bool managed, const QSet<Q
     for (const QString& path : paths) {
         if (copies.kept.contains(path) || knownUrls.contains(normalizedFilePath(path)))
             continue;
+        if (copyHook())
+            copyHook()(path);
         copies.kept.insert(path, copyMediaIntoShowFolder(path));
     }
     return copies;

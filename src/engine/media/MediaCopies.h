@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The managed copies of one import, made ahead of the engine so the GUI thread never waits
 // on copying: a read half decides whether media is managed, copies on its worker, and the
 // engine's apply takes the kept paths instead of copying again.
@@ -34,5 +36,11 @@ QSet<QString> normalizedAssetUrls(const QList<MediaAsset>& assets);
 // copyMediaIntoShowFolder (a copy that fails keeps the path itself, as the engine would);
 // nothing is copied otherwise. Any thread, one copier at a time.
 MediaCopies keepMediaCopies(const QStringList& paths, bool managed, const QSet<QString>& knownUrls);
+
+// A test hook, unset in the program: keepMediaCopies calls it on its own thread with the
+// path just before each copy it makes, so a test can see which thread copies or hold the
+// copy on a latch. Set it before the copier starts and clear it after it ends.
+using MediaCopyHook = std::function<void(const QString& path)>;
+void setMediaCopyHook(MediaCopyHook hook);
 
 } // namespace ryx

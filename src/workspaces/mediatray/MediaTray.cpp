@@ -387,7 +387,7 @@ void MediaTray::wireTray()
     connect(viewModeButton, &QToolButton::clicked, this, &MediaTray::toggleListView);
     connect(newNodeMenu, &QMenu::aboutToShow, this, [this] {
         newNodeMenu->clear();
-        fillNewMenu(newNodeMenu, QString());
+        fillNewMenu(newNodeMenu, newNodeParent());
     });
     for (int view = 0; view < kLibraryViewCount; ++view)
         connect(libraryRows[view], &ClickRow::clicked, this, [this, view] { selectLibraryView(view); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspaces/mediatray/TrayImport.h"
+
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -225,11 +228,33 @@ public:
     void createSmartPlaylist(const QString& parentId);
     // A grid item's "New Playlist…": a named top-level playlist holding the asset.
     void createPlaylistFromAsset(const QString& assetId);
-    // The media check's second half: one background rescan of the smart folders at a time.
-    void startSmartRescan();
+    // The media check's second half: one background rescan of the smart folders at a time;
+    // a tick while one runs starts none. With queueIfRunning (a new smart playlist, a
+    // changed folder) a running rescan is followed by another at once, so the change is
+    // read without waiting for the next tick.
+    void startSmartRescan(bool queueIfRunning = false);
 
 private:
+    // Where the rail header's new-node menu creates: the selected folder, else the selected
+    // playlist's parent, else the top level.
+    QString newNodeParent() const;
+    // Imports run one at a time under the wait cursor: a worker's file step, then the
+    // engine step here; a drop during one waits behind it.
+    void queueImport(const TrayImport& import);
+    void startNextImport();
+    void applyImport(const TrayImport& import);
+    void applySmartRescan(const QList<QPair<QString, QList<MediaAsset>>>& results);
+
     bool smartScanRunning = false;
+    bool smartRescanAgain = false;
+    // A test hook, empty in the program: the rescan's worker calls it with each smart
+    // folder before reading it, so a test can hold a rescan as a slow folder would.
+    std::function<void(const QString& directory)> rescanHook;
+    bool importRunning = false;
+    QList<TrayImport> pendingImports;
+    // Holds the application's wait cursor while imports run; deleting it, or the tray,
+    // restores the cursor.
+    QPointer<QObject> waitCursorHold;
 
 
 

@@ -241,7 +241,7 @@ void MediaTray::showNodeMenu(const QString& id, const QPoint& globalPos)
             if (directory.isEmpty())
                 return;
             e->setSmartPlaylistDirectory(id, directory);
-            startSmartRescan();
+            startSmartRescan(true);
         });
     }
 
