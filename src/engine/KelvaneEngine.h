@@ -416,6 +416,8 @@ private:
     void announceMedia();         // mediaChanged, deferred in a batch
     QString addMediaFileEntry(const QString& path, const MediaCopies& copies);
     bool pruneOrphanSmartAssets();
+    // removeMediaAsset for many at once: one save and one announcement.
+    void removeMediaAssets(const QSet<QString>& assetIds);
     void removeCuesMatching(const std::function<bool(const Cue&)>& test);
     void saveAndAnnounceAsset(); // assets at once, mediaChanged
 

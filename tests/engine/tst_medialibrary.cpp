@@ -100,6 +100,7 @@ private slots:
     void playlistEdits();
     void deletingAFolderPrunesSmartAssets();
     void smartFolderMirrorsItsDirectory();
+    void smartFolderReplacedAtOnce();
     void removingAnAssetOnAirTakesItOff();
     void perAssetEdits();
     void unsafeIdsNameNoPath_data();
@@ -402,6 +403,40 @@ void MediaLibraryTest::smartFolderMirrorsItsDirectory()
     engine.setSmartPlaylistDirectory(smart, directory.filePath(u"gone"_s));
     engine.syncSmartPlaylists();
     QCOMPARE(engine.mediaLibrary.findPlaylist(smart)->assetIds.size(), 2);
+}
+
+// Every file of a smart folder replaced: one rescan takes the new files in and the old ones
+// out in one save and one announcement, with what showed only the old files.
+void MediaLibraryTest::smartFolderReplacedAtOnce()
+{
+    KelvaneEngine engine;
+    const QString smart = engine.createPlaylist(u"S"_s, PlaylistKind::Smart, QString(), u"/shows/smart"_s);
+    const auto found = [](const QString& stem) {
+        QList<MediaAsset> assets;
+        for (int i = 0; i < 500; ++i)
+            assets.append(makeMediaAsset(u"/shows/smart/%1 %2.jpg"_s.arg(stem).arg(i)));
+        return assets;
+    };
+    QVERIFY(engine.syncSmartPlaylist(smart, found(u"old"_s)));
+    const QString oldA = engine.mediaLibrary.assets.at(0).url;
+    const QString oldB = engine.mediaLibrary.assets.at(1).url;
+    engine.appendCue(mediaCue({mediaSlide(oldA), mediaSlide(u"file://"_s + oldB)}));
+    engine.appendCue(mediaCue({mediaSlide(oldA), mediaSlide(u"/shows/other.jpg"_s)}));
+    engine.backgroundMedia.url = engine.mediaLibrary.assets.at(2).url;
+
+    QSignalSpy changed(&engine, &KelvaneEngine::mediaChanged);
+    QSignalSpy background(&engine, &KelvaneEngine::backgroundMediaChanged);
+    QVERIFY(engine.syncSmartPlaylist(smart, found(u"new"_s)));
+    QCOMPARE(changed.size(), 2); // the old ones out, then the new ones in
+    QCOMPARE(background.size(), 1);
+    QCOMPARE(engine.backgroundMedia.url, QString());
+    QCOMPARE(engine.mediaLibrary.assets.size(), 500);
+    QVERIFY(engine.mediaLibrary.assets.first().url.contains(u"new 0"_s));
+    QCOMPARE(engine.mediaLibrary.findPlaylist(smart)->assetIds.size(), 500);
+    // The cue made only of old files goes, also when its files left together.
+    QCOMPARE(engine.runningOrder.size(), 1);
+    QCOMPARE(engine.runningOrder.first().slides.at(1).source, u"/shows/other.jpg"_s);
+    QCOMPARE(engine.store.loadMediaLibrary().size(), 500);
 }
 
 void MediaLibraryTest::removingAnAssetOnAirTakesItOff()

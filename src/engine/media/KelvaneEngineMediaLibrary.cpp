@@ -32,14 +32,14 @@ QString newPlaylistId()
 }
 
 // An image or video slide whose source, or the local path of a file URL, is the url.
-bool slideShowsUrl(const Slide& slide, const QString& url)
+bool slideShowsAnyUrl(const Slide& slide, const QSet<QString>& urls)
 {
     if ((slide.kind != SlideKind::Image && slide.kind != SlideKind::Video) || slide.source.isEmpty())
         return false;
-    if (slide.source == url)
+    if (urls.contains(slide.source))
         return true;
     const QUrl asUrl(slide.source);
-    return asUrl.isLocalFile() && asUrl.toLocalFile() == url;
+    return asUrl.isLocalFile() && urls.contains(asUrl.toLocalFile());
 }
 
 } // namespace
@@ -303,13 +303,13 @@ bool KelvaneEngine::pruneOrphanSmartAssets()
         for (const QString& assetId : playlist.assetIds)
             listed.insert(assetId);
     }
-    QStringList orphans;
+    QSet<QString> orphans;
     for (const MediaAsset& asset : std::as_const(mediaLibrary.assets)) {
         if (!asset.smartSource.isEmpty() && !listed.contains(asset.id))
-            orphans.append(asset.id);
+            orphans.insert(asset.id);
     }
-    for (const QString& orphan : std::as_const(orphans))
-        removeMediaAsset(orphan);
+    if (!orphans.isEmpty())
+        removeMediaAssets(orphans);
     return !orphans.isEmpty();
 }
 
@@ -552,15 +552,27 @@ bool KelvaneEngine::syncSmartPlaylist(const QString& playlistId, const QList<Med
 
 void KelvaneEngine::removeMediaAsset(const QString& assetId)
 {
-    QString url;
-    const auto asset = std::find_if(mediaLibrary.assets.cbegin(), mediaLibrary.assets.cend(),
-                                    [&](const MediaAsset& a) { return a.id == assetId; });
-    if (asset != mediaLibrary.assets.cend()) {
-        url = asset->url;
-        mediaLibrary.assets.erase(asset);
+    removeMediaAssets({assetId});
+}
+
+void KelvaneEngine::removeMediaAssets(const QSet<QString>& assetIds)
+{
+    // One pass and one save for any number of assets: a smart folder emptied on disk
+    // removes thousands at once.
+    QSet<QString> urls;
+    QSet<QString> erased;
+    mediaLibrary.assets.removeIf([&](const MediaAsset& asset) {
+        if (!assetIds.contains(asset.id) || erased.contains(asset.id))
+            return false;
+        erased.insert(asset.id);
+        if (!asset.url.isEmpty())
+            urls.insert(asset.url);
+        return true;
+    });
+    if (!erased.isEmpty()) {
         for (MediaPlaylist& playlist : mediaLibrary.playlists) {
-            playlist.assetIds.removeAll(assetId);
-            playlist.foregroundAssetIds.removeAll(assetId);
+            playlist.assetIds.removeIf([&](const QString& id) { return erased.contains(id); });
+            playlist.foregroundAssetIds.removeIf([&](const QString& id) { return erased.contains(id); });
         }
         persistMediaLibrary();
         writeMediaPlaylists();
@@ -568,20 +580,20 @@ void KelvaneEngine::removeMediaAsset(const QString& assetId)
     }
 
     removeCuesMatching([&](const Cue& cue) {
-        return isAudioOnlyCue(cue) && cue.audioTrigger->mediaAssetID == assetId;
+        return isAudioOnlyCue(cue) && assetIds.contains(cue.audioTrigger->mediaAssetID);
     });
-    if (url.isEmpty())
+    if (urls.isEmpty())
         return;
 
     removeCuesMatching([&](const Cue& cue) {
         return !cue.slides.isEmpty()
             && std::all_of(cue.slides.cbegin(), cue.slides.cend(),
-                           [&](const Slide& slide) { return slideShowsUrl(slide, url); });
+                           [&](const Slide& slide) { return slideShowsAnyUrl(slide, urls); });
     });
     if (const Cue* cue = liveCue()) {
         const QList<Slide> slides = slidesForCue(*cue);
         const Slide current = slides.isEmpty() ? Slide() : slides.at(std::clamp(liveSlideIndex, 0, int(slides.size()) - 1));
-        if (!slides.isEmpty() && slideShowsUrl(current, url)) {
+        if (!slides.isEmpty() && slideShowsAnyUrl(current, urls)) {
             liveCueIndex = -1;
             liveSlideIndex = 0;
             emit liveChanged();
@@ -590,7 +602,7 @@ void KelvaneEngine::removeMediaAsset(const QString& assetId)
     Slide background;
     background.kind = SlideKind::Image;
     background.source = backgroundMedia.url;
-    if (slideShowsUrl(background, url)) {
+    if (slideShowsAnyUrl(background, urls)) {
         backgroundMedia = BackgroundMedia();
         emit backgroundMediaChanged();
     }
