@@ -548,11 +548,13 @@ private slots:
 
     void noRenewalWithoutSavedCredentials()
     {
-        fake_->enqueue(grantReply(issue(tokenExpiringIn(5 * 60 + 1, "short-sig"))));
+        // Renewal due four seconds after the sign-in, so a loaded machine still clears the
+        // credentials before it; then wait past that moment.
+        fake_->enqueue(grantReply(issue(tokenExpiringIn(5 * 60 + 4, "short-sig"))));
         QCOMPARE(signIn(kEmail, kPassword).succeeded, QStringList{kEmail});
         AccountClient::clearSavedCredentials();
 
-        QTest::qWait(2500);
+        QTest::qWait(5500);
 
         QCOMPARE(fake_->requests().size(), 1);
         QVERIFY(AccountSession::instance().isSignedIn());
