@@ -242,6 +242,8 @@ public:
     void syncSmartPlaylists();
     bool syncSmartPlaylist(const QString& playlistId, const QList<MediaAsset>& found);
     void removeMediaAsset(const QString& assetId);
+    // removeMediaAsset for many at once: one save and one announcement.
+    void removeMediaAssets(const QSet<QString>& assetIds);
     void setMediaAssetColorTag(const QString& id, const QString& colorTag);
     void setMediaAssetEndBehavior(const QString& id, EndBehavior behavior);
     void setMediaAssetFavorite(const QString& id, bool favorite);
@@ -416,8 +418,6 @@ private:
     void announceMedia();         // mediaChanged, deferred in a batch
     QString addMediaFileEntry(const QString& path, const MediaCopies& copies);
     bool pruneOrphanSmartAssets();
-    // removeMediaAsset for many at once: one save and one announcement.
-    void removeMediaAssets(const QSet<QString>& assetIds);
     void removeCuesMatching(const std::function<bool(const Cue&)>& test);
     void saveAndAnnounceAsset(); // assets at once, mediaChanged
 

@@ -154,7 +154,7 @@ QString KelvaneEngine::addMediaFileEntry(const QString& path, const MediaCopies&
     if (copies.managed) {
         kept = copies.keptPathFor(path);
         if (kept.isEmpty())
-            kept = copyMediaIntoShowFolder(path);
+            kept = copies.madeAhead ? path : copyMediaIntoShowFolder(path);
     }
     for (const MediaAsset& existing : std::as_const(mediaLibrary.assets)) {
         if (existing.url == kept)

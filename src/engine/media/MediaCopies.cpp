@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <mutex>
+
 namespace ryx {
 
 namespace {
@@ -40,13 +42,17 @@ MediaCopies keepMediaCopies(const QStringList& paths, bool managed, const QSet<Q
 {
     MediaCopies copies;
     copies.managed = managed;
+    copies.madeAhead = true;
     if (!managed)
         return copies;
+    // Two importers copying at once could pick the same free name in the media folder.
+    static std::mutex copying;
     for (const QString& path : paths) {
         if (copies.kept.contains(path) || knownUrls.contains(normalizedFilePath(path)))
             continue;
         if (copyHook())
             copyHook()(path);
+        const std::lock_guard lock(copying);
         copies.kept.insert(path, copyMediaIntoShowFolder(path));
     }
     return copies;

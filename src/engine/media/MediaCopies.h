@@ -19,6 +19,9 @@ struct MediaCopies
 {
     bool managed = false;         // whether new files are kept in the show's media folder
     QHash<QString, QString> kept; // the path as given -> the path to keep
+    // Made off the GUI thread: a path without a kept copy (it was in the library when the
+    // copies were made) is kept as it is rather than copied on the GUI thread.
+    bool madeAhead = false;
 
     // The kept path made for `path`, or empty when none was made.
     QString keptPathFor(const QString& path) const { return kept.value(path); }

@@ -129,6 +129,8 @@ MediaTray::MediaTray(KelvaneEngine* engine, QWidget* parent)
     setObjectName(u"MediaTray"_s);
     setAttribute(Qt::WA_StyledBackground);
     tasks = new TrayTasks;
+    // Gone only after the child widgets, whose destruction may still reach the tray.
+    connect(this, &QObject::destroyed, [owned = tasks] { delete owned; });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MediaTray::finishTasksForQuit);
 
     auto* layout = new QVBoxLayout(this);
@@ -175,7 +177,7 @@ MediaTray::~MediaTray()
     // Taking the window down moves the focus off an open rename editor, whose
     // editingFinished would otherwise commit into a tray already half destroyed.
     detachRenameEditor();
-    delete tasks;
+    tasks->cancelAll();
 }
 
 void MediaTray::finishTasksForQuit()

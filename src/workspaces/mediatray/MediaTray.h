@@ -290,7 +290,7 @@ private:
     QList<FiledAsset> filedAssets(const QString& exceptId = {}) const;
     void startMissingCheck();
     // done is false for a cancelled check, whose set is not known.
-    void missingCheckEnded(bool done, const QSet<QString>& found);
+    void missingCheckEnded(const QSet<QString>& found);
     void applyMissingSet(const QSet<QString>& found);
     void applyReconnection(quint64 serial, const QString& folder, const QList<FiledAsset>& pairs);
     // A test seam, called on the worker with each path just before it is tested (a test

@@ -329,8 +329,8 @@ void MediaTray::deleteSelectedAssets()
     }
     if (!confirmDelete(this, names, tr("the media bin")))
         return;
-    for (const QString& id : std::as_const(ids))
-        engine->removeMediaAsset(id);
+    // Together: one save, and a cue made only of the removed files goes with them.
+    engine->removeMediaAssets(QSet<QString>(ids.cbegin(), ids.cend()));
 }
 
 void MediaTray::deleteNode(const QString& id)

@@ -85,21 +85,22 @@ void MediaTray::startMissingCheck()
             if (!fileExists(localPathFromUrl(entry.url)))
                 found.insert(entry.assetId);
         }
+        // Cancelled means the tray is going or the program quits: nothing is left to tell.
+        if (!done)
+            return;
         QMetaObject::invokeMethod(
             qApp,
-            [self, done, found = std::move(found)] {
+            [self, found = std::move(found)] {
                 if (self)
-                    self->missingCheckEnded(done, found);
+                    self->missingCheckEnded(found);
             },
             Qt::QueuedConnection);
     });
 }
 
-void MediaTray::missingCheckEnded(bool done, const QSet<QString>& found)
+void MediaTray::missingCheckEnded(const QSet<QString>& found)
 {
     missingCheckRunning = false;
-    if (!done)
-        return;
     if (std::exchange(missingCheckStale, false)) {
         startMissingCheck();
         return;
@@ -192,6 +193,7 @@ void MediaTray::applyReconnection(quint64 serial, const QString& folder, const Q
         return;
     QMessageBox box(QMessageBox::Information, QString(), tr("Reconnected %1 files").arg(applied + 1),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(tr("Other missing files were also found in %1.").arg(QDir(folder).dirName()));
     box.exec();
 }

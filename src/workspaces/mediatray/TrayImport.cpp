@@ -29,6 +29,7 @@ void readTrayImportFiles(TrayImport& import, bool managed, const QSet<QString>& 
     for (const auto& folder : std::as_const(import.folders))
         all.append(folder.second);
     import.copies.managed = managed;
+    import.copies.madeAhead = true;
     // One path at a time, so a cancel is seen between two copies of a long list.
     for (const QString& path : std::as_const(all)) {
         if (cancelled)
