@@ -6,6 +6,7 @@
 // and the one event pass that paints it; "of60Hz" is its share of a frame (printed as a
 // rate: 100m is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "dialogs/SplashOverlay.h"
 #include "services/Telemetry.h"
 
@@ -126,8 +127,7 @@ void BM_SplashFirstPaint(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_SplashFirstPaint)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 // slides text and hands the cue to the engine, which writes the running order. "of60Hz"
 // is the share of a 60 Hz frame (printed as a rate: 100m is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "dialogs/AddCueDialog.h"
 #include "dialogs/CreateSongDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -15,12 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // Sections of a header, three lyric lines and a blank line: `lines` lines in all.
 QString lyricsOf(int lines)
@@ -50,7 +45,7 @@ void BM_SongPreview(benchmark::State& state)
     QCoreApplication::processEvents();
     for (auto _ : state)
         dialog.updateSectionPreview();
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_SongPreview)->Arg(60)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -75,7 +70,7 @@ void BM_CommitCue(benchmark::State& state)
         engine.runningOrder.clear();
         state.ResumeTiming();
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_CommitCue)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // the shown dialog laid out. "of60Hz" is the share of a 60 Hz frame (printed as a rate:
 // 100m is a tenth); the scan runs on the interface's thread, in that frame.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "dialogs/ReferenceScannerDialog.h"
 
 #include <QApplication>
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kBulletinBytes = 50 * 1024;
 constexpr int kReferences = 200;
-
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void runEvents()
 {
@@ -87,7 +82,7 @@ void BM_ScanBulletin(benchmark::State& state)
         runEvents();
     }
     state.counters["bytes"] = double(text.toUtf8().size());
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_ScanBulletin)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // of a 60 Hz frame (printed as a rate: 100m is a tenth). The hits have no preview address,
 // so nothing goes to the network.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "dialogs/PixabayBrowserDialog.h"
 
 #include <QCoreApplication>
@@ -39,8 +40,7 @@ void BM_ShowResults(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_ShowResults)->Arg(20)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 // rebuild takes (printed as a rate: 100m is a tenth). Wall-clock time: a frame is missed by
 // the clock.
 #include "common/FakeGateway.h"
+#include "common/FrameShare.h"
 #include "common/WidgetBenchMain.h"
 #include "editors/ExtrasDownloadDialog.h"
 #include "services/AccountSession.h"
@@ -77,8 +78,7 @@ void BM_RebuildList(benchmark::State& state)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
             }
-            state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+            ryx::bench::setOf60Hz(state);
             state.counters["packages"] = double(dialog.manager()->packages().size());
         }
     }
@@ -127,8 +127,7 @@ void BM_RebuildNewList(benchmark::State& state)
             QCoreApplication::processEvents();
             state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         }
-        state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        ryx::bench::setOf60Hz(state);
         state.counters["packages"] = double(dialog.manager()->packages().size());
     }
     ryx::AccountSession::instance().signOut();

@@ -7,6 +7,7 @@
 // write and the announcement included in both ("vsUpdateCue": 1.0 means the dialog adds
 // nothing). Wall-clock time throughout.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "editors/LookEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -64,8 +65,7 @@ void loadLooks(benchmark::State& state, bool otherScreens)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["screens"] = double(engine.screenModel.screens.size());
 }
 
@@ -103,8 +103,7 @@ void BM_ReflowSave(benchmark::State& state)
     for (int i = 0; i < kUpdates; ++i)
         engine.updateCue(saved);
     const double updateSeconds = timer.nsecsElapsed() / 1e9 / kUpdates;
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["vsUpdateCue"] = benchmark::Counter(double(state.iterations()) * updateSeconds,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["sections"] = double(saved.slides.size());

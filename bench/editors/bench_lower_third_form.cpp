@@ -5,6 +5,7 @@
 // frame, as when a person types, so the frame gates let each key through at once and the
 // figure is the work, not the wait. Wall-clock time throughout.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "editors/lowerthirds/LowerThirdForm.h"
 #include "editors/lowerthirds/LowerThirdPreview.h"
 #include "looks/LowerThirdPresets.h"
@@ -82,8 +83,7 @@ void BM_TitleKeystroke(benchmark::State& state)
         QThread::msleep(17);
         state.ResumeTiming();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["designs"] = double(designs);
 }
 BENCHMARK(BM_TitleKeystroke)->Unit(benchmark::kMicrosecond)->UseRealTime();

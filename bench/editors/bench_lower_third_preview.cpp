@@ -3,6 +3,7 @@
 // 60 Hz frame (16.7 ms) one paint takes (printed as a rate: 100m is a tenth). Wall-clock
 // time: a frame is missed by the clock, not the CPU.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "editors/lowerthirds/LowerThirdPreview.h"
 #include "output/overlays/OverlayCompositor.h"
 
@@ -37,8 +38,7 @@ void BM_PreviewPaint(benchmark::State& state)
     }
     for (auto _ : state)
         preview.repaint();
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_PreviewPaint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -4,6 +4,7 @@
 // that over the layout's drawing alone at the canvas's size, so what the drag adds on top of
 // painting shows. Wall-clock time throughout: a frame is missed by the clock, not the CPU.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/StageLayoutCanvas.h"
 #include "render/stage/StageLayoutPainting.h"
@@ -110,8 +111,7 @@ void BM_DragMove(benchmark::State& state)
         paintStageLayout(painter, where, layout, sampleStageText, {});
     }
     const double paintSeconds = paintTimer.nsecsElapsed() / 1e9 / kPaints;
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     // Rate counters divide by the loop's time: iterations × paint time over it is the
     // inverse of the ratio.
     state.counters["vsPaint"] = benchmark::Counter(double(state.iterations()) * paintSeconds,
@@ -132,8 +132,7 @@ void BM_PaintStageLayout(benchmark::State& state)
         QPainter painter(&target);
         paintStageLayout(painter, where, layout, sampleStageText, {});
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_PaintStageLayout)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -152,8 +151,7 @@ void BM_InspectorRebuild(benchmark::State& state)
         shown.editor.rebuildInspector();
         QCoreApplication::processEvents();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_InspectorRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

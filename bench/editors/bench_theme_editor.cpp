@@ -6,6 +6,7 @@
 // undo snapshot is set against a deep copy of the canvas's 60 objects ("vsDeepCopy"): it
 // shares the list, so it should cost a small fraction of one.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "render/canvas/ObjectCanvasWidget.h"
@@ -72,8 +73,7 @@ void BM_TemplateSwitch(benchmark::State& state)
         editor.showTemplate(next);
         editor.canvas->repaint();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["objects"] = double(editor.canvas->objects().size());
 }
 BENCHMARK(BM_TemplateSwitch)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -84,8 +84,7 @@ void BM_Save(benchmark::State& state)
     ThemeEditorDialog& editor = *shown.editor;
     for (auto _ : state)
         editor.saveTheme();
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -96,8 +95,7 @@ void BM_BuildTheme(benchmark::State& state)
     ThemeEditorDialog& editor = *shown.editor;
     for (auto _ : state)
         benchmark::DoNotOptimize(editor.buildThemeFromEditor());
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_BuildTheme)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

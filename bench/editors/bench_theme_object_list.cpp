@@ -10,6 +10,7 @@
 // made again; the old rows' deletion is part of the cost. An unchanged list, as on every
 // drag move, is set beside it.
 #include "common/OffscreenDisplay.h"
+#include "common/FrameShare.h"
 #include "common/WidgetBenchMain.h"
 #include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -131,8 +132,7 @@ void BM_DragMove(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
     sendMouse(canvas, QEvent::MouseButtonRelease, from, Qt::NoButton);
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["objects"] = double(canvas->objects().size());
 }
 
@@ -187,8 +187,7 @@ void BM_ListRebuild(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["rows"] = double(editor.objectListLayout->count());
 }
 BENCHMARK(BM_ListRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -199,8 +198,7 @@ void BM_ListUnchanged(benchmark::State& state)
     ThemeEditorDialog& editor = *shown.editor;
     for (auto _ : state)
         editor.rebuildObjectList();
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_ListUnchanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -7,6 +7,7 @@
 // a large font set installed (the Noto fonts) so the font box is as long as on a full
 // system.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "render/canvas/ObjectCanvasWidget.h"
@@ -98,8 +99,7 @@ void BM_SelectTextObject(benchmark::State& state)
         canvas->setSelection(title);
         settle();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["families"] = double(QFontDatabase::families().size());
     state.counters["rows"] = double(editor.inspectorLayout->count());
 }

@@ -3,6 +3,7 @@
 // output grade, rendered as the display would be. "of60Hz" is the share of a 60 Hz frame
 // (printed as a rate: 100m is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "engine/KelvaneEngine.h"
 #include "output/ScreenScene.h"
 #include "output/windows/LiveOutputWindow.h"
@@ -61,8 +62,7 @@ void BM_LiveWindowRepaintEnteringLowerThird(benchmark::State& state)
         window.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_LiveWindowRepaintEnteringLowerThird)->Unit(benchmark::kMicrosecond);
 

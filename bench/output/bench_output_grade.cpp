@@ -4,6 +4,7 @@
 // frame. "of60Hz" is the share of a 60 Hz frame (shown with an "s": 0.5s is half a
 // frame), "referenceOf60Hz" the literal's, "xReference" the time over the literal's.
 #include "common/BenchMain.h"
+#include "common/FrameShare.h"
 #include "common/LiteralOutputGrade.h"
 
 #include "output/grade/OutputGradeStages.h"
@@ -99,8 +100,7 @@ void BM_OutputCorrection(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
     state.counters["xReference"] = totalMs / double(state.iterations()) / reference;
     state.counters["referenceOf60Hz"] = reference / (1000.0 / 60);
 }

@@ -3,6 +3,7 @@
 // feed does; and one logo paint by the frame publishers' painter, settings copy included.
 // "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is a tenth).
 #include "common/BenchMain.h"
+#include "common/FrameShare.h"
 #include "engine/KelvaneEngine.h"
 #include "output/overlays/LogoOverlay.h"
 #include "output/overlays/OverlayCompositor.h"
@@ -21,12 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString logoPath;
-
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 ryx::LogoOverlaySettings logoSettings()
 {
@@ -68,7 +63,7 @@ void BM_CompositorPaintEnteringLowerThirdLogoCaption(benchmark::State& state)
         compositor.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_CompositorPaintEnteringLowerThirdLogoCaption)->Unit(benchmark::kMicrosecond);
 
@@ -82,7 +77,7 @@ void BM_PaintLogoOverlay(benchmark::State& state)
     const QRectF rect = frame.rect();
     for (auto _ : state)
         ryx::paintLogoOverlay(painter, rect);
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_PaintLogoOverlay)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 // as a rate: 100m is a tenth). The same twenty questions answered by parsing the stored
 // records each time are measured alongside as the reference.
 #include "common/BenchMain.h"
+#include "common/FrameShare.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenLayerOverrides.h"
 #include "output/OutputSettings.h"
@@ -38,12 +39,6 @@ void writeRecords()
     ryx::screenLayerOverrides()[u"stage"_s] = {u"props"_s};
 }
 
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_HiddenLayersOfFourOutputs(benchmark::State& state)
 {
     writeRecords();
@@ -55,7 +50,7 @@ void BM_HiddenLayersOfFourOutputs(benchmark::State& state)
         }
         benchmark::DoNotOptimize(hidden);
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_HiddenLayersOfFourOutputs)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +67,7 @@ void BM_HiddenLayersParsedEachTime(benchmark::State& state)
         }
         benchmark::DoNotOptimize(hidden);
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_HiddenLayersParsedEachTime)->Unit(benchmark::kMicrosecond);
 
@@ -103,7 +98,7 @@ void BM_SceneWithLowerThirdOnAir(benchmark::State& state)
             state.SkipWithError("the scene lacks the lower third or the content");
         benchmark::DoNotOptimize(scene.constData());
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_SceneWithLowerThirdOnAir)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 // before the next step, and the picture caches are emptied. "of60HzFrame" is the share of
 // one 16.7 ms frame.
 #include "common/BenchPictures.h"
+#include "common/EventTurns.h"
 #include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/SlideMediaThumbnail.h"
@@ -13,10 +14,8 @@
 #include "render/slides/SlideLayerCache.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -27,16 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-
-// Events for a while, so reads and drawings under way end and hand over what they made.
-void letReadsEnd()
-{
-    const QDeadlineTimer deadline(600);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
 
 void BM_StageColdPicture(benchmark::State& state)
 {
@@ -81,7 +70,7 @@ void BM_StageColdPicture(benchmark::State& state)
             window.reset();
         else
             engine.goLiveAt(0, 0);
-        letReadsEnd();
+        ryx::bench::letEventsRun(600);
         ryx::clearSlideMediaThumbnails();
         ryx::clearImageCache();
         ryx::clearKeptSlideLayers();

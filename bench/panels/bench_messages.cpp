@@ -6,6 +6,7 @@
 // 60 Hz frame (printed as a rate: 100m is a tenth); every output and the interface share
 // that frame.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "engine/KelvaneEngine.h"
 #include "output/overlays/OverlayCompositor.h"
 #include "output/windows/StageDisplayWindow.h"
@@ -26,12 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void runEvents()
 {
@@ -61,7 +56,7 @@ void BM_QuickMessagePaint(benchmark::State& state)
         QPainter painter(&frame);
         ryx::paintQuickMessage(painter, QRectF(frame.rect()), text);
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_QuickMessagePaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -79,7 +74,7 @@ void BM_MessageLayerRepaint(benchmark::State& state)
     runEvents();
     for (auto _ : state)
         layer.repaint();
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_MessageLayerRepaint)
     ->Args({0, 0})
@@ -120,7 +115,7 @@ void BM_PageShowsAndClears(benchmark::State& state)
         engine.clearQuickScreen();
         runEvents();
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_PageShowsAndClears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // output panel), and a 1080p live-video frame with its paint. "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is
 // a tenth); every output and the interface share that frame.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
 #include "panels/output/ProgramTile.h"
@@ -21,12 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kHostWidth = 448;
-
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // The pass and the paint it asks for; the offscreen platform paints into its backing
 // store as a display would.
@@ -87,7 +82,7 @@ void BM_ProgramTileLiveChange(benchmark::State& state)
         engine.goLiveAt(0, slide);
         runEvents();
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_ProgramTileLiveChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -114,7 +109,7 @@ void BM_OutputPanelLiveChange(benchmark::State& state)
         engine.goLiveAt(0, slide);
         runEvents();
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_OutputPanelLiveChange)->Arg(-1)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
 
@@ -150,7 +145,7 @@ void BM_ShowProgramVideoFrame(benchmark::State& state)
         runEvents();
         i = 1 - i;
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_ShowProgramVideoFrame)->Unit(benchmark::kMicrosecond);
 
@@ -173,7 +168,7 @@ void BM_CanvasPaintsVideoFrame(benchmark::State& state)
         canvas.repaint();
         i = 1 - i;
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_CanvasPaintsVideoFrame)->Unit(benchmark::kMicrosecond);
 

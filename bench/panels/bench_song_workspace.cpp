@@ -6,6 +6,7 @@
 // rebuilds on a library change, where every thumbnail comes from the cache. "of60Hz" is
 // the share of a 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Song.h"
@@ -69,8 +70,7 @@ void BM_SongPageRebuild(benchmark::State& state)
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // countdown running. "of60Hz" is the share of a 60 Hz frame (printed as a rate: 100m is a
 // tenth); every output and the interface share that frame.
 #include "common/BenchMain.h"
+#include "common/FrameShare.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/pages/TimersSection.h"
 #include "render/widgets/Fonts.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int kHostWidth = 448;
 constexpr int kCues = 150;
 constexpr int kAutoAdvancing = 40;
-
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void runEvents()
 {
@@ -85,7 +80,7 @@ void BM_TimersRefresh(benchmark::State& state)
         page->refresh();
         runEvents();
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_TimersRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

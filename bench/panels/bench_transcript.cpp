@@ -5,6 +5,7 @@
 // a 60 Hz frame (printed as a rate: 100m is a tenth); every output and the interface share
 // that frame.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
 
@@ -17,12 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kHostWidth = 448;
-
-void setOf60Hz(benchmark::State& state)
-{
-    state.counters["of60Hz"] =
-        benchmark::Counter(double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 void runEvents()
 {
@@ -53,7 +48,7 @@ void BM_AppendPartialTranscript(benchmark::State& state)
         panel.appendTranscript(words.first(word).join(u' '), false);
         runEvents();
     }
-    setOf60Hz(state);
+    ryx::bench::setOf60Hz(state);
 }
 BENCHMARK(BM_AppendPartialTranscript)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 // and a blur. The figure is the time per frame; "of60Hz" is its share of a 60 Hz frame (printed
 // as a rate: 100m is a tenth).
 #include "common/BenchMain.h"
+#include "common/FrameShare.h"
 #include "render/widgets/Fonts.h"
 #include "render/scene/SceneComposition.h"
 #include "render/scene/ScenePainter.h"
@@ -85,8 +86,7 @@ void BM_PaintSceneMidAnimation(benchmark::State& state)
         painter.end();
         benchmark::DoNotOptimize(frame.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // pixels (ratio 2). "of60Hz" is the share of a 60 Hz frame (shown with an "s": 0.1s is a
 // tenth).
 #include "common/BenchMain.h"
+#include "common/FrameShare.h"
 #include "common/OffscreenDisplay.h"
 
 #include "model/service/Slide.h"
@@ -73,8 +74,7 @@ void BM_SlideCanvasPaint(benchmark::State& state)
         canvas.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 void casesAndRatios(benchmark::internal::Benchmark* b)

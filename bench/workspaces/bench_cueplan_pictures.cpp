@@ -4,6 +4,8 @@
 // timing, before the next step, and both picture caches are emptied. "of60Hz" is the share
 // of a 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/EventTurns.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "engine/media/SlideMediaThumbnail.h"
@@ -14,11 +16,9 @@
 #include "workspaces/cueplan/CuePlanWorkspace.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -27,22 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSlides = 30;
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Events for a while, so reads under way end and hand their pictures over.
-void letReadsEnd()
-{
-    const QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
 
 void BM_CuePlanColdPictures(benchmark::State& state)
 {
@@ -73,22 +57,21 @@ void BM_CuePlanColdPictures(benchmark::State& state)
     page.show();
     QImage target(page.size(), QImage::Format_ARGB32_Premultiplied);
     engine.goLive(0, 0);
-    settle();
+    ryx::bench::sendPosted();
     for (auto _ : state) {
         state.PauseTiming();
         engine.goLive(0, 0);
-        settle();
-        letReadsEnd();
+        ryx::bench::sendPosted();
+        ryx::bench::letEventsRun(1000);
         ryx::clearSlideMediaThumbnails();
         ryx::clearImageCache();
         state.ResumeTiming();
         engine.goLive(1, 0);
-        settle();
+        ryx::bench::sendPosted();
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

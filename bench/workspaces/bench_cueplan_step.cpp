@@ -5,6 +5,8 @@
 // and NEXT UP, the paint of the page (1280x720) and the deferred deletions. "of60Hz" is the
 // share of a 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/EventTurns.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
@@ -22,12 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSlides = 30;
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void BM_CuePlanSlideStep(benchmark::State& state)
 {
@@ -50,26 +46,25 @@ void BM_CuePlanSlideStep(benchmark::State& state)
     for (int c = 1; c >= 0; --c) {
         engine.goLive(c, 0);
         ryx::finishSlideThumbnails();
-        settle();
+        ryx::bench::sendPosted();
         page.render(&target);
     }
     for (auto _ : state) {
         if (!rebuild && engine.liveSlideIndex >= kSlides - 1) {
             state.PauseTiming();
             engine.goLive(0, 0);
-            settle();
+            ryx::bench::sendPosted();
             state.ResumeTiming();
         }
         if (rebuild)
             engine.goLive(1 - engine.liveCueIndex, 0);
         else
             engine.next();
-        settle();
+        ryx::bench::sendPosted();
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // before: the cost of the sixty new tiles themselves. "of60Hz" is the share of a 60 Hz frame
 // (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "looks/SeededLowerThirdThemes.h"
@@ -89,8 +90,7 @@ void BM_EditDetailRebuild(benchmark::State& state)
     }
     // New answers the overflow cache took per rebuild: 60 when cold, 0 when warm.
     state.counters["judged"] = double(ryx::contentOverflowCacheSize() - judgedBefore) / double(state.iterations());
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 void BM_EditDetailOtherCue(benchmark::State& state)
@@ -121,8 +121,7 @@ void BM_EditDetailOtherCue(benchmark::State& state)
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

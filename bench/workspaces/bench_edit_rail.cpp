@@ -12,6 +12,7 @@
 // to the page, without the engine's save, and includes the rail's paint and the deferred
 // deletions.
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
@@ -68,8 +69,7 @@ void BM_EditRailSlideStep(benchmark::State& state)
         rail->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 void BM_EditRailPresentationChanged(benchmark::State& state)
@@ -112,8 +112,7 @@ void BM_EditRailPresentationChanged(benchmark::State& state)
         rail->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // after any change of the theme list. "of60Hz" is the share of a 60 Hz frame (16.7 ms;
 // shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/theme/Theme.h"
@@ -49,8 +50,7 @@ void BM_LooksGalleryRebuild(benchmark::State& state)
         page.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

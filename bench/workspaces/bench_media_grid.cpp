@@ -5,6 +5,8 @@
 // relayout and the paint of the tray at 1280x300. "of60Hz" is the share of a 60 Hz frame
 // (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
+#include "common/SharedFixture.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/media/MediaFiles.h"
@@ -92,38 +94,21 @@ struct Fixture {
     }
 };
 
-// Made at first use, gone with the application, before the widgets it needs.
-Fixture& fixture()
-{
-    static Fixture* shared = nullptr;
-    if (!shared) {
-        shared = new Fixture;
-        qAddPostRoutine([] { delete std::exchange(shared, nullptr); });
-    }
-    return *shared;
-}
-
-void frameCounter(benchmark::State& state)
-{
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_MediaGridRefresh(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     for (auto _ : state) {
         Access::refresh(*f.tray);
         f.paint();
     }
     state.counters["tiles"] = Access::rows(*f.tray);
     state.counters["cachedKiB"] = double(Access::cachedBytes(*f.tray)) / 1024;
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 void BM_MediaGridSearchKeystroke(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     QLineEdit* search = Access::search(*f.tray);
     bool longer = false;
     for (auto _ : state) {
@@ -133,12 +118,12 @@ void BM_MediaGridSearchKeystroke(benchmark::State& state)
     }
     search->clear();
     f.paint();
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 void BM_MediaGridBadgesAfterLiveChanged(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     bool second = false;
     for (auto _ : state) {
         second = !second;
@@ -146,7 +131,7 @@ void BM_MediaGridBadgesAfterLiveChanged(benchmark::State& state)
         emit f.engine->liveChanged();
         f.paint();
     }
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 // the largest gap between two ticks. "of60Hz" is the share of a 60 Hz frame (16.7 ms;
 // shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
+#include "common/SharedFixture.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/media/MediaFiles.h"
@@ -79,25 +81,9 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
-{
-    static Fixture* shared = nullptr;
-    if (!shared) {
-        shared = new Fixture;
-        qAddPostRoutine([] { delete std::exchange(shared, nullptr); });
-    }
-    return *shared;
-}
-
-void frameCounter(benchmark::State& state)
-{
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_SmartFolderApply(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     QSettings().setValue(u"prefs/manageMedia"_s, false);
     double files = 0;
     for (auto _ : state) {
@@ -112,12 +98,12 @@ void BM_SmartFolderApply(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["files"] = files;
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 void BM_ManagedDropLargestGap(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     QSettings().setValue(u"prefs/manageMedia"_s, true);
     double worst = 0;
     for (auto _ : state) {
@@ -157,7 +143,7 @@ void BM_ManagedDropLargestGap(benchmark::State& state)
         f.settle();
     }
     state.counters["worstOf60Hz"] = worst / (1000.0 / 60.0);
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // 1280x300, the rail showing the top of the tree). "of60Hz" is the share of a 60 Hz frame
 // (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "workspaces/mediatray/MediaTray.h"
@@ -78,8 +79,7 @@ void BM_MediaRailRebuild(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
     state.counters["playlists"] = playlists;
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // with one asset newly missing (the grid refreshed and the tray painted at 1280x300).
 // "of60Hz" is the share of a 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
+#include "common/SharedFixture.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/media/MediaFiles.h"
@@ -75,44 +77,28 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
-{
-    static Fixture* shared = nullptr;
-    if (!shared) {
-        shared = new Fixture;
-        qAddPostRoutine([] { delete std::exchange(shared, nullptr); });
-    }
-    return *shared;
-}
-
-void frameCounter(benchmark::State& state)
-{
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_MediaCheckHandOver(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     for (auto _ : state)
         benchmark::DoNotOptimize(Access::handOver(*f.tray));
     state.counters["assets"] = double(Access::handOver(*f.tray));
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 void BM_MediaCheckUnchangedSet(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     const QSet<QString> none;
     Access::takeBack(*f.tray, none);
     for (auto _ : state)
         Access::takeBack(*f.tray, none);
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 void BM_MediaCheckChangedSet(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = ryx::bench::sharedFixture<Fixture>();
     const QSet<QString> one{f.ids.at(1)};
     const QSet<QString> none;
     bool missing = false;
@@ -122,7 +108,7 @@ void BM_MediaCheckChangedSet(benchmark::State& state)
         f.paint();
     }
     Access::takeBack(*f.tray, none);
-    frameCounter(state);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

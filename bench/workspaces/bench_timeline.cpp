@@ -5,6 +5,7 @@
 // the old and the new playhead, as the 100-ms tick asks. "of60Hz" is the share of a 60 Hz
 // frame (16.7 ms; shown with an "s": 0.1s is a tenth).
 #include "common/WidgetBenchMain.h"
+#include "common/FrameShare.h"
 
 #include "engine/KelvaneEngine.h"
 #include "workspaces/timing/LearnTimingDialog.h"
@@ -78,8 +79,7 @@ void BM_TimelinePaint(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
     state.counters["width"] = canvas->width();
-    state.counters["of60Hz"] = benchmark::Counter(double(state.iterations()) / 60,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ryx::bench::setOf60Hz(state);
 }
 
 } // namespace

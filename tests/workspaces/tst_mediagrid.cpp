@@ -3,6 +3,7 @@
 // and the play marks.
 #include "../common/DialogDriver.h"
 #include "../engine/EngineTestSupport.h"
+#include "TrayTestSupport.h"
 
 #include "app/common/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
@@ -146,13 +147,7 @@ private:
     {
         return tray->grid->visualRect(rowOf(id)).center();
     }
-    QModelIndex rowOf(const QString& id) const
-    {
-        for (int row = 0; row < tray->gridModel->rowCount(); ++row)
-            if (tray->gridModel->assetIdAt(row) == id)
-                return tray->gridModel->index(row);
-        return {};
-    }
+    QModelIndex rowOf(const QString& id) const { return TrayTestSupport::tileOf(*tray, id); }
 
     QTemporaryDir dir;
     std::unique_ptr<KelvaneEngine> engine;

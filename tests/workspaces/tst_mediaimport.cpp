@@ -5,6 +5,7 @@
 // that runs one at a time.
 #include "common/DialogDriver.h"
 #include "panels/PanelTestSupport.h"
+#include "workspaces/TrayTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaCopies.h"
@@ -46,13 +47,7 @@ namespace ryx {
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QTest::qWait(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void settle() { TrayTestSupport::settle(); }
 
 // Every playlist as "Name(member names)" in list order, joined by ";", the asset names as
 // the engine gives them (the file name with its suffix).
@@ -99,17 +94,7 @@ class MediaImportTest : public QObject {
         file.write(content);
     }
 
-    void openTray()
-    {
-        tray = std::make_unique<MediaTray>(engine.get());
-        tray->resize(900, 600);
-        tray->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tray.get()));
-        // A rename editor in an inactive window would lose its focus and commit at once.
-        tray->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tray.get()));
-        settle();
-    }
+    void openTray() { TrayTestSupport::open(tray, engine.get()); }
 
     void selectPlaylist(const QString& id)
     {

@@ -4,6 +4,7 @@
 // handed only folders.
 #include "../common/DialogDriver.h"
 #include "../engine/EngineTestSupport.h"
+#include "TrayTestSupport.h"
 
 #include "app/common/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
@@ -36,13 +37,7 @@ namespace ryx {
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QTest::qWait(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void settle() { TrayTestSupport::settle(); }
 
 // What the first menu shown offered, read when it shows (before any answer): each level
 // by its path ("" the menu, "Play Through/Show Each Picture For" a submenu) to its entries
@@ -173,9 +168,7 @@ private slots:
 private:
     QString make(const QString& name, PlaylistKind kind, const QString& parent = {}, const QString& directory = {})
     {
-        const QString id = engine->createPlaylist(name, kind, parent.isEmpty() ? QString() : ids.value(parent), directory);
-        ids.insert(name, id);
-        return id;
+        return TrayTestSupport::makeNode(*engine, ids, name, kind, parent, directory);
     }
 
     QString addAsset(const QString& name, MediaAssetKind kind, const std::function<void(MediaAsset&)>& edit = {})
@@ -189,81 +182,54 @@ private:
         return engine->addMediaAsset(asset);
     }
 
+    // The video the command tests change: a looping favourite tagged red.
+    QString addFavouriteClip()
+    {
+        return addAsset(u"clip.mp4"_s, MediaAssetKind::Video, [](MediaAsset& asset) {
+            asset.isFavorite = true;
+            asset.colorTag = u"#E74C3C"_s;
+            asset.loopMode = LoopMode::Loop;
+        });
+    }
+
     void openTray()
     {
-        tray = std::make_unique<MediaTray>(engine.get());
-        tray->resize(900, 600);
-        tray->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tray.get()));
-        tray->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tray.get()));
+        TrayTestSupport::open(tray, engine.get());
         tray->refreshGrid();
         settle();
     }
 
-    QModelIndex tileOf(const QString& assetId) const
-    {
-        for (int row = 0; row < tray->gridModel->rowCount(); ++row)
-            if (tray->gridModel->assetIdAt(row) == assetId)
-                return tray->gridModel->index(row);
-        return {};
-    }
+    QModelIndex tileOf(const QString& assetId) const { return TrayTestSupport::tileOf(*tray, assetId); }
+    RailRow* rowOf(const QString& name) const { return TrayTestSupport::railRowOf(*tray, ids.value(name)); }
 
-    RailRow* rowOf(const QString& name) const
-    {
-        for (int i = 0; i < tray->railTreeLayout->count(); ++i) {
-            auto* row = qobject_cast<RailRow*>(tray->railTreeLayout->itemAt(i)->widget());
-            if (row && row->dragText == u"playlist:"_s + ids.value(name))
-                return row;
-        }
-        return nullptr;
-    }
-
-    // A right-click as the platform delivers it, at a point of the tray, so Qt makes the
-    // context-menu event; the driver answers the menu that opens.
-    void rightClickAt(const QPoint& inTray, test::DialogDriver& driver)
-    {
-        QTest::mouseClick(tray->windowHandle(), Qt::RightButton, {}, inTray);
-        QVERIFY(driver.waitAnswered());
-        settle();
-    }
     void rightClickTile(const QString& assetId, test::DialogDriver& driver)
     {
-        const QModelIndex index = tileOf(assetId);
-        QVERIFY2(index.isValid(), "the tile is shown");
-        const QPoint centre = tray->grid->visualRect(index).center();
-        rightClickAt(tray->grid->viewport()->mapTo(tray.get(), centre), driver);
+        TrayTestSupport::rightClickTile(*tray, assetId, driver);
     }
     void rightClickNode(const QString& name, test::DialogDriver& driver)
     {
         RailRow* row = rowOf(name);
         QVERIFY2(row, qPrintable(name));
-        for (QWidget* up = row->parentWidget(); up; up = up->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(up)) {
-                area->ensureWidgetVisible(row, 0, 0);
-                break;
-            }
-        }
-        settle();
-        rightClickAt(row->mapTo(tray.get(), row->rect().center()), driver);
+        TrayTestSupport::rightClickRow(*tray, row, driver);
     }
 
     // The menu's levels on one right-click, closed without a choice.
-    QHash<QString, QStringList> tileMenu(const QString& assetId)
+    template <class RightClick>
+    QHash<QString, QStringList> closedMenu(RightClick rightClick)
     {
         MenuSpy spy;
         test::DialogDriver driver;
         driver.closeMenu();
-        rightClickTile(assetId, driver);
+        rightClick(driver);
         return spy.levels;
+    }
+    QHash<QString, QStringList> tileMenu(const QString& assetId)
+    {
+        return closedMenu([&](test::DialogDriver& driver) { rightClickTile(assetId, driver); });
     }
     QHash<QString, QStringList> nodeMenu(const QString& name)
     {
-        MenuSpy spy;
-        test::DialogDriver driver;
-        driver.closeMenu();
-        rightClickNode(name, driver);
-        return spy.levels;
+        return closedMenu([&](test::DialogDriver& driver) { rightClickNode(name, driver); });
     }
 
     void reopen()
@@ -440,11 +406,7 @@ void MediaMenusTest::assetCommandsAreKept()
 {
     QFETCH(QStringList, path);
     QFETCH(QString, facts);
-    const QString id = addAsset(u"clip.mp4"_s, MediaAssetKind::Video, [](MediaAsset& asset) {
-        asset.isFavorite = true;
-        asset.colorTag = u"#E74C3C"_s;
-        asset.loopMode = LoopMode::Loop;
-    });
+    const QString id = addFavouriteClip();
     make(u"Tea & Coffee"_s, PlaylistKind::Playlist);
     make(u"Holds"_s, PlaylistKind::Playlist);
     engine->addAssetToPlaylist(ids.value(u"Holds"_s), id);
@@ -478,11 +440,7 @@ void MediaMenusTest::commandsActOnTheRecordShown()
     QFETCH(QString, meanwhile);
     QFETCH(QStringList, path);
     QFETCH(QString, facts);
-    const QString id = addAsset(u"clip.mp4"_s, MediaAssetKind::Video, [](MediaAsset& asset) {
-        asset.isFavorite = true;
-        asset.colorTag = u"#E74C3C"_s;
-        asset.loopMode = LoopMode::Loop;
-    });
+    const QString id = addFavouriteClip();
     make(u"Holds"_s, PlaylistKind::Playlist);
     engine->addAssetToPlaylist(ids.value(u"Holds"_s), id);
     openTray();

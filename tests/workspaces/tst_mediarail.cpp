@@ -4,6 +4,7 @@
 // of a row onto a folder that a reopened engine reads back.
 #include "panels/PlainText.h"
 #include "panels/PanelTestSupport.h"
+#include "workspaces/TrayTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/media/MediaAsset.h"
@@ -39,13 +40,7 @@ namespace {
 
 const QColor kMissing(255, 159, 10);
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QTest::qWait(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void settle() { TrayTestSupport::settle(); }
 
 // The library's tree as text: "Name(asset,asset)" for playlists, "Name{…}" for an open
 // folder and "Name-{…}" for a closed one, children in list order.
@@ -93,9 +88,7 @@ class MediaRailTest : public QObject {
 
     QString make(const QString& name, PlaylistKind kind, const QString& parent = {}, const QString& dir = {})
     {
-        const QString id = engine->createPlaylist(name, kind, parent.isEmpty() ? QString() : ids.value(parent), dir);
-        ids.insert(name, id);
-        return id;
+        return TrayTestSupport::makeNode(*engine, ids, name, kind, parent, dir);
     }
 
     void addAsset(const QString& assetId, const QString& playlist = {})
@@ -109,36 +102,11 @@ class MediaRailTest : public QObject {
             engine->addAssetToPlaylist(ids.value(playlist), assetId);
     }
 
-    void openTray()
-    {
-        tray = std::make_unique<MediaTray>(engine.get());
-        tray->resize(900, 600);
-        tray->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tray.get()));
-        tray->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tray.get()));
-        settle();
-    }
+    void openTray() { TrayTestSupport::open(tray, engine.get()); }
 
     // The shown node rows, top to bottom.
-    QList<RailRow*> rows() const
-    {
-        QList<RailRow*> result;
-        for (int i = 0; i < tray->railTreeLayout->count(); ++i) {
-            if (auto* row = qobject_cast<RailRow*>(tray->railTreeLayout->itemAt(i)->widget()))
-                result.append(row);
-        }
-        return result;
-    }
-
-    RailRow* row(const QString& name) const
-    {
-        for (RailRow* candidate : rows()) {
-            if (candidate->dragText == u"playlist:"_s + ids.value(name))
-                return candidate;
-        }
-        return nullptr;
-    }
+    QList<RailRow*> rows() const { return TrayTestSupport::railRows(*tray); }
+    RailRow* row(const QString& name) const { return TrayTestSupport::railRowOf(*tray, ids.value(name)); }
 
     QStringList shownNames() const
     {

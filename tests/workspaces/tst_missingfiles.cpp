@@ -3,6 +3,7 @@
 // without holding up the window or quitting.
 #include "../common/DialogDriver.h"
 #include "../engine/EngineTestSupport.h"
+#include "TrayTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/media/MediaFiles.h"
@@ -105,13 +106,7 @@ private:
         const MediaAsset* asset = engine->mediaAssetById(id);
         return asset ? asset->url : u"(gone)"_s;
     }
-    QModelIndex rowOf(const QString& id) const
-    {
-        for (int row = 0; row < tray->gridModel->rowCount(); ++row)
-            if (tray->gridModel->assetIdAt(row) == id)
-                return tray->gridModel->index(row);
-        return {};
-    }
+    QModelIndex rowOf(const QString& id) const { return TrayTestSupport::tileOf(*tray, id); }
     // Whether the tile as the view would paint it now carries the orange MISSING mark.
     bool tileMarkedMissing(const QString& id) const
     {

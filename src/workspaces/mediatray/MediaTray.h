@@ -319,6 +319,7 @@ public:
     friend class MediaImportTest;
     friend class MediaMenusTest;
     friend class MissingFilesTest;
+    friend struct TrayTestSupport;
     friend struct MediaTrayBenchAccess;
 };
 
