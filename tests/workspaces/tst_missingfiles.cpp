@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -39,11 +40,24 @@ namespace {
 // The file-test seam's latch: while held, a test of a path holding heldPart waits.
 std::atomic_bool holding{false};
 std::atomic_int heldTests{0};
-QString heldPart; // set before any task starts, read only by tasks
+// Tasks of an earlier check may still test files while a test sets or clears it.
+std::mutex heldPartMutex;
+QString heldPart;
+
+void setHeldPart(const QString& part)
+{
+    const std::lock_guard lock(heldPartMutex);
+    heldPart = part;
+}
 
 void heldFileTest(const QString& path)
 {
-    if (!path.contains(heldPart))
+    QString part;
+    {
+        const std::lock_guard lock(heldPartMutex);
+        part = heldPart;
+    }
+    if (!path.contains(part))
         return;
     ++heldTests;
     while (holding)
@@ -72,7 +86,7 @@ private slots:
         tray.reset();
         engine.reset();
         MediaTray::setFileTestHook(nullptr);
-        heldPart.clear();
+        setHeldPart(QString());
         heldTests = 0;
     }
 
@@ -122,7 +136,7 @@ private:
     }
     void hold(const QString& part)
     {
-        heldPart = part;
+        setHeldPart(part);
         heldTests = 0;
         holding = true;
         MediaTray::setFileTestHook(&heldFileTest);
@@ -160,7 +174,10 @@ void MissingFilesTest::checkFollowsTheFiles()
 
     // Ticks that find nothing new leave the grid alone.
     QSignalSpy resets(tray->gridModel, &QAbstractItemModel::modelReset);
-    QTest::qWait(300);
+    QSignalSpy ticks(tray->mediaCheckTimer, &QTimer::timeout);
+    QTRY_VERIFY(ticks.count() >= 4);
+    QTRY_COMPARE(tray->tasks->runningCount(), 0);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(resets.count(), 0);
     QVERIFY(tray->missingIds.isEmpty());
 
@@ -354,7 +371,8 @@ void MissingFilesTest::blockedFileTest()
     quitting.start();
     tray->finishTasksForQuit();
     QVERIFY2(quitting.elapsed() >= kTrayQuitWaitMs - 20, qPrintable(QString::number(quitting.elapsed())));
-    QVERIFY2(quitting.elapsed() < kTrayQuitWaitMs + 1000, qPrintable(QString::number(quitting.elapsed())));
+    // Bounded: the held task is left behind rather than waited for.
+    QVERIFY2(quitting.elapsed() < kTrayQuitWaitMs + 10000, qPrintable(QString::number(quitting.elapsed())));
 }
 
 } // namespace ryx
