@@ -3,6 +3,7 @@
 // 160-pixel picture of a 1920x1080 JPEG. The pictures' reads are let finish, out of the
 // timing, before the next step, and both picture caches are emptied. "of60Hz" is the share
 // of a 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
+#include "common/PictureReads.h"
 #include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
@@ -14,11 +15,9 @@
 #include "workspaces/cueplan/CuePlanWorkspace.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -32,16 +31,6 @@ void settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Events for a while, so reads under way end and hand their pictures over.
-void letReadsEnd()
-{
-    const QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
 }
 
 void BM_CuePlanColdPictures(benchmark::State& state)
@@ -78,7 +67,7 @@ void BM_CuePlanColdPictures(benchmark::State& state)
         state.PauseTiming();
         engine.goLive(0, 0);
         settle();
-        letReadsEnd();
+        ryx::bench::letPictureReadsEnd();
         ryx::clearSlideMediaThumbnails();
         ryx::clearImageCache();
         state.ResumeTiming();
