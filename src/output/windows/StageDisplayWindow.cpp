@@ -357,7 +357,8 @@ QPixmap StageDisplayWindow::currentSlidePixmap()
         picture = pictures->picture(QFileInfo(path).absoluteFilePath(), window, ScaledFit::CoverUnenlarged,
                                     shownFor(m_currentSlideCache, key));
     } else {
-        picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()), shownFor(m_currentSlideCache, key));
+        picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()),
+                                      shownFor(m_currentSlideCache, key));
     }
     return keepShown(m_currentSlideCache, key, picture, kMaxSlidePictures, slide);
 }
