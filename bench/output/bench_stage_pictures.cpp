@@ -1,11 +1,12 @@
 // What the stage display's GUI thread spends on a 4K JPEG no picture of which is kept
 // yet. Range 0: a cue's image slide goes live and the window repaints at 1920 x 1080,
-// the picture over the whole window. Range 1: a window opens on a layout whose picture
-// element covers the canvas, and paints. The reads are let finish, out of the timing,
-// before the next step, and the picture caches are emptied. "of60HzFrame" is the share of
+// the picture over the whole window, in a window made anew for each step so that it keeps
+// no picture of its own. Range 1: a window opens on a layout whose picture element covers
+// the canvas, and paints. The reads are let finish, out of the timing, before the next
+// step, and the picture caches are emptied. "of60HzFrame" is the share of
 // one 16.7 ms frame.
 #include "common/BenchPictures.h"
-#include "common/EventTurns.h"
+#include "common/PictureReads.h"
 #include "common/WidgetBenchMain.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/SlideMediaThumbnail.h"
@@ -13,7 +14,6 @@
 #include "render/slides/ImageCache.h"
 #include "render/slides/SlideLayerCache.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -60,17 +60,15 @@ void BM_StageColdPicture(benchmark::State& state)
     engine.goLiveAt(0, 0);
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<ryx::StageDisplayWindow> window;
-    if (!element) {
-        window = std::make_unique<ryx::StageDisplayWindow>(&engine);
-        window->resize(1920, 1080);
-    }
     for (auto _ : state) {
         state.PauseTiming();
-        if (element)
-            window.reset();
-        else
+        window.reset();
+        if (!element) {
             engine.goLiveAt(0, 0);
-        ryx::bench::letEventsRun(600);
+            window = std::make_unique<ryx::StageDisplayWindow>(&engine);
+            window->resize(1920, 1080);
+        }
+        ryx::bench::letPictureReadsEnd();
         ryx::clearSlideMediaThumbnails();
         ryx::clearImageCache();
         ryx::clearKeptSlideLayers();

@@ -3,9 +3,10 @@
 // 160-pixel picture of a 1920x1080 JPEG. The pictures' reads are let finish, out of the
 // timing, before the next step, and both picture caches are emptied. "of60Hz" is the share
 // of a 60 Hz frame (16.7 ms; shown with an "s": 0.1s is a tenth).
-#include "common/WidgetBenchMain.h"
 #include "common/EventTurns.h"
 #include "common/FrameShare.h"
+#include "common/PictureReads.h"
+#include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
 #include "engine/media/SlideMediaThumbnail.h"
@@ -62,7 +63,7 @@ void BM_CuePlanColdPictures(benchmark::State& state)
         state.PauseTiming();
         engine.goLive(0, 0);
         ryx::bench::sendPosted();
-        ryx::bench::letEventsRun(1000);
+        ryx::bench::letPictureReadsEnd();
         ryx::clearSlideMediaThumbnails();
         ryx::clearImageCache();
         state.ResumeTiming();

@@ -214,13 +214,18 @@ private slots:
         QFile broken(m_files.filePath(u"broken.png"_s));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
+        m_recheckMs = SlideMediaPictures::shared()->recheckAfterMs();
     }
 
+    // A test that failed with reads held or its own recheck age leaves neither to the next.
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         QSettings().clear();
         QVERIFY(setDisplays({u"main"_s}));
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        pictures->setReadsHeld(false);
+        pictures->setRecheckAfterMs(m_recheckMs);
     }
 
     void layoutChoice_data()
@@ -599,6 +604,125 @@ private slots:
         clearSlideMediaThumbnails();
     }
 
+    // Two pictures each over half the budget are both kept: asked in turn, neither evicts
+    // the other and neither is read again.
+    void twoLargePicturesKeptTogether()
+    {
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        const QString path = m_files.filePath(u"x.png"_s);
+        const QSize box(3840, 2160); // 32,400 KiB: a 4K window's picture, and its stretched element
+        const QList<ScaledFit> fits{ScaledFit::Within, ScaledFit::Stretched};
+        const int queued = pictures->readsQueued();
+        for (const ScaledFit fit : fits)
+            QVERIFY(pictures->picture(path, box, fit).isNull());
+        QTRY_VERIFY(!pictures->busy());
+        for (int round = 0; round < 3; ++round) {
+            for (const ScaledFit fit : fits) {
+                QCOMPARE(pictures->picture(path, box, fit).size(), box);
+                QCoreApplication::processEvents();
+            }
+        }
+        QCOMPARE(pictures->readsQueued(), queued + 2);
+        clearSlideMediaThumbnails();
+    }
+
+    // A window resized through many sizes waits for the last one only: reads of the same
+    // file and fit for sizes asked before, not started yet, are dropped; other fits stay.
+    void olderSizesDroppedWhileWaiting()
+    {
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        const QString path = m_files.filePath(u"x.png"_s);
+        pictures->setReadsHeld(true);
+        QSignalSpy ready(pictures, &SlideMediaPictures::picturesReady);
+        const QList<QSize> passed{QSize(100, 56), QSize(200, 112), QSize(300, 168)};
+        for (const QSize& box : passed)
+            QVERIFY(pictures->picture(path, box, ScaledFit::CoverUnenlarged).isNull());
+        QVERIFY(pictures->picture(path, 20).isNull());
+        pictures->setReadsHeld(false);
+        QTRY_VERIFY(!pictures->busy());
+        QVERIFY(!ready.isEmpty()); // whoever waited for an older size hears of the newest
+        QVERIFY(!pictures->picture(path, passed.last(), ScaledFit::CoverUnenlarged).isNull());
+        QCOMPARE(pictures->picture(path, 20).size(), QSize(20, 11));
+        for (qsizetype i = 0; i + 1 < passed.size(); ++i)
+            QVERIFY(pictures->picture(path, passed.at(i), ScaledFit::CoverUnenlarged).isNull());
+        QTRY_VERIFY(!pictures->busy());
+        clearSlideMediaThumbnails();
+    }
+
+    // A 4K stage at ratio 1 showing a live 4K photo over a layout whose picture element
+    // covers the canvas: two pictures of about 32 MiB each. Once both are in, no notice
+    // asks for either again.
+    void fourKStageSettles()
+    {
+        const QString path = m_files.filePath(u"photo-4k.png"_s);
+        QImage photo(3840, 2160, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QVERIFY(photo.save(path));
+        clearSlideMediaThumbnails();
+        SlideMediaPictures* pictures = SlideMediaPictures::shared();
+        pictures->setRecheckAfterMs(3'600'000); // only the pictures' own reads count
+        KelvaneEngine engine;
+        StageElement element;
+        element.type = StageElementType::Image;
+        element.src = path;
+        element.frame = QRectF(0, 0, 1920, 1080);
+        useLayout(engine, {element});
+        putLive(engine, {cueOf({imageSlide(QUrl::fromLocalFile(path).toString())})}, 0, 0);
+        StageDisplayWindow window(&engine);
+        window.resize(3840, 2160);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect middle(1900, 1060, 40, 40);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelsUnlike(picture(window), middle, Qt::red), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pictures->busy(), 20000);
+        const int settled = pictures->readsQueued();
+        for (int paint = 0; paint < 3; ++paint) {
+            QTest::qWait(400); // the clock repaints the window meanwhile
+            QCOMPARE(pixelsUnlike(picture(window), middle, Qt::red), 0);
+        }
+        QCOMPARE(pictures->readsQueued(), settled);
+        QVERIFY(!pictures->busy());
+        clearSlideMediaThumbnails();
+    }
+
+    // A picture shown and kept by the window goes once its file is found deleted: the
+    // live image slide gives way to the layout, the next slide's picture to its name.
+    void deletedFileLetsItsPictureGo_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::newRow("live image slide") << false;
+        QTest::newRow("next slide element") << true;
+    }
+    void deletedFileLetsItsPictureGo()
+    {
+        QFETCH(bool, next);
+        const QString path = m_files.filePath(u"deleted-%1.png"_s.arg(next));
+        saveImage(path, Qt::red);
+        SlideMediaPictures::shared()->setRecheckAfterMs(0);
+        KelvaneEngine engine;
+        const Slide image = imageSlide(QUrl::fromLocalFile(path).toString());
+        if (next) {
+            useLayout(engine, {linked(StageObjectSource::NextSlide, QRectF(0, 0, 1920, 1080), 60)});
+            putLive(engine, {cueOf({textSlide(u"now"_s), image})}, 0, 0);
+        } else {
+            useLayout(engine, {});
+            putLive(engine, {cueOf({image})}, 0, 0);
+        }
+        StageDisplayWindow window(&engine);
+        window.resize(320, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect all(QPoint(0, 0), window.size());
+        const int pixels = all.width() * all.height();
+        QTRY_VERIFY(pixelsUnlike(picture(window), all, Qt::red) < pixels / 2);
+
+        QVERIFY(QFile::remove(path));
+        QTRY_COMPARE(pixelsUnlike(picture(window), all, Qt::red), pixels);
+        QCOMPARE(next ? window.thumbnailCacheSize() : window.slidePictureCacheSize(), 0);
+    }
+
     // A picture file written anew under the same name is noticed by its time, tested off
     // the GUI thread, and shown: as the live image slide and as the layout's own element.
     void replacedFileShown_data()
@@ -826,6 +950,7 @@ private slots:
 
 private:
     QTemporaryDir m_files;
+    qint64 m_recheckMs = 0;
 };
 
 // The window connects to the process-wide decoders, which need the media back-end the

@@ -187,6 +187,7 @@ private slots:
     void mediaTiles();
     void mediaPictureFollowsFile();
     void mediaPictureReadOffThread();
+    void mediaTilesBeyondTheBudgetSettle();
     void playlistMenu();
     void slideStepKeepsTiles();
 };
@@ -705,6 +706,68 @@ void CuePlanTest::mediaPictureReadOffThread()
     pictures->setReadsHeld(false);
     QTRY_VERIFY(!pictures->busy());
     QVERIFY(!slideMediaThumbnail(engine, slide, 160).isNull());
+}
+
+// Tiles that together ask for more pictures than the shared cache keeps settle: a tile
+// whose picture the cache let go of keeps showing it, and reading it back tells no one,
+// so no notice has every tile ask again and no tile falls back to its summary.
+void CuePlanTest::mediaTilesBeyondTheBudgetSettle()
+{
+    constexpr int kTiles = 12;
+    QTemporaryDir files;
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    const auto restore = qScopeGuard([pictures, budget = pictures->budgetKiB(), kept = pictures->recheckAfterMs()] {
+        pictures->setBudgetKiB(budget);
+        pictures->setRecheckAfterMs(kept);
+        clearSlideMediaThumbnails();
+    });
+    clearSlideMediaThumbnails();
+    pictures->setRecheckAfterMs(3'600'000); // only the pictures' own reads count
+    pictures->setBudgetKiB(8 * 57);         // eight 160 x 90 pictures of the twelve
+    Page page(paneltest::freshEngine());
+    KelvaneEngine& engine = *page.engine;
+    Cue cue = enginetest::namedCue(0, 0, CueKind::Media);
+    cue.slides.clear();
+    for (int i = 0; i < kTiles; ++i) {
+        QImage drawn(320, 180, QImage::Format_RGB32);
+        drawn.fill(QColor::fromHsv(i * 30, 200, 200));
+        const QString path = files.filePath(u"tile-%1.png"_s.arg(i));
+        QVERIFY(drawn.save(path));
+        Slide slide;
+        slide.kind = SlideKind::Image;
+        slide.source = path;
+        cue.slides.append(slide);
+    }
+    engine.appendCue(cue);
+    page.open();
+    engine.goLive(0, 0);
+    QList<QLabel*> labels;
+    for (QFrame* tile : page.tiles())
+        labels.append(tile->findChild<QLabel*>(u"RunTilePicture"_s));
+    QCOMPARE(labels.size(), kTiles);
+    const auto allShown = [&] {
+        return std::all_of(labels.cbegin(), labels.cend(), [](const QLabel* l) { return !l->pixmap().isNull(); });
+    };
+    QTRY_VERIFY(allShown());
+    QTRY_VERIFY(!pictures->busy());
+    QVERIFY(pictures->usedKiB() <= 8 * 57);
+
+    // Another picture arrives and evicts one of theirs; its notice has every tile ask again.
+    bool flipped = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] { flipped = flipped || !allShown(); });
+    watch.start(0);
+    const int settled = pictures->readsQueued();
+    QImage other(320, 180, QImage::Format_RGB32);
+    other.fill(Qt::white);
+    QVERIFY(other.save(files.filePath(u"other.png"_s)));
+    QVERIFY(pictures->picture(files.filePath(u"other.png"_s), 160).isNull());
+    QTRY_VERIFY(!pictures->busy());
+    QTest::qWait(300);
+    QVERIFY(!pictures->busy());
+    QVERIFY(pictures->readsQueued() <= settled + 1 + kTiles);
+    QVERIFY(!flipped);
+    QVERIFY(allShown());
 }
 
 void CuePlanTest::playlistMenu()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -29,6 +30,9 @@ constexpr int kBudgetKiB = 32 * 1024;
 constexpr int kMaxReaders = 2;
 // A stamp is a few bytes; past this many paths they are all dropped and found again.
 constexpr int kMaxStamps = 4096;
+// Pictures over half the budget kept aside, beside it: a 4K stage's full-window picture
+// and a layout element covering the canvas, with room for one more.
+constexpr int kMaxAside = 3;
 
 qint64 costKiB(const QPixmap& picture)
 {
@@ -40,9 +44,14 @@ qint64 costKiB(const QPixmap& picture)
 // The queue the reader threads drain. It outlives the cache while a reader still holds it,
 // so a reader that ends after the cache is gone finds no receiver and posts nothing.
 struct SlideMediaReads {
+    struct Queued {
+        QString key;
+        QString group; // path and fit: a newer size of the same picture replaces it; empty: none
+        std::function<void()> read;
+    };
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::function<void()>> queue;
+    std::deque<Queued> queue;
     int readers = 0;
     bool held = false;
     SlideMediaPictures* receiver = nullptr;
@@ -91,9 +100,9 @@ SlideMediaPictures::~SlideMediaPictures()
     reads_->wake.notify_all();
 }
 
-QPixmap SlideMediaPictures::picture(const QString& path, int side)
+QPixmap SlideMediaPictures::picture(const QString& path, int side, Shown shown)
 {
-    return picture(path, QSize(side, side), ScaledFit::Within);
+    return picture(path, QSize(side, side), ScaledFit::Within, shown);
 }
 
 SlideMediaPictures::Stamp SlideMediaPictures::fileStamp(const QString& path)
@@ -113,7 +122,7 @@ SlideMediaPictures::Stamp SlideMediaPictures::fileStamp(const QString& path)
     return {true, kept->fileTime, kept->fileSize};
 }
 
-QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fit)
+QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fit, Shown shown)
 {
     if (path.isEmpty() || box.isEmpty())
         return {};
@@ -123,13 +132,15 @@ QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fi
     const Entry* kept = keptEntry(key);
     if (kept && now - kept->checkedAt < recheckAfterMs_)
         return kept->picture;
-    const QPixmap shown = kept ? kept->picture : QPixmap();
+    const QPixmap answer = kept ? kept->picture : QPixmap();
     if (!inFlight_.contains(key)) {
         Job job{key, path, box, fit, kept != nullptr, kept ? kept->fileTime : 0, kept ? kept->fileSize : -1,
                 generation_};
         queueRead(job);
     }
-    return shown;
+    if (!kept && shown == Shown::Nothing)
+        wanted_.insert(key);
+    return answer;
 }
 
 void SlideMediaPictures::queueRead(const Job& job)
@@ -164,8 +175,24 @@ void SlideMediaPictures::queueRead(const Job& job)
                 Qt::QueuedConnection);
     };
 
+    // A window resized through many sizes wants only the last: reads of the same picture
+    // for sizes asked before, still waiting, are dropped, and whoever waited for one is
+    // told when the newest arrives.
+    const QString group = job.box.isEmpty() ? QString() : job.path + u'\x1f' + QString::number(int(job.fit));
     const std::lock_guard lock(reads_->mutex);
-    reads_->queue.push_back(std::move(read));
+    if (!group.isEmpty()) {
+        for (auto queued = reads_->queue.begin(); queued != reads_->queue.end();) {
+            if (queued->group != group || queued->key == job.key) {
+                ++queued;
+                continue;
+            }
+            inFlight_.remove(queued->key);
+            if (wanted_.remove(queued->key))
+                wanted_.insert(job.key);
+            queued = reads_->queue.erase(queued);
+        }
+    }
+    reads_->queue.push_back({job.key, group, std::move(read)});
     if (reads_->readers >= kMaxReaders) {
         reads_->wake.notify_one();
         return;
@@ -182,7 +209,7 @@ void SlideMediaPictures::queueRead(const Job& job)
                     --reads->readers;
                     return;
                 }
-                next = std::move(reads->queue.front());
+                next = std::move(reads->queue.front().read);
                 reads->queue.pop_front();
             }
             next();
@@ -195,6 +222,7 @@ void SlideMediaPictures::take(Result result)
     if (result.job.generation != generation_)
         return;
     inFlight_.remove(result.job.key);
+    const bool wanted = wanted_.remove(result.job.key);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     // A test asked for is news the first time too; a read's is only when it changed.
     const bool tested = result.job.box.isEmpty();
@@ -206,33 +234,43 @@ void SlideMediaPictures::take(Result result)
     if (result.unchanged) {
         if (kept)
             kept->checkedAt = now;
-        else
-            notifySoon(); // evicted meanwhile: callers ask again, which reads it anew
+        else if (wanted)
+            notifySoon(); // evicted meanwhile: the caller asks again, which reads it anew
         return;
     }
     auto* entry = new Entry{QPixmap::fromImage(std::move(result.image)), result.fileTime, result.fileSize, now};
     const bool changed = !entry->picture.isNull() || (kept && !kept->picture.isNull());
+    // Read back after an eviction from the file it was made from: callers still showing
+    // the earlier picture lack nothing, and a notice would have them all ask again, whose
+    // reads evict others in turn.
+    const auto made = made_.constFind(result.job.key);
+    const bool sameFile = made != made_.constEnd() && made->fileTime == result.fileTime
+        && made->fileSize == result.fileSize;
+    if (made_.size() >= kMaxStamps && made == made_.constEnd())
+        made_.clear();
+    made_.insert(result.job.key, {result.fileTime, result.fileSize, now});
     const qint64 cost = costKiB(entry->picture);
-    if (oversizedKey_ == result.job.key)
-        oversizedKey_.clear();
-    if (cost > entries_.maxCost()) {
-        // The cache would refuse it and every notice would read it again: a window past
-        // the budget (a 4K stage covered by a 4:3 photo) keeps the newest such one aside.
+    aside_.removeIf([&](const auto& held) { return held.first == result.job.key; });
+    if (cost > entries_.maxCost() / 2) {
+        // Two of these cannot share the budget, and each arrival would evict the other:
+        // a few are kept aside, the oldest making way.
         entries_.remove(result.job.key);
-        oversizedKey_ = result.job.key;
-        oversized_ = *entry;
+        aside_.append({result.job.key, *entry});
         delete entry;
+        if (aside_.size() > kMaxAside)
+            aside_.removeFirst();
     } else {
         entries_.insert(result.job.key, entry, cost);
     }
-    if (changed)
+    if (changed && (wanted || !sameFile))
         notifySoon();
 }
 
 SlideMediaPictures::Entry* SlideMediaPictures::keptEntry(const QString& key)
 {
-    if (!oversizedKey_.isEmpty() && key == oversizedKey_)
-        return &oversized_;
+    for (auto& held : aside_)
+        if (held.first == key)
+            return &held.second;
     return entries_.object(key);
 }
 
@@ -266,10 +304,11 @@ void SlideMediaPictures::notifySoon()
 void SlideMediaPictures::clear()
 {
     entries_.clear();
-    oversizedKey_.clear();
-    oversized_ = {};
+    aside_.clear();
     stamps_.clear();
     inFlight_.clear();
+    wanted_.clear();
+    made_.clear();
     ++generation_;
 }
 
@@ -281,6 +320,16 @@ void SlideMediaPictures::setRecheckAfterMs(qint64 ms)
 qint64 SlideMediaPictures::recheckAfterMs() const
 {
     return recheckAfterMs_;
+}
+
+void SlideMediaPictures::setBudgetKiB(int kib)
+{
+    entries_.setMaxCost(std::max(1, kib));
+}
+
+int SlideMediaPictures::budgetKiB() const
+{
+    return int(entries_.maxCost());
 }
 
 void SlideMediaPictures::setReadsHeld(bool held)
@@ -302,7 +351,10 @@ int SlideMediaPictures::readsQueued() const
 
 qint64 SlideMediaPictures::usedKiB() const
 {
-    return entries_.totalCost() + (oversizedKey_.isEmpty() ? 0 : costKiB(oversized_.picture));
+    qint64 used = entries_.totalCost();
+    for (const auto& held : aside_)
+        used += costKiB(held.second.picture);
+    return used;
 }
 
 } // namespace ryx

@@ -4,6 +4,7 @@
 
 #include <QCache>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace ryx {
 
@@ -20,10 +22,11 @@ struct SlideMediaReads;
 // never touches the disk: it answers from the cache and, on a miss or when the file was
 // last tested longer ago than the recheck age, queues a read that tests the file's time
 // and size and decodes only when they changed. Callers show what they have meanwhile and
-// ask again on picturesReady. Memory is bounded by the pictures' bytes, and by one more
-// picture larger than the whole budget; one read per file and size at a time; workers
-// are never joined, so neither a dead network share nor quitting waits on them. GUI
-// thread, apart from the reads themselves.
+// ask again on picturesReady. Memory is bounded by the pictures' bytes, and by a few more
+// pictures each larger than half the budget, kept aside; one read per file and size at a
+// time, and a read of a file for a size asked before a newer one is dropped while it waits;
+// workers are never joined, so neither a dead network share nor quitting waits on them.
+// GUI thread, apart from the reads themselves.
 class SlideMediaPictures : public QObject {
     Q_OBJECT
 public:
@@ -32,12 +35,16 @@ public:
     // Queued reads are dropped and running ones hand their result to no one.
     ~SlideMediaPictures() override;
 
+    // Whether the caller still shows a picture it was given for this file and size. One
+    // that does needs no notice when a picture the cache let go of is read back unchanged,
+    // so callers that together ask for more than the budget settle instead of re-reading.
+    enum class Shown { Nothing, Earlier };
     // The kept picture of the file within side x side, aspect kept; null until it is read
     // and for files that are missing or do not read as images.
-    QPixmap picture(const QString& path, int side);
+    QPixmap picture(const QString& path, int side, Shown shown = Shown::Nothing);
     // The same, scaled to box as fit says: covering a window the picture is drawn over,
     // or stretched to the exact pixels of a frame.
-    QPixmap picture(const QString& path, QSize box, ScaledFit fit);
+    QPixmap picture(const QString& path, QSize box, ScaledFit fit, Shown shown = Shown::Nothing);
 
     // The file's time and size as a read last found them; not known until one has. Asking
     // queues a test of the file, as for a picture, and a change found is announced as
@@ -52,11 +59,14 @@ public:
     void clear();
 
     // Test and benchmark seams: the age after which a kept picture's file is tested again
-    // (1000 ms unless set), holding reads before they touch the file until released,
+    // (1000 ms unless set), the KiB of pictures kept before the least recently asked go
+    // (32 MiB unless set), holding reads before they touch the file until released,
     // whether reads or their notice are under way, how many reads were queued, and the
     // KiB of pictures kept.
     void setRecheckAfterMs(qint64 ms);
     qint64 recheckAfterMs() const;
+    void setBudgetKiB(int kib);
+    int budgetKiB() const;
     void setReadsHeld(bool held);
     bool busy() const;
     int readsQueued() const;
@@ -90,10 +100,15 @@ private:
 
     std::shared_ptr<SlideMediaReads> reads_;
     QCache<QString, Entry> entries_;
-    QString oversizedKey_; // empty: none kept aside
-    Entry oversized_;
+    // Pictures too large to share the budget with another like them, newest last: two
+    // callers of such sizes would otherwise evict each other at every arrival.
+    QList<std::pair<QString, Entry>> aside_;
     QHash<QString, KeptStamp> stamps_;
     QSet<QString> inFlight_;
+    QSet<QString> wanted_; // reads under way that a caller showing nothing waits for
+    // The file's time and size each picture was last read from, by key: a read that finds
+    // them again made no picture a caller showing an earlier one lacks.
+    QHash<QString, KeptStamp> made_;
     qint64 recheckAfterMs_ = 1000;
     quint64 generation_ = 0;
     int readsQueued_ = 0;

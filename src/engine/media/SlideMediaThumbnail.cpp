@@ -25,7 +25,8 @@ QString videoThumbnailPath(const KelvaneEngine& engine, const QString& path)
 
 } // namespace
 
-QPixmap slideMediaThumbnail(const KelvaneEngine& engine, const Slide& slide, int side)
+QPixmap slideMediaThumbnail(const KelvaneEngine& engine, const Slide& slide, int side,
+                            SlideMediaPictures::Shown shown)
 {
     if (slide.kind != SlideKind::Image && slide.kind != SlideKind::Video)
         return {};
@@ -36,7 +37,19 @@ QPixmap slideMediaThumbnail(const KelvaneEngine& engine, const Slide& slide, int
     SlideMediaPictures* pictures = SlideMediaPictures::shared();
     if (candidate.isEmpty() || side <= 0 || !pictures)
         return {};
-    return pictures->picture(QFileInfo(candidate).absoluteFilePath(), side);
+    return pictures->picture(QFileInfo(candidate).absoluteFilePath(), side, shown);
+}
+
+bool slideMediaFileMissing(const Slide& slide)
+{
+    if (slide.kind != SlideKind::Image && slide.kind != SlideKind::Video)
+        return false;
+    const QString path = localPathFromUrl(slide.source);
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    if (path.isEmpty() || !pictures)
+        return false;
+    const SlideMediaPictures::Stamp stamp = pictures->fileStamp(QFileInfo(path).absoluteFilePath());
+    return stamp.known && stamp.fileSize < 0;
 }
 
 void whenSlideMediaThumbnailsArrive(QObject* context, std::function<void()> react)

@@ -10,6 +10,7 @@
 #include "output/OutputSettings.h"
 #include "output/power/KeepAwake.h"
 #include "render/slides/CountdownOverlay.h"
+#include "render/slides/ScaledImageRead.h"
 #include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideRenderer.h"
 #include "render/stage/StageLayoutPainting.h"
@@ -36,8 +37,6 @@ namespace {
 const QString kStageOutputId = u"stage"_s;
 constexpr int kMaxSlidePictures = 6;
 constexpr int kMaxThumbnails = 12;
-// Beyond this a picture is not worth scaling to; it also keeps QImage within its limits.
-constexpr int kMaxPictureSide = 16384;
 
 bool isMediaSlide(const Slide& slide)
 {
@@ -50,8 +49,8 @@ QRectF mediaFitRect(QSize size, const QRectF& frame, MediaFit fit)
 {
     if (fit == MediaFit::Stretch || size.isEmpty())
         return frame;
-    const QSize box(std::clamp(qRound(frame.width()), 0, kMaxPictureSide),
-                    std::clamp(qRound(frame.height()), 0, kMaxPictureSide));
+    const QSize box(std::clamp(qRound(frame.width()), 0, kMaxImageSide),
+                    std::clamp(qRound(frame.height()), 0, kMaxImageSide));
     const bool cover = fit == MediaFit::Fill || fit == MediaFit::Tile;
     const QSizeF scaled = size.scaled(box, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     QRectF result(QPointF(), scaled);
@@ -81,13 +80,28 @@ QString slideText(const Slide& slide)
     return {};
 }
 
-// The picture last shown for the key, so that one the shared cache let go of meanwhile
-// stays up while it is read again; the newest replaces it once it is in.
+// Whether the window still shows a picture it was given for the key.
 template <typename Cache>
-QPixmap keepShown(Cache& cache, const QString& key, const QPixmap& pixmap, int limit)
+SlideMediaPictures::Shown shownFor(const Cache& cache, const QString& key)
 {
-    if (pixmap.isNull())
+    return cache.contains(key) ? SlideMediaPictures::Shown::Earlier : SlideMediaPictures::Shown::Nothing;
+}
+
+// The picture last shown for the key, so that one the shared cache let go of meanwhile
+// stays up while it is read again; the newest replaces it once it is in. A file found
+// gone takes its picture with it.
+template <typename Cache>
+QPixmap keepShown(Cache& cache, const QString& key, const QPixmap& pixmap, int limit, const Slide& slide)
+{
+    if (pixmap.isNull()) {
+        if (!cache.contains(key))
+            return {};
+        if (slideMediaFileMissing(slide)) {
+            cache.remove(key);
+            return {};
+        }
         return cache.value(key);
+    }
     if (cache.size() > limit && !cache.contains(key))
         cache.clear();
     cache.insert(key, pixmap);
@@ -314,31 +328,47 @@ QPixmap StageDisplayWindow::pixmapForSource(StageObjectSource source)
     if (path.isEmpty())
         return {};
     // Asked every time: the shared cache answers from memory and tests the file now and then.
-    return keepShown(m_slideMediaCache, path, slideMediaThumbnail(*m_engine, *slide, 1920), kMaxThumbnails);
+    const QPixmap picture = slideMediaThumbnail(*m_engine, *slide, 1920, shownFor(m_slideMediaCache, path));
+    return keepShown(m_slideMediaCache, path, picture, kMaxThumbnails, *slide);
 }
 
-QPixmap StageDisplayWindow::currentSlidePixmap()
+QString StageDisplayWindow::currentSlideKey() const
 {
     if (!m_engine || !m_engine->liveCue())
         return {};
     const Slide slide = m_engine->rawLiveSlide();
-    if (!isMediaSlide(slide))
+    const QString path = isMediaSlide(slide) ? localPathFromUrl(slide.source) : QString();
+    return path.isEmpty() ? QString() : u"%1|%2x%3"_s.arg(path).arg(width()).arg(height());
+}
+
+QPixmap StageDisplayWindow::currentSlidePixmap()
+{
+    const QString key = currentSlideKey();
+    if (key.isEmpty())
         return {};
+    const Slide slide = m_engine->rawLiveSlide();
     const QString path = localPathFromUrl(slide.source);
-    if (path.isEmpty())
-        return {};
-    const QString key = u"%1|%2x%3"_s.arg(path).arg(width()).arg(height());
     // Read off this thread to cover the window, or a video's library thumbnail; until it
     // is in, the window shows the layout, as for a picture that is missing.
     QPixmap picture;
     SlideMediaPictures* pictures = SlideMediaPictures::shared();
     if (slide.kind == SlideKind::Image && pictures) {
-        const QSize window(std::clamp(width(), 1, kMaxPictureSide), std::clamp(height(), 1, kMaxPictureSide));
-        picture = pictures->picture(QFileInfo(path).absoluteFilePath(), window, ScaledFit::CoverUnenlarged);
+        const QSize window(std::clamp(width(), 1, kMaxImageSide), std::clamp(height(), 1, kMaxImageSide));
+        picture = pictures->picture(QFileInfo(path).absoluteFilePath(), window, ScaledFit::CoverUnenlarged,
+                                    shownFor(m_currentSlideCache, key));
     } else {
-        picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()));
+        picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()),
+                                      shownFor(m_currentSlideCache, key));
     }
-    return keepShown(m_currentSlideCache, key, picture, kMaxSlidePictures);
+    return keepShown(m_currentSlideCache, key, picture, kMaxSlidePictures, slide);
+}
+
+bool StageDisplayWindow::slideMediaCovers() const
+{
+    if (!m_liveVideoFrame.isNull() || !m_backgroundFrame.isNull())
+        return true;
+    const QString key = currentSlideKey();
+    return !key.isEmpty() && m_currentSlideCache.contains(key);
 }
 
 void StageDisplayWindow::dropProgramFrame()
@@ -404,6 +434,10 @@ StageLayoutSnapshot StageDisplayWindow::layoutSnapshot(const QSize& logical, qre
         if (const SlideMediaPictures::Stamp stamp = pictures->fileStamp(element.src); stamp.known)
             snapshot.fileStamps.insert(element.src, {stamp.fileTime, stamp.fileSize});
     }
+    // Under the slide's own picture the layout is not drawn: reading its pictures as well
+    // would only take budget and workers from the one shown.
+    if (slideMediaCovers())
+        return snapshot;
     const QHash<int, StageMediaRead> reads = stageMediaReads(shown, QRectF(QPointF(0, 0), QSizeF(logical)), ratio);
     for (auto read = reads.cbegin(); read != reads.cend(); ++read) {
         const QPixmap picture = pictures->picture(read->path, read->pixels, ScaledFit::Stretched);
@@ -427,9 +461,9 @@ void StageDisplayWindow::prepareLayoutPicture()
 const QImage& StageDisplayWindow::layoutPicture(bool mayWait)
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize logical(std::clamp(width(), 0, kMaxPictureSide), std::clamp(height(), 0, kMaxPictureSide));
+    const QSize logical(std::clamp(width(), 0, kMaxImageSide), std::clamp(height(), 0, kMaxImageSide));
     const QSize pixels = (QSizeF(logical) * ratio).toSize();
-    if (pixels.isEmpty() || pixels.width() > kMaxPictureSide || pixels.height() > kMaxPictureSide) {
+    if (pixels.isEmpty() || pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide) {
         m_layoutPicture = QImage();
         m_layoutKey.clear();
         return m_layoutPicture;

@@ -68,7 +68,12 @@ private:
     QString stageMessage() const;
     bool countdownOnStage() const;
     std::optional<Slide> nextSlide() const;
+    // The live media slide's picture for this window size; empty for any other slide.
+    QString currentSlideKey() const;
     QPixmap currentSlidePixmap();
+    // True when a video frame or the live slide's picture, as last shown, is drawn over
+    // the whole window.
+    bool slideMediaCovers() const;
     StageLayoutSnapshot layoutSnapshot(const QSize& logical, qreal ratio);
     void prepareLayoutPicture();
     const QImage& layoutPicture(bool mayWait);

@@ -1,5 +1,7 @@
 #include "render/slides/ImageCache.h"
 
+#include "render/slides/ScaledImageRead.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -125,8 +127,7 @@ QImage cachedImage(const QString& path)
 
 QImage cachedScaledImage(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
-    constexpr int kMaxSide = 16384;
-    if (path.isEmpty() || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
+    if (path.isEmpty() || size.isEmpty() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
         return {};
     const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
     const FileStamp stamp = stampOf(path);

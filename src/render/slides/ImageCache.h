@@ -18,7 +18,7 @@ QImage cachedImage(const QString& path);
 
 // The picture scaled (smoothly, ignoring its aspect) to `size` device pixels, carrying
 // `devicePixelRatio`; null when it cannot be read or the size is empty or beyond
-// 16384 x 16384.
+// kMaxImageSide (ScaledImageRead.h) on either side.
 QImage cachedScaledImage(const QString& path, const QSize& size, qreal devicePixelRatio = 1);
 
 // Drops every kept picture (tests, and callers that know files changed in place within

@@ -1,6 +1,7 @@
 #include "render/slides/QuickMessageCard.h"
 
 #include "render/slides/CountdownOverlay.h"
+#include "render/slides/ScaledImageRead.h"
 #include "render/slides/SlideLayerCache.h"
 #include "render/widgets/Fonts.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr double kLargestCachedGlyph = 64;
 // The message text's size over a 1080 px frame (paintQuickMessage).
 constexpr double kTextPixelsAt1080 = 72;
-constexpr int kMaxSide = 16384;
 
 QSize devicePixels(const QRectF& frame, qreal ratio)
 {
@@ -67,7 +67,7 @@ bool usesPicture(const QPainter& painter, const QRectF& frame, const QString& me
         !qFuzzyCompare(transform.m22(), ratio))
         return false;
     const QSize pixels = devicePixels(frame, ratio);
-    if (pixels.width() > kMaxSide || pixels.height() > kMaxSide)
+    if (pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide)
         return false;
     const QPointF origin = transform.map(frame.topLeft());
     return origin == origin.toPoint().toPointF() && QSizeF(pixels) == frame.size() * ratio;

@@ -7,9 +7,6 @@ namespace ryx {
 
 namespace {
 
-// Beyond it a covering copy is not worth making: QImage's own limit.
-constexpr int kMaxCoverSide = 16384;
-
 QSize scaledSize(QSize shown, QSize box, ScaledFit fit)
 {
     if (fit == ScaledFit::Within)
@@ -17,8 +14,8 @@ QSize scaledSize(QSize shown, QSize box, ScaledFit fit)
     if (fit == ScaledFit::Stretched)
         return box;
     const QSize cover = shown.scaled(box, Qt::KeepAspectRatioByExpanding);
-    if (cover.width() > shown.width() || cover.height() > shown.height() || cover.width() > kMaxCoverSide
-        || cover.height() > kMaxCoverSide)
+    if (cover.width() > shown.width() || cover.height() > shown.height() || cover.width() > kMaxImageSide
+        || cover.height() > kMaxImageSide)
         return shown;
     return cover;
 }

@@ -13,6 +13,10 @@ enum class EmbeddedOrientation { Ignored, Applied };
 // stretched to the box whatever its aspect, for a frame drawn pixel for pixel.
 enum class ScaledFit { Within, CoverUnenlarged, Stretched };
 
+// The longest side a picture is scaled, kept or drawn at: QImage's own limit, beyond which
+// a scaled copy is not worth making.
+inline constexpr int kMaxImageSide = 16384;
+
 // Far above any tile, far below what a hostile header can ask for: a 30,000 x 30,000
 // picture (3.4 GiB) is refused before a byte of it is allocated.
 inline constexpr int kScaledReadLimitMiB = 128;

@@ -5,6 +5,7 @@
 #include "model/theme/ContentLowerThirdSettings.h"
 #include "model/theme/LineFit.h"
 #include "model/theme/TextFit.h"
+#include "render/slides/ScaledImageRead.h"
 #include "render/slides/SlideRenderer.h"
 #include "render/widgets/Fonts.h"
 
@@ -42,7 +43,6 @@ namespace {
 constexpr qint64 kBudgetBytes = 128LL * 1024 * 1024;
 constexpr qsizetype kMaxLayers = 64;
 constexpr QSize kCanvas(1920, 1080);
-constexpr int kMaxSide = 16384;
 
 // The key: the fields in a fixed order, reals bit for bit (a NaN and an infinity draw
 // differently, so text forms that merge them will not do).
@@ -191,7 +191,7 @@ bool backgroundCovers(const SlideLayerParams& params)
 
 bool drawable(const QSize& size)
 {
-    return !size.isEmpty() && size.width() <= kMaxSide && size.height() <= kMaxSide;
+    return !size.isEmpty() && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide;
 }
 
 struct Delivery {

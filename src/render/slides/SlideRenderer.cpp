@@ -5,6 +5,7 @@
 #include "render/widgets/Fonts.h"
 #include "render/slides/ImageCache.h"
 #include "render/slides/ImageFit.h"
+#include "render/slides/ScaledImageRead.h"
 #include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideTokens.h"
 #include "render/slides/ThemeObjectPainter.h"
@@ -97,15 +98,14 @@ bool scalesAndMoves(const QTransform& transform)
 void drawPicture(QPainter& painter, const QRectF& canvas, const QString& path, const QImage& image, int mode,
                  Qt::ClipOperation clip)
 {
-    constexpr double kMaxSide = 16384; // beyond it no scaled copy is kept
     const QRectF target = fitImageRect(image.size(), canvas, mode);
     painter.save();
     painter.setClipRect(canvas, clip);
     const QTransform toDevice = painter.deviceTransform();
     if (scalesAndMoves(toDevice)) {
         const QRectF pixels = toDevice.mapRect(target);
-        const bool bounded = std::abs(pixels.left()) <= kMaxSide && std::abs(pixels.top()) <= kMaxSide
-            && pixels.width() <= kMaxSide && pixels.height() <= kMaxSide;
+        const bool bounded = std::abs(pixels.left()) <= kMaxImageSide && std::abs(pixels.top()) <= kMaxImageSide
+            && pixels.width() <= kMaxImageSide && pixels.height() <= kMaxImageSide;
         if (bounded) {
             // On whole device pixels, so the copy is laid down without resampling.
             const int left = int(std::lround(pixels.left()));

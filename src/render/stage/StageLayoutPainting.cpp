@@ -2,6 +2,7 @@
 
 #include "render/slides/ImageCache.h"
 #include "render/slides/ImageFit.h"
+#include "render/slides/ScaledImageRead.h"
 #include "render/slides/TextFitting.h"
 #include "render/widgets/Fonts.h"
 
@@ -28,8 +29,6 @@ constexpr double kDefaultCanvasHeight = 1080;
 // from a broken layout, and holding the numbers there keeps the painter's integer
 // arithmetic (and the size of a picture scaled for a frame) sound.
 constexpr double kMaxCanvases = 10;
-// Beyond it the image cache keeps no scaled copy.
-constexpr double kMaxScaledSide = 16384;
 
 double canvasExtent(double value, double fallback)
 {
@@ -109,7 +108,7 @@ void paintMedia(QPainter& painter, const QRectF& frame, const StageElement& elem
     }
     const qreal ratio = painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatio()) : 1;
     const QSizeF pixels = r.size() * ratio;
-    if (pixels.width() <= kMaxScaledSide && pixels.height() <= kMaxScaledSide) {
+    if (pixels.width() <= kMaxImageSide && pixels.height() <= kMaxImageSide) {
         const QSize whole(int(std::lround(pixels.width())), int(std::lround(pixels.height())));
         if (whole.isEmpty())
             return;
@@ -141,7 +140,7 @@ void paintSnapshotMedia(QPainter& painter, const QRectF& frame, const StageEleme
         return;
     }
     const qreal ratio = painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatio()) : 1;
-    if (r.width() * ratio > kMaxScaledSide || r.height() * ratio > kMaxScaledSide)
+    if (r.width() * ratio > kMaxImageSide || r.height() * ratio > kMaxImageSide)
         paintMedia(painter, frame, element); // past any kept copy: only a broken layout gets here
 }
 
@@ -324,7 +323,7 @@ QHash<int, StageMediaRead> stageMediaReads(const StageLayout& layout, const QRec
         if (!media || element.src.isEmpty())
             continue;
         const QSizeF pixels = placement.place(element).normalized().size() * scale;
-        if (pixels.width() > kMaxScaledSide || pixels.height() > kMaxScaledSide)
+        if (pixels.width() > kMaxImageSide || pixels.height() > kMaxImageSide)
             continue;
         const QSize whole(int(std::lround(pixels.width())), int(std::lround(pixels.height())));
         if (!whole.isEmpty())

@@ -206,19 +206,21 @@ void CuePlanWorkspace::addRunTile(QGridLayout* grid, int position, const Slide& 
         auto* picture = new QLabel;
         picture->setObjectName(u"RunTilePicture"_s);
         // The summary stands in until the picture is read off this thread, and for a file
-        // that is missing or does not read.
-        auto show = [picture, summary](const QPixmap& pixmap) {
+        // that is missing or does not read. A picture the shared cache let go of stays up
+        // while it is read again, unless its file is found gone.
+        auto show = [picture, summary, engine = engine, slide] {
+            const bool showing = !picture->pixmap().isNull();
+            const QPixmap pixmap = slideMediaThumbnail(
+                *engine, slide, 160, showing ? SlideMediaPictures::Shown::Earlier : SlideMediaPictures::Shown::Nothing);
             if (pixmap.isNull()) {
-                if (!picture->pixmap().isNull() || picture->text().isEmpty())
+                if (showing ? slideMediaFileMissing(slide) : picture->text().isEmpty())
                     setPlainLabelText(picture, summary);
             } else if (picture->pixmap().cacheKey() != pixmap.cacheKey()) {
                 picture->setPixmap(pixmap);
             }
         };
-        show(slideMediaThumbnail(*engine, slide, 160));
-        whenSlideMediaThumbnailsArrive(picture, [show, engine = engine, slide] {
-            show(slideMediaThumbnail(*engine, slide, 160));
-        });
+        show();
+        whenSlideMediaThumbnailsArrive(picture, show);
         picture->setFont(uiFont(13));
         picture->setWordWrap(true);
         picture->setStyleSheet(u"color:rgba(255,255,255,0.85);background:transparent;"_s);
