@@ -225,7 +225,7 @@ void MediaTray::showNodeMenu(const QString& id, const QPoint& globalPos)
                   [e, id] { e->setSmartPlaylistLayer(id, PlaylistLayer::Background); });
         addChoice(behaviour, tr("Foreground"), front, &chosen,
                   [e, id] { e->setSmartPlaylistLayer(id, PlaylistLayer::Foreground); });
-        // The same folder test the rail row makes when it is drawn.
+        // The folder's state from the last rescan, as the rail row shows it.
         addCommand(&menu, tr("Open File Location"), &chosen, [this, folder = node.smartDirectory] {
             openFolderOnDesktop(*tasks, this, folder);
         })->setEnabled(!smartFolderMissing(node));
