@@ -34,9 +34,11 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 struct MediaTrayBenchAccess {
-    static void applyRescan(MediaTray& tray, const QList<QPair<QString, QList<MediaAsset>>>& results)
+    // One found folder's files, read from the folder the playlist points at.
+    static void applyRescan(MediaTray& tray, const QString& playlistId, const QList<MediaAsset>& assets)
     {
-        tray.applySmartRescan(results);
+        const MediaPlaylist* playlist = tray.engine->mediaLibrary.findPlaylist(playlistId);
+        tray.applySmartRescan({{playlistId, playlist ? playlist->smartDirectory : QString(), true, assets}});
     }
     static bool importing(const MediaTray& tray) { return tray.importRunning || !tray.pendingImports.isEmpty(); }
     static void stopMediaCheck(MediaTray& tray) { tray.mediaCheckTimer->stop(); }
@@ -87,7 +89,7 @@ void BM_SmartFolderApply(benchmark::State& state)
     QSettings().setValue(u"prefs/manageMedia"_s, false);
     double files = 0;
     for (auto _ : state) {
-        Access::applyRescan(*f.tray, {{f.smartId, f.sets[0]}});
+        Access::applyRescan(*f.tray, f.smartId, f.sets[0]);
         // The refresh the engine's mediaChanged asked for.
         QCoreApplication::sendPostedEvents();
         state.PauseTiming();

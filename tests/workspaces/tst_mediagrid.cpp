@@ -434,7 +434,8 @@ void MediaGridTest::foregroundMemberOfThePlaylist()
 
 void MediaGridTest::emptyStates_data()
 {
-    QTest::addColumn<int>("selection"); // 0 All, 1 a playlist, 2 a folder, 3 a smart playlist
+    // 0 All, 1 a playlist, 2 a folder, 3 a smart playlist, 4 one whose folder is gone
+    QTest::addColumn<int>("selection");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("subtitle");
     QTest::newRow("video chip") << 0 << u"No Videos yet"_s << u"Drop files here, or click Add Files."_s;
@@ -442,6 +443,7 @@ void MediaGridTest::emptyStates_data()
     QTest::newRow("folder") << 2 << u"Folders hold playlists, not media"_s
                             << u"Select a playlist inside it, or right-click to add one."_s;
     QTest::newRow("smart, empty folder") << 3 << u"This folder has no media in it"_s << u"empty"_s;
+    QTest::newRow("smart, folder gone") << 4 << u"This smart playlist's folder can't be found"_s << u"gone"_s;
 }
 
 void MediaGridTest::emptyStates()
@@ -451,21 +453,22 @@ void MediaGridTest::emptyStates()
     QFETCH(QString, subtitle);
     addPicture(u"only.png"_s); // a photo, never shown below
     const PlaylistKind kinds[] = {PlaylistKind::Playlist, PlaylistKind::Playlist, PlaylistKind::Folder,
-                                  PlaylistKind::Smart};
+                                  PlaylistKind::Smart, PlaylistKind::Smart};
+    const bool smart = selection >= 3;
     if (selection == 0) {
         tray->kindFilter = 1;
     } else {
         tray->railMode = -1;
-        const QString folder = dir.filePath(u"empty"_s);
-        QDir().mkpath(folder);
-        tray->selectedPlaylistId = engine->createPlaylist(u"Walk-in"_s, kinds[selection], {},
-                                                          selection == 3 ? folder : QString());
-        if (selection == 3)
+        QDir().mkpath(dir.filePath(u"empty"_s));
+        const QString folder = smart ? dir.filePath(subtitle) : QString(); // the row names the folder
+        tray->selectedPlaylistId = engine->createPlaylist(u"Walk-in"_s, kinds[selection], {}, folder);
+        if (smart)
             subtitle = QDir::toNativeSeparators(folder);
     }
     tray->refreshGrid();
     showTray();
-    QCOMPARE(tray->emptyTitle->text(), title);
+    // A folder is known gone once the first rescan has tested it off the GUI thread.
+    QTRY_COMPARE(tray->emptyTitle->text(), title);
     QCOMPARE(tray->emptySubtitle->text(), subtitle);
     QVERIFY(tray->emptyTitle->isVisible());
     QCOMPARE(tray->gridModel->rowCount(), 0);

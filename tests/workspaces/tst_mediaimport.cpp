@@ -187,6 +187,8 @@ private slots:
     void newPlaylistFromAnItem_data();
     void newPlaylistFromAnItem();
     void smartRescansRunOneAtATime();
+    void rescanOfAFolderLeftMeanwhileIsDropped_data();
+    void rescanOfAFolderLeftMeanwhileIsDropped();
 };
 
 // Paths are relative to the test folder; "fifo:" makes a named pipe there, "link:" a link
@@ -691,6 +693,60 @@ void MediaImportTest::smartRescansRunOneAtATime()
     settle();
     QCOMPARE(outline(engine->mediaLibrary), u"Smart(a,b)"_s);
     QCOMPARE(engine->mediaLibrary.findPlaylist(smart)->assetIds.size(), 2);
+}
+
+void MediaImportTest::rescanOfAFolderLeftMeanwhileIsDropped_data()
+{
+    QTest::addColumn<QString>("then"); // the folder chosen while the first one's read is held
+    QTest::addColumn<QString>("outline");
+    QTest::newRow("back to the first folder") << u"A"_s << u"Smart(a,b)"_s;
+    QTest::newRow("on to a third folder") << u"C"_s << u"Smart(d)"_s;
+}
+
+// The folder is changed to B, and changed again while B is still being read: B's files
+// never reach the playlist, and the rescan that follows reads the folder it points at.
+void MediaImportTest::rescanOfAFolderLeftMeanwhileIsDropped()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, outline);
+    touch(u"A/a.png"_s);
+    touch(u"A/b.png"_s);
+    touch(u"B/c.png"_s);
+    touch(u"C/d.png"_s);
+    const QString smart = engine->createPlaylist(u"Smart"_s, PlaylistKind::Smart, {}, path(u"A"_s));
+    openTray();
+    tray->mediaCheckTimer->stop();
+    QVERIFY(QTest::qWaitFor([&] { return !tray->smartScanRunning && tray->tasks->runningCount() == 0; }));
+    settle();
+    QCOMPARE(::ryx::outline(engine->mediaLibrary), u"Smart(a,b)"_s);
+    const QStringList firstIds = engine->mediaLibrary.findPlaylist(smart)->assetIds;
+    engine->setMediaAssetFavorite(firstIds.first(), true);
+
+    QStringList seen; // the library at every announcement
+    connect(engine.get(), &KelvaneEngine::mediaChanged, tray.get(),
+            [&] { seen.append(::ryx::outline(engine->mediaLibrary)); });
+    QSemaphore entered;
+    QSemaphore release;
+    tray->rescanHook = [&](const QString&) {
+        entered.release();
+        release.tryAcquire(1, 20000);
+    };
+    engine->setSmartPlaylistDirectory(smart, path(u"B"_s));
+    tray->startSmartRescan(true);
+    QVERIFY(QTest::qWaitFor([&] { return entered.available() == 1; }));
+    engine->setSmartPlaylistDirectory(smart, path(then));
+    tray->startSmartRescan(true);
+    release.release(2);
+    QVERIFY(QTest::qWaitFor([&] { return entered.available() == 2 && !tray->smartScanRunning; }, 10000));
+    settle();
+
+    QCOMPARE(::ryx::outline(engine->mediaLibrary), outline);
+    QVERIFY2(!seen.contains(u"Smart(c)"_s), qPrintable(seen.join(u" / "_s)));
+    if (then == u"A"_s) {
+        // The same assets, so what the operator set on them stays.
+        QCOMPARE(engine->mediaLibrary.findPlaylist(smart)->assetIds, firstIds);
+        QVERIFY(engine->mediaAssetById(firstIds.first())->isFavorite);
+    }
 }
 
 } // namespace ryx

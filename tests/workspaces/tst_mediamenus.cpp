@@ -507,6 +507,8 @@ void MediaMenusTest::nodeMenuByKind()
     make(u"Lost"_s, PlaylistKind::Smart, {}, dir.filePath(u"gone"_s));
     engine->setSmartPlaylistLayer(ids.value(u"Lost"_s), PlaylistLayer::Foreground);
     openTray();
+    // The menu shows the folder's state from the first rescan, which tests it off the GUI thread.
+    QTRY_VERIFY(tray->smartFolderMissing(*engine->mediaLibrary.findPlaylist(ids.value(u"Lost"_s))));
     const auto levels = nodeMenu(node);
     const QStringList shown = levels.value(QString());
     QCOMPARE(shown.mid(shown.indexOf(u"Rename"_s)), entries);

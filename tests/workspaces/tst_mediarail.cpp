@@ -12,6 +12,7 @@
 #include "workspaces/mediatray/RailRow.h"
 #include "workspaces/mediatray/RenameEdit.h"
 #include "workspaces/mediatray/TrayDragData.h"
+#include "workspaces/mediatray/TrayTasks.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -277,11 +279,41 @@ private slots:
         QCOMPARE(tray->selectedPlaylistId, ids[u"NoDir"_s]);
         const auto icon = [&](const QString& node) { return row(node)->findChild<QLabel*>(u"RailKindIcon"_s); };
         QCOMPARE(tintOf(icon(u"NoDir"_s)), kMissing);
-        QCOMPARE(tintOf(icon(u"Gone"_s)), kMissing);
+        // A folder is known gone once the first rescan has tested it on its worker.
+        QTRY_COMPARE(tintOf(icon(u"Gone"_s)), kMissing);
         QVERIFY(tintOf(icon(u"Here"_s)) != kMissing);
         QCOMPARE(row(u"NoDir"_s)->toolTip(), u"No folder chosen"_s);
         QCOMPARE(row(u"Gone"_s)->toolTip(), plainToolTip(QDir::toNativeSeparators(existing.path() + u"/removed"_s)));
-        QVERIFY(!smartFolderMissing(*engine->mediaLibrary.findPlaylist(ids[u"Here"_s])));
+        QVERIFY(!tray->smartFolderMissing(*engine->mediaLibrary.findPlaylist(ids[u"Here"_s])));
+    }
+
+    // The rows take a folder's state from the rescans alone: a folder deleted on disk shows
+    // no warning until a rescan has read it, and one that comes back loses the warning at the
+    // next, though neither changes the library.
+    void smartFolderWarningFollowsTheRescans()
+    {
+        QTemporaryDir existing;
+        const QString folder = existing.filePath(u"Loops"_s);
+        QVERIFY(QDir().mkpath(folder));
+        make(u"Loops"_s, PlaylistKind::Smart, {}, folder);
+        openTray();
+        tray->mediaCheckTimer->stop();
+        QTRY_VERIFY(!tray->smartScanRunning && tray->tasks->runningCount() == 0);
+        settle();
+        const auto tint = [&] { return tintOf(row(u"Loops"_s)->findChild<QLabel*>(u"RailKindIcon"_s)); };
+        QVERIFY(tint() != kMissing);
+
+        QVERIFY(QDir(folder).removeRecursively());
+        tray->railShown.clear();
+        tray->rebuildRail();
+        QVERIFY2(tint() != kMissing, "the row tested the folder itself");
+        tray->startSmartRescan();
+        QTRY_COMPARE(tint(), kMissing);
+
+        QVERIFY(QDir().mkpath(folder));
+        tray->startSmartRescan();
+        QTRY_VERIFY(tint() != kMissing);
+        QCOMPARE(outline(engine->mediaLibrary), u"Loops()"_s);
     }
 
     void searchLeavesTheRowsAloneWhileARenameRemakesOnlyItsRow()

@@ -19,16 +19,6 @@ namespace ryx {
 
 namespace {
 
-bool isVideoKind(MediaAssetKind kind)
-{
-    return kind == MediaAssetKind::Video || kind == MediaAssetKind::Motion;
-}
-
-MediaFit chosenFitOr(const MediaAsset& asset, MediaFit fallback)
-{
-    return asset.scalingChosen ? asset.scaling : fallback;
-}
-
 Cue newMediaCue(const QString& title)
 {
     Cue cue;

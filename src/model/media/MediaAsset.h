@@ -42,4 +42,16 @@ struct MediaAsset {
 MediaAsset mediaAssetFromJson(const QJsonObject& object);
 QJsonObject mediaAssetToJson(const MediaAsset& asset);
 
+// The kinds that play in time: they loop or end, and go on air as video.
+inline bool isVideoKind(MediaAssetKind kind)
+{
+    return kind == MediaAssetKind::Video || kind == MediaAssetKind::Motion;
+}
+
+// The scaling the operator picked for the asset, else fallback, the place's own default.
+inline MediaFit chosenFitOr(const MediaAsset& asset, MediaFit fallback)
+{
+    return asset.scalingChosen ? asset.scaling : fallback;
+}
+
 } // namespace ryx

@@ -243,8 +243,24 @@ private:
     void queueImport(const TrayImport& import);
     void startNextImport();
     void applyImport(const TrayImport& import);
-    void applySmartRescan(const QList<QPair<QString, QList<MediaAsset>>>& results);
+    // One smart folder as the rescan's worker read it; found is false for a folder that
+    // was no directory, which brings no assets.
+    struct SmartScan {
+        QString playlistId;
+        QString directory;
+        bool found = false;
+        QList<MediaAsset> assets;
+    };
+    // Applies each scan whose playlist still points at the folder that was read; one that
+    // was pointed elsewhere meanwhile waits for the rescan that follows the change.
+    void applySmartRescan(const QList<SmartScan>& results);
+    // True for a smart playlist with no folder, or whose folder the last rescan found
+    // missing; it reads no file, so rows and menus can ask it on the GUI thread.
+    bool smartFolderMissing(const MediaPlaylist& node) const;
 
+    // The smart playlists whose folder the last rescan found missing, each with the folder
+    // it tested: a folder changed since counts as found until it is read.
+    QHash<QString, QString> missingSmartFolders;
     bool smartScanRunning = false;
     bool smartRescanAgain = false;
     // A test hook, empty in the program: the rescan's worker calls it with each smart
@@ -327,8 +343,6 @@ public:
 QString mediaKindLabel(int kind);
 QString mediaKindIconName(int kind);
 
-// True for a smart playlist whose directory is not set or is not an existing directory.
-bool smartFolderMissing(const MediaPlaylist& node);
 // Whether the selected playlist presents the asset in the foreground.
 bool isForegroundMember(const MediaPlaylist& playlist, const QString& assetId);
 

@@ -3,6 +3,7 @@
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaCopies.h"
 #include "model/media/MediaFiles.h"
+#include "workspaces/mediatray/MediaGridModel.h"
 #include "workspaces/mediatray/TrayTasks.h"
 
 #include <QApplication>
@@ -238,19 +239,18 @@ void MediaTray::startSmartRescan(bool queueIfRunning)
     smartScanRunning = true;
     const QPointer<MediaTray> self(this);
     tasks->start([self, folders, hook = rescanHook](const std::atomic_bool& cancelled) {
-        QList<QPair<QString, QList<MediaAsset>>> results;
+        QList<SmartScan> results;
         for (const auto& [id, directory] : folders) {
             if (cancelled)
                 return;
             if (hook)
                 hook(directory);
-            // A folder that is gone leaves its playlist as it is.
-            if (!QFileInfo(directory).isDir())
-                continue;
-            QList<MediaAsset> assets;
-            for (const QString& file : mediaFilesIn(directory))
-                assets.append(makeMediaAsset(file));
-            results.append({id, assets});
+            SmartScan scan{id, directory, QFileInfo(directory).isDir(), {}};
+            if (scan.found) {
+                for (const QString& file : mediaFilesIn(directory))
+                    scan.assets.append(makeMediaAsset(file));
+            }
+            results.append(std::move(scan));
         }
         if (cancelled)
             return;
@@ -264,15 +264,50 @@ void MediaTray::startSmartRescan(bool queueIfRunning)
     });
 }
 
-void MediaTray::applySmartRescan(const QList<QPair<QString, QList<MediaAsset>>>& results)
+void MediaTray::applySmartRescan(const QList<SmartScan>& results)
 {
     smartScanRunning = false;
-    for (const auto& [id, assets] : results)
-        engine->syncSmartPlaylist(id, assets);
+    const QHash<QString, QString> missingBefore = missingSmartFolders;
+    for (const SmartScan& scan : results) {
+        const MediaPlaylist* playlist = engine->mediaLibrary.findPlaylist(scan.playlistId);
+        if (!playlist || playlist->kind != PlaylistKind::Smart || playlist->smartDirectory != scan.directory)
+            continue;
+        if (!scan.found) {
+            // A folder that is gone leaves its playlist as it is.
+            missingSmartFolders.insert(scan.playlistId, scan.directory);
+            continue;
+        }
+        missingSmartFolders.remove(scan.playlistId);
+        engine->syncSmartPlaylist(scan.playlistId, scan.assets);
+    }
+    // The playlists deleted since are forgotten.
+    for (auto it = missingSmartFolders.begin(); it != missingSmartFolders.end();) {
+        if (engine->mediaLibrary.findPlaylist(it.key()))
+            ++it;
+        else
+            it = missingSmartFolders.erase(it);
+    }
+    // A folder found or lost changes the rows' warning and the empty grid's words, which
+    // no library change may announce.
+    if (missingSmartFolders != missingBefore) {
+        rebuildRail();
+        if (gridModel)
+            updateEmptyState(gridModel->rowCount() == 0);
+    }
     if (smartRescanAgain) {
         smartRescanAgain = false;
         startSmartRescan();
     }
+}
+
+bool MediaTray::smartFolderMissing(const MediaPlaylist& node) const
+{
+    if (node.kind != PlaylistKind::Smart)
+        return false;
+    if (node.smartDirectory.isEmpty())
+        return true;
+    const auto found = missingSmartFolders.constFind(node.id);
+    return found != missingSmartFolders.cend() && *found == node.smartDirectory;
 }
 
 } // namespace ryx

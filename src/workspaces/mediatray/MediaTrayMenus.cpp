@@ -50,11 +50,6 @@ QAction* addChoice(QMenu* menu, const QString& text, bool checked, Command* chos
     return action;
 }
 
-bool isTimed(MediaAssetKind kind)
-{
-    return kind == MediaAssetKind::Video || kind == MediaAssetKind::Motion;
-}
-
 struct FolderTarget {
     QString id;
     QString name;
@@ -114,9 +109,8 @@ void MediaTray::showAssetMenu(const QPoint& pos)
     menu.addSeparator();
 
     QMenu* scaling = menu.addMenu(tr("Scaling"));
-    const MediaFit shownFit = asset.scalingChosen ? asset.scaling
-                              : asset.kind == MediaAssetKind::Slides ? MediaFit::Fit
-                                                                      : MediaFit::Fill;
+    // The defaults the engine puts the asset on air with: deck pages fit, the rest fill.
+    const MediaFit shownFit = chosenFitOr(asset, asset.kind == MediaAssetKind::Slides ? MediaFit::Fit : MediaFit::Fill);
     const std::pair<QString, MediaFit> fits[] = {{tr("Scale to Fit"), MediaFit::Fit},
                                                  {tr("Scale to Fill"), MediaFit::Fill},
                                                  {tr("Stretch to Fill"), MediaFit::Stretch},
@@ -124,7 +118,7 @@ void MediaTray::showAssetMenu(const QPoint& pos)
     for (const auto& [text, fit] : fits)
         addChoice(scaling, text, shownFit == fit, &chosen, [e, id, fit] { e->setMediaAssetScaling(id, fit); });
 
-    if (isTimed(asset.kind)) {
+    if (isVideoKind(asset.kind)) {
         QMenu* loop = menu.addMenu(tr("Loop"));
         const std::pair<QString, LoopMode> modes[] = {
             {tr("Loop"), LoopMode::Loop},
@@ -181,7 +175,7 @@ void MediaTray::showAssetMenu(const QPoint& pos)
         menu.addSeparator();
     }
 
-    if (isTimed(asset.kind)) {
+    if (isVideoKind(asset.kind)) {
         QMenu* ends = menu.addMenu(tr("When Video Ends"));
         const bool once = asset.loopMode == LoopMode::Once;
         addChoice(ends, tr("Loop"), !once, &chosen, [e, id] { e->setMediaAssetLoopMode(id, LoopMode::Loop); });
@@ -231,7 +225,7 @@ void MediaTray::showNodeMenu(const QString& id, const QPoint& globalPos)
                   [e, id] { e->setSmartPlaylistLayer(id, PlaylistLayer::Background); });
         addChoice(behaviour, tr("Foreground"), front, &chosen,
                   [e, id] { e->setSmartPlaylistLayer(id, PlaylistLayer::Foreground); });
-        // The same folder test the rail row makes when it is drawn.
+        // The folder's state from the last rescan, as the rail row shows it.
         addCommand(&menu, tr("Open File Location"), &chosen, [this, folder = node.smartDirectory] {
             openFolderOnDesktop(*tasks, this, folder);
         })->setEnabled(!smartFolderMissing(node));

@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
@@ -66,13 +65,6 @@ QLabel* iconLabel(const QPixmap& pixmap)
 }
 
 } // namespace
-
-bool smartFolderMissing(const MediaPlaylist& node)
-{
-    if (node.kind != PlaylistKind::Smart)
-        return false;
-    return node.smartDirectory.isEmpty() || !QFileInfo(node.smartDirectory).isDir();
-}
 
 void MediaTray::rebuildRail()
 {
