@@ -11,8 +11,9 @@
 // every row is made anew. The change is announced straight
 // to the page, without the engine's save, and includes the rail's paint and the deferred
 // deletions.
-#include "common/WidgetBenchMain.h"
+#include "common/EventTurns.h"
 #include "common/FrameShare.h"
+#include "common/WidgetBenchMain.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
@@ -56,16 +57,15 @@ void BM_EditRailSlideStep(benchmark::State& state)
     rail->render(&target);
     for (auto _ : state) {
         // Wraps around before the end of the order, outside the measure.
-        if (engine.liveCueIndex >= kCues - 1 || engine.liveSlideIndex >= slidesPerCue - 1) {
+        // Across cues the last cue is the end; inside one the cue's last slide is.
+        if (across ? engine.liveCueIndex >= kCues - 1 : engine.liveSlideIndex >= slidesPerCue - 1) {
             state.PauseTiming();
             engine.goLive(0, 0);
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ryx::bench::sendPosted();
             state.ResumeTiming();
         }
         engine.next();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ryx::bench::sendPosted();
         rail->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
@@ -107,8 +107,7 @@ void BM_EditRailPresentationChanged(benchmark::State& state)
             edited.slides.first().lines = {u"Line %1"_s.arg(step)};
         }
         emit engine.presentationChanged();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ryx::bench::sendPosted();
         rail->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }

@@ -149,14 +149,14 @@ private slots:
         QCOMPARE(larger.size(), QSize(24, 24));
     }
 
-    // The colour's alpha is not applied: a translucent request draws the opaque hue, as an
-    // entry of its own.
+    // The colour's alpha is not applied: a translucent request draws the opaque hue, from
+    // the same entry.
     void drawsATranslucentColourOpaque()
     {
         const QPixmap opaque = tintedSvgPixmap(u"star"_s, QColor(245, 158, 11, 255), 14);
         const QPixmap translucent = tintedSvgPixmap(u"star"_s, QColor(245, 158, 11, 140), 14);
         QVERIFY(!opaque.isNull() && !translucent.isNull());
-        QVERIFY(opaque.cacheKey() != translucent.cacheKey());
+        QCOMPARE(translucent.cacheKey(), opaque.cacheKey());
         QCOMPARE(argbOf(translucent), argbOf(opaque));
         bool allInColor = false;
         QVERIFY(opaquePixels(argbOf(translucent), qRgb(245, 158, 11), &allInColor) > 10);

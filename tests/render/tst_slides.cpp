@@ -200,6 +200,29 @@ private slots:
 
     // A 200 x 100 photo, red on its left and blue on its right, stored with or without a
     // quarter turn to apply when shown; fitted within the box, or covering it unenlarged.
+    // The size check reads what a full decode would allocate: a PNG is decoded whole, so
+    // one past the limit is refused; a JPEG is decoded at the scaled size, so it is read.
+    void scaledReadWithinTheLimit_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("png past the limit") << QByteArray("png") << QSize();
+        QTest::newRow("jpeg past the limit") << QByteArray("jpeg") << QSize(100, 100);
+    }
+    void scaledReadWithinTheLimit()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, expected);
+        QImage photo(1024, 1024, QImage::Format_RGB32); // 4 MiB decoded against a 1 MiB limit
+        photo.fill(Qt::darkGreen);
+        const QString path = files_.filePath(u"large."_s + QString::fromLatin1(format));
+        QVERIFY(photo.save(path, format.constData()));
+        const QImage read = readScaledImage(path, QSize(100, 100), EmbeddedOrientation::Ignored, 1);
+        QCOMPARE(read.isNull(), expected.isEmpty());
+        if (!read.isNull())
+            QCOMPARE(read.size(), expected);
+    }
+
     void scaledReadFitsTheShownPicture_data()
     {
         QTest::addColumn<bool>("turned");

@@ -33,8 +33,9 @@ QImage readScaledImage(const QString& path, QSize box, EmbeddedOrientation orien
     reader.setAutoTransform(orient);
     const QSize stored = reader.size();
     if (stored.isValid()) {
-        // Refused here rather than by the decoder, so no format lets it through.
-        if (allocationLimitMiB > 0
+        // Refused here rather than by the decoder, so no format lets it through. A JPEG is
+        // decoded at the scaled size itself, which the reader's own limit then checks.
+        if (allocationLimitMiB > 0 && reader.format() != "jpeg"
             && qint64(stored.width()) * stored.height() * 4 > qint64(allocationLimitMiB) * 1024 * 1024)
             return {};
         // The scaled size is of the picture as stored; a quarter turn is applied after it.

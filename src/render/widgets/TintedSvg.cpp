@@ -49,13 +49,15 @@ QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSiz
     if (logicalSize < 1 || logicalSize > kMaxLogicalSize)
         return {};
     static QHash<QString, QPixmap> cache;
-    const QString key = tintedSvgCacheKey(name, color, logicalSize);
+    // The drawing takes only the hue, so every alpha of one hue shares one entry.
+    const QColor hue = QColor::fromRgb(color.rgb());
+    const QString key = tintedSvgCacheKey(name, hue, logicalSize);
     const auto found = cache.constFind(key);
     if (found != cache.cend())
         return found.value();
     if (cache.size() >= kMaxCachedPixmaps)
         cache.clear();
-    const QPixmap pixmap = renderTinted(name, color, logicalSize);
+    const QPixmap pixmap = renderTinted(name, hue, logicalSize);
     cache.insert(key, pixmap);
     return pixmap;
 }

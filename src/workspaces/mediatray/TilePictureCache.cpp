@@ -1,5 +1,6 @@
 #include "workspaces/mediatray/TilePictureCache.h"
 
+#include "model/Constants.h"
 #include "render/slides/ScaledImageRead.h"
 
 #include <QDateTime>
@@ -20,9 +21,7 @@ constexpr qint64 kDefaultMaxBytes = 64LL * 1024 * 1024;
 
 bool hasImageSuffix(const QString& path)
 {
-    static const QStringList suffixes = {u"png"_s, u"jpg"_s, u"jpeg"_s, u"gif"_s,
-                                         u"bmp"_s, u"webp"_s, u"heic"_s, u"tiff"_s};
-    return suffixes.contains(QFileInfo(path).suffix().toLower());
+    return kImageSuffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
 qint64 imageBytes(const QImage& image)
