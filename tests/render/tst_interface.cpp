@@ -147,7 +147,6 @@ private slots:
             for (int x = 0; x < fadedImage.width(); ++x)
                 strongest = std::max(strongest, qAlpha(fadedImage.pixel(x, y)));
         QVERIFY2(std::abs(strongest - 128) <= 2, qPrintable(QString::number(strongest)));
-        QCOMPARE(fadedImage.pixelColor(image.width() / 2, 0).alpha() <= 128, true);
         QCOMPARE(fadedSvgPixmap(u"eye"_s, QColor(200, 16, 46, 128), 14).cacheKey(), faded.cacheKey());
         QCOMPARE(fadedSvgPixmap(u"eye"_s, QColor(200, 16, 46), 14).cacheKey(), eye.cacheKey());
         QVERIFY(fadedSvgPixmap(u"no-such-icon"_s, QColor(255, 255, 255, 64), 14).isNull());

@@ -626,10 +626,7 @@ void MediaGridTest::realDragOfATileOntoAPlaylist()
     tray->refreshGrid();
     showTray();
     QCoreApplication::processEvents();
-    RailRow* target = nullptr;
-    for (RailRow* row : tray->findChildren<RailRow*>())
-        if (row->dragText == u"playlist:"_s + playlist)
-            target = row;
+    RailRow* target = TrayTestSupport::railRowOf(*tray, playlist);
     QVERIFY(target);
     QWidget* viewport = tray->grid->viewport();
     const QPoint start = centreOf(id);
