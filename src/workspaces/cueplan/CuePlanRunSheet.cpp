@@ -293,7 +293,7 @@ void CuePlanWorkspace::restyleRunSheet()
 void CuePlanWorkspace::markPreview(int position)
 {
     previewSlide = position;
-    rebuild();
+    restyleRunSheet(); // only the PVW mark moves
 }
 
 void CuePlanWorkspace::takeLive(int position)
