@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The folders under src/ keep their layers: no cycle, each links only folders below it.
+python3 scripts/layers.py
 jobs=${KELVANE_JOBS:-$(nproc)}
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON

@@ -9,9 +9,9 @@
 #include "common/FrameShare.h"
 #include "common/WidgetBenchMain.h"
 #include "editors/ExtrasDownloadDialog.h"
+#include "extras/ExtrasManager.h"
 #include "services/AccountSession.h"
 #include "services/GatewayClient.h"
-#include "services/extras/ExtrasManager.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -35,7 +35,7 @@
 #include "output/stream/StreamController.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/OutputBus.h"
-#include "import/inbox/WorkspaceWatcher.h"
+#include "inbox/WorkspaceWatcher.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/output/OutputPanel.h"
 #include "remote/RemoteAccessStore.h"
@@ -44,7 +44,7 @@
 #include "services/DetectionQuality.h"
 #include "services/Telemetry.h"
 #include "speech/models/SpeechModels.h"
-#include "speech/voice/OperatorVoiceController.h"
+#include "voice/OperatorVoiceController.h"
 #include "workspaces/mediatray/MediaTray.h"
 #include "services/AccountClient.h"
 

@@ -1,11 +1,11 @@
 #include "editors/ExtrasDownloadDialog.h"
 
+#include "extras/ExtrasManager.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
-#include "services/extras/ExtrasManager.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

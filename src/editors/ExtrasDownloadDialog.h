@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/extras/ExtrasPackage.h"
+#include "extras/ExtrasPackage.h"
 
 #include <QDialog>
 #include <QHash>

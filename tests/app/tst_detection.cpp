@@ -14,7 +14,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
-#include "speech/voice/OperatorVoiceController.h"
+#include "voice/OperatorVoiceController.h"
 
 #include "detection/DetectionControllerProbe.h"
 #include "detection/ModelFreeSeams.h"

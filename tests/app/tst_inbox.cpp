@@ -4,7 +4,7 @@
 
 #include "documents/packages/DocumentsFolder.h"
 #include "import/ImportFixtures.h"
-#include "import/inbox/WorkspaceWatcher.h"
+#include "inbox/WorkspaceWatcher.h"
 
 #include <QSettings>
 #include <QStatusBar>

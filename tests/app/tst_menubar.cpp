@@ -18,11 +18,11 @@
 #include "editors/theme/ThemeEditorDialog.h"
 #include "editors/StageLayoutCanvas.h"
 #include "engine/KelvaneEngine.h"
-#include "import/wizard/ImportWizardDialog.h"
+#include "importwizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "workspaces/mediatray/MediaTray.h"
-#include "speech/settings/DetectionSettingsDialog.h"
-#include "speech/settings/SongBankCard.h"
+#include "detectionsettings/DetectionSettingsDialog.h"
+#include "detectionsettings/SongBankCard.h"
 
 #include "../common/PulseSinks.h"
 

@@ -9,7 +9,7 @@
 #include "documents/packages/DocumentsFolder.h"
 #include "engine/KelvaneEngine.h"
 #include "import/ImportKinds.h"
-#include "import/wizard/ImportWizardDialog.h"
+#include "importwizard/ImportWizardDialog.h"
 #include "model/store/LocalFileOps.h"
 
 #include "../common/PulseSinks.h"

@@ -18,7 +18,7 @@
 #include "output/power/KeepAwake.h"
 #include "output/stream/StreamController.h"
 #include "panels/cueplan/CuePlanSidebar.h"
-#include "speech/voice/OperatorVoiceController.h"
+#include "voice/OperatorVoiceController.h"
 #include "workspaces/timing/LearnTimingDialog.h"
 
 #include "../common/MediaClips.h"

@@ -10,7 +10,7 @@
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
 #include "output/ndi/NdiRuntime.h"
-#include "speech/voice/OperatorVoiceController.h"
+#include "voice/OperatorVoiceController.h"
 
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"

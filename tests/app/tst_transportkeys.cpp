@@ -4,7 +4,7 @@
 // gives the keys back after a search field.
 #include "ShellTestSupport.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
 

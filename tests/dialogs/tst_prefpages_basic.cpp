@@ -7,6 +7,7 @@
 #include "../common/PulseSinks.h"
 
 #include "app/update/Updater.h"
+#include "detectionsettings/DetectionSettingsDialog.h"
 #include "dialogs/PreferencesDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/overlays/OverlayBus.h"
@@ -18,7 +19,6 @@
 #include "services/GatewayClient.h"
 #include "services/SongUsageLog.h"
 #include "services/Telemetry.h"
-#include "speech/settings/DetectionSettingsDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The extras download dialog against the TLS loopback fake, where every request lands.
 #include "editors/ExtrasDownloadDialog.h"
+#include "extras/ExtrasManager.h"
 #include "panels/PlainText.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "services/AccountSession.h"
 #include "services/GatewayClient.h"
-#include "services/extras/ExtrasManager.h"
 
 #include "common/DialogDriver.h"
 #include "common/FakeGateway.h"

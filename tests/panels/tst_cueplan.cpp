@@ -3,7 +3,7 @@
 // the Delete key of the service list.
 #include "CuePlanTestSupport.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "panels/library/LibrarySongModel.h"
 #include "panels/library/LibrarySongView.h"
 #include "render/widgets/Fonts.h"

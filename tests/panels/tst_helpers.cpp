@@ -3,7 +3,7 @@
 // support the panel tests share (a real engine with fixtures, the dialog driver).
 #include "PanelTestSupport.h"
 
-#include "app/common/ConfirmDelete.h"
+#include "appcommon/ConfirmDelete.h"
 #include "panels/CueKindIcon.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"

@@ -2,7 +2,7 @@
 // rows and their add buttons, the song context menu and both ways of removing songs.
 #include "PanelTestSupport.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "panels/library/LibrarySearch.h"
 #include "panels/library/LibrarySongDelegate.h"
 #include "panels/library/LibrarySongList.h"

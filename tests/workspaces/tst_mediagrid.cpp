@@ -5,7 +5,7 @@
 #include "../engine/EngineTestSupport.h"
 #include "TrayTestSupport.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioPlayout.h"
 #include "render/widgets/Fonts.h"

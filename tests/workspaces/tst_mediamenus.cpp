@@ -6,7 +6,7 @@
 #include "../engine/EngineTestSupport.h"
 #include "TrayTestSupport.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaPlayout.h"
 #include "workspaces/mediatray/MediaGrid.h"

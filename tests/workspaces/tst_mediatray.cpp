@@ -5,7 +5,7 @@
 // the delete context).
 #include "panels/PanelTestSupport.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "render/widgets/TintedSvg.h"
 #include "workspaces/mediatray/ClickRow.h"
 #include "workspaces/mediatray/MediaTray.h"

@@ -1,7 +1,7 @@
 // The main window's menu bar: every dialog, editor and service command in one place.
 #include "app/ShellWindow.h"
 
-#include "app/common/CheatSheetDialog.h"
+#include "appcommon/CheatSheetDialog.h"
 #include "app/shell/DialogOpeners.h"
 #include "app/shell/DocumentsFolderOpener.h"
 #include "app/shell/MenuCommands.h"
@@ -32,10 +32,10 @@
 #include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "output/atem/AtemDirector.h"
-#include "import/wizard/ImportWizardDialog.h"
+#include "importwizard/ImportWizardDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "services/Telemetry.h"
-#include "speech/settings/DetectionSettingsDialog.h"
+#include "detectionsettings/DetectionSettingsDialog.h"
 
 #include <QAction>
 #include <QApplication>

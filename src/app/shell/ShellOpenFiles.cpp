@@ -6,7 +6,7 @@
 
 #include "documents/packages/DocumentsFolder.h"
 #include "engine/KelvaneEngine.h"
-#include "import/wizard/ImportWizardDialog.h"
+#include "importwizard/ImportWizardDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -20,7 +20,7 @@
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
-#include "speech/voice/OperatorVoiceController.h"
+#include "voice/OperatorVoiceController.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

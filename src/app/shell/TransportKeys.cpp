@@ -1,8 +1,8 @@
 #include "app/shell/TransportKeys.h"
 
-#include "app/common/DeleteRouter.h"
 #include "app/shell/RowStepKeys.h"
 #include "app/shell/TextInputs.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The cue and plan menus, the new-plan input, the two cue editors and the service delete.
 #include "panels/cueplan/CuePlanSidebar.h"
 
-#include "app/common/ConfirmDelete.h"
+#include "appcommon/ConfirmDelete.h"
 #include "engine/KelvaneEngine.h"
 #include "model/service/SongTiming.h"
 #include "panels/PlainText.h"

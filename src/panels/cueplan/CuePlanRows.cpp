@@ -1,7 +1,7 @@
 // The cue plan: sections per service plan, the rows, the selection bar and "Add Cue".
 #include "panels/cueplan/CuePlanSidebar.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/onair/LowerThirdCue.h"
 #include "model/service/TextSlide.h"

@@ -1,6 +1,6 @@
 #include "panels/cueplan/CuePlanSidebar.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"

@@ -1,7 +1,7 @@
 #include "panels/library/LibrarySongList.h"
 
-#include "app/common/ConfirmDelete.h"
-#include "app/common/DeleteRouter.h"
+#include "appcommon/ConfirmDelete.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/library/LibrarySongDelegate.h"
 #include "panels/library/LibrarySongModel.h"

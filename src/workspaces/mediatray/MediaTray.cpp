@@ -1,6 +1,6 @@
 #include "workspaces/mediatray/MediaTray.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioPlayout.h"
 #include "engine/media/MediaPlayout.h"

@@ -2,7 +2,7 @@
 // play marks, clicks, drags and the empty state.
 #include "workspaces/mediatray/MediaTray.h"
 
-#include "app/common/DeleteRouter.h"
+#include "appcommon/DeleteRouter.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioPlayout.h"
 #include "engine/media/MediaFolders.h"

@@ -1,6 +1,6 @@
 #include "workspaces/mediatray/MediaTray.h"
 
-#include "app/common/ConfirmDelete.h"
+#include "appcommon/ConfirmDelete.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaPlayout.h"
 #include "engine/media/PlaylistTree.h"
