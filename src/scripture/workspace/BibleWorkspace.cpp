@@ -1,4 +1,6 @@
-// The Bible workspace's widget tree, its construction order and its wiring to the engine.
+// The Bible workspace's widget tree, its construction order and its wiring to the engine,
+// and the flows that cross its parts: a detected reference or a tile's context menu leads
+// to the place, the grid and the hand-off of the passage.
 #include "scripture/workspace/BibleWorkspace.h"
 
 #include "engine/KelvaneEngine.h"
@@ -456,6 +458,29 @@ void BibleWorkspace::toggleSuggestions()
     suggestionsScroll->setVisible(suggestionsExpanded);
     suggestionsChevron->setIcon(tintedSvgIcon(suggestionsExpanded ? u"chevron.down"_s : u"chevron.right"_s,
                                               QColor(255, 255, 255, 102), 11));
+}
+
+void BibleWorkspace::onVerseContextMenu(int verse, const QPoint& globalPosition)
+{
+    // The verse alone is the passage before the menu shows, so its entries act on it.
+    selectVerse(verse);
+    const QString studyBook = book;
+    const int studyChapter = chapter;
+
+    // Acted on after the menu has closed, so the study dialog does not nest in its loop.
+    switch (showVerseMenu(verse, globalPosition)) {
+    case VerseMenuChoice::TakeLive:
+        presentRange(true);
+        break;
+    case VerseMenuChoice::AddToPlan:
+        presentRange(false);
+        break;
+    case VerseMenuChoice::Study:
+        showScriptureStudyDialog(studyBook, studyChapter, verse);
+        break;
+    case VerseMenuChoice::None:
+        break;
+    }
 }
 
 void BibleWorkspace::goToDetected(bool show)

@@ -152,11 +152,14 @@ private:
     void onClickTimeout();
     void clearSelection();
     void updatePickBar();
-    // Reference entry and keyword search: the Return of the reference and search fields;
-    // the verse menu: a tile's context menu, which makes its verse the passage first.
+    // Reference entry and keyword search: the Return of the reference and search fields.
     void goToReference();
     void runKeywordSearch();
-    void showVerseMenu(int verse, const QPoint& globalPosition);
+    // A tile's context menu: its verse becomes the passage first, then the chosen entry is
+    // acted on once the menu has closed. The menu itself only reports the choice.
+    enum class VerseMenuChoice { None, TakeLive, AddToPlan, Study };
+    void onVerseContextMenu(int verse, const QPoint& globalPosition);
+    VerseMenuChoice showVerseMenu(int verse, const QPoint& globalPosition);
     QLineEdit* searchField = nullptr;
     int uniformTileTextHeight() const;
     void relayoutTileHeights();

@@ -1,5 +1,6 @@
 // The Bible workspace's direct ways to a passage: the reference field, the keyword search
-// and its result menu, and the context menu of a verse tile.
+// and its result menu, and the context menu of a verse tile, whose choice the workspace
+// acts on.
 #include "scripture/workspace/BibleWorkspace.h"
 
 #include "panels/PlainText.h"
@@ -139,29 +140,24 @@ void BibleWorkspace::runKeywordSearch()
     selectVerse(hit.verse);
 }
 
-void BibleWorkspace::showVerseMenu(int verse, const QPoint& globalPosition)
+BibleWorkspace::VerseMenuChoice BibleWorkspace::showVerseMenu(int verse, const QPoint& globalPosition)
 {
-    // The verse alone is the passage before the menu shows, so its entries act on it.
-    selectVerse(verse);
-
     QMenu menu;
     QAction* takeLive = menu.addAction(tr("Take Passage Live"));
     QAction* addToPlan = menu.addAction(tr("Add Passage to Plan"));
     menu.addSeparator();
     menu.addAction(tr("Preview (select)"));
     menu.addSeparator();
-    const QString studyBook = book;
-    const int studyChapter = chapter;
-    QAction* study = menu.addAction(mnemonicSafe(tr("Study %1 %2:%3…").arg(studyBook).arg(studyChapter).arg(verse)));
+    QAction* study = menu.addAction(mnemonicSafe(tr("Study %1 %2:%3…").arg(book).arg(chapter).arg(verse)));
 
-    // Acted on after the menu has closed, so the study dialog does not nest in its loop.
     QAction* chosen = menu.exec(globalPosition);
     if (chosen == takeLive)
-        presentRange(true);
-    else if (chosen == addToPlan)
-        presentRange(false);
-    else if (chosen == study)
-        showScriptureStudyDialog(studyBook, studyChapter, verse);
+        return VerseMenuChoice::TakeLive;
+    if (chosen == addToPlan)
+        return VerseMenuChoice::AddToPlan;
+    if (chosen == study)
+        return VerseMenuChoice::Study;
+    return VerseMenuChoice::None;
 }
 
 } // namespace ryx

@@ -204,7 +204,7 @@ void BibleWorkspace::rebuildVerseGrid()
         tile->setFixedHeight(tileHeight);
         tile->onClick = [this, v](Qt::KeyboardModifiers modifiers) { onVerseClicked(v, modifiers); };
         tile->onDoubleClick = [this, v] { onVerseDoubleClicked(v); };
-        tile->onContextMenu = [this, v](const QPoint& position) { showVerseMenu(v, position); };
+        tile->onContextMenu = [this, v](const QPoint& position) { onVerseContextMenu(v, position); };
         const bool selected = (v >= verseStart && v <= verseEnd) || selectedVerses.contains(v);
         // Styled before it joins the grid, so it is polished once.
         applyTileState(tile, live.contains(v) ? 2 : selected ? 1 : 0);
