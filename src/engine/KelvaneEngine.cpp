@@ -90,35 +90,6 @@ KelvaneEngine::~KelvaneEngine()
     m_deckWorker.reset();
 }
 
-void KelvaneEngine::loadFromStore()
-{
-    songs = store.loadSongs();
-    runningOrder = store.loadRunningOrder();
-    mediaLibrary.assets = store.loadMediaLibrary();
-    serviceTemplates = store.loadServiceTemplates();
-    mediaLibrary.playlists = store.loadMediaPlaylists();
-
-    // A stored copy of a built-in theme takes the built-in's place.
-    for (const Theme& stored : store.loadThemes()) {
-        const auto same = std::find_if(themes.begin(), themes.end(),
-                                       [&](const Theme& theme) { return theme.id == stored.id; });
-        if (same != themes.end())
-            *same = stored;
-        else
-            themes.append(stored);
-    }
-    const QString activeId = store.loadActiveThemeId();
-    if (!activeId.isEmpty()) {
-        for (const Theme& theme : std::as_const(themes)) {
-            if (theme.id == activeId) {
-                activeTheme = theme;
-                break;
-            }
-        }
-    }
-    loadScreenSetup();
-}
-
 // Construction steps and on-air paths whose owners are other parts of the engine. Each
 // keeps its place in the order so that filling it in changes nothing around it.
 
@@ -127,57 +98,9 @@ void KelvaneEngine::createMediaPlayout()
     mediaPlayout = new MediaPlayout(this);
 }
 
-void KelvaneEngine::loadScreenSetup()
-{
-    ScreenSetup setup = readScreenSetup(store);
-    looks = std::move(setup.looks);
-    activeLookId = std::move(setup.activeLookId);
-    stageLayouts = std::move(setup.stageLayouts);
-    activeStageLayoutId = std::move(setup.activeStageLayoutId);
-    screenModel = std::move(setup.screenModel);
-}
-
 // The lower thirds and the on-air extras live in KelvaneEngineExtras.cpp.
 
-// Persistence.
-
-void KelvaneEngine::persistRunningOrder()
-{
-    if (m_editBatch.active()) {
-        m_editBatch.saveRunningOrder();
-        return;
-    }
-    if (!store.isOpen())
-        return;
-    store.saveRunningOrder(runningOrder);
-    store.saveServiceTemplates(serviceTemplates);
-}
-
-void KelvaneEngine::persistThemes()
-{
-    if (!store.isOpen())
-        return;
-    store.saveThemes(themes);
-    store.saveActiveThemeId(activeTheme.id);
-}
-
-void KelvaneEngine::persistMediaLibrary()
-{
-    if (store.isOpen())
-        store.saveMediaLibrary(mediaLibrary.assets);
-}
-
-void KelvaneEngine::persistScreens()
-{
-    if (store.isOpen())
-        saveScreenModel(store, screenModel);
-}
-
-void KelvaneEngine::persistStageLayouts()
-{
-    if (store.isOpen())
-        saveStageLayouts(store, stageLayouts);
-}
+// Loading from the store and the savers live in persistence/EnginePersistence.cpp.
 
 // The live-change records.
 
