@@ -31,7 +31,6 @@ namespace ryx {
 namespace {
 
 const QString kCreditPlacementKey = u"song/creditPlacement"_s;
-const QString kThemesSeededKey = u"lowerThirdThemesSeeded"_s;
 
 StoreSafety librarySafety(const QString& databasePath)
 {
@@ -153,46 +152,7 @@ const Song* KelvaneEngine::songById(const QString& id) const
     return index < 0 ? nullptr : &songs.at(index);
 }
 
-// Theme collection.
-
-void KelvaneEngine::upsertTheme(const Theme& theme)
-{
-    const Theme incoming = theme; // may be an element of the list itself
-    for (Theme& existing : themes) {
-        if (existing.id != incoming.id)
-            continue;
-        existing = incoming;
-        const bool isActive = activeTheme.id == incoming.id;
-        if (isActive)
-            activeTheme = incoming;
-        persistThemes();
-        emit themesChanged();
-        if (isActive)
-            emit themeChanged();
-        return;
-    }
-    themes.append(incoming);
-    persistThemes();
-    emit themesChanged();
-}
-
-void KelvaneEngine::removeTheme(const QString& id)
-{
-    if (themes.size() < 2)
-        return;
-    const QString removed = id; // may be the id of the theme that goes
-    const auto it = std::find_if(themes.begin(), themes.end(), [&](const Theme& t) { return t.id == removed; });
-    if (it == themes.end())
-        return;
-    const bool wasActive = activeTheme.id == removed;
-    themes.erase(it);
-    if (wasActive)
-        activeTheme = themes.first();
-    persistThemes();
-    emit themesChanged();
-    if (wasActive)
-        emit themeChanged();
-}
+// Theme collection; its edits live in screens/ThemeEdits.cpp.
 
 const Theme& KelvaneEngine::themeOrActive(const QString& id) const
 {
@@ -228,33 +188,6 @@ LayerSet KelvaneEngine::visibleLayersForScreen(const QString& screenId) const
 int KelvaneEngine::outputTransitionMs(const QString& screenId, bool preview) const
 {
     return screenTransitionMs(*this, screenId, preview);
-}
-
-void KelvaneEngine::seedLowerThirdThemes()
-{
-    // At every start the seeded themes follow this version's presets, unless the operator
-    // switched their content lower thirds on.
-    if (refreshSeededLowerThirdThemes(themes)) {
-        for (const Theme& theme : std::as_const(themes)) {
-            if (theme.id == activeTheme.id) {
-                activeTheme = theme;
-                break;
-            }
-        }
-        persistThemes();
-        emit themesChanged();
-    }
-    // Once per library: a seeded theme the operator deleted later stays deleted.
-    if (!store.isOpen() || store.loadValue(kThemesSeededKey) == "true"_L1)
-        return;
-    const QList<Theme> missing =
-        missingSeededLowerThirdThemes(themes, tr("Lower Third — Static"), tr("Lower Third — Animated"));
-    if (!missing.isEmpty()) {
-        themes.append(missing);
-        persistThemes();
-        emit themesChanged();
-    }
-    store.putValue(kThemesSeededKey, u"true"_s);
 }
 
 // Live video controls and reports live in media/LiveVideoControls.cpp.
