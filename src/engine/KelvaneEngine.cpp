@@ -1,28 +1,22 @@
+// The engine's state and its construction. Its operations live beside their concerns:
+// persistence/ (store loading and savers), navigation/LiveNavigation.cpp (going live,
+// stepping, blanking, auto-advance), runningorder/ (cue edits, service templates, service
+// controls), songs/ (song library, edit batch), media/ (presenting media, the media library,
+// live video), screens/ (themes, looks, stage layouts, what each screen shows) and
+// KelvaneEngineExtras.cpp (lanes, quick screen, countdown, scene groups, lower thirds).
 #include "engine/KelvaneEngine.h"
 
-#include "engine/navigation/ArrangedSlides.h"
-#include "engine/navigation/CueIdentity.h"
 #include "engine/LiveChangeRecorder.h"
-#include "engine/screens/LookResolution.h"
-#include "engine/runningorder/RunningOrderEdits.h"
-#include "engine/screens/ScreenResolution.h"
-#include "engine/screens/ScreenSetupStore.h"
-#include "engine/navigation/SlideNavigation.h"
-#include "engine/runningorder/SlideSplit.h"
-#include "engine/songs/SongCreditLine.h"
-#include "engine/songs/SongCue.h"
-#include "engine/songs/SongEdits.h"
 #include "engine/media/DeckWorker.h"
 #include "engine/media/MediaPlayout.h"
-#include "looks/SeededLowerThirdThemes.h"
-#include "model/theme/BuiltInThemes.h"
+#include "engine/navigation/ArrangedSlides.h"
+#include "engine/navigation/SlideNavigation.h"
+#include "engine/runningorder/RunningOrderEdits.h"
+#include "engine/songs/SongEdits.h"
 #include "model/JsonRead.h"
-#include "model/service/SongSlides.h"
+#include "model/theme/BuiltInThemes.h"
 
 #include <QSettings>
-
-#include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -82,17 +76,20 @@ KelvaneEngine::~KelvaneEngine()
     m_deckWorker.reset();
 }
 
-// Construction steps and on-air paths whose owners are other parts of the engine. Each
-// keeps its place in the order so that filling it in changes nothing around it.
-
 void KelvaneEngine::createMediaPlayout()
 {
     mediaPlayout = new MediaPlayout(this);
 }
 
-// The lower thirds and the on-air extras live in KelvaneEngineExtras.cpp.
-
-// Loading from the store and the savers live in persistence/EnginePersistence.cpp.
+// Kept in the setting the constructor reads it from.
+void KelvaneEngine::setSongCreditPlacement(SongCreditPlacement placement)
+{
+    if (placement == songCreditPlacement)
+        return;
+    songCreditPlacement = placement;
+    QSettings().setValue(kCreditPlacementKey, songCreditPlacementWord(placement));
+    emit songCreditPlacementChanged();
+}
 
 // The live-change records.
 
@@ -110,7 +107,7 @@ void KelvaneEngine::recordBackgroundChange()
     ryx::recordBackgroundChange(latestLiveChange, outputTransitionMs(QString(), false), clock());
 }
 
-// Going live and navigation; the rest lives in navigation/LiveNavigation.cpp.
+// Small accessors.
 
 const Cue* KelvaneEngine::liveCue() const
 {
@@ -122,37 +119,17 @@ QList<Slide> KelvaneEngine::slidesForCue(const Cue& cue) const
     return arrangedSlides(cue);
 }
 
-void KelvaneEngine::setSongCreditPlacement(SongCreditPlacement placement)
-{
-    if (placement == songCreditPlacement)
-        return;
-    songCreditPlacement = placement;
-    QSettings().setValue(kCreditPlacementKey, songCreditPlacementWord(placement));
-    emit songCreditPlacementChanged();
-}
-
-// Running order, songs and media.
-
-// Running order; its edits live in runningorder/CueEdits.cpp, the service templates in
-// runningorder/ServiceTemplateEdits.cpp.
-
 const Cue* KelvaneEngine::cueById(const QString& id) const
 {
     const int index = indexOfCue(runningOrder, id);
     return index < 0 ? nullptr : &runningOrder.at(index);
 }
 
-// The edit batch lives in songs/EngineEditBatch.cpp.
-
-// Song library; its edits live in songs/SongLibraryEdits.cpp.
-
 const Song* KelvaneEngine::songById(const QString& id) const
 {
     const int index = indexOfSong(songs, id);
     return index < 0 ? nullptr : &songs.at(index);
 }
-
-// Theme collection; its edits live in screens/ThemeEdits.cpp.
 
 const Theme& KelvaneEngine::themeOrActive(const QString& id) const
 {
@@ -164,36 +141,5 @@ const Theme& KelvaneEngine::themeOrActive(const QString& id) const
     }
     return activeTheme;
 }
-
-// Screens, stage layouts and looks.
-
-QString KelvaneEngine::liveCueLookId() const
-{
-    const Cue* cue = liveCue();
-    return cue ? cue->lookID : QString();
-}
-
-QString KelvaneEngine::themeIdForScreen(const QString& screenId) const
-{
-    const Cue* cue = liveCue();
-    return resolveScreenThemeId(looks, liveCueLookId(), activeLookId, cue ? cue->themeID : QString(), activeTheme.id,
-                                themes.isEmpty() ? QString() : themes.first().id, screenId);
-}
-
-LayerSet KelvaneEngine::visibleLayersForScreen(const QString& screenId) const
-{
-    return screenVisibleLayers(looks, liveCueLookId(), activeLookId, screenModel, screenId);
-}
-
-int KelvaneEngine::outputTransitionMs(const QString& screenId, bool preview) const
-{
-    return screenTransitionMs(*this, screenId, preview);
-}
-
-// Live video controls and reports live in media/LiveVideoControls.cpp.
-
-// Slots whose behaviour other parts of the engine supply.
-
-// Presenting media, decks and the background live in media/KelvaneEngineMedia.cpp.
 
 } // namespace ryx
