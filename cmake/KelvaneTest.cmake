@@ -53,3 +53,11 @@ function(kelvane_add_test name)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/TsanForks.cpp)
   endif()
 endfunction()
+
+# kelvane_use_test_data(<test> <folder under tests/>): the test reads another folder's data,
+# such as the import tests' zip writer. A no-op where the test is not defined (ThreadSanitizer).
+function(kelvane_use_test_data name folder)
+  if(TEST ${name})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "KELVANE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/${folder}/data")
+  endif()
+endfunction()
