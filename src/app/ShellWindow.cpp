@@ -241,6 +241,8 @@ ShellWindow::ShellWindow(QWidget* parent)
 
     m_atem = new AtemDirector(m_engine, this);
     connect(m_atem, &AtemDirector::warning, this, &ShellWindow::showLongMessage);
+    connect(m_atem, &AtemDirector::linkChanged, this, &ShellWindow::refreshAtemPill);
+    refreshAtemPill();
 
     connect(AudioEngine::instance(), &AudioEngine::busFailed, this, &ShellWindow::showAudioBusFailure);
     connect(AudioEngine::instance(), &AudioEngine::playbackFailed, this, &ShellWindow::showAudioFileFailure);

@@ -153,6 +153,7 @@ public:
 
     // Top status bar: each refresh also runs once while the bar is built.
     void refreshNdiPill();
+    void refreshAtemPill();
     void refreshOutputHealthPill();
     void refreshOpMicPill();
     void refreshListenPill();
@@ -247,6 +248,7 @@ private:
     // Top status bar pills besides the matcher pill.
     QWidget* buildVenuePill();
     QWidget* buildNdiPill();
+    QWidget* buildAtemPill();
     QWidget* buildListenPill();
     QWidget* buildOpMicPill();
     QWidget* buildRecPill();
@@ -254,6 +256,9 @@ private:
     QLabel* m_ndiDot = nullptr;
     QLabel* m_ndiText = nullptr;
     QLabel* m_ndiCount = nullptr;
+    QWidget* m_atemPill = nullptr; // shown while switcher control is on
+    QLabel* m_atemDot = nullptr;
+    QLabel* m_atemText = nullptr;
     QWidget* m_outHealthPill = nullptr;
     QStringList m_outHealthShown; // what the chips show, to leave them alone when unchanged
     std::tuple<bool, int, bool> m_outHealthBlanking{false, 0, false};

@@ -1,5 +1,6 @@
 #include "setup/ScreenSetupDialog.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRouter.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
@@ -100,8 +101,18 @@ void ScreenSetupDialog::buildAudioTab(QBoxLayout* layout)
     });
     spatialLayout->addWidget(spatialSwitch);
     layout->addWidget(spatialRow);
-    if (spatial)
+    if (spatial) {
         addAudioRoleRow(layout, Binaural, tr("Operator headphones — spatial preview."), true);
+        const QAudioDevice headphones = router->deviceForRole(Binaural);
+        if (!headphones.isNull() && !AudioEngine::spatialPlaysOn(headphones)) {
+            QLabel* limit = makeMonoLabelWrapped(
+                tr("Spatial audio plays only on the computer's default sound output, so these headphones "
+                   "stay silent. To hear it, make them the default output in the system's sound settings."),
+                10, 0, kMissingColour, true);
+            limit->setObjectName(u"audioSpatialLimit"_s);
+            layout->addWidget(limit);
+        }
+    }
     layout->addSpacing(16);
 
     layout->addWidget(sectionCaption(tr("TRANSLATIONS")));

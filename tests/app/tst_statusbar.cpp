@@ -9,11 +9,13 @@
 #include "app/shell/StatusPills.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
+#include "output/atem/AtemDirector.h"
 #include "output/ndi/NdiRuntime.h"
 #include "voice/OperatorVoiceController.h"
 
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
+#include "../output/AtemTestSupport.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -128,6 +130,7 @@ private slots:
     void listenPill();
     void opMicPill_data();
     void opMicPill();
+    void atemPill();
     void pillClicks_data();
     void pillClicks();
     void pillActions();
@@ -145,9 +148,10 @@ void StatusBarTest::barLayout()
         if (QWidget* widget = bar->layout()->itemAt(i)->widget(); widget && !widget->objectName().isEmpty())
             names.append(widget->objectName());
     }
-    QCOMPARE(names, (QStringList{u"VenuePill"_s, u"NdiPill"_s, u"OutHealthPill"_s, u"ListenPill"_s, u"MatcherPill"_s,
+    QCOMPARE(names, (QStringList{u"VenuePill"_s, u"NdiPill"_s, u"AtemPill"_s, u"OutHealthPill"_s, u"ListenPill"_s, u"MatcherPill"_s,
                                  u"DetectionFollowControl"_s, u"OpMicPill"_s, u"RecPill"_s}));
     QVERIFY(!pill(*window, u"MatcherPill"_s)->isVisible());
+    QVERIFY(!pill(*window, u"AtemPill"_s)->isVisible()); // switcher control is off
     QCOMPARE(labels(pill(*window, u"VenuePill"_s)).at(1)->text(), u"NO VENUE"_s);
     QCOMPARE(labels(pill(*window, u"RecPill"_s)).at(1)->text(), u"REC"_s);
     for (const QString& name : {u"VenuePill"_s, u"NdiPill"_s, u"ListenPill"_s, u"OpMicPill"_s, u"RecPill"_s})
@@ -449,6 +453,36 @@ void StatusBarTest::opMicPill()
     QCOMPARE(text->styleSheet(), u"color:%1;background:transparent;"_s.arg(colour));
     QCOMPARE(mic->styleSheet(), pillStyle);
     QCOMPARE(mic->toolTip(), tip);
+}
+
+// A switcher set in the settings but not answering: the pill says the program keeps
+// trying, and turns once the switcher answers a later try.
+void StatusBarTest::atemPill()
+{
+    const quint16 port = atemtest::closedPort();
+    QVERIFY(port != 0);
+    auto window = shelltest::openWindow([port] { atemtest::writeSettings(true, u"127.0.0.1"_s, port); });
+    QWidget* atem = pill(*window, u"AtemPill"_s);
+    QVERIFY(!atem->isHidden());
+    auto* director = window->findChild<ryx::AtemDirector*>();
+    QVERIFY(director);
+    QTRY_COMPARE(director->link(), ryx::AtemDirector::Link::Retrying);
+    QCOMPARE(atem->toolTip(), u"The ATEM switcher is not answering. Trying again every 10 seconds."_s);
+    const QList<QLabel*> parts = labels(atem);
+    QCOMPARE(parts.at(1)->text(), u"ATEM"_s);
+    QCOMPARE(parts.at(0)->styleSheet(), u"color:#fff59e0b;font-size:6px;background:transparent;"_s);
+
+    atemtest::FakeSwitcher fake(port);
+    QVERIFY(fake.isBound());
+    director->setRetryIntervalMs(100); // the next try, without waiting out the interval
+    QCOMPARE(fake.next(), atemtest::kHello);
+    fake.send(atemtest::header(0x10, 0x8001, 0));
+    QTRY_COMPARE(atem->toolTip(), u"The ATEM switcher is connected."_s);
+    QCOMPARE(parts.at(0)->styleSheet(), u"color:#ff00c7c7;font-size:6px;background:transparent;"_s);
+
+    atemtest::writeSettings(false, u"127.0.0.1"_s, port);
+    director->reloadSettings();
+    QVERIFY(atem->isHidden());
 }
 
 void StatusBarTest::pillClicks_data()

@@ -356,12 +356,14 @@ private slots:
     {
         router->setSpatialEnabled(true);
         router->setRoleDevice(Binaural, "tr_fr");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^audio: spatial audio plays only on the system default output"_s));
+        QSignalSpy failures(engine, &AudioEngine::busFailed);
         engine->playCueAudio(mainOnly(), resolver());
         QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"foh"_s) && routeRunning(engine, u"monitor"_s), 5000);
         QTest::qWait(500);
         QCOMPARE(test::PulseSinks::streamsPerSink(), (QMap<QString, int>{{u"foh"_s, 1}, {u"monitor"_s, 1}}));
         QCOMPARE(engine->spatialDeviceId(), QByteArray());
+        QCOMPARE(failureTexts(failures),
+                 QStringList{u"Binaural / headphones | spatial audio plays only on the computer's default sound output"_s});
 
         router->setRoleDevice(Binaural, "binaural");
         QCOMPARE(engine->spatialDeviceId(), QByteArray("binaural"));

@@ -4,6 +4,7 @@
 #include "engine/KelvaneEngine.h"
 #include "output/atem/AtemClient.h"
 #include "output/atem/AtemDirector.h"
+#include "AtemTestSupport.h"
 
 #include <QFile>
 #include <QSettings>
@@ -14,29 +15,9 @@
 using namespace Qt::StringLiterals;
 using namespace ryx;
 
+using namespace atemtest;
+
 namespace {
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// A 12-byte header from the switcher: first byte, session id, packet id.
-QByteArray header(quint8 flags, quint16 session, quint16 packetId, int length = 12)
-{
-    QByteArray bytes(length, '\0');
-    bytes[0] = char(flags);
-    bytes[1] = char(length & 0xFF);
-    if (length >= 4) {
-        bytes[2] = char(session >> 8);
-        bytes[3] = char(session & 0xFF);
-    }
-    if (length >= 12) {
-        bytes[10] = char(packetId >> 8);
-        bytes[11] = char(packetId & 0xFF);
-    }
-    return bytes;
-}
 
 QByteArray ack(quint16 session, quint16 packetId)
 {
@@ -48,71 +29,6 @@ QByteArray ack(quint16 session, quint16 packetId)
     bytes[4] = char(packetId >> 8);
     bytes[5] = char(packetId & 0xFF);
     return bytes;
-}
-
-const QByteArray kHello = hex("10 0C 00 00 00 00 00 00 00 00 00 00");
-
-// A switcher that speaks the client's subset: it records what arrives and answers the
-// last sender.
-class FakeSwitcher {
-public:
-    FakeSwitcher() { bound_ = socket_.bind(QHostAddress::LocalHost, 0); }
-
-    bool isBound() const { return bound_; }
-    quint16 port() const { return socket_.localPort(); }
-
-    // Collects until `count` datagrams have arrived in all, or five seconds pass.
-    bool waitFor(qsizetype count)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                collect();
-                return received_.size() >= count;
-            },
-            5000);
-    }
-    QByteArray next()
-    {
-        if (!waitFor(1))
-            return {};
-        return received_.takeFirst();
-    }
-    // Everything received so far, without waiting.
-    QList<QByteArray> take()
-    {
-        collect();
-        return std::exchange(received_, {});
-    }
-    void send(const QByteArray& datagram) { socket_.writeDatagram(datagram, peer_, peerPort_); }
-    void send(const char* data, qint64 size) { socket_.writeDatagram(data, size, peer_, peerPort_); }
-
-private:
-    void collect()
-    {
-        while (socket_.hasPendingDatagrams()) {
-            QByteArray datagram(qMax<qint64>(socket_.pendingDatagramSize(), 0), Qt::Uninitialized);
-            const qint64 got = socket_.readDatagram(datagram.data(), datagram.size(), &peer_, &peerPort_);
-            if (got < 0)
-                break;
-            datagram.truncate(got);
-            received_.append(datagram);
-        }
-    }
-
-    QUdpSocket socket_;
-    bool bound_ = false;
-    QHostAddress peer_;
-    quint16 peerPort_ = 0;
-    QList<QByteArray> received_;
-};
-
-// A loopback port nothing listens on.
-quint16 closedPort()
-{
-    QUdpSocket probe;
-    if (!probe.bind(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.localPort();
 }
 
 qint64 residentKiB()
@@ -132,22 +48,6 @@ QList<int> statuses(const QSignalSpy& spy)
     for (const QList<QVariant>& args : spy)
         values.append(args.at(0).toInt());
     return values;
-}
-
-Cue switcherCue(const QString& title, int input, int macro = -1)
-{
-    Cue cue;
-    cue.title = title;
-    cue.atemTrigger = AtemTrigger{input, macro};
-    return cue;
-}
-
-void writeSettings(bool enabled, const QVariant& host, const QVariant& port)
-{
-    QSettings settings;
-    settings.setValue(u"atemEnabled"_s, enabled);
-    settings.setValue(u"atemHost"_s, host);
-    settings.setValue(u"atemPort"_s, port);
 }
 
 QUdpSocket* currentSocket(QObject* owner)
@@ -296,13 +196,12 @@ void AtemTest::silentSwitcherTimesOut()
     QCOMPARE(statuses(spy), (QList<int>{1, 3}));
     QVERIFY(!client.cutToInput(3));
 
-    // A late answer does not revive the session; a new one starts from the beginning.
+    // A late answer connects the session it answers; a new one starts from the beginning.
     fake.send(header(0x10, 0x8001, 0));
-    QTest::qWait(50);
-    QCOMPARE(client.status(), int(AtemClient::SocketError));
+    QTRY_COMPARE(client.status(), int(AtemClient::Connected));
     QVERIFY(fake.take().isEmpty());
     client.connectTo(u"127.0.0.1"_s, fake.port());
-    QCOMPARE(statuses(spy), (QList<int>{1, 3, 0, 1}));
+    QCOMPARE(statuses(spy), (QList<int>{1, 3, 2, 0, 1}));
     QCOMPARE(fake.next(), kHello);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
+#include "model/service/Slide.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/study/ScriptureStudyDialog.h"
 #include "scripture/workspace/BibleWorkspace.h"
@@ -166,6 +167,15 @@ struct Study {
         return true;
     }
 
+    // Romans 8 of the online translation already held, each verse "<word> <number>".
+    void holdRomans8(const QString& word)
+    {
+        QStringList verses;
+        for (int v = 1; v <= 30; ++v)
+            verses.append(u"%1 %2"_s.arg(word).arg(v));
+        bible->storeOnlineChapter(u"esv"_s, u"Romans"_s, 8, verses);
+    }
+
     ~Study()
     {
         delete dialog.data();
@@ -211,6 +221,7 @@ private slots:
     void crossReferenceCaption();
     void cardClickNavigatesAndTvOnlyDisplays();
     void displayTwiceGivesTwoCues();
+    void onlineDisplayIsLicensed();
     void missingVerseNeverGoesOnAir();
     void markupShowsLiterally();
     void chosenTranslationStaysCurrent();
@@ -342,6 +353,30 @@ void StudyTest::displayTwiceGivesTwoCues()
     QVERIFY(dialog.isVisible());
 }
 
+// The slide shown from an online translation is marked licensed, as the workspace's are,
+// and keeps the mark in the service file; one from an installed translation is not.
+void StudyTest::onlineDisplayIsLicensed()
+{
+    Study study;
+    QVERIFY(study.goOnline());
+    study.holdRomans8(u"licensed"_s);
+    QVERIFY(study.bible->setCurrentTranslation(u"esv"_s));
+    ScriptureStudyDialog& dialog = study.open(kRomans828);
+    study.click(visible<QAbstractButton>(dialog, u"studyDisplay"_s));
+    QCOMPARE(study.engine->runningOrder.size(), 1);
+    const Slide online = study.engine->rawLiveSlide();
+    QCOMPARE(online.verses, QStringList{u"28. licensed 28"_s});
+    QVERIFY(online.isLicensed);
+    QCOMPARE(slideToJson(online).value(u"isLicensed"_s), QJsonValue(true));
+
+    QVERIFY(study.bible->setCurrentTranslation(u"asv"_s));
+    delete study.dialog.data();
+    ScriptureStudyDialog& installed = study.open(kRomans828);
+    study.click(visible<QAbstractButton>(installed, u"studyDisplay"_s));
+    QCOMPARE(study.engine->liveCueIndex, 1);
+    QVERIFY(!study.engine->rawLiveSlide().isLicensed);
+}
+
 void StudyTest::missingVerseNeverGoesOnAir()
 {
     Study study;
@@ -425,10 +460,7 @@ void StudyTest::onlineChapterHeldSendsNothing()
 {
     Study study;
     QVERIFY(study.goOnline());
-    QStringList verses;
-    for (int v = 1; v <= 30; ++v)
-        verses.append(u"held %1"_s.arg(v));
-    study.bible->storeOnlineChapter(u"esv"_s, u"Romans"_s, 8, verses);
+    study.holdRomans8(u"held"_s);
     ScriptureStudyDialog& dialog = study.open(kRomans828);
     study.toggleCompare();
     QCOMPARE(rowLabel(dialog, u"esv"_s)->text(), u"held 28"_s);

@@ -192,6 +192,7 @@ private slots:
     void codesThatChangeNothing_data();
     void codesThatChangeNothing();
     void spatialHidesWithoutForgetting();
+    void spatialLimitShown();
     void azimuthStoredOnReleaseOnly();
     void unpluggedBetweenRebuilds();
     // Unloads every sink: last.
@@ -432,6 +433,27 @@ void SetupAudioTest::spatialHidesWithoutForgetting()
     tab.clickSpatial();
     QCOMPARE(tab.one<QToolButton>(u"audioRole/binaural"_s)->text(), kWedge);
     QCOMPARE(tab.one<QSlider>(u"audioAzimuth/fr"_s)->value(), 45);
+}
+
+// Headphones on a device other than the default output hear no spatial sound: the tab says
+// so under their row, and not once they are the default output or off.
+void SetupAudioTest::spatialLimitShown()
+{
+    QSettings settings;
+    settings.setValue(u"audio/spatial"_s, true);
+    settings.setValue(u"audio/role/binaural"_s, QByteArray("wedge"));
+    AudioTab tab;
+    auto* limit = tab.one<QLabel>(u"audioSpatialLimit"_s);
+    QVERIFY(limit);
+    QVERIFY(limit->isVisible());
+    QCOMPARE(limit->text(), u"Spatial audio plays only on the computer's default sound output, so these headphones "
+                            "stay silent. To hear it, make them the default output in the system's sound settings."_s);
+
+    QVERIFY(tab.choose(tab.one<QToolButton>(u"audioRole/binaural"_s), m_default));
+    QCOMPARE(tab.one<QToolButton>(u"audioRole/binaural"_s)->text(), m_default);
+    QVERIFY(tab.none<QLabel>(u"audioSpatialLimit"_s));
+    QVERIFY(tab.choose(tab.one<QToolButton>(u"audioRole/binaural"_s), u"Off"_s));
+    QVERIFY(tab.none<QLabel>(u"audioSpatialLimit"_s));
 }
 
 void SetupAudioTest::azimuthStoredOnReleaseOnly()

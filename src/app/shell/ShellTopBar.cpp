@@ -12,6 +12,7 @@
 #include "dialogs/VenuesDialog.h"
 #include "editors/NDIInstallDialog.h"
 #include "engine/KelvaneEngine.h"
+#include "output/atem/AtemDirector.h"
 #include "output/OutputBus.h"
 #include "output/feeds/FeedSnapshot.h"
 #include "output/ndi/NdiRuntime.h"
@@ -119,6 +120,7 @@ QWidget* ShellWindow::buildTopStatusBar()
 
     layout->addWidget(buildVenuePill());
     layout->addWidget(buildNdiPill());
+    layout->addWidget(buildAtemPill());
     m_outHealthPill = makePill(u"OutHealthPill"_s);
     m_outHealthPill->layout()->setSpacing(6);
     layout->addWidget(m_outHealthPill);
@@ -227,6 +229,43 @@ void ShellWindow::refreshNdiPill()
     }
     setPillTint(m_ndiDot, m_ndiText, dot, opacity);
     m_ndiPill->setToolTip(tip);
+}
+
+// The switcher director is made after the bar; it refreshes the pill from then on.
+QWidget* ShellWindow::buildAtemPill()
+{
+    m_atemPill = makePill(u"AtemPill"_s);
+    m_atemDot = makeDot();
+    m_atemText = makeMonoLabel(u"ATEM"_s, 9, 1.5, QColor(255, 255, 255, 102));
+    m_atemPill->layout()->addWidget(m_atemDot);
+    m_atemPill->layout()->addWidget(m_atemText);
+    m_atemPill->hide();
+    return m_atemPill;
+}
+
+void ShellWindow::refreshAtemPill()
+{
+    if (!m_atemPill)
+        return;
+    const AtemDirector::Link link = m_atem ? m_atem->link() : AtemDirector::Link::Off;
+    m_atemPill->setVisible(link != AtemDirector::Link::Off);
+    switch (link) {
+    case AtemDirector::Link::Off:
+        return;
+    case AtemDirector::Link::Connecting:
+        setPillTint(m_atemDot, m_atemText, QColor(255, 255, 255, 102), 0.6);
+        m_atemPill->setToolTip(tr("Connecting to the ATEM switcher…"));
+        return;
+    case AtemDirector::Link::Connected:
+        setPillTint(m_atemDot, m_atemText, QColor(0, 199, 199, 255), 0.95);
+        m_atemPill->setToolTip(tr("The ATEM switcher is connected."));
+        return;
+    case AtemDirector::Link::Retrying:
+        setPillTint(m_atemDot, m_atemText, QColor(245, 158, 11, 255), 0.95);
+        m_atemPill->setToolTip(tr("The ATEM switcher is not answering. Trying again every %1 seconds.")
+                                   .arg(AtemDirector::kRetryIntervalMs / 1000));
+        return;
+    }
 }
 
 void ShellWindow::refreshOutputHealthPill()

@@ -498,21 +498,39 @@ void AudioEngine::onRouterChanged()
         startSpatial(m_mainUrl);
 }
 
+// Qt 6.4's spatial engine refuses a device of its own (it counts as running from the
+// moment it is made) and plays on the default output of that moment.
+bool AudioEngine::spatialPlaysOn(const QAudioDevice& device)
+{
+    return !device.isNull() && device.id() == QMediaDevices::defaultAudioOutput().id();
+}
+
+QString AudioEngine::spatialLimitReason()
+{
+    return u"spatial audio plays only on the computer's default sound output"_s;
+}
+
 void AudioEngine::startSpatial(const QUrl& url)
 {
     stopSpatial();
     AudioRouter* router = AudioRouter::instance();
     const QAudioDevice device = router->deviceForRole(Binaural);
-    if (!router->isSpatialEnabled() || device.isNull() || url.isEmpty())
-        return;
-    // Qt 6.4's QAudioEngine ignores setOutputDevice and always plays on the default output
-    // of the moment it was made; the headphone mix must not land on another device.
-    if (device.id() != QMediaDevices::defaultAudioOutput().id()) {
-        qWarning("audio: spatial audio plays only on the system default output, and the "
-                 "binaural device %s is not it -- no spatial sound",
-                 qPrintable(device.description()));
+    if (!router->isSpatialEnabled() || device.isNull()) {
+        m_spatialRefusedId.clear();
         return;
     }
+    if (url.isEmpty())
+        return;
+    if (!spatialPlaysOn(device)) {
+        // The headphone mix must not land on another device. Said once per device chosen,
+        // not at every router change or cue.
+        if (m_spatialRefusedId != device.id()) {
+            m_spatialRefusedId = device.id();
+            emit busFailed(AudioRouter::roleDisplayName(Binaural), spatialLimitReason());
+        }
+        return;
+    }
+    m_spatialRefusedId.clear();
     m_spatialEngine = new QAudioEngine(this);
     m_spatialEngine->start();
     m_spatialEngine->setOutputMode(QAudioEngine::Headphone);

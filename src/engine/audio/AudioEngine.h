@@ -3,6 +3,7 @@
 #include "engine/audio/CueAudioSink.h"
 #include "model/service/AudioTrigger.h"
 
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QList>
@@ -76,6 +77,11 @@ public:
     // The sinks are Qt's unless replaced; takes effect for routes opened after the call.
     void setSinkFactory(CueAudioSinkFactory factory);
 
+    // Whether the spatial sound can play on the device: only on the default output.
+    static bool spatialPlaysOn(const QAudioDevice& device);
+    // Why there is no spatial sound on another device, as a route's failure reads.
+    static QString spatialLimitReason();
+
     static QStringList routeKeysFor(const QString& language);
     static QString routeLabel(const QString& key);
 
@@ -143,6 +149,7 @@ private:
     QAudioEngine* m_spatialEngine = nullptr;
     QSpatialSound* m_spatialSound = nullptr;
     QByteArray m_spatialDeviceId;
+    QByteArray m_spatialRefusedId; // the binaural device last reported as unable to play it
 
     int m_nextJobId = 1;
     quint64 m_nextSerial = 1;

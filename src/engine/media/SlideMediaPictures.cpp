@@ -39,6 +39,12 @@ qint64 costKiB(const QPixmap& picture)
     return qint64(picture.width()) * picture.height() * 4 / 1024 + 1;
 }
 
+QString pictureKey(const QString& path, QSize box, ScaledFit fit)
+{
+    return path + u'\x1f' + QString::number(int(fit)) + u':' + QString::number(box.width()) + u'x'
+        + QString::number(box.height());
+}
+
 } // namespace
 
 // The queue the reader threads drain. It outlives the cache while a reader still holds it,
@@ -126,8 +132,7 @@ QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fi
 {
     if (path.isEmpty() || box.isEmpty())
         return {};
-    const QString key = path + u'\x1f' + QString::number(int(fit)) + u':' + QString::number(box.width()) + u'x'
-        + QString::number(box.height());
+    const QString key = pictureKey(path, box, fit);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const Entry* kept = keptEntry(key);
     if (kept && now - kept->checkedAt < recheckAfterMs_)
@@ -141,6 +146,16 @@ QPixmap SlideMediaPictures::picture(const QString& path, QSize box, ScaledFit fi
     if (!kept && shown == Shown::Nothing)
         wanted_.insert(key);
     return answer;
+}
+
+bool SlideMediaPictures::firstReadUnderWay(const QString& path, QSize box, ScaledFit fit) const
+{
+    const QString key = pictureKey(path, box, fit);
+    if (!inFlight_.contains(key))
+        return false;
+    if (entries_.contains(key))
+        return false;
+    return std::none_of(aside_.cbegin(), aside_.cend(), [&](const auto& held) { return held.first == key; });
 }
 
 void SlideMediaPictures::queueRead(const Job& job)

@@ -46,6 +46,10 @@ public:
     // or stretched to the exact pixels of a frame.
     QPixmap picture(const QString& path, QSize box, ScaledFit fit, Shown shown = Shown::Nothing);
 
+    // True while the picture has never been read and a read of it is under way: a caller
+    // that showed something else keeps that up rather than a stand-in meanwhile.
+    bool firstReadUnderWay(const QString& path, QSize box, ScaledFit fit) const;
+
     // The file's time and size as a read last found them; not known until one has. Asking
     // queues a test of the file, as for a picture, and a change found is announced as
     // pictures are, so a caller keying what it draws by the file draws it again.

@@ -88,7 +88,7 @@ void AtemClient::readReplies()
             const AtemHeaderPacket ack = atemAckPacket(sessionId_, reply.packetId);
             socket->write(ack.data(), ack.size());
         }
-        if (sessionId_ != 0 && status_ == Connecting) {
+        if (sessionId_ != 0 && status_ != Connected) {
             replyTimer_.stop();
             setStatus(Connected);
         }

@@ -27,7 +27,8 @@ public:
 
     // Starts a new session, always from session id 0 and packet id 0. Connected only once
     // the switcher has answered with a session id; SocketError on a socket error or when
-    // no answer comes within kReplyTimeoutMs.
+    // no answer comes within kReplyTimeoutMs. An answer that comes later still connects:
+    // a switcher slow to wake is taken up as soon as it speaks.
     void connectTo(const QString& host, quint16 port);
     void close();
     // True only when connected and the whole packet was written.

@@ -27,7 +27,48 @@ AtemDirector::AtemDirector(KelvaneEngine* engine, QObject* parent)
 {
     if (engine_)
         connect(engine_, &KelvaneEngine::liveChanged, this, &AtemDirector::onLiveChanged);
+    retryTimer_.setInterval(kRetryIntervalMs);
+    connect(&retryTimer_, &QTimer::timeout, this, &AtemDirector::retry);
     reloadSettings();
+}
+
+AtemDirector::Link AtemDirector::link() const
+{
+    return link_;
+}
+
+void AtemDirector::onClientStatus(int status)
+{
+    Link link = Link::Off;
+    if (enabled_ && !host_.isEmpty()) {
+        if (status == AtemClient::Connected) {
+            link = Link::Connected;
+            failedOnce_ = false;
+            retryTimer_.stop();
+        } else if (status == AtemClient::SocketError || failedOnce_) {
+            // An error or an unanswered hello: the session stays open for a late answer,
+            // and a new one is tried on the timer.
+            link = Link::Retrying;
+            failedOnce_ = true;
+            if (!retryTimer_.isActive())
+                retryTimer_.start();
+        } else {
+            link = Link::Connecting;
+        }
+    }
+    if (link == link_)
+        return;
+    link_ = link;
+    emit linkChanged(link);
+}
+
+void AtemDirector::retry()
+{
+    if (!client_ || !enabled_ || host_.isEmpty() || client_->status() == AtemClient::Connected) {
+        retryTimer_.stop();
+        return;
+    }
+    client_->connectTo(host_, port_);
 }
 
 void AtemDirector::reloadSettings()
@@ -37,15 +78,22 @@ void AtemDirector::reloadSettings()
     const QString host = settings.value("atemHost"_L1).toString().trimmed();
     const quint16 port = atemPortFromSetting(settings.value("atemPort"_L1));
 
-    if (!enabled_ || host.isEmpty()) {
+    host_ = enabled_ ? host : QString();
+    port_ = port;
+    failedOnce_ = false;
+    retryTimer_.stop();
+    if (host_.isEmpty()) {
         if (client_)
             client_->close();
+        onClientStatus(AtemClient::Disconnected);
         return;
     }
-    if (!client_)
+    if (!client_) {
         client_ = new AtemClient(this);
+        connect(client_, &AtemClient::statusChanged, this, &AtemDirector::onClientStatus);
+    }
     warned_ = false;
-    client_->connectTo(host, port);
+    client_->connectTo(host_, port_);
 }
 
 void AtemDirector::onLiveChanged()

@@ -353,14 +353,35 @@ QPixmap StageDisplayWindow::currentSlidePixmap()
     QPixmap picture;
     SlideMediaPictures* pictures = SlideMediaPictures::shared();
     if (slide.kind == SlideKind::Image && pictures) {
-        const QSize window(std::clamp(width(), 1, kMaxImageSide), std::clamp(height(), 1, kMaxImageSide));
-        picture = pictures->picture(QFileInfo(path).absoluteFilePath(), window, ScaledFit::CoverUnenlarged,
+        picture = pictures->picture(QFileInfo(path).absoluteFilePath(), slidePictureBox(), ScaledFit::CoverUnenlarged,
                                     shownFor(m_currentSlideCache, key));
     } else {
         picture = slideMediaThumbnail(*m_engine, slide, std::max(width(), height()),
                                       shownFor(m_currentSlideCache, key));
     }
     return keepShown(m_currentSlideCache, key, picture, kMaxSlidePictures, slide);
+}
+
+QSize StageDisplayWindow::slidePictureBox() const
+{
+    return {std::clamp(width(), 1, kMaxImageSide), std::clamp(height(), 1, kMaxImageSide)};
+}
+
+bool StageDisplayWindow::slidePictureAwaited() const
+{
+    SlideMediaPictures* pictures = SlideMediaPictures::shared();
+    if (!pictures || currentSlideKey().isEmpty())
+        return false;
+    const Slide slide = m_engine->rawLiveSlide();
+    if (slide.kind != SlideKind::Image)
+        return false;
+    const QString path = QFileInfo(localPathFromUrl(slide.source)).absoluteFilePath();
+    return pictures->firstReadUnderWay(path, slidePictureBox(), ScaledFit::CoverUnenlarged);
+}
+
+void StageDisplayWindow::rememberShown(const QPixmap& pixmap, const QImage& image, const QRectF& target)
+{
+    m_shown = {true, size(), pixmap, image, target};
 }
 
 bool StageDisplayWindow::slideMediaCovers() const
@@ -518,6 +539,7 @@ void StageDisplayWindow::paintEvent(QPaintEvent*)
     const QRectF whole = rect();
     if (m_engine && m_engine->blank && !m_engine->quickScreen.shown && m_engine->clearTarget != 1) {
         painter.fillRect(whole, Qt::black);
+        rememberShown({}, {}, {});
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -531,7 +553,6 @@ void StageDisplayWindow::paintEvent(QPaintEvent*)
         painter.fillRect(whole, QColor(0, 0, 0, 130));
     }
 
-    m_mediaDrawn = false;
     QImage media = m_liveVideoFrame;
     MediaFit fit = m_liveVideoFit;
     if (media.isNull()) {
@@ -540,25 +561,31 @@ void StageDisplayWindow::paintEvent(QPaintEvent*)
     }
     if (media.isNull() && m_engine)
         fit = m_engine->rawLiveSlide().fit;
+    painter.save();
+    painter.setClipRect(whole);
     if (!media.isNull()) {
-        painter.save();
-        painter.setClipRect(whole);
-        painter.drawImage(mediaFitRect(media.size(), whole, fit), media);
-        painter.restore();
-        m_mediaDrawn = true;
+        const QRectF target = mediaFitRect(media.size(), whole, fit);
+        painter.drawImage(target, media);
+        rememberShown({}, media, target);
     } else if (const QPixmap slidePicture = currentSlidePixmap(); !slidePicture.isNull()) {
-        painter.save();
-        painter.setClipRect(whole);
-        painter.drawPixmap(mediaFitRect(slidePicture.size(), whole, fit), slidePicture, slidePicture.rect());
-        painter.restore();
-        m_mediaDrawn = true;
-    }
-
-    if (!m_mediaDrawn) {
+        const QRectF target = mediaFitRect(slidePicture.size(), whole, fit);
+        painter.drawPixmap(target, slidePicture, slidePicture.rect());
+        rememberShown(slidePicture, {}, target);
+    } else if (m_shown.valid && m_shown.window == size() && slidePictureAwaited()) {
+        // The picture is being read: what was shown stays up rather than the layout.
+        if (!m_shown.pixmap.isNull())
+            painter.drawPixmap(m_shown.target, m_shown.pixmap, m_shown.pixmap.rect());
+        else if (!m_shown.image.isNull())
+            painter.drawImage(m_shown.target, m_shown.image);
+        else
+            painter.fillRect(whole, Qt::black);
+    } else {
         const QImage& picture = layoutPicture(true);
         if (!picture.isNull())
             painter.drawImage(QPointF(0, 0), picture);
+        rememberShown({}, picture, QRectF(QPointF(0, 0), picture.deviceIndependentSize()));
     }
+    painter.restore();
 
     m_messageCard.paint(painter, whole, stageMessage(), this);
     if (countdownOnStage()) {

@@ -70,7 +70,11 @@ private:
     std::optional<Slide> nextSlide() const;
     // The live media slide's picture for this window size; empty for any other slide.
     QString currentSlideKey() const;
+    QSize slidePictureBox() const;
     QPixmap currentSlidePixmap();
+    // True while the live image slide's picture has not been read yet but is on its way.
+    bool slidePictureAwaited() const;
+    void rememberShown(const QPixmap& pixmap, const QImage& image, const QRectF& target);
     // True when a video frame or the live slide's picture, as last shown, is drawn over
     // the whole window.
     bool slideMediaCovers() const;
@@ -84,7 +88,17 @@ private:
     MediaFit m_liveVideoFit = MediaFit::Fill;
     QImage m_backgroundFrame;
     MediaFit m_backgroundFit = MediaFit::Fill;
-    bool m_mediaDrawn = false;
+    // What the window last showed whole under the message and the countdown, at the size
+    // it was shown at: it stays up while the live image slide's picture is first read, so
+    // the layout never flashes in between. Neither picture set: black.
+    struct ShownPicture {
+        bool valid = false;
+        QSize window;
+        QPixmap pixmap;
+        QImage image;
+        QRectF target;
+    };
+    ShownPicture m_shown;
     QImage m_heldProgramFrame; // the last one shown, up while the next is drawn
     quint64 m_programGeneration = 0;
     bool m_programPending = false; // drawn ahead, not handed over yet

@@ -385,6 +385,8 @@ void ScriptureStudyDialog::displayLive(const VerseLocation& verse)
     slide.kind = SlideKind::Scripture;
     slide.reference = verse.label();
     slide.translation = bible->currentTranslation().toUpper();
+    // As every other scripture slide: an online translation's text is licensed.
+    slide.isLicensed = bible->isOnlineTranslation(bible->currentTranslation());
     slide.verses = {u"%1. %2"_s.arg(verse.verse).arg(text)};
     cue.slides = {slide};
     engine->appendCue(cue);
