@@ -3,6 +3,7 @@
 // Shared by the stream panel tests: a stream output that records what it is asked and can
 // refuse to open or drop its connection, and the panel's parts by object name.
 #include "engine/KelvaneEngine.h"
+#include "model/secrets/SecretStore.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamOutput.h"
 #include "output/stream/StreamPanelDialog.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace streamtest {
 
@@ -117,6 +119,24 @@ inline QLineEdit* keyField(QWidget& d) { return part<QLineEdit>(d, "streamKey");
 inline QLineEdit* urlField(QWidget& d) { return part<QLineEdit>(d, "streamUrl"); }
 inline QPushButton* goLiveButton(QWidget& d) { return part<QPushButton>(d, "streamGoLive"); }
 inline QLabel* statusLabel(QWidget& d) { return part<QLabel>(d, "streamStatus"); }
+
+// What the keychain holds for the stream key, or nothing when it did not answer in time.
+inline std::optional<ryx::SecretStore::Result> keychainEntry()
+{
+    std::optional<ryx::SecretStore::Result> result;
+    QObject context;
+    ryx::SecretStore::read(QStringLiteral("stream/rtmpKey"), &context,
+                           [&](const ryx::SecretStore::Result& r) { result = r; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        return std::nullopt;
+    return result;
+}
+
+inline QString keychainKey()
+{
+    const std::optional<ryx::SecretStore::Result> entry = keychainEntry();
+    return entry && entry->status == ryx::SecretStore::Status::Ok ? entry->secret : QStringLiteral("<none>");
+}
 
 // Replaces a field's text the way an operator does: select all, type, press Enter.
 inline void retype(QLineEdit* field, const QString& text)

@@ -347,10 +347,10 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("masked");
         QTest::newRow("url") << QByteArray("Opening 'rtmp://host:1935/live/abc123' for writing\n")
-                             << QByteArray("Opening 'rtmp://host:1935/live/****' for writing\n");
+                             << QByteArray("Opening 'rtmp://host:1935/****' for writing\n");
         QTest::newRow("upper case, deeper path") << QByteArray("RTMPS://host/app/a/b?x=1 done")
-                                                 << QByteArray("RTMPS://host/app/**** done");
-        QTest::newRow("no key") << QByteArray("rtmp://host/live") << QByteArray("rtmp://host/live");
+                                                 << QByteArray("RTMPS://host/**** done");
+        QTest::newRow("application only") << QByteArray("rtmp://host/live") << QByteArray("rtmp://host/****");
         QTest::newRow("other text") << QByteArray("rtmp packet size 4096") << QByteArray("rtmp packet size 4096");
     }
 

@@ -49,22 +49,6 @@ Screen screen(const QString& id, const QString& name, ScreenRole role)
     return s;
 }
 
-std::optional<SecretStore::Result> keychainEntry()
-{
-    std::optional<SecretStore::Result> result;
-    QObject context;
-    SecretStore::read(u"stream/rtmpKey"_s, &context, [&](const SecretStore::Result& r) { result = r; });
-    if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
-        return std::nullopt;
-    return result;
-}
-
-QString keychainKey()
-{
-    const std::optional<SecretStore::Result> entry = keychainEntry();
-    return entry && entry->status == SecretStore::Status::Ok ? entry->secret : u"<none>"_s;
-}
-
 // The recording streams (source outputs) of the PulseAudio server on the named input.
 QStringList capturesOf(const QString& source)
 {
