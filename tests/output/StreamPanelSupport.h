@@ -9,6 +9,7 @@
 #include "output/stream/StreamPanelDialog.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 
@@ -119,6 +121,32 @@ inline QLineEdit* keyField(QWidget& d) { return part<QLineEdit>(d, "streamKey");
 inline QLineEdit* urlField(QWidget& d) { return part<QLineEdit>(d, "streamUrl"); }
 inline QPushButton* goLiveButton(QWidget& d) { return part<QPushButton>(d, "streamGoLive"); }
 inline QLabel* statusLabel(QWidget& d) { return part<QLabel>(d, "streamStatus"); }
+
+// Every message the program logged since the capture was installed (or last cleared).
+inline QStringList& capturedLog()
+{
+    static QStringList log;
+    return log;
+}
+
+inline void installLogCapture()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        capturedLog().append(message);
+        if (previous)
+            previous(type, context, message);
+    });
+}
+
+// Whether the settings file, as written to disk, holds the text anywhere.
+inline bool settingsFileHolds(const QString& text)
+{
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8());
+}
 
 // What the keychain holds for the stream key, or nothing when it did not answer in time.
 inline std::optional<ryx::SecretStore::Result> keychainEntry()

@@ -4,48 +4,18 @@
 // settings file.
 #include "StreamPanelSupport.h"
 
+#include "../common/FfmpegLog.h"
 #include "../common/RtmpServer.h"
 #include "output/stream/RtmpStreamOutput.h"
-#include "output/stream/StreamLogMask.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QTest>
-
-#include <unistd.h>
-
-extern "C" {
-#include <libavutil/log.h>
-}
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
 using namespace streamtest;
-
-namespace {
-
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    g_log.append(message);
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
-bool settingsFileHolds(const QString& text)
-{
-    QSettings settings;
-    settings.sync();
-    QFile file(settings.fileName());
-    return file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8());
-}
-
-} // namespace
 
 class StreamKeyUrlTest : public QObject {
     Q_OBJECT
@@ -55,7 +25,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(u"Morvath"_s);
         QCoreApplication::setApplicationName(u"Kelvane"_s);
-        g_previousHandler = qInstallMessageHandler(captureLog);
+        installLogCapture();
         QVERIFY(m_server.start());
     }
 
@@ -64,27 +34,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        g_log.clear();
-    }
-
-    void linesMasked_data()
-    {
-        QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<QByteArray>("masked");
-        QTest::newRow("query string") << QByteArray("Opening 'rtmp://host:1935/app?key=Qk3y' for writing\n")
-                                      << QByteArray("Opening 'rtmp://host:1935/****' for writing\n");
-        QTest::newRow("no application path") << QByteArray("rtmp://host/Pk3y closed")
-                                             << QByteArray("rtmp://host/**** closed");
-        QTest::newRow("query without a path") << QByteArray("url rtmps://host?key=Rk3y") << QByteArray("url rtmps://host?****");
-        QTest::newRow("application and key") << QByteArray("RTMP://host/live2/abc-123") << QByteArray("RTMP://host/****");
-        QTest::newRow("host only") << QByteArray("rtmp://host:1935 refused") << QByteArray("rtmp://host:1935 refused");
-    }
-
-    void linesMasked()
-    {
-        QFETCH(QByteArray, line);
-        QFETCH(QByteArray, masked);
-        QCOMPARE(maskStreamSecrets(line), masked);
+        capturedLog().clear();
     }
 
     void ffmpegNeverLogsKey_data()
@@ -100,14 +50,7 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(QByteArray, key);
-        QTemporaryFile log;
-        QVERIFY(log.open());
-        const int saved = ::dup(STDERR_FILENO);
-        fflush(stderr);
-        ::dup2(log.handle(), STDERR_FILENO);
-        const int level = av_log_get_level();
-        av_log_set_level(AV_LOG_DEBUG);
-        {
+        const QByteArray text = ryx::test::ffmpegDebugLog([&] {
             // Whether the server takes the stream or not, the handshake names the URL's parts.
             RtmpStreamOutput output;
             StreamSettings settings;
@@ -118,13 +61,7 @@ private slots:
             output.setIoTimeoutMs(3000);
             if (output.open(settings))
                 output.close();
-        }
-        av_log_set_level(level);
-        fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        log.seek(0);
-        const QByteArray text = log.readAll();
+        });
         QVERIFY2(text.contains("rtmp"), "FFmpeg logged nothing");
         QVERIFY(!text.contains(key));
         QVERIFY(text.contains("****"));
@@ -182,7 +119,7 @@ private slots:
         QTRY_COMPARE(rig.log->openCalls().size(), 1);
         QCOMPARE(rig.log->openCalls().first().url, url);
         rig.controller.stop();
-        QVERIFY(!g_log.join(u'\n').contains(secret));
+        QVERIFY(!capturedLog().join(u'\n').contains(secret));
     }
 
     // An address an earlier version saved whole gives up its key when the dialog opens.

@@ -1,5 +1,6 @@
 // What one phone's socket can cost the computer: frames a client must mask, pings that
 // draw pongs a phone never collects, and how many connections one address may hold.
+#include "common/ProcessMemory.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
 #include "remote/MdnsResponder.h"
@@ -8,7 +9,6 @@
 #include "remote/RemoteServer.h"
 #include "services/AccountSession.h"
 
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -19,18 +19,7 @@ using namespace Qt::StringLiterals;
 using namespace ryx;
 using remotetest::clientFrame;
 using remotetest::RawPhone;
-
-namespace {
-
-qint64 residentBytes()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
-}
-
-} // namespace
+using ryx::test::residentBytes;
 
 class TestSocketLimits : public QObject {
     Q_OBJECT
@@ -49,14 +38,7 @@ private slots:
         AccountSession::instance().signOut();
         store = std::make_unique<RemoteAccessStore>();
         server = std::make_unique<RemoteServer>(engine.get(), nullptr, store.get());
-        server->responderFactory = [](QObject* parent) {
-            MdnsResponderSettings settings;
-            settings.group = QHostAddress();
-            settings.listenPort = 0;
-            settings.destination = QHostAddress::LocalHost;
-            settings.destinationPort = 9;
-            return new MdnsResponder(settings, parent);
-        };
+        server->responderFactory = [](QObject*) -> MdnsResponder* { return nullptr; };
     }
 
     void cleanup()
