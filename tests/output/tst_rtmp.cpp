@@ -354,6 +354,8 @@ private slots:
                                              << QByteArray("rtmp://host/**** closed");
         QTest::newRow("query without a path") << QByteArray("url rtmps://host?key=Rk3y") << QByteArray("url rtmps://host?****");
         QTest::newRow("host only") << QByteArray("rtmp://host:1935 refused") << QByteArray("rtmp://host:1935 refused");
+        QTest::newRow("user and password") << QByteArray("rtmp://ops:Pw9x@host:1935/live/k1 ok")
+                                           << QByteArray("rtmp://****@host:1935/**** ok");
     }
 
     void keyMasked()

@@ -92,6 +92,12 @@ void maskUrls(QByteArray& line)
         }
         // The separator after the host stays, so the masked line still reads as a URL.
         qsizetype key = hostEnd(line, at);
+        // A user and password before the host go as well.
+        const qsizetype user = line.lastIndexOf('@', key - 1);
+        if (user > colon) {
+            out += line.mid(from, colon + 3 - from) + kMask;
+            from = user;
+        }
         if (key < line.size() && !isUrlEnd(line.at(key)))
             ++key;
         qsizetype end = key;
