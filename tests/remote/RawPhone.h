@@ -17,9 +17,10 @@ struct RawPhone {
 
     // The handshake's status, or -1 when the connection ended without an answer.
     // keepReading: collect what arrives as it arrives (a reset from the server can discard
-    // data not yet read); off for a phone that never reads.
+    // data not yet read); off for a phone that never reads. early: sent right behind the
+    // request, before the answer, which a client must not do.
     int handshake(const QHostAddress& from, quint16 port, const QList<QByteArray>& extraHeaders,
-                  const QByteArray& host = {}, bool keepReading = true)
+                  const QByteArray& host = {}, bool keepReading = true, const QByteArray& early = {})
     {
         socket.bind(from);
         socket.connectToHost(QHostAddress::LocalHost, port);
@@ -30,7 +31,7 @@ struct RawPhone {
                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
         for (const QByteArray& header : extraHeaders)
             request += header + "\r\n";
-        socket.write(request + "\r\n");
+        socket.write(request + "\r\n" + early);
         QByteArray got;
         QTest::qWaitFor([&] {
             got += socket.readAll();

@@ -83,6 +83,25 @@ private slots:
         QCOMPARE(phone.rest.count("remote.notApproved"), 0);
     }
 
+    // A frame sent before the handshake is answered goes with the handshake (Qt's reader
+    // takes it), unanswered, and the frames after it are still read in step. Were it left
+    // in the socket, the watch would close with 1002 instead, unseen frames being no
+    // ground to read the rest on.
+    void frameBeforeTheAnswer()
+    {
+        QVERIFY(server->start(0));
+        RawPhone phone;
+        const QByteArray getState = clientFrame(0x1, R"({"type":"getState"})");
+        QCOMPARE(phone.handshake(QHostAddress::LocalHost, server->serverPort(), {}, {}, true, getState), 101);
+        QTRY_VERIFY(phone.rest.contains("approval"));
+        phone.socket.write(getState);
+        QTRY_VERIFY(phone.rest.contains("remote.notApproved"));
+        QTest::qWait(200);
+        QCOMPARE(phone.rest.count("remote.notApproved"), 1);
+        QCOMPARE(phone.closeCodes(), QList<int>());
+        QCOMPARE(server->clientCount(), 1);
+    }
+
     void pingsNeverCollected_data()
     {
         QTest::addColumn<int>("pingsPerTick"); // every 10 ms
