@@ -9,6 +9,7 @@
 #include "import/fonts/UserFonts.h"
 #include "model/store/Store.h"
 #include "services/Telemetry.h"
+#include "speech/cloud/CloudSpeechKey.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -164,6 +165,13 @@ int runProgram(int& argc, char** argv)
     loadUserFonts();
     applyTheme(*app);
     migrateSettings();
+    // Once per start, whatever the speech engine: a cloud key an earlier version left in
+    // the settings goes into the keychain (on the event loop, the window is not held up).
+    CloudSpeechKey::moveToKeychain(app.get(), [](const SecretStore::Result& moved) {
+        if (moved.status != SecretStore::Status::Ok)
+            qWarning("cloud speech key: left unused in the settings, the keychain did not take it: %s",
+                     qPrintable(moved.error));
+    });
 
     QPointer<SplashOverlay> splash;
     if (qgetenv("RYX_NO_SPLASH") != "1") {

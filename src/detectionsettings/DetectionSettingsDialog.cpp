@@ -13,7 +13,7 @@
 #include "resources/Resources.h"
 #include "services/AccountSession.h"
 #include "speech/SpeechLanguages.h"
-#include "speech/cloud/DeepgramTranscriber.h"
+#include "speech/cloud/CloudSpeechKey.h"
 #include "speech/models/SpeechModels.h"
 
 #include <QAudioDevice>
@@ -263,8 +263,8 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
     modelSection_ = new DetectionModelSection(controller, content);
     sections->addWidget(modelSection_);
 
-    // Deepgram Cloud: ready with a signed-in account's token, or with the cloud key the
-    // cloud transcriber reads from the secret store. Decided once per opening.
+    // Deepgram Cloud: ready with a signed-in account's token, or with a cloud key the cloud
+    // transcriber would use (read the same way). Decided once per opening.
     {
         QVBoxLayout* layout = nullptr;
         QWidget* card = makeCard(6, &layout);
@@ -285,8 +285,9 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
             setCloudReady(true);
         } else {
             // The line stays empty until the keychain answers, rather than warning first.
-            SecretStore::read(DeepgramTranscriber::keySecretName(), this, [this](const SecretStore::Result& result) {
-                setCloudReady(result.status == SecretStore::Status::Ok && !result.secret.trimmed().isEmpty());
+            CloudSpeechKey::read(this, [this](const SecretStore::Result& result) {
+                setCloudReady(result.status == SecretStore::Status::Ok
+                              && !CloudSpeechKey::digitsOf(result.secret).isEmpty());
             });
         }
     }

@@ -1,6 +1,7 @@
 #include "remote/RemoteServer.h"
 
 #include "engine/KelvaneEngine.h"
+#include "remote/ClientFrameWatch.h"
 #include "remote/MdnsResponder.h"
 #include "remote/RemoteDevice.h"
 #include "remote/RemoteDeviceKey.h"
@@ -26,6 +27,12 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 namespace {
+
+// One TCP connection's peer, to find its raw socket's frame watch from the WebSocket.
+QString peerKey(const QHostAddress& address, quint16 port)
+{
+    return address.toString() + u'|' + QString::number(port);
+}
 
 // A socket the server closed gets this long to answer the close before it is dropped.
 constexpr int kCloseGraceMs = 2000;
@@ -240,6 +247,14 @@ void RemoteServer::onUpgrade(QTcpSocket* socket)
         socket->deleteLater();
         return;
     }
+    // Before the handshake is handed over, so that it reads every frame header first.
+    auto* watch = new ClientFrameWatch(socket, {activeLimits_.maxPingsPerSecond, activeLimits_.maxUnsentBytes});
+    const QString watchKey = peerKey(socket->peerAddress(), socket->peerPort());
+    frameWatches_.insert(watchKey, watch);
+    connect(watch, &QObject::destroyed, this, [this, watchKey, watch] {
+        if (frameWatches_.value(watchKey) == watch)
+            frameWatches_.remove(watchKey);
+    });
     wsServer->handleConnection(socket);
 }
 
@@ -348,6 +363,23 @@ void RemoteServer::onNewConnection(QWebSocket* socket)
     connection.issuedKey = issuedKey;
     connection.lastFrame.start();
     connections_.insert(socket, connection);
+    if (ClientFrameWatch* watch = frameWatches_.take(peerKey(socket->peerAddress(), socket->peerPort()))) {
+        watch->arm([this, guard = QPointer<QWebSocket>(socket)](ClientFrameWatch::Fault fault) {
+            if (!guard)
+                return;
+            switch (fault) {
+            case ClientFrameWatch::Fault::Protocol:
+                closeSocket(guard, QWebSocketProtocol::CloseCodeProtocolError, u"frames must be masked"_s);
+                break;
+            case ClientFrameWatch::Fault::PingFlood:
+                closeSocket(guard, QWebSocketProtocol::CloseCodePolicyViolated, u"too many pings"_s);
+                break;
+            case ClientFrameWatch::Fault::Unsent:
+                abortSocket(guard);
+                break;
+            }
+        });
+    }
 
     socket->setMaxAllowedIncomingFrameSize(quint64(activeLimits_.maxMessageBytes));
     socket->setMaxAllowedIncomingMessageSize(quint64(activeLimits_.maxMessageBytes));
@@ -593,7 +625,9 @@ void RemoteServer::onWatchTimer()
         if (it == connections_.cend() || it->closing)
             continue;
         // Only whole frames count: a frame trickled in byte by byte keeps nothing alive.
-        if (it->lastFrame.elapsed() > activeLimits_.silenceTimeoutMs)
+        if (socket->bytesToWrite() > activeLimits_.maxUnsentBytes)
+            abortSocket(socket); // answers and pongs a phone never collected
+        else if (it->lastFrame.elapsed() > activeLimits_.silenceTimeoutMs)
             closeSocket(socket, QWebSocketProtocol::CloseCodeGoingAway, u"silent"_s);
         else if (ping)
             socket->ping();

@@ -32,6 +32,7 @@ class QWebSocketServer;
 namespace ryx {
 
 class BibleService;
+class ClientFrameWatch;
 class KelvaneEngine;
 class MdnsResponder;
 struct Cue;
@@ -53,7 +54,8 @@ struct RemoteServerLimits {
     int maxMessagesPerSecond = 50;    // more in one second closes with 1008
     int pingIntervalMs = 30000;
     int silenceTimeoutMs = 75000;     // without one complete frame the socket is closed
-    qint64 maxUnsentBytes = 4 * 1024 * 1024; // a phone that reads nothing is aborted past it
+    qint64 maxUnsentBytes = 4 * 1024 * 1024; // a phone that reads nothing is aborted past it (pongs count)
+    int maxPingsPerSecond = 10;       // more pings in one second close with 1008
 };
 
 // The phone remote: one port carrying the preview pictures over HTTP and the phones'
@@ -252,6 +254,8 @@ private:
     RemoteServerLimits activeLimits_;
     minihttp::Limits httpLimits_;
     QTimer* watchTimer_ = nullptr;
+    // The frame watch of each upgrade still in its handshake, by peer address and port.
+    QHash<QString, ClientFrameWatch*> frameWatches_;
     QElapsedTimer sincePing_;
     QStringList* capture_ = nullptr; // dispatchText's replies while it runs
     std::unique_ptr<Previews, PreviewsDeleter> previews_;

@@ -545,7 +545,9 @@ private slots:
         QTest::newRow("token and key") << u"access-token"_s << u"dg-key"_s << QString() << true;
         QTest::newRow("neither") << QString() << QString() << QString() << false;
         QTest::newRow("blank key") << QString() << u"   "_s << QString() << false;
-        QTest::newRow("plain setting only") << QString() << QString() << u"dg-key"_s << false;
+        // The engine would move it into the keychain and use it, so the dialog does too.
+        QTest::newRow("plain setting only") << QString() << QString() << u"dg-key"_s << true;
+        QTest::newRow("blank plain setting") << QString() << QString() << u"  -  "_s << false;
     }
 
     void cloudStatus()
@@ -568,6 +570,8 @@ private slots:
         QTest::qWait(300);
         QTRY_COMPARE(text->text(), ready ? kReady : kNotReady);
         QCOMPARE(text->styleSheet().contains(u"#f59e0b"_s), !ready);
+        if (!plainKey.isEmpty() && ready)
+            QVERIFY(!QSettings().contains(u"detection/deepgramApiKey"_s));
         AccountSession::instance().signOut();
     }
 

@@ -2,6 +2,7 @@
 
 // Files, peers and small libraries shared by the package, export and backup tests.
 #include "documents/SongExchange.h"
+#include "documents/ZipPeers.h"
 #include "documents/packages/OwnDocuments.h"
 #include "model/service/Song.h"
 
@@ -16,30 +17,10 @@
 
 namespace packagetest {
 
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Relative path of every file below a folder (hidden ones too), with its content.
-inline QMap<QString, QByteArray> filesBelow(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
-    }
-    return files;
-}
+// The file helpers the zip peer tests use too.
+using ryx::test::filesBelow;
+using ryx::test::readFile;
+using ryx::test::writeFile;
 
 // Entries of the folder whose names start with "RYX-".
 inline QStringList stagingLeftIn(const QString& folder)

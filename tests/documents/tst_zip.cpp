@@ -636,10 +636,12 @@ private slots:
 
         const qint64 directoryAt = edgeAt + 34 + 0xFFFFFFFEll;
         const QByteArray central = capture.at(directoryAt, capture.total - directoryAt);
-        QCOMPARE(u16(central, 4), quint16(45));         // big: sizes
+        QCOMPARE(u16(central, 4), quint16(0x0300 | 45)); // big: sizes; made by Unix
+        QCOMPARE(u16(central, 6), quint16(45));
         QCOMPARE(u16(central, 30), quint16(20));
         const qint64 second = 46 + 3 + 20;
-        QCOMPARE(u16(central, second + 4), quint16(45)); // edge: offset only
+        QCOMPARE(u16(central, second + 4), quint16(0x0300 | 45)); // edge: offset only
+        QCOMPARE(u16(central, second + 6), quint16(45));
         QCOMPARE(u32(central, second + 20), 0xFFFFFFFEu);
         QCOMPARE(u16(central, second + 30), quint16(12));
         QCOMPARE(u32(central, second + 42), 0xFFFFFFFFu);

@@ -2,64 +2,18 @@
 // Python's checks, and what they write extracts byte for byte.
 #include "documents/zip/ZipExtract.h"
 #include "documents/zip/ZipWrite.h"
+#include "documents/ZipPeers.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Relative path of every file below a folder, with its content.
-QMap<QString, QByteArray> filesBelow(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
-    }
-    return files;
-}
-
-// Runs a peer; its standard output goes to `output` when given.
-int run(const QString& program, const QStringList& arguments, const QString& workingDirectory = {},
-        const QString& output = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    // Peers decode UTF-8 names only in a UTF-8 locale.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    if (!output.isEmpty())
-        process.setStandardOutputFile(output);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        qWarning("%s did not finish: %s", qPrintable(program), qPrintable(process.errorString()));
-        return -1;
-    }
-    if (process.exitCode() != 0)
-        qWarning("%s: %s", qPrintable(program), process.readAllStandardError().constData());
-    return process.exitCode();
-}
+using ryx::test::filesBelow;
+using ryx::test::readFile;
+using ryx::test::writeFile;
+using ryx::test::runPeer;
 
 // Zips the source folder in one of Python's ways: argv[1] mode, argv[2] source, argv[3] zip
 // (or "-" for standard output, which is a pipe and so gets data descriptors).
@@ -125,18 +79,15 @@ private slots:
         const QString zip = m_dir.filePath(QStringLiteral("ours.zip"));
         QString error;
         QVERIFY2(ryx::zipFolder(m_source, zip, &error), qPrintable(error));
-        QCOMPARE(run(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip}), 0);
+        QCOMPARE(runPeer(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip}), 0);
         const QString names = m_dir.filePath(QStringLiteral("names.txt"));
-        QCOMPARE(run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kPythonTest), zip}, {}, names),
+        QCOMPARE(runPeer(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kPythonTest), zip}, {}, names),
                  0);
         QCOMPARE(QString::fromUtf8(readFile(names)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  QStringList(filesBelow(m_source).keys()));
 
-        // Info-ZIP's unzip reads names of entries made on MS-DOS (host 0, as written here) in
-        // the DOS code page whatever their UTF-8 flag, so the extracted files are compared
-        // through Python, which honours the flag.
         const QString out = m_dir.filePath(QStringLiteral("unzipped"));
-        QCOMPARE(run(QStringLiteral("python3"),
+        QCOMPARE(runPeer(QStringLiteral("python3"),
                      {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-e"), zip, out}),
                  0);
         QCOMPARE(filesBelow(out), filesBelow(m_source));
@@ -174,7 +125,7 @@ private slots:
         QTemporaryDir dir;
         const QString zip = dir.filePath(QStringLiteral("peer.zip"));
         arguments.replaceInStrings(QStringLiteral("@"), zip);
-        QCOMPARE(run(program, arguments, m_source, toStandardOutput ? zip : QString()), 0);
+        QCOMPARE(runPeer(program, arguments, m_source, toStandardOutput ? zip : QString()), 0);
 
         const QString out = dir.filePath(QStringLiteral("out"));
         QString error;

@@ -3,11 +3,13 @@
 // Shared by the stream panel tests: a stream output that records what it is asked and can
 // refuse to open or drop its connection, and the panel's parts by object name.
 #include "engine/KelvaneEngine.h"
+#include "model/secrets/SecretStore.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamOutput.h"
 #include "output/stream/StreamPanelDialog.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +17,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace streamtest {
 
@@ -117,6 +121,50 @@ inline QLineEdit* keyField(QWidget& d) { return part<QLineEdit>(d, "streamKey");
 inline QLineEdit* urlField(QWidget& d) { return part<QLineEdit>(d, "streamUrl"); }
 inline QPushButton* goLiveButton(QWidget& d) { return part<QPushButton>(d, "streamGoLive"); }
 inline QLabel* statusLabel(QWidget& d) { return part<QLabel>(d, "streamStatus"); }
+
+// Every message the program logged since the capture was installed (or last cleared).
+inline QStringList& capturedLog()
+{
+    static QStringList log;
+    return log;
+}
+
+inline void installLogCapture()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        capturedLog().append(message);
+        if (previous)
+            previous(type, context, message);
+    });
+}
+
+// Whether the settings file, as written to disk, holds the text anywhere.
+inline bool settingsFileHolds(const QString& text)
+{
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8());
+}
+
+// What the keychain holds for the stream key, or nothing when it did not answer in time.
+inline std::optional<ryx::SecretStore::Result> keychainEntry()
+{
+    std::optional<ryx::SecretStore::Result> result;
+    QObject context;
+    ryx::SecretStore::read(QStringLiteral("stream/rtmpKey"), &context,
+                           [&](const ryx::SecretStore::Result& r) { result = r; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        return std::nullopt;
+    return result;
+}
+
+inline QString keychainKey()
+{
+    const std::optional<ryx::SecretStore::Result> entry = keychainEntry();
+    return entry && entry->status == ryx::SecretStore::Status::Ok ? entry->secret : QStringLiteral("<none>");
+}
 
 // Replaces a field's text the way an operator does: select all, type, press Enter.
 inline void retype(QLineEdit* field, const QString& text)

@@ -20,14 +20,6 @@ namespace {
 
 const QString kMessage = u"Couldn't keep the stream key in the system keychain; it is used until Kelvane closes."_s;
 
-bool settingsFileHolds(const QString& text)
-{
-    QSettings settings;
-    settings.sync();
-    QFile file(settings.fileName());
-    return file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8());
-}
-
 } // namespace
 
 class NoKeychainTest : public QObject {

@@ -4,6 +4,7 @@
 #include "output/stream/RtmpStreamOutput.h"
 #include "output/stream/StreamLogMask.h"
 
+#include "../common/FfmpegLog.h"
 #include "../common/IsolatedNetwork.h"
 #include "../common/RtmpServer.h"
 
@@ -20,16 +21,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <csignal>
 #include <cmath>
 #include <unistd.h>
-
-extern "C" {
-#include <libavutil/log.h>
-}
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -347,11 +343,19 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("masked");
         QTest::newRow("url") << QByteArray("Opening 'rtmp://host:1935/live/abc123' for writing\n")
-                             << QByteArray("Opening 'rtmp://host:1935/live/****' for writing\n");
+                             << QByteArray("Opening 'rtmp://host:1935/****' for writing\n");
         QTest::newRow("upper case, deeper path") << QByteArray("RTMPS://host/app/a/b?x=1 done")
-                                                 << QByteArray("RTMPS://host/app/**** done");
-        QTest::newRow("no key") << QByteArray("rtmp://host/live") << QByteArray("rtmp://host/live");
+                                                 << QByteArray("RTMPS://host/**** done");
+        QTest::newRow("application only") << QByteArray("rtmp://host/live") << QByteArray("rtmp://host/****");
         QTest::newRow("other text") << QByteArray("rtmp packet size 4096") << QByteArray("rtmp packet size 4096");
+        QTest::newRow("query string") << QByteArray("Opening 'rtmp://host:1935/app?key=Qk3y' for writing\n")
+                                      << QByteArray("Opening 'rtmp://host:1935/****' for writing\n");
+        QTest::newRow("no application path") << QByteArray("rtmp://host/Pk3y closed")
+                                             << QByteArray("rtmp://host/**** closed");
+        QTest::newRow("query without a path") << QByteArray("url rtmps://host?key=Rk3y") << QByteArray("url rtmps://host?****");
+        QTest::newRow("host only") << QByteArray("rtmp://host:1935 refused") << QByteArray("rtmp://host:1935 refused");
+        QTest::newRow("user and password") << QByteArray("rtmp://ops:Pw9x@host:1935/live/k1 ok")
+                                           << QByteArray("rtmp://****@host:1935/**** ok");
     }
 
     void keyMasked()
@@ -365,29 +369,17 @@ private slots:
     void keyNeverLogged()
     {
         const QByteArray key = "Zq7xSecretKey";
-        QTemporaryFile log;
-        QVERIFY(log.open());
-        const int saved = ::dup(STDERR_FILENO);
-        fflush(stderr);
-        ::dup2(log.handle(), STDERR_FILENO);
-        const int level = av_log_get_level();
-        av_log_set_level(AV_LOG_DEBUG);
-        {
+        bool opened = false;
+        const QByteArray text = ryx::test::ffmpegDebugLog([&] {
             RtmpStreamOutput output;
-            const bool opened = output.open(smallSettings(server_.url(QString::fromLatin1(key))));
+            opened = output.open(smallSettings(server_.url(QString::fromLatin1(key))));
             for (int i = 0; i < 3; ++i)
                 output.pushVideo(solid(QSize(320, 180), Qt::green), i);
             output.close();
             RtmpStreamOutput refused;
             refused.open(smallSettings(u"rtmp://127.0.0.1:%1/live/"_s.arg(freePort()) + QString::fromLatin1(key)));
-            av_log_set_level(level);
-            fflush(stderr);
-            ::dup2(saved, STDERR_FILENO);
-            ::close(saved);
-            QVERIFY(opened);
-        }
-        log.seek(0);
-        const QByteArray text = log.readAll();
+        });
+        QVERIFY(opened);
         QVERIFY2(text.contains("rtmp"), "FFmpeg logged nothing");
         QVERIFY(text.contains("****"));
         QVERIFY(!text.contains(key));

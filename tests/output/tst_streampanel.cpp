@@ -30,16 +30,6 @@ namespace {
 const QString kFront = u"CAMERA (Front)"_s;
 const QString kHall = u"HALL-PC (Slides)"_s;
 
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    g_log.append(message);
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 Screen screen(const QString& id, const QString& name, ScreenRole role)
 {
     Screen s;
@@ -47,22 +37,6 @@ Screen screen(const QString& id, const QString& name, ScreenRole role)
     s.name = name;
     s.role = role;
     return s;
-}
-
-std::optional<SecretStore::Result> keychainEntry()
-{
-    std::optional<SecretStore::Result> result;
-    QObject context;
-    SecretStore::read(u"stream/rtmpKey"_s, &context, [&](const SecretStore::Result& r) { result = r; });
-    if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
-        return std::nullopt;
-    return result;
-}
-
-QString keychainKey()
-{
-    const std::optional<SecretStore::Result> entry = keychainEntry();
-    return entry && entry->status == SecretStore::Status::Ok ? entry->secret : u"<none>"_s;
 }
 
 // The recording streams (source outputs) of the PulseAudio server on the named input.
@@ -112,7 +86,7 @@ private slots:
         QCoreApplication::setApplicationName(u"Kelvane"_s);
         m_ndi = std::make_unique<test::NdiStandIn>();
         qputenv("NDISTANDIN_SOURCES", "CAMERA (Front);HALL-PC (Slides)");
-        g_previousHandler = qInstallMessageHandler(captureLog);
+        installLogCapture();
     }
 
     void init() { QSettings().clear(); }
@@ -486,7 +460,7 @@ private slots:
     {
         QFETCH(bool, closeWithEscape);
         const QString key = closeWithEscape ? u"live_esc_7f3a9c"_s : u"live_ent_51be20"_s;
-        g_log.clear();
+        capturedLog().clear();
         Rig rig;
         {
             StreamPanelDialog dialog(&rig.controller, &rig.engine);
@@ -519,7 +493,7 @@ private slots:
         QFile file(settings.fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains(key.toUtf8()));
-        QVERIFY(!g_log.join(u'\n').contains(key));
+        QVERIFY(!capturedLog().join(u'\n').contains(key));
     }
 
     // The dialog takes the key the keychain holds when it opens, over what this run last had.

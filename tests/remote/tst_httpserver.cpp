@@ -1,3 +1,4 @@
+#include "common/ProcessMemory.h"
 #include "remote/minihttp/HttpParse.h"
 #include "remote/minihttp/Server.h"
 
@@ -108,15 +109,10 @@ constexpr qint64 kFloodGrowthBound = 64 * 1024 * 1024;
 constexpr qint64 kFloodGrowthBound = 6 * 1024 * 1024;
 #endif
 
-qint64 residentBytes()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
-}
 
 } // namespace
+
+using ryx::test::residentBytes;
 
 class TestHttpServer : public QObject
 {

@@ -18,6 +18,12 @@ namespace {
 
 constexpr qint64 kChunk = 1048576;
 
+// "Made by" Unix (host 3): Info-ZIP's unzip then reads names as UTF-8 under the flag; on
+// an MS-DOS host (0) it decodes them in the DOS code page. Other readers ignore the host.
+constexpr quint16 kMadeByUnix = 3 << 8;
+// A regular file readable by all, writable by its owner (Unix mode in the high half).
+constexpr quint32 kRegularFileAttributes = 0100644u << 16;
+
 bool fail(QString* error, const QString& message)
 {
     if (error)
@@ -165,7 +171,7 @@ bool zipFolder(const QString& folder, const QString& zipPath, QString* error, Fi
         const quint16 centralVersion = bigSize || bigOffset ? 45 : 20;
         const quint16 extraData = (bigSize ? 16 : 0) + (bigOffset ? 8 : 0);
         put32(directory, zip::kCentralSignature);
-        put16(directory, centralVersion);
+        put16(directory, kMadeByUnix | centralVersion);
         put16(directory, centralVersion);
         put16(directory, 0x0800);
         put16(directory, 0);
@@ -179,7 +185,7 @@ bool zipFolder(const QString& folder, const QString& zipPath, QString* error, Fi
         put16(directory, 0);
         put16(directory, 0);
         put16(directory, 0);
-        put32(directory, 0);
+        put32(directory, kRegularFileAttributes);
         put32(directory, clamp32(offset));
         directory.append(name);
         if (extraData) {

@@ -1,8 +1,12 @@
 #include "output/stream/StreamLogMask.h"
 
+#include "output/stream/StreamUrl.h"
+
+#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
@@ -30,17 +34,39 @@ std::map<QByteArray, int>& secrets()
     return keys;
 }
 
-// Index just past "scheme://host/app/" in line from, or -1.
-qsizetype keyStart(const QByteArray& line, qsizetype schemeAt)
+// Index just past "scheme://host" in line from, or -1 without "://".
+qsizetype hostEnd(const QByteArray& line, qsizetype schemeAt)
 {
     const qsizetype hostAt = line.indexOf("://", schemeAt);
     if (hostAt < 0)
         return -1;
-    const qsizetype appAt = line.indexOf('/', hostAt + 3);
-    if (appAt < 0)
-        return -1;
-    const qsizetype keyAt = line.indexOf('/', appAt + 1);
-    return keyAt < 0 ? -1 : keyAt + 1;
+    // Bytes as Latin-1 keep their indexes; a host is far shorter than the window.
+    return streamUrlHostEnd(QString::fromLatin1(line.mid(hostAt, 1024))) + hostAt;
+}
+
+// What of a URL's tail the muxer and protocol may log alone: the path after the
+// application, its last segment, and each query value.
+QList<QByteArray> tailPieces(const QByteArray& tail)
+{
+    QList<QByteArray> pieces{tail};
+    const qsizetype query = tail.indexOf('?');
+    const QByteArray path = query < 0 ? tail : tail.left(query);
+    const qsizetype firstSlash = path.indexOf('/');
+    if (firstSlash >= 0 && firstSlash + 1 < path.size()) {
+        pieces.append(path.mid(firstSlash + 1));
+        pieces.append(path.mid(path.lastIndexOf('/') + 1));
+    }
+    if (query >= 0) {
+        for (const QByteArray& pair : tail.mid(query + 1).split('&')) {
+            const QByteArray value = pair.mid(pair.indexOf('=') + 1);
+            if (!value.isEmpty())
+                pieces.append(value);
+        }
+    }
+    pieces.removeAll(QByteArray());
+    // Longest first, so that no piece leaves part of a longer one showing.
+    std::sort(pieces.begin(), pieces.end(), [](const QByteArray& a, const QByteArray& b) { return a.size() > b.size(); });
+    return pieces;
 }
 
 bool isUrlEnd(char c)
@@ -64,19 +90,17 @@ void maskUrls(QByteArray& line)
             from = at + 4;
             continue;
         }
-        qsizetype key = keyStart(line, at);
+        // The separator after the host stays, so the masked line still reads as a URL.
+        qsizetype key = hostEnd(line, at);
+        // A user and password before the host go as well.
+        const qsizetype user = line.lastIndexOf('@', key - 1);
+        if (user > colon) {
+            out += line.mid(from, colon + 3 - from) + kMask;
+            from = user;
+        }
+        if (key < line.size() && !isUrlEnd(line.at(key)))
+            ++key;
         qsizetype end = key;
-        if (key >= 0) {
-            // The host and application path hold no blank: a blank before them ends the URL.
-            const QByteArray head = line.mid(at, key - at);
-            if (head.contains(' ') || head.contains('\n'))
-                key = -1;
-        }
-        if (key < 0) {
-            out += line.mid(from, colon + 3 - from);
-            from = colon + 3;
-            continue;
-        }
         while (end < line.size() && !isUrlEnd(line.at(end)))
             ++end;
         out += line.mid(from, key - from);
@@ -113,8 +137,8 @@ void installStreamLogMask()
 
 QByteArray streamKeyOf(const QByteArray& url)
 {
-    const qsizetype key = keyStart(url, 0);
-    return key < 0 ? QByteArray() : url.mid(key);
+    const qsizetype end = hostEnd(url, 0);
+    return end < 0 || end + 1 >= url.size() ? QByteArray() : url.mid(end + 1);
 }
 
 void addStreamSecret(const QByteArray& key)
@@ -142,11 +166,8 @@ QByteArray maskStreamSecrets(const QByteArray& line)
     QMutexLocker lock(&secretsMutex());
     for (const auto& [key, count] : secrets()) {
         Q_UNUSED(count)
-        masked.replace(key, kMask);
-        // The muxer and protocol also log the key's last path segment alone.
-        const qsizetype slash = key.lastIndexOf('/');
-        if (slash >= 0 && slash + 1 < key.size())
-            masked.replace(key.mid(slash + 1), kMask);
+        for (const QByteArray& piece : tailPieces(key))
+            masked.replace(piece, kMask);
     }
     return masked;
 }

@@ -5,6 +5,7 @@
 #include "output/OutputBus.h"
 #include "output/ScreenScene.h"
 #include "output/stream/StreamController.h"
+#include "output/stream/StreamUrl.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/PasswordReveal.h"
 #include "render/widgets/RyxSwitch.h"
@@ -193,6 +194,8 @@ StreamPanelDialog::StreamPanelDialog(StreamController* controller, KelvaneEngine
     applyCamera();
     refresh();
     loadStreamKey();
+    // An address saved whole by an earlier version gives its key up the same way.
+    moveKeyOutOfUrl();
 }
 
 StreamPanelDialog::~StreamPanelDialog() = default;
@@ -367,9 +370,14 @@ void StreamPanelDialog::buildDestinationSection(QWidget* body)
     section->addWidget(fieldCaption(tr("SERVER URL")));
     m_url = new QLineEdit(settings.value(kUrlKey, kDefaultUrl).toString());
     m_url->setObjectName(u"streamUrl"_s);
+    m_urlLength = m_url->text().size();
     m_url->setPlaceholderText(u"rtmp://…"_s);
     styleField(m_url);
     section->addWidget(m_url);
+    m_urlNote = makeLabel(QString(), 10, kAmber, true);
+    m_urlNote->setObjectName(u"streamUrlNote"_s);
+    m_urlNote->hide();
+    section->addWidget(m_urlNote);
 
     section->addWidget(fieldCaption(tr("STREAM KEY")));
     m_key = new QLineEdit;
@@ -427,13 +435,39 @@ void StreamPanelDialog::buildDestinationSection(QWidget* body)
     statusRow->addStretch();
     section->addLayout(statusRow);
 
-    connect(m_url, &QLineEdit::textEdited, this, [](const QString& text) { QSettings().setValue(kUrlKey, text); });
+    // A pasted address comes apart at once; one typed comes apart when editing ends. The
+    // settings only ever get the server part.
+    connect(m_url, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const StreamUrlParts parts = splitStreamUrl(text);
+        const bool pasted = text.size() - m_urlLength > 1;
+        m_urlLength = text.size();
+        if (pasted && !parts.key.isEmpty())
+            moveKeyOutOfUrl();
+        else
+            QSettings().setValue(kUrlKey, parts.server);
+    });
+    connect(m_url, &QLineEdit::editingFinished, this, &StreamPanelDialog::moveKeyOutOfUrl);
     connect(m_key, &QLineEdit::textEdited, this, [this] { m_keyEdited = true; });
     connect(m_key, &QLineEdit::editingFinished, this, &StreamPanelDialog::storeStreamKey);
     connect(m_resolution, &QComboBox::currentTextChanged, this,
             [](const QString& text) { QSettings().setValue(kResolutionKey, text); });
     connect(m_bitrate, &QComboBox::currentIndexChanged, this,
             [this] { QSettings().setValue(kBitrateKey, m_bitrate->currentData().toInt()); });
+}
+
+void StreamPanelDialog::moveKeyOutOfUrl()
+{
+    const StreamUrlParts parts = splitStreamUrl(m_url->text());
+    if (parts.key.isEmpty())
+        return;
+    m_url->setText(parts.server);
+    m_urlLength = parts.server.size();
+    QSettings().setValue(kUrlKey, parts.server);
+    m_key->setText(parts.key);
+    m_keyEdited = true;
+    storeStreamKey();
+    m_urlNote->setText(tr("The stream key was taken out of this address and put in the Stream Key field below."));
+    m_urlNote->show();
 }
 
 void StreamPanelDialog::goLiveClicked()

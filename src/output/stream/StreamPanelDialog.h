@@ -48,6 +48,9 @@ private:
     void refresh();
     void showFailure(const QString& reason, const QColor& color);
 
+    // A key pasted into the server field (services show the whole URL) goes to the key
+    // field and the keychain; the field and the settings keep the server part.
+    void moveKeyOutOfUrl();
     void loadStreamKey();
     void keyAnswered(const QString& key);
     void storeStreamKey();
@@ -61,6 +64,8 @@ private:
     QComboBox* m_bitrate = nullptr;
     QLineEdit* m_url = nullptr;
     QLineEdit* m_key = nullptr;
+    QLabel* m_urlNote = nullptr;
+    qsizetype m_urlLength = 0;
     QPushButton* m_goLive = nullptr;
     QLabel* m_statusDot = nullptr;
     QLabel* m_status = nullptr;

@@ -8,6 +8,7 @@
 #include "speech/capture/CaptureWatch.h"
 #include "speech/capture/ClosedAudioSources.h"
 #include "speech/capture/DeviceChangeRule.h"
+#include "speech/cloud/CloudSpeechKey.h"
 #include "speech/capture/WholeFrames.h"
 
 #include <QAudioDevice>
@@ -42,7 +43,6 @@ const QString kEndpointKey = u"detection/deepgramEndpoint"_s;
 const QString kDefaultEndpoint = u"wss://api.deepgram.com/v1/listen"_s;
 const QString kModelKey = u"detection/deepgramModel"_s;
 const QString kLanguageKey = u"detection/language"_s;
-const QString kKeyName = u"detection/deepgramApiKey"_s;
 const QString kProxyPath = u"/v1/asr/deepgram/stream"_s;
 
 const QString kKeepAlive = u"{\"type\":\"KeepAlive\"}"_s;
@@ -95,16 +95,6 @@ QAudioFormat requestedFormat()
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Float);
     return format;
-}
-
-QByteArray hexDigitsOf(const QString& key)
-{
-    QByteArray digits;
-    for (const QChar c : key) {
-        if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))
-            digits += char(c.unicode());
-    }
-    return digits;
 }
 
 // A token goes into a header: only the characters an access token is made of, so no
@@ -167,7 +157,7 @@ DeepgramTranscriber::~DeepgramTranscriber()
 
 QString DeepgramTranscriber::keySecretName()
 {
-    return kKeyName;
+    return CloudSpeechKey::name();
 }
 
 QString DeepgramTranscriber::endpointSettingKey()
@@ -423,38 +413,17 @@ void DeepgramTranscriber::connectStream()
 
 // The key is read from the keychain at every attempt, so a key changed in the settings
 // dialog takes effect with the next connection; the answer comes back on the event loop.
+// A key left in the settings by an earlier version is never used as it is.
 void DeepgramTranscriber::resolveStreamEndpoint(int attempt)
 {
-    SecretStore::read(kKeyName, this, [this, attempt](const SecretStore::Result& result) {
-        QSettings settings;
-        const bool hasPlainKey = settings.contains(kKeyName);
-        const QString plainKey = settings.value(kKeyName).toString();
-        QString key;
-        switch (result.status) {
-        case SecretStore::Status::Ok:
-            key = result.secret;
-            if (hasPlainKey)
-                settings.remove(kKeyName);
-            break;
-        case SecretStore::Status::NotFound:
-            if (hasPlainKey) {
-                // A key an earlier version kept in the settings leaves them once it is stored.
-                key = plainKey;
-                SecretStore::write(kKeyName, plainKey, this, [](const SecretStore::Result& moved) {
-                    if (moved.status == SecretStore::Status::Ok)
-                        QSettings().remove(kKeyName);
-                });
-            }
-            break;
-        case SecretStore::Status::Unavailable:
-            key = plainKey;
-            break;
-        }
+    CloudSpeechKey::read(this, [this, attempt](const SecretStore::Result& result) {
+        const QSettings settings;
+        const QString key = result.status == SecretStore::Status::Ok ? result.secret : QString();
         if (attempt != m_attempt || !m_running || m_stream)
             return;
 
         Endpoint endpoint;
-        const QByteArray digits = hexDigitsOf(key);
+        const QByteArray digits = CloudSpeechKey::digitsOf(key);
         if (!digits.isEmpty()) {
             endpoint.url = QUrl(settings.value(kEndpointKey, kDefaultEndpoint).toString(), QUrl::StrictMode);
             endpoint.authorization = "Token " + digits;
