@@ -121,6 +121,15 @@ QRect CueRowWidget::deleteRect() const
     return parts().remove;
 }
 
+QRect CueRowWidget::chevronRect() const
+{
+    if (m_look.selected || !m_onExpand)
+        return {};
+    // The whole strip left of the position, so the small icon is easy to hit.
+    const QRect marker = parts().marker;
+    return QRect(0, 0, marker.right() + 1 + kSpacing / 2, height());
+}
+
 QRect CueRowWidget::noteRect() const
 {
     return parts().note;
@@ -134,6 +143,8 @@ bool CueRowWidget::event(QEvent* event)
         QString tip;
         if (p.remove.contains(help->pos()))
             tip = tr("Delete this cue");
+        else if (chevronRect().contains(help->pos()))
+            tip = m_look.expanded ? tr("Hide the slides") : tr("Show the slides");
         else if (!p.note.isEmpty() && p.note.contains(help->pos()))
             tip = plainToolTip(m_look.note);
         if (tip.isEmpty()) {
@@ -154,7 +165,8 @@ void CueRowWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         m_pressPos = event->position().toPoint();
         m_pressOnDelete = deleteRect().contains(m_pressPos);
-        if (m_pressOnDelete) {
+        m_pressOnChevron = !m_pressOnDelete && chevronRect().contains(m_pressPos);
+        if (m_pressOnDelete || m_pressOnChevron) {
             event->accept();
             return;
         }
@@ -172,12 +184,20 @@ void CueRowWidget::mouseReleaseEvent(QMouseEvent* event)
             m_onDelete();
         return;
     }
+    if (event->button() == Qt::LeftButton && m_pressOnChevron) {
+        m_pressOnChevron = false;
+        event->accept();
+        // The handler rebuilds the plan, which retires this row.
+        if (chevronRect().contains(event->position().toPoint()) && m_onExpand)
+            m_onExpand();
+        return;
+    }
     QToolButton::mouseReleaseEvent(event);
 }
 
 void CueRowWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || m_pressOnDelete) {
+    if (!(event->buttons() & Qt::LeftButton) || m_pressOnDelete || m_pressOnChevron) {
         QToolButton::mouseMoveEvent(event);
         return;
     }
@@ -220,7 +240,7 @@ void CueRowWidget::paintEvent(QPaintEvent*)
     if (m_look.selected)
         drawIcon(painter, p.marker, u"checkmark"_s, kBlue, 12);
     else
-        drawIcon(painter, p.marker, u"chevron.right"_s, panelWhite(64), 12);
+        drawIcon(painter, p.marker, m_look.expanded ? u"chevron.down"_s : u"chevron.right"_s, panelWhite(64), 12);
     painter.setFont(captionFont());
     painter.setPen(panelWhite(89));
     painter.drawText(p.position, Qt::AlignRight | Qt::AlignVCenter, m_look.position);
