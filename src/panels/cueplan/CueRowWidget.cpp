@@ -16,6 +16,8 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -160,13 +162,27 @@ bool CueRowWidget::event(QEvent* event)
     return QToolButton::event(event);
 }
 
+QRect CueRowWidget::iconRect(PressedIcon icon) const
+{
+    switch (icon) {
+    case PressedIcon::Delete:
+        return deleteRect();
+    case PressedIcon::Chevron:
+        return chevronRect();
+    case PressedIcon::None:
+        break;
+    }
+    return {};
+}
+
 void CueRowWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_pressPos = event->position().toPoint();
-        m_pressOnDelete = deleteRect().contains(m_pressPos);
-        m_pressOnChevron = !m_pressOnDelete && chevronRect().contains(m_pressPos);
-        if (m_pressOnDelete || m_pressOnChevron) {
+        m_pressedIcon = deleteRect().contains(m_pressPos) ? PressedIcon::Delete
+            : chevronRect().contains(m_pressPos)          ? PressedIcon::Chevron
+                                                          : PressedIcon::None;
+        if (m_pressedIcon != PressedIcon::None) {
             event->accept();
             return;
         }
@@ -176,20 +192,13 @@ void CueRowWidget::mousePressEvent(QMouseEvent* event)
 
 void CueRowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_pressOnDelete) {
-        m_pressOnDelete = false;
+    if (event->button() == Qt::LeftButton && m_pressedIcon != PressedIcon::None) {
+        const PressedIcon icon = std::exchange(m_pressedIcon, PressedIcon::None);
         event->accept();
-        // The handler rebuilds the plan, which retires this row.
-        if (deleteRect().contains(event->position().toPoint()) && m_onDelete)
-            m_onDelete();
-        return;
-    }
-    if (event->button() == Qt::LeftButton && m_pressOnChevron) {
-        m_pressOnChevron = false;
-        event->accept();
-        // The handler rebuilds the plan, which retires this row.
-        if (chevronRect().contains(event->position().toPoint()) && m_onExpand)
-            m_onExpand();
+        // Copied first: the handler rebuilds the plan, which retires this row.
+        const std::function<void()> handler = icon == PressedIcon::Delete ? m_onDelete : m_onExpand;
+        if (iconRect(icon).contains(event->position().toPoint()) && handler)
+            handler();
         return;
     }
     QToolButton::mouseReleaseEvent(event);
@@ -197,7 +206,7 @@ void CueRowWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void CueRowWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || m_pressOnDelete || m_pressOnChevron) {
+    if (!(event->buttons() & Qt::LeftButton) || m_pressedIcon != PressedIcon::None) {
         QToolButton::mouseMoveEvent(event);
         return;
     }

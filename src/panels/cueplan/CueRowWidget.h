@@ -92,8 +92,10 @@ private:
     std::function<void()> m_onDelete;
     std::function<void()> m_onExpand;
     QPoint m_pressPos;
-    bool m_pressOnDelete = false;
-    bool m_pressOnChevron = false;
+    // The icon a left press began on: its release runs the icon's handler, not the row's click.
+    enum class PressedIcon { None, Delete, Chevron };
+    QRect iconRect(PressedIcon icon) const;
+    PressedIcon m_pressedIcon = PressedIcon::None;
     bool m_dropHighlight = false;
 };
 
