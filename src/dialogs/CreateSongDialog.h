@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/SongLyrics.h"
+#include "import/SongLyrics.h"
 #include "model/service/Song.h"
 
 #include <QDialog>

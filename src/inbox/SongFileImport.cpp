@@ -4,6 +4,7 @@
 #include "documents/SongExchange.h"
 #include "engine/KelvaneEngine.h"
 #include "import/ChordPro.h"
+#include "import/SongLyrics.h"
 #include "import/SongSelectTextParser.h"
 #include "import/decks/OfficeDecks.h"
 #include "import/decks/PptxDeck.h"
@@ -94,6 +95,30 @@ Read readLyricsFile(const QString& path)
                 QCoreApplication::translate("SongFileImport", "Imported %1 from SongSelect.").arg(parsed.song.title);
             return songRead(std::move(parsed.song), message);
         }
+    }
+
+    QString title;
+    if (const std::optional<QList<SongSection>> sections = headedLyricSections(text, title)) {
+        QList<Slide> slides;
+        for (const SongSection& section : *sections) {
+            Slide slide;
+            slide.kind = SlideKind::Text;
+            slide.lines = section.lines;
+            slide.sectionLabel = section.label;
+            slide.labelColor = section.labelColor;
+            // A header alone ("Chorus" again) repeats that section where one came before.
+            for (qsizetype i = slides.size() - 1; slide.lines.isEmpty() && i >= 0; --i) {
+                if (slides.at(i).sectionLabel == section.label)
+                    slide.lines = slides.at(i).lines;
+            }
+            if (!slide.lines.isEmpty())
+                slides.append(slide);
+        }
+        if (title.isEmpty())
+            title = QFileInfo(path).completeBaseName();
+        Song song = songFromSlides(title, slides);
+        if (!song.sections.isEmpty())
+            return songRead(std::move(song), QCoreApplication::translate("SongFileImport", "Imported as song"));
     }
 
     const ChordProSong parsed = parseChordPro(text);

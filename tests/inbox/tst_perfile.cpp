@@ -196,6 +196,11 @@ class PerFileTest : public QObject {
             {u"no lyrics"_s, "{title: Nothing}\n# a comment\n{c: only directives}\n[G] [C]\n"},
             {u"songselect"_s, kSongSelect},
             {u"songselect without lyrics"_s, kSongSelectWithoutLyrics},
+            {u"plain with headings"_s, "Amazing Grace\r\n\r\nVerse 1\r\nAmazing grace\r\nhow sweet\r\n  \r\n"
+                                       "Chorus:\r\nPraise Him\r\n\r\n[Verse 2]\r\nThrough many dangers\r\n\r\n"
+                                       "Chorus\r\n"},
+            {u"plain headings, no title line"_s, "Verse 1\nAmazing grace\nhow sweet\n\n\nChorus\nPraise Him\n"},
+            {u"plain without headings"_s, "Amazing grace\nhow sweet\n\nI once was lost\n"},
             {u"pp6"_s, pro6Song()},
             {u"pp6 without text"_s,
              ryx::test::pro6Document(ryx::test::pro6Group(u"Verse"_s, {ryx::test::pro6TextAttribute(base64Rtf({}))}),
@@ -396,6 +401,21 @@ private slots:
             << u"Imported as song"_s << u"lib"_s << u"song"_s << song << u"Imported Song"_s << u"||"_s
             << QStringList{u": Amazing Grace / CCLI Song # 4768151 / CCLI License # 12345"_s} << none
             << QStringList();
+        // Plain text with section headings reads as the song dialog reads it, its title from
+        // its title line or else the file's name; without headings it stays one slide.
+        QTest::newRow("plain text with headings and a title line")
+            << u"lyrics"_s << u"plain with headings"_s << u"grace.txt"_s << u"real"_s << imported
+            << u"Imported as song"_s << u"lib"_s << u"song"_s << song << u"Amazing Grace"_s << u"||"_s
+            << graceSections << graceArrangement << QStringList();
+        QTest::newRow("plain text with headings, no title line")
+            << u"lyrics"_s << u"plain headings, no title line"_s << u"Grace Song.txt"_s << u"real"_s << imported
+            << u"Imported as song"_s << u"lib"_s << u"song"_s << song << u"Grace Song"_s << u"||"_s
+            << QStringList{u"Verse 1: Amazing grace / how sweet"_s, u"Chorus: Praise Him"_s} << none
+            << QStringList();
+        QTest::newRow("plain text without headings")
+            << u"lyrics"_s << u"plain without headings"_s << u"grace.txt"_s << u"real"_s << imported
+            << u"Imported as song"_s << u"lib"_s << u"song"_s << song << u"Imported Song"_s << u"||"_s
+            << QStringList{u": Amazing grace / how sweet / I once was lost"_s} << none << QStringList();
         QTest::newRow("over 16 MiB") << u"lyrics"_s << u"over the cap"_s << u"big.txt"_s << u"real"_s << failed
                                      << unparsed << QString() << QString() << -1 << QString() << QString() << none
                                      << none << none;

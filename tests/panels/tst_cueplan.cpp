@@ -78,6 +78,7 @@ private slots:
     void foreignAndStaleDropsAreRefused();
     void dragEndToEnd();
     void clicks();
+    void chevronOpensTheRow();
     void lowerThirdRowFiresItsLowerThird();
     void selectionBar();
     void handlersRebuildOnce();
@@ -388,6 +389,62 @@ void TestCuePlan::clicks()
     QCOMPARE(selected(), QStringList{});
     QTest::mouseClick(f.row(ids[u"C"_s]), Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(liveTitle(*f.engine), u"C"_s);
+}
+
+// The slide lines an opened row shows below it, empty when it shows none.
+static QStringList slideLines(const SidebarFixture& f, const QString& cueId)
+{
+    for (SectionDropWidget* body : f.bodies()) {
+        for (QWidget* widget : SidebarFixture::items(body)) {
+            if (widget->objectName() == u"CueSlides"_s && widget->property("cueId").toString() == cueId) {
+                QStringList lines;
+                for (const QLabel* label : widget->findChildren<QLabel*>())
+                    lines.append(label->text());
+                return lines;
+            }
+        }
+    }
+    return {};
+}
+
+// The chevron at a row's left opens and closes the row without touching what is live; the
+// rest of the row still takes its cue live.
+void TestCuePlan::chevronOpensTheRow()
+{
+    SidebarFixture f;
+    const QHash<QString, QString> ids = addFourCues(*f.engine);
+    QTest::mouseClick(f.row(ids[u"B"_s]), Qt::LeftButton);
+    QCOMPARE(liveTitle(*f.engine), u"B"_s);
+    const int liveSlide = f.engine->liveSlideIndex;
+    const auto chevronOf = [](CueRowWidget* row) { return QPoint(14, row->height() / 2); }; // drawn there
+
+    QSignalSpy liveChanges(f.engine.get(), &KelvaneEngine::liveChanged);
+    QTest::mouseClick(f.row(ids[u"C"_s]), Qt::LeftButton, {}, chevronOf(f.row(ids[u"C"_s])));
+    QCOMPARE(liveTitle(*f.engine), u"B"_s);
+    QCOMPARE(f.engine->liveSlideIndex, liveSlide);
+    QCOMPARE(liveChanges.count(), 0);
+    QCOMPARE(slideLines(f, ids[u"C"_s]), (QStringList{u"1  c2s0"_s, u"2  c2s1"_s}));
+    QVERIFY(!f.row(ids[u"C"_s])->look().highlighted);
+    // The opened row's slides sit right below it, the next row after them.
+    QList<QWidget*> order = SidebarFixture::items(f.body({}));
+    QCOMPARE(order.indexOf(f.row(ids[u"D"_s])) - order.indexOf(f.row(ids[u"C"_s])), 2);
+    SidebarFixture::settle();
+    const QImage opened = f.cueList()->grab().toImage();
+    QVERIFY(!opened.isNull());
+
+    // Open on the live row too, and close again; every click leaves the live cue alone.
+    QTest::mouseClick(f.row(ids[u"B"_s]), Qt::LeftButton, {}, chevronOf(f.row(ids[u"B"_s])));
+    QCOMPARE(slideLines(f, ids[u"B"_s]).size(), 2);
+    QTest::mouseClick(f.row(ids[u"C"_s]), Qt::LeftButton, {}, chevronOf(f.row(ids[u"C"_s])));
+    QCOMPARE(slideLines(f, ids[u"C"_s]), QStringList{});
+    QCOMPARE(slideLines(f, ids[u"B"_s]).size(), 2);
+    QCOMPARE(liveTitle(*f.engine), u"B"_s);
+    QCOMPARE(liveChanges.count(), 0);
+
+    // The row itself, a little right of the chevron, takes its cue live as before.
+    QTest::mouseClick(f.row(ids[u"D"_s]), Qt::LeftButton, {}, QPoint(40, f.row(ids[u"D"_s])->height() / 2));
+    QCOMPARE(liveTitle(*f.engine), u"D"_s);
+    QCOMPARE(f.plan().value(4), u"04 D LIVE"_s);
 }
 
 void TestCuePlan::lowerThirdRowFiresItsLowerThird()

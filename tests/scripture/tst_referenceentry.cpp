@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -90,6 +93,10 @@ private slots:
     void searchChoiceByKeys();
     void verseMenu_data();
     void verseMenu();
+    void verseMenuInsideTypedRange();
+    void tileTextClick();
+    void typedReferenceScrolls_data();
+    void typedReferenceScrolls();
 };
 
 void ReferenceEntryTest::initTestCase()
@@ -270,6 +277,103 @@ void ReferenceEntryTest::verseMenu()
     QCOMPARE(page.engine->liveCue() != nullptr, live);
     if (live)
         QCOMPARE(page.engine->liveSlideIndex, 0);
+}
+
+// The typed range is what a right-click inside it acts on; a verse outside it is taken alone
+// (the verseMenu rows above).
+void ReferenceEntryTest::verseMenuInsideTypedRange()
+{
+    Page page;
+    typeAndReturn(referenceFieldOf(*page.ws), u"John 3:16-18"_s);
+    QCOMPARE(placeOf(*page.ws), (Place{u"John"_s, 3, 16, 18}));
+    QFrame* tile = tileOf(*page.ws, 16);
+    QVERIFY(tile);
+
+    test::DialogDriver driver;
+    driver.chooseMenu({u"Add Passage to Plan"_s});
+    QContextMenuEvent event(QContextMenuEvent::Mouse, tile->rect().center(), tile->mapToGlobal(tile->rect().center()));
+    QApplication::sendEvent(tile, &event);
+    QVERIFY(driver.waitAnswered());
+    settle();
+
+    QCOMPARE(placeOf(*page.ws), (Place{u"John"_s, 3, 16, 18}));
+    QCOMPARE(page.engine->runningOrder.size(), 1);
+    QCOMPARE(page.engine->runningOrder.first().title, u"John 3:16-18"_s);
+    QVERIFY(!page.engine->liveCue());
+}
+
+// A click on the verse's words, where a person aims, selects that verse. The clicks go in through the window, so they reach whichever widget
+// is under the pointer, as a person's do.
+void ReferenceEntryTest::tileTextClick()
+{
+    Page page;
+    page.go(u"John"_s, 3, 16, 16);
+    QWindow* window = page.ws->windowHandle();
+    QVERIFY(window);
+    const auto wordsOf = [&page](int verse) {
+        QFrame* tile = tileOf(*page.ws, verse);
+        auto* text = tile ? tile->findChild<QLabel*>(u"VerseText"_s) : nullptr;
+        if (!text || !text->isVisible())
+            return QPoint(-1, -1);
+        return text->mapTo(page.ws.get(), QPoint(text->width() / 3, text->fontMetrics().height() / 2));
+    };
+
+    const QPoint fifth = wordsOf(5);
+    QVERIFY(page.ws->rect().contains(fifth));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fifth);
+    settle();
+    QCOMPARE(placeOf(*page.ws), (Place{u"John"_s, 3, 5, 5}));
+    QVERIFY(!page.engine->liveCue());
+
+    // Ctrl adds the next verse to a selection, from its words too.
+    const QPoint seventh = wordsOf(7);
+    QVERIFY(page.ws->rect().contains(seventh));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ControlModifier, seventh);
+    settle();
+    QCOMPARE(tileOf(*page.ws, 7)->property("tileState").toInt(), 1);
+    QCOMPARE(tileOf(*page.ws, 5)->property("tileState").toInt(), 1);
+    QCOMPARE(tileOf(*page.ws, 6)->property("tileState").toInt(), 0);
+}
+
+void ReferenceEntryTest::typedReferenceScrolls_data()
+{
+    QTest::addColumn<Place>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("verse");
+
+    const Place shortChapter{u"Psalms"_s, 117, 1, 1};
+    const Place longChapter{u"Psalms"_s, 119, 1, 1};
+    QTest::newRow("from a short chapter") << shortChapter << u"Psalm 119:105"_s << 105;
+    QTest::newRow("from the top of it") << longChapter << u"Psalm 119:105"_s << 105;
+    QTest::newRow("the last verse") << shortChapter << u"Psalm 119:176"_s << 176;
+    QTest::newRow("within the chapter") << longChapter << u"119:60"_s << 60;
+    QTest::newRow("a range") << shortChapter << u"Romans 8:28-30"_s << 28;
+}
+
+// The verse typed is in view once the grid has settled, wherever the grid was scrolled.
+void ReferenceEntryTest::typedReferenceScrolls()
+{
+    QFETCH(Place, start);
+    QFETCH(QString, typed);
+    QFETCH(int, verse);
+
+    Page page;
+    page.go(start.at(0).toString(), start.at(1).toInt(), start.at(2).toInt(), start.at(3).toInt());
+    QLineEdit* field = referenceFieldOf(*page.ws);
+    typeAndReturn(field, typed);
+    settle();
+
+    QFrame* tile = tileOf(*page.ws, verse);
+    QVERIFY(tile);
+    QScrollArea* area = nullptr;
+    for (auto* candidate : page.ws->findChildren<QScrollArea*>()) {
+        if (candidate->widget() == tile->parentWidget())
+            area = candidate;
+    }
+    QVERIFY(area);
+    QTRY_VERIFY(area->viewport()->rect().contains(
+        QRect(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size())));
+    QVERIFY(area->verticalScrollBar()->value() > 0);
 }
 
 QTEST_MAIN(ReferenceEntryTest)

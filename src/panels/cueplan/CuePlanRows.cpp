@@ -14,6 +14,7 @@
 #include "render/widgets/TintedSvg.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -235,6 +236,9 @@ void CuePlanSidebar::addSection(const QString& title, const QString& planId, con
         if (!collapsed && index >= 0 && index < engine->runningOrder.size())
             visibleCueIds.append(engine->runningOrder.at(index).id);
         bodyColumn->addWidget(makeCueRow(index, planId));
+        if (index >= 0 && index < engine->runningOrder.size()
+            && expandedCues.contains(engine->runningOrder.at(index).id))
+            bodyColumn->addWidget(makeSlideList(engine->runningOrder.at(index)));
     }
     if (!planId.isEmpty() && indices.isEmpty()) {
         QLabel* hint = makePanelCaption(tr("  (drag cues here to add to this plan)"), 9, 0, panelWhite(89), false);
@@ -277,6 +281,7 @@ CueRowWidget* CuePlanSidebar::makeCueRow(int index, const QString& planId)
     look.slideCount = int(cue.slides.size());
     look.selected = serviceSelection.ids.contains(cueId);
     look.highlighted = look.selected || cueId == currentCueId;
+    look.expanded = expandedCues.contains(cueId);
     row->setLook(look);
     row->setObjectName(u"CueRow2"_s);
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -294,10 +299,66 @@ CueRowWidget* CuePlanSidebar::makeCueRow(int index, const QString& planId)
         engine->reorderCue(draggedId, targetPlan, targetId);
     });
     row->setDeleteHandler([this, cueId] { deleteCueFromRow(cueId); });
+    row->setExpandHandler([this, cueId] {
+        if (!expandedCues.remove(cueId))
+            expandedCues.insert(cueId);
+        requestCueRebuild();
+    });
     connect(row, &QToolButton::clicked, this, [this, cueId] { onCueRowClicked(cueId); });
     connect(row, &QToolButton::customContextMenuRequested, this,
             [this, cueId, row](const QPoint& pos) { showCueMenu(cueId, row, pos); });
     return row;
+}
+
+namespace {
+
+// One line per slide of an opened row: its section and first line, its verses' reference or
+// its picture or video.
+QString slideLine(const Slide& slide)
+{
+    QString text;
+    switch (slide.kind) {
+    case SlideKind::Text:
+        text = slide.lines.value(0).trimmed();
+        break;
+    case SlideKind::Scripture:
+        text = slide.reference.isEmpty() ? slide.verses.value(0) : slide.reference;
+        break;
+    case SlideKind::Image:
+    case SlideKind::Video:
+        text = QFileInfo(slide.source).fileName();
+        break;
+    case SlideKind::Blank:
+        text = QApplication::translate("ryx::CuePlanSidebar", "Blank");
+        break;
+    }
+    if (text.isEmpty())
+        text = QApplication::translate("ryx::CuePlanSidebar", "(empty)");
+    return slide.sectionLabel.isEmpty() ? text : u"%1 · %2"_s.arg(slide.sectionLabel.toUpper(), text);
+}
+
+} // namespace
+
+QWidget* CuePlanSidebar::makeSlideList(const Cue& cue)
+{
+    auto* list = new QWidget;
+    list->setObjectName(u"CueSlides"_s);
+    list->setProperty("cueId", cue.id);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(44, 0, 8, 4);
+    column->setSpacing(1);
+    if (cue.slides.isEmpty())
+        column->addWidget(makePanelCaption(tr("No slides"), 9, 0, panelWhite(102), false));
+    for (qsizetype i = 0; i < cue.slides.size(); ++i) {
+        const Slide& slide = cue.slides.at(i);
+        // Wrapped, not cut: the sidebar is narrow and a line of lyrics long.
+        QLabel* line = makePanelCaption(u"%1  %2"_s.arg(i + 1).arg(slideLine(slide)), 9, 0,
+                                        panelWhite(slide.disabled ? 77 : 153), true);
+        if (slide.lines.size() > 1)
+            line->setToolTip(plainToolTip(slide.lines.join(u'\n')));
+        column->addWidget(line);
+    }
+    return list;
 }
 
 void CuePlanSidebar::onCueRowClicked(const QString& cueId)

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace ryx {
 
 class CueRowWidget;
+struct Cue;
 class KelvaneEngine;
 
 // Opens a dialog of the dialogs subsystem for a cue (the Edit Cue dialog, the
@@ -102,6 +103,7 @@ private:
     void showPlanMenu(const QString& planId, const QString& planName, QWidget* header, const QPoint& pos);
     void newServicePlan();
     void goLiveById(const QString& cueId);
+    QWidget* makeSlideList(const Cue& cue);
     void moveCueById(const QString& cueId, int delta);
 
     KelvaneEngine* engine = nullptr;
@@ -118,6 +120,7 @@ private:
     IdSelection serviceSelection;
     QStringList visibleCueIds;
     QSet<QString> collapsedPlans;
+    QSet<QString> expandedCues; // rows opened by their chevron, kept across rebuilds
     bool unassignedCollapsed = false;
 
     QLabel* m_libraryChevron = nullptr;

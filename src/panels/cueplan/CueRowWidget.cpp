@@ -16,6 +16,8 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace ryx {
@@ -121,6 +123,15 @@ QRect CueRowWidget::deleteRect() const
     return parts().remove;
 }
 
+QRect CueRowWidget::chevronRect() const
+{
+    if (m_look.selected || !m_onExpand)
+        return {};
+    // The whole strip left of the position, so the small icon is easy to hit.
+    const QRect marker = parts().marker;
+    return QRect(0, 0, marker.right() + 1 + kSpacing / 2, height());
+}
+
 QRect CueRowWidget::noteRect() const
 {
     return parts().note;
@@ -134,6 +145,8 @@ bool CueRowWidget::event(QEvent* event)
         QString tip;
         if (p.remove.contains(help->pos()))
             tip = tr("Delete this cue");
+        else if (chevronRect().contains(help->pos()))
+            tip = m_look.expanded ? tr("Hide the slides") : tr("Show the slides");
         else if (!p.note.isEmpty() && p.note.contains(help->pos()))
             tip = plainToolTip(m_look.note);
         if (tip.isEmpty()) {
@@ -149,12 +162,27 @@ bool CueRowWidget::event(QEvent* event)
     return QToolButton::event(event);
 }
 
+QRect CueRowWidget::iconRect(PressedIcon icon) const
+{
+    switch (icon) {
+    case PressedIcon::Delete:
+        return deleteRect();
+    case PressedIcon::Chevron:
+        return chevronRect();
+    case PressedIcon::None:
+        break;
+    }
+    return {};
+}
+
 void CueRowWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_pressPos = event->position().toPoint();
-        m_pressOnDelete = deleteRect().contains(m_pressPos);
-        if (m_pressOnDelete) {
+        m_pressedIcon = deleteRect().contains(m_pressPos) ? PressedIcon::Delete
+            : chevronRect().contains(m_pressPos)          ? PressedIcon::Chevron
+                                                          : PressedIcon::None;
+        if (m_pressedIcon != PressedIcon::None) {
             event->accept();
             return;
         }
@@ -164,12 +192,13 @@ void CueRowWidget::mousePressEvent(QMouseEvent* event)
 
 void CueRowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_pressOnDelete) {
-        m_pressOnDelete = false;
+    if (event->button() == Qt::LeftButton && m_pressedIcon != PressedIcon::None) {
+        const PressedIcon icon = std::exchange(m_pressedIcon, PressedIcon::None);
         event->accept();
-        // The handler rebuilds the plan, which retires this row.
-        if (deleteRect().contains(event->position().toPoint()) && m_onDelete)
-            m_onDelete();
+        // Copied first: the handler rebuilds the plan, which retires this row.
+        const std::function<void()> handler = icon == PressedIcon::Delete ? m_onDelete : m_onExpand;
+        if (iconRect(icon).contains(event->position().toPoint()) && handler)
+            handler();
         return;
     }
     QToolButton::mouseReleaseEvent(event);
@@ -177,7 +206,7 @@ void CueRowWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void CueRowWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || m_pressOnDelete) {
+    if (!(event->buttons() & Qt::LeftButton) || m_pressedIcon != PressedIcon::None) {
         QToolButton::mouseMoveEvent(event);
         return;
     }
@@ -220,7 +249,7 @@ void CueRowWidget::paintEvent(QPaintEvent*)
     if (m_look.selected)
         drawIcon(painter, p.marker, u"checkmark"_s, kBlue, 12);
     else
-        drawIcon(painter, p.marker, u"chevron.right"_s, panelWhite(64), 12);
+        drawIcon(painter, p.marker, m_look.expanded ? u"chevron.down"_s : u"chevron.right"_s, panelWhite(64), 12);
     painter.setFont(captionFont());
     painter.setPen(panelWhite(89));
     painter.drawText(p.position, Qt::AlignRight | Qt::AlignVCenter, m_look.position);

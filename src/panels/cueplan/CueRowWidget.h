@@ -19,6 +19,7 @@ struct CueRowLook {
     QString note;     // the operator note; empty: no note icon
     int slideCount = 0;
     bool selected = false;    // checkmark instead of chevron
+    bool expanded = false;    // the chevron points down and the cue's slides show below
     bool highlighted = false; // selected or the current cue: the blue background
 };
 
@@ -50,8 +51,14 @@ public:
     // Run by a click on the row's delete icon, which is no click on the row.
     void setDeleteHandler(std::function<void()> handler) { m_onDelete = std::move(handler); }
 
-    // Where the delete icon and the note icon sit (the note's is empty without a note).
+    // Run by a click on the row's chevron, which opens or closes the row and is no click
+    // on the row either.
+    void setExpandHandler(std::function<void()> handler) { m_onExpand = std::move(handler); }
+
+    // Where the delete icon and the note icon sit (the note's is empty without a note), and
+    // the chevron's target (empty while the row shows its checkmark).
     QRect deleteRect() const;
+    QRect chevronRect() const;
     QRect noteRect() const;
 
     QSize sizeHint() const override;
@@ -83,8 +90,12 @@ private:
     CueExistsCheck m_exists;
     std::function<void(bool running)> m_dragHook;
     std::function<void()> m_onDelete;
+    std::function<void()> m_onExpand;
     QPoint m_pressPos;
-    bool m_pressOnDelete = false;
+    // The icon a left press began on: its release runs the icon's handler, not the row's click.
+    enum class PressedIcon { None, Delete, Chevron };
+    QRect iconRect(PressedIcon icon) const;
+    PressedIcon m_pressedIcon = PressedIcon::None;
     bool m_dropHighlight = false;
 };
 

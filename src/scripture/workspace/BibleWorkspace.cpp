@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolButton>
@@ -412,6 +413,9 @@ QWidget* BibleWorkspace::buildMainPane()
     gridLayout->setAlignment(Qt::AlignTop);
     gridScroll->setWidget(verseGrid);
     gridScroll->viewport()->installEventFilter(this);
+    QScrollBar* gridBar = gridScroll->verticalScrollBar();
+    connect(gridBar, &QScrollBar::rangeChanged, this, &BibleWorkspace::scrollToTarget);
+    connect(gridBar, &QScrollBar::actionTriggered, this, [this] { scrollTarget.clear(); });
     column->addWidget(gridScroll, 1);
 
     compareContainer = new QWidget;
@@ -462,8 +466,10 @@ void BibleWorkspace::toggleSuggestions()
 
 void BibleWorkspace::onVerseContextMenu(int verse, const QPoint& globalPosition)
 {
-    // The verse alone is the passage before the menu shows, so its entries act on it.
-    selectVerse(verse);
+    // The menu acts on the passage the verse is in: the range shown when the verse is in it,
+    // else the verse alone, made the passage before the menu shows.
+    if (verse < verseStart || verse > verseEnd)
+        selectVerse(verse);
     const QString studyBook = book;
     const int studyChapter = chapter;
 

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -163,6 +164,7 @@ private:
     QLineEdit* searchField = nullptr;
     int uniformTileTextHeight() const;
     void relayoutTileHeights();
+    void scrollToTarget();
 
     KelvaneEngine* engine = nullptr;
     BibleService bible;
@@ -185,6 +187,9 @@ private:
     QGridLayout* gridLayout = nullptr;
     QScrollArea* gridScroll = nullptr;
     QList<QFrame*> tiles; // entry i is verse i + 1; each deleted later at the next rebuild
+    // The first selected tile, kept in view until the operator scrolls the grid: the grid's
+    // height settles some events after a rebuild, as the scroll area catches up.
+    QPointer<QWidget> scrollTarget;
     QSet<int> selectedVerses;
     QWidget* pickBar = nullptr;
     QLabel* pickCountLabel = nullptr;

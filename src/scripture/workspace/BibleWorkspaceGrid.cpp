@@ -103,7 +103,12 @@ protected:
 // costs more than the rest of the grid. The text is laid out once, when it is painted.
 class VerseText : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit VerseText(const QString& text, QWidget* parent)
+        : QLabel(text, parent)
+    {
+        // A rich-text label keeps the clicks on its words for itself; the tile takes them.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     bool hasHeightForWidth() const override { return false; }
     QSize sizeHint() const override { return {0, fontMetrics().lineSpacing()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -218,14 +223,15 @@ void BibleWorkspace::rebuildVerseGrid()
     for (int c = 0; c < gridColumns; ++c)
         gridLayout->setColumnStretch(c, 1);
 
-    if (firstSelected && gridScroll) {
-        QPointer<QWidget> target(firstSelected);
-        QPointer<QScrollArea> area(gridScroll);
-        QTimer::singleShot(0, this, [target, area] {
-            if (target && area)
-                area->ensureWidgetVisible(target, 0, 40);
-        });
-    }
+    scrollTarget = firstSelected;
+    if (firstSelected)
+        QTimer::singleShot(0, this, &BibleWorkspace::scrollToTarget);
+}
+
+void BibleWorkspace::scrollToTarget()
+{
+    if (scrollTarget && gridScroll)
+        gridScroll->ensureWidgetVisible(scrollTarget, 0, 40);
 }
 
 int BibleWorkspace::uniformTileTextHeight() const

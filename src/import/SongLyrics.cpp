@@ -1,4 +1,6 @@
-#include "dialogs/SongLyrics.h"
+#include "import/SongLyrics.h"
+
+#include "import/ChordPro.h"
 
 #include <QHash>
 
@@ -136,6 +138,33 @@ QList<SongSection> sectionsFromLyrics(const QString& lyrics)
             section.lines.removeLast();
         section.labelColor = defaultSectionColor(section.label);
         sections.append(std::move(section));
+    }
+    return sections;
+}
+
+std::optional<QList<SongSection>> headedLyricSections(const QString& text, QString& title)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const QChar c = i < text.size() ? text.at(i) : QChar(u'\n');
+        if (c != u'\n' && c != u'\r' && c != QChar(0x85) && c != QChar(0x2028) && c != QChar(0x2029))
+            continue;
+        const QString line = trimLyricSpace(text.mid(start, i - start));
+        if (parseChordProDirective(line))
+            return std::nullopt;
+        lines.append(line);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+
+    QList<SongSection> sections = sectionsFromLyrics(lines.join(u'\n'));
+    if (std::none_of(sections.cbegin(), sections.cend(), [](const SongSection& s) { return !s.label.isEmpty(); }))
+        return std::nullopt;
+    if (sections.size() > 1 && sections.first().label.isEmpty() && sections.first().lines.size() == 1) {
+        title = sections.first().lines.first();
+        sections.removeFirst();
     }
     return sections;
 }

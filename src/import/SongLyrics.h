@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 // Lyrics typed with a blank line between sections, read into song sections and written
 // back. The song dialog saves and edits through these.
 namespace ryx {
@@ -34,6 +36,12 @@ QString defaultSectionColor(const QString& label);
 // between blank lines, headed by its detected label or the last label above it, trailing
 // blank lines dropped, in the label's standard colour. The ids are empty.
 QList<SongSection> sectionsFromLyrics(const QString& lyrics);
+
+// Lyric text from a file, read as sectionsFromLyrics reads typed lyrics, when a block of it
+// starts with a section header; empty for text without one and for ChordPro text, which
+// are read as ChordPro. Any line end ends a line and blank-looking lines are blank. A first
+// block of one line that is no header is the title: it goes to `title`, not into a section.
+std::optional<QList<SongSection>> headedLyricSections(const QString& text, QString& title);
 
 // A song as the lyrics text the song dialog edits: every section once, in stored order,
 // its label as the first line (in brackets when the bare label would not read back as it).

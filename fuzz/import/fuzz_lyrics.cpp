@@ -4,7 +4,7 @@
 // section, detection only takes lines off the front, and once read, a song written out and
 // read back stays the same.
 #include "common/FuzzCheck.h"
-#include "dialogs/SongLyrics.h"
+#include "import/SongLyrics.h"
 
 #include <QList>
 #include <QString>
