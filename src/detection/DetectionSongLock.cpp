@@ -87,6 +87,16 @@ int DetectionController::currentSongId(int profileId) const
     return j < 0 ? -1 : -2 - j;
 }
 
+bool DetectionController::songMayBeQuoted() const
+{
+    if (followMode != Follow || !engine)
+        return false;
+    const Cue* live = engine->liveCue();
+    if (!live || (live->kind != CueKind::Sermon && live->kind != CueKind::Scripture && live->kind != CueKind::Announcement))
+        return false;
+    return !musicWatch.heardThroughout();
+}
+
 bool DetectionController::updateSongLock(const QString& text, const QDateTime& time)
 {
     // Scripture only, or an acoustic identification holding a cue: the lock stays as it is.
@@ -154,6 +164,11 @@ bool DetectionController::updateSongLock(const QString& text, const QDateTime& t
         suggestion.title = cue.title;
         suggestion.cueId = cue.id;
         live = k == engine->liveCueIndex;
+    }
+    if (!live && songMayBeQuoted()) {
+        appendDetectionLog(detectionlog::songIdQuoted(suggestion.title));
+        offerSuggestion(suggestion);
+        return true;
     }
     if (!live && !actOrSuggest(ActionCueTake, suggestion))
         return true;

@@ -434,6 +434,18 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseSpokenChapter(const Q
     return ChapterVerse{*chapter, std::nullopt, std::nullopt};
 }
 
+std::optional<int> ScriptureReferenceFinder::parseNamedChapter(const QString& text)
+{
+    const QStringList tokens = tokenizeWords(text, false);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (!isChapterWord(tokens[i]))
+            continue;
+        if (const std::optional<std::pair<int, int>> number = readNumberRun(tokens, int(i) + 1))
+            return number->first;
+    }
+    return std::nullopt;
+}
+
 std::optional<VerseRange> ScriptureReferenceFinder::parseVerseRange(const QString& text)
 {
     const QString lower = text.toLower();

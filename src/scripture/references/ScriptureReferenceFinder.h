@@ -44,6 +44,10 @@ public:
     // "twenty": a chapter in number words.
     static std::optional<ChapterVerse> parseSpokenChapter(const QString& after);
 
+    // The chapter a text names with a chapter word, wherever it stands ("now chapter five
+    // verse three").
+    static std::optional<int> parseNamedChapter(const QString& text);
+
     // A verse or verse range standing without a book ("verses 3 to 5").
     static std::optional<VerseRange> parseVerseRange(const QString& text);
 };
