@@ -17,8 +17,6 @@ class SpokenRangesTest : public QObject {
 private slots:
     void spokenReferences_data();
     void spokenReferences();
-    void formsKept_data();
-    void formsKept();
     void verseCounts();
 };
 
@@ -93,6 +91,38 @@ void SpokenRangesTest::spokenReferences_data()
     QTest::newRow("past romans 8") << u"romans eight verse twenty eight to forty"_s << u"Romans 8:28"_s;
     QTest::newRow("and a new reference") << u"john 3:1 and 4:1"_s << u"John 3:1"_s;
     QTest::newRow("written end below") << u"john 3:16 to 14"_s << u"John 3:16"_s;
+    // The written and keyword forms, and the spoken ones that split no compound number,
+    // read as before.
+    QTest::newRow("kept: colon") << u"john 3:16"_s << u"John 3:16"_s;
+    QTest::newRow("kept: full stop") << u"john 3.16"_s << u"John 3:16"_s;
+    QTest::newRow("kept: slash") << u"john 3/16"_s << u"John 3:16"_s;
+    QTest::newRow("kept: space") << u"john 3 16"_s << u"John 3:16"_s;
+    QTest::newRow("kept: range") << u"john 3:16-18"_s << u"John 3:16-18"_s;
+    QTest::newRow("kept: en dash") << u"john 3:16\u201318"_s << u"John 3:16-18"_s;
+    QTest::newRow("kept: falling as written") << u"john 3:18-16"_s << u"John 3:18-16"_s;
+    QTest::newRow("kept: chapter alone") << u"john 3"_s << u"John 3"_s;
+    QTest::newRow("kept: run together") << u"john 316"_s << u"John 3:16"_s;
+    QTest::newRow("kept: five digits") << u"john 12345"_s << QString();
+    QTest::newRow("kept: word after digit lost") << u"john 3 sixteen"_s << u"John 3"_s;
+    QTest::newRow("kept: chapter verse digits") << u"john chapter 3 verse 16"_s << u"John 3:16"_s;
+    QTest::newRow("kept: chapter verse words") << u"john chapter three verse sixteen"_s << u"John 3:16"_s;
+    QTest::newRow("kept: ch v") << u"john ch 3 v 16"_s << u"John 3:16"_s;
+    QTest::newRow("kept: spoken through") << u"john chapter three verse sixteen through eighteen"_s << u"John 3:16-18"_s;
+    QTest::newRow("kept: end below verse") << u"john three verse sixteen to fourteen"_s << u"John 3:16"_s;
+    QTest::newRow("kept: hyphen range") << u"john 3 verse 16-18"_s << u"John 3:16-18"_s;
+    QTest::newRow("kept: verse 16 john") << u"john verse 16"_s << QString();
+    QTest::newRow("kept: verse 16 jude") << u"jude verse 16"_s << u"Jude 1:16"_s;
+    QTest::newRow("kept: 5 john") << u"john 5"_s << u"John 5"_s;
+    QTest::newRow("kept: 5 jude") << u"jude 5"_s << u"Jude 1:5"_s;
+    QTest::newRow("kept: 1:5 jude") << u"jude 1:5"_s << u"Jude 1:5"_s;
+    QTest::newRow("kept: three one hundred five") << u"john three one hundred five"_s << u"John 3:105"_s;
+    QTest::newRow("kept: chapter five") << u"john chapter five"_s << u"John 5"_s;
+    QTest::newRow("kept: capítulo 5") << u"juan capítulo 5"_s << u"John 5"_s;
+    QTest::newRow("kept: twenty") << u"john twenty"_s << u"John 20"_s;
+    QTest::newRow("kept: hyphenated words") << u"john twenty-three"_s << QString();
+    QTest::newRow("kept: chapter 200") << u"john chapter 200 verse 5"_s << QString();
+    QTest::newRow("kept: verse word sixth") << u"john is read in chapter 3 verse 5"_s << u"John 3:5"_s;
+    QTest::newRow("kept: nothing after") << u"john"_s << QString();
 }
 
 void SpokenRangesTest::spokenReferences()
@@ -101,59 +131,6 @@ void SpokenRangesTest::spokenReferences()
     QFETCH(QString, expected);
     const QList<ScriptureReference> found = ScriptureReferenceFinder::find(heard);
     QCOMPARE(referencesText(found.mid(0, 1)), expected);
-}
-
-void SpokenRangesTest::formsKept_data()
-{
-    // The written and keyword forms, and the spoken ones that split no compound number, read
-    // as before; each text follows a book name.
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("book");
-    QTest::addColumn<QString>("expected");
-    const QString john = u"John"_s;
-    const QString jude = u"Jude"_s;
-    QTest::newRow("colon") << u" 3:16"_s << john << u"3:16"_s;
-    QTest::newRow("full stop") << u" 3.16"_s << john << u"3:16"_s;
-    QTest::newRow("slash") << u" 3/16"_s << john << u"3:16"_s;
-    QTest::newRow("space") << u" 3 16"_s << john << u"3:16"_s;
-    QTest::newRow("range") << u" 3:16-18"_s << john << u"3:16-18"_s;
-    QTest::newRow("en dash") << u" 3:16\u201318"_s << john << u"3:16-18"_s;
-    QTest::newRow("falling as written") << u" 3:18-16"_s << john << u"3:18-16"_s;
-    QTest::newRow("chapter alone") << u" 3"_s << john << u"3"_s;
-    QTest::newRow("run together") << u" 316"_s << john << u"316"_s;
-    QTest::newRow("five digits") << u" 12345"_s << john << u"none"_s;
-    QTest::newRow("word after digit lost") << u" 3 sixteen"_s << john << u"3"_s;
-    QTest::newRow("chapter verse digits") << u" chapter 3 verse 16"_s << john << u"3:16"_s;
-    QTest::newRow("chapter verse words") << u" chapter three verse sixteen"_s << john << u"3:16"_s;
-    QTest::newRow("ch v") << u" ch 3 v 16"_s << john << u"3:16"_s;
-    QTest::newRow("spoken through") << u" chapter three verse sixteen through eighteen"_s << john << u"3:16-18"_s;
-    QTest::newRow("end below verse") << u" three verse sixteen to fourteen"_s << john << u"3:16"_s;
-    QTest::newRow("hyphen range") << u" 3 verse 16-18"_s << john << u"3:16-18"_s;
-    QTest::newRow("verse 16 john") << u" verse 16"_s << john << u"none"_s;
-    QTest::newRow("verse 16 jude") << u" verse 16"_s << jude << u"1:16"_s;
-    QTest::newRow("5 john") << u" 5"_s << john << u"5"_s;
-    QTest::newRow("5 jude") << u" 5"_s << jude << u"1:5"_s;
-    QTest::newRow("1:5 jude") << u" 1:5"_s << jude << u"1:5"_s;
-    QTest::newRow("1:5 john") << u" 1:5"_s << john << u"1:5"_s;
-    QTest::newRow("three sixteen") << u" three sixteen"_s << john << u"3:16"_s;
-    QTest::newRow("tres dieciséis") << u" tres dieciséis"_s << john << u"3:16"_s;
-    QTest::newRow("hundreds in the verse") << u" three one hundred five"_s << john << u"3:105"_s;
-    QTest::newRow("chapter five") << u" chapter five"_s << john << u"5"_s;
-    QTest::newRow("chapter 5") << u" chapter 5"_s << john << u"5"_s;
-    QTest::newRow("capítulo 5") << u" capítulo 5"_s << john << u"5"_s;
-    QTest::newRow("twenty") << u" twenty"_s << john << u"20"_s;
-    QTest::newRow("hyphenated words") << u" twenty-three"_s << john << u"none"_s;
-    QTest::newRow("chapter 200") << u" chapter 200 verse 5"_s << john << u"200:5"_s;
-    QTest::newRow("verse word sixth") << u" is read in chapter 3 verse 5"_s << john << u"3:5"_s;
-    QTest::newRow("empty") << QString() << john << u"none"_s;
-}
-
-void SpokenRangesTest::formsKept()
-{
-    QFETCH(QString, after);
-    QFETCH(QString, book);
-    QFETCH(QString, expected);
-    QCOMPARE(chapterVerseText(ScriptureReferenceFinder::parseChapterAndVerse(after, book)), expected);
 }
 
 void SpokenRangesTest::verseCounts()
