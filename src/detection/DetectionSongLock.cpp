@@ -203,6 +203,9 @@ bool DetectionController::updateSongLock(const QString& text, const QDateTime& t
     const int slide = m.found() ? m.slideIndex : 0;
     const QString title = engine->runningOrder.at(i).title;
     emit decision(u"songConfirm"_s, i, -1, slide, r.lead);
+    // An offer of this song made while it might have been a quote is spent once it is taken.
+    if (pendingSuggestion.title == title)
+        dismissSuggestion();
     engine->goLive(i, slide);
     emit confidenceChanged(r.lead);
     emit jumped(i, slide, r.lead);

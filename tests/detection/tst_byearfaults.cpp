@@ -200,6 +200,18 @@ void ByEarFaultsTest::hymnQuotedInTheSermon()
         const QStringList records = hearAll(*s, scene(quoted, true));
         QVERIFY2(anyContains(records, u"live Song 1999"_s), qPrintable(dump(records)));
     }
+    {
+        // Offered while only spoken, then sung with the band: taken, and the offer withdrawn.
+        auto s = service(withSermon, 12);
+        QVERIFY(s);
+        QList<replay::Line> lines = scene(quoted, false);
+        for (const replay::Line& sung : scene(hymn.slides.at(0).lines + hymn.slides.at(1).lines, true))
+            lines << replay::Line{sung.text, sung.source, lines.last().atMs + 2200, true};
+        const QStringList records = hearAll(*s, lines);
+        QVERIFY2(anyContains(records, u"live Song 1999"_s), qPrintable(dump(records)));
+        QVERIFY2(anyContains(records, u"suggested Song 1999"_s), qPrintable(dump(records)));
+        QVERIFY2(Probe::pending(*s->controller).title.isEmpty(), qPrintable(dump(records)));
+    }
 }
 
 void ByEarFaultsTest::songEarAfterStop()
