@@ -4,6 +4,7 @@
 #include "detection/acoustic/SongRecognizer.h"
 #include "detection/acoustic/SongTitles.h"
 #include "engine/KelvaneEngine.h"
+#include "engine/runningorder/RunningOrderEdits.h"
 #include "model/service/SongTiming.h"
 #include "speech/Transcriber.h"
 
@@ -111,6 +112,7 @@ void DetectionController::onAcousticIdentified(const QString& title, const QStri
     }
     const Cue& heard = engine->runningOrder.at(cue);
     acousticCue = cue;
+    acousticCueId = heard.id;
     acousticSlide = -1;
     appendDetectionLog(detectionlog::acousticToCue(title, heard.title));
     emit songIdentified(title, cue);
@@ -131,12 +133,9 @@ void DetectionController::onAcousticOffset(const QString& title, double seconds)
 {
     // The held cue decides, not the title: the recogniser reports the song it locked.
     Q_UNUSED(title)
+    followAcousticCue();
     if (acousticCue < 0 || !engine)
         return;
-    if (acousticCue >= int(engine->runningOrder.size())) {
-        acousticCue = -1;
-        return;
-    }
     const Cue cue = engine->runningOrder.at(acousticCue);
     const SongTiming timing = loadSongTiming(songTimingKey(cue));
     if (timing.starts.isEmpty() || engine->liveCueIndex != acousticCue)
@@ -158,9 +157,32 @@ void DetectionController::onAcousticLost()
 {
     if (acousticCue >= 0)
         appendDetectionLog(detectionlog::acousticLockReleased());
-    acousticCue = -1;
-    acousticSlide = -1;
+    dropAcousticCue();
     emit songLost();
+}
+
+void DetectionController::followAcousticCue()
+{
+    if (acousticCue < 0)
+        return;
+    const int at = engine ? indexOfCue(engine->runningOrder, acousticCueId) : -1;
+    if (at == acousticCue)
+        return;
+    // Moved: the lock follows its cue, and the slide it last set is still that cue's.
+    // Gone: the word lock takes over again.
+    if (at >= 0) {
+        acousticCue = at;
+        return;
+    }
+    appendDetectionLog(detectionlog::acousticLockReleased());
+    dropAcousticCue();
+}
+
+void DetectionController::dropAcousticCue()
+{
+    acousticCue = -1;
+    acousticCueId.clear();
+    acousticSlide = -1;
 }
 
 } // namespace ryx

@@ -6,6 +6,7 @@
 #include "engine/KelvaneEngine.h"
 #include "output/BackendFactories.h"
 #include "speech/Transcriber.h"
+#include "speech/VadSettings.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -97,6 +98,7 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QOb
         connect(engine, &KelvaneEngine::presentationChanged, this, [this] {
             rebuildLyricIndex();
             followLockedCue();
+            followAcousticCue();
             rebuildSongModels();
         });
         connect(engine, &KelvaneEngine::libraryChanged, this, [this] { rebuildSongModels(); });
@@ -150,6 +152,7 @@ void DetectionController::start()
     lastTextBySource.clear();
     lastReferencesBySource.clear();
     lastSpeechAt = QDateTime();
+    musicWatch.reset(loadVadSettings().silenceFloor);
 
     startPendingOnModel = false;
     if (transcriber) {
@@ -215,8 +218,7 @@ void DetectionController::stop(const QString& reason)
     currentLine.clear();
     if (recognizer)
         recognizer->stop();
-    acousticCue = -1;
-    acousticSlide = -1;
+    dropAcousticCue();
     startPendingOnModel = false;
     if (transcriber)
         transcriber->stop();
@@ -317,6 +319,10 @@ void DetectionController::wireTranscriber()
         if (!listening || !current())
             return;
         ingestLine(text, songEar && songEar->isRunning() ? SourceSpeech : SourceMixed);
+    });
+    connect(t, &Transcriber::audioCaptured, this, [this, current](const std::vector<float>& samples) {
+        if (listening && current())
+            musicWatch.hear(samples);
     });
     connect(t, &Transcriber::partial, this, [this, current](const QString& text) {
         if (current())
@@ -421,8 +427,14 @@ bool DetectionController::createSongEar(const QString& modelPath)
     auto current = [this, generation] { return generation == songEarGeneration; };
     Transcriber* ear = songEar.get();
     connect(ear, &Transcriber::finalText, this, [this, current](const QString& text) {
-        if (current())
+        // Gated as the main transcriber's text is: a round still in flight at stop lands late.
+        if (listening && current())
             ingestSong(text);
+    });
+    // Beside the cloud backend only the song ear captures audio the room's sound is read from.
+    connect(ear, &Transcriber::audioCaptured, this, [this, current](const std::vector<float>& samples) {
+        if (listening && current())
+            musicWatch.hear(samples);
     });
     connect(ear, &Transcriber::captureLost, this, [current](const QString& why) {
         if (current())

@@ -2,6 +2,7 @@
 
 #include "detection/DetectionSuggestion.h"
 #include "detection/PowerStatus.h"
+#include "detection/WorshipMusicWatch.h"
 #include "detection/lyrics/LyricIndex.h"
 #include "detection/lyrics/SoundsLikeBuilder.h"
 #include "detection/lyrics/SoundsLikeCorrector.h"
@@ -162,6 +163,11 @@ private:
     // Stages of the transcript pipeline (its own source file) and of later stages.
     void ingestLine(const QString& line, TranscriptSource source);
     bool actOrSuggest(DetectionAction action, const DetectionSuggestion& suggestion);
+    // Leaves the take for the operator, as suggest mode does.
+    void offerSuggestion(const DetectionSuggestion& suggestion);
+    // In follow, while a sermon, scripture or announcement cue is live and the room has not
+    // sounded like worship music: a song known from words alone may be the preacher quoting it.
+    bool songMayBeQuoted() const;
     bool followPermits(DetectionAction action);
     bool updateSongLock(const QString& text, const QDateTime& time);
     void applySpokenVerseNav(const QString& text);
@@ -243,8 +249,15 @@ private:
     float silencePeak = 0.0f;
     std::atomic<bool> silenceChecked{false};
     QElapsedTimer silenceClock;
+    // The cue the acoustic recogniser holds, by position and by id: the id decides after a
+    // running-order change (followAcousticCue).
     int acousticCue = -1;
+    QString acousticCueId;
     int acousticSlide = -1;
+    void followAcousticCue();
+    void dropAcousticCue();
+    // What the room sounded like over the last seconds of captured audio.
+    WorshipMusicWatch musicWatch;
     // Made by the first acoustic set-up with the setting on, then kept (a child).
     SongRecognizer* recognizer = nullptr;
     // Absent until first needed; never made when the seams answer both calls.

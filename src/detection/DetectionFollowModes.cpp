@@ -82,18 +82,23 @@ bool DetectionController::actOrSuggest(DetectionAction action, const DetectionSu
     switch (followMode) {
     case Suggest:
         // Moves inside the live cue are never offered: only takes of another cue or passage.
-        if ((action == ActionCueTake || action == ActionScripture) && !suggestion.title.isEmpty()
-            && suggestion.title != pendingSuggestion.title) {
-            pendingSuggestion = suggestion;
-            appendDetectionLog(detectionlog::suggestionOffered(suggestion.title, suggestion.detail));
-            emit suggested(suggestion.title, suggestion.detail);
-        }
+        if (action == ActionCueTake || action == ActionScripture)
+            offerSuggestion(suggestion);
         return false;
     case Hold:
         return false;
     default:
         return true;
     }
+}
+
+void DetectionController::offerSuggestion(const DetectionSuggestion& suggestion)
+{
+    if (suggestion.title.isEmpty() || suggestion.title == pendingSuggestion.title)
+        return;
+    pendingSuggestion = suggestion;
+    appendDetectionLog(detectionlog::suggestionOffered(suggestion.title, suggestion.detail));
+    emit suggested(suggestion.title, suggestion.detail);
 }
 
 bool DetectionController::followPermits(DetectionAction action)

@@ -233,6 +233,10 @@ QString songIdTookLive(const QString& cueTitle, int slide, const QString& heard)
                                                                     oneLogLine(heard));
 }
 QString songIdLockReleased(int seconds) { return u"song-id: lock released after %1s without the song"_s.arg(seconds); }
+QString songIdQuoted(const QString& title)
+{
+    return u"song-id: '%1' heard while the spoken part is live and no music plays — offered, not taken"_s.arg(title);
+}
 
 QString verseNavCooldown() { return u"verse-nav: suppressed — within cooldown"_s; }
 QString verseNavAtEnd() { return u"verse-nav: at the end of the passage — not moving"_s; }

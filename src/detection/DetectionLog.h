@@ -84,6 +84,7 @@ QString songIdAddedFromLibrary(const QString& cueTitle);
 // heard: the line, made one line.
 QString songIdTookLive(const QString& cueTitle, int slide, const QString& heard);
 QString songIdLockReleased(int seconds);
+QString songIdQuoted(const QString& title);
 
 // Spoken verse navigation. direction: "next" or "previous"; heard: the line.
 QString verseNavCooldown();

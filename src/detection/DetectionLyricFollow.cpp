@@ -31,6 +31,12 @@ bool focusAllows(int focus, CueKind kind)
     return true;
 }
 
+// What a match within the live cue must score to move its slide: backwards asks for more.
+double moveThreshold(double minimum, int liveSlide, int target)
+{
+    return std::max(minimum, target < liveSlide ? kBackwardThreshold : kForwardThreshold);
+}
+
 } // namespace
 
 void DetectionController::followLyrics(const QString& text)
@@ -68,6 +74,13 @@ void DetectionController::followLyrics(const QString& text)
             const LyricMove move =
                 classifyLyricMove(liveSlide, best.slideIndex, best.score, sectionLabelAt(cue, best.slideIndex), strong);
             repeating = move == MoveRepeatJump;
+            // A match too weak to move the slide neither confirms a vote nor clears one.
+            const double needed = moveThreshold(minMatchConfidence, liveSlide, best.slideIndex);
+            if (best.score < needed) {
+                emit confidenceChanged(best.score);
+                logMatchDiagnostics(text, best, needed, false);
+                return;
+            }
             if (move == MoveNeedsVote) {
                 const bool confirmed = lastVoteCue == best.cueIndex && lastVoteSlide == best.slideIndex
                                        && lastVoteAt.isValid() && lastVoteAt.secsTo(now()) <= kVoteWindowSeconds;
@@ -90,7 +103,7 @@ void DetectionController::followLyrics(const QString& text)
 
     double threshold = minMatchConfidence;
     if (best.cueIndex == liveCue && liveSlide >= 0)
-        threshold = std::max(threshold, best.slideIndex < liveSlide ? kBackwardThreshold : kForwardThreshold);
+        threshold = moveThreshold(threshold, liveSlide, best.slideIndex);
     // Receivers of the signals above may have edited the running order.
     const bool inOrder = best.cueIndex < int(engine->runningOrder.size());
     if (best.score < threshold || !inOrder || !focusAllows(focus, engine->runningOrder.at(best.cueIndex).kind)

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QUuid>
 
+#include <algorithm>
+
 // Bible references named aloud: shown to the operator, and, as the follow mode and
 // "Scripture to Program" allow, taken live on the cue that shows them or on a new one. The
 // book and chapter of the latest reference let a later bare verse number be understood.
@@ -89,6 +91,13 @@ bool DetectionController::tryBareVerse(const QString& text)
     const std::optional<VerseRange> range = ScriptureReferenceFinder::parseVerseRange(text);
     if (!range)
         return false;
+    // "chapter five verse three" with its book lost names another chapter's verse.
+    const std::optional<int> named = ScriptureReferenceFinder::parseNamedChapter(text);
+    if (named && *named != lastChapter) {
+        logReferenceDiagnostics(text, verseLabel(lastBook, *named, range->first),
+                                u"chapter named without its book, not the held chapter, ignored"_s);
+        return false;
+    }
     // Copies: a listener of bibleDetected may hear the next reference before this returns.
     const QString book = lastBook;
     const int chapter = lastChapter;
@@ -113,16 +122,23 @@ void DetectionController::takeScripture(const ScriptureReference& reference, con
     take.detail = tr("Bible");
     take.slideIndex = 0;
 
-    const int shown = reference.findInPlan(engine->runningOrder);
+    const auto [shown, slide] = reference.placeInPlan(engine->runningOrder);
     if (shown >= 0) {
-        take.cueId = engine->runningOrder.at(shown).id;
+        const Cue& cue = engine->runningOrder.at(shown);
+        take.cueId = cue.id;
+        // A verse inside a planned passage goes live on its own slide, counted in play order.
+        const QList<Slide> played = engine->slidesForCue(cue);
+        const QString matched = cue.slides.at(slide).reference;
+        const auto at = std::find_if(played.cbegin(), played.cend(),
+                                     [&matched](const Slide& s) { return s.reference == matched; });
+        take.slideIndex = at == played.cend() ? 0 : int(at - played.cbegin());
         if (!actOrSuggest(ActionScripture, take)) {
             outcome(u"matched cue %1, held by %2"_s.arg(QString::number(shown), followModeName(followMode)));
             return;
         }
         outcome(u"matched cue %1, LIVE"_s.arg(shown));
-        engine->goLive(shown, 0);
-        emit jumped(shown, 0, 1.0);
+        engine->goLive(shown, take.slideIndex);
+        emit jumped(shown, take.slideIndex, 1.0);
         return;
     }
 

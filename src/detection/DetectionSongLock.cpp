@@ -87,6 +87,16 @@ int DetectionController::currentSongId(int profileId) const
     return j < 0 ? -1 : -2 - j;
 }
 
+bool DetectionController::songMayBeQuoted() const
+{
+    if (followMode != Follow || !engine)
+        return false;
+    const Cue* live = engine->liveCue();
+    if (!live || (live->kind != CueKind::Sermon && live->kind != CueKind::Scripture && live->kind != CueKind::Announcement))
+        return false;
+    return !musicWatch.heardThroughout();
+}
+
 bool DetectionController::updateSongLock(const QString& text, const QDateTime& time)
 {
     // Scripture only, or an acoustic identification holding a cue: the lock stays as it is.
@@ -155,6 +165,11 @@ bool DetectionController::updateSongLock(const QString& text, const QDateTime& t
         suggestion.cueId = cue.id;
         live = k == engine->liveCueIndex;
     }
+    if (!live && songMayBeQuoted()) {
+        appendDetectionLog(detectionlog::songIdQuoted(suggestion.title));
+        offerSuggestion(suggestion);
+        return true;
+    }
     if (!live && !actOrSuggest(ActionCueTake, suggestion))
         return true;
 
@@ -188,6 +203,9 @@ bool DetectionController::updateSongLock(const QString& text, const QDateTime& t
     const int slide = m.found() ? m.slideIndex : 0;
     const QString title = engine->runningOrder.at(i).title;
     emit decision(u"songConfirm"_s, i, -1, slide, r.lead);
+    // An offer of this song made while it might have been a quote is spent once it is taken.
+    if (pendingSuggestion.title == title)
+        dismissSuggestion();
     engine->goLive(i, slide);
     emit confidenceChanged(r.lead);
     emit jumped(i, slide, r.lead);

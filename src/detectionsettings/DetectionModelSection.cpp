@@ -4,6 +4,7 @@
 #include "detectionsettings/SettingsChoiceRow.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
+#include "speech/SpeechLanguages.h"
 #include "speech/models/MachineProbe.h"
 #include "speech/models/SpeechModels.h"
 
@@ -208,6 +209,13 @@ void DetectionModelSection::refreshModelNote()
                   "to keep up with a live service. You can still choose Turbo above.")
                    .arg(kTurboMemoryGb)
                    .arg(kTurboThreads);
+    // Said once, here: the model has no such language, so it works the language out by itself.
+    const QString language = settings.value(kLanguageKey).toString();
+    if (!language.isEmpty() && !modelKnowsLanguage(language)) {
+        const QString unknown = tr("The speech model does not know %1, so it listens for the language by itself.")
+                                    .arg(languageNativeName(language));
+        note = note.isEmpty() ? unknown : note + u"\n\n"_s + unknown;
+    }
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
 }

@@ -49,6 +49,20 @@ QString languageNativeName(const QString& code)
     return code.toUpper();
 }
 
+bool modelKnowsLanguage(const QString& code)
+{
+    static const QStringList unknown = {QStringLiteral("ig"), QStringLiteral("xh"), QStringLiteral("zu")};
+    return !unknown.contains(code.toLower().section(u'-', 0, 0));
+}
+
+QString modelLanguageCode(const QString& code)
+{
+    const QString lower = code.toLower();
+    if (lower == QLatin1StringView("auto") || !modelKnowsLanguage(lower))
+        return QStringLiteral("auto");
+    return lower.section(u'-', 0, 0);
+}
+
 QStringList supportedLanguageCodes()
 {
     QStringList codes;

@@ -15,6 +15,13 @@ struct SpeechLanguage {
 // upper-cased.
 QString languageNativeName(const QString& code);
 
+// The language code to hand the speech model for a code of the table: "auto" for a language
+// the model was not trained on ("ig", "xh", "zu"), so it listens for the language itself
+// rather than decoding with a prompt it cannot read; the code before any "-" otherwise.
+QString modelLanguageCode(const QString& code);
+// False for a language of the table the speech model does not know.
+bool modelKnowsLanguage(const QString& code);
+
 // Every code of the table, sorted: "am" ... "zh", "zh-tw", "zu".
 QStringList supportedLanguageCodes();
 

@@ -1,6 +1,7 @@
 #include "speech/WhisperCppTranscriber.h"
 
 #include "engine/audio/AudioRouter.h"
+#include "speech/SpeechLanguages.h"
 #include "speech/audio/AudioLevels.h"
 #include "speech/audio/AudioSceneClassifier.h"
 #include "speech/audio/AudioSceneHistory.h"
@@ -212,7 +213,7 @@ QString WhisperCppTranscriber::Shared::decodeWindow(WhisperDecoder* decoder, std
     wanted = wanted.toLower();
     request.language = "en";
     if (decoder->isMultilingual() && !wanted.isEmpty())
-        request.language = wanted == u"auto"_s ? std::string("auto") : wanted.section(u'-', 0, 0).toStdString();
+        request.language = modelLanguageCode(wanted).toStdString();
 
     const unsigned hardware = std::thread::hardware_concurrency();
     request.threads = hardware > 3 ? int(hardware / 2) : 1;

@@ -89,7 +89,13 @@ struct DetectionControllerProbe {
     {
         return controller.songProfileBuilder;
     }
-    static void setAcousticCue(DetectionController& controller, int cue) { controller.acousticCue = cue; }
+    // The acoustic lock as an identification leaves it: the position and the id it holds.
+    static void setAcousticCue(DetectionController& controller, int cue)
+    {
+        controller.acousticCue = cue;
+        const bool inOrder = controller.engine && cue >= 0 && cue < int(controller.engine->runningOrder.size());
+        controller.acousticCueId = inOrder ? controller.engine->runningOrder.at(cue).id : QString();
+    }
     static int acousticCue(const DetectionController& controller) { return controller.acousticCue; }
 
     // Online identification: what the next check reads, and whether a request is out.

@@ -25,7 +25,11 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 namespace ryx::replay {
 
@@ -162,11 +166,13 @@ inline QList<Cue> runningOrder(const QList<Song>& songs)
     return order;
 }
 
-// One heard line: its text, its source and when it was heard, in ms from the first line.
+// One heard line: its text, its source, when it was heard, in ms from the first line, and
+// whether the room played music while it was heard (else someone spoke).
 struct Line {
     QString text;
     TranscriptSource source = SourceMixed;
     qint64 atMs = 0;
+    bool music = false;
 };
 
 // Verse texts of the current translation, as the reader reads them.
@@ -183,10 +189,10 @@ class Script {
 public:
     QList<Line> lines;
 
-    void say(const QString& text, TranscriptSource source = SourceMixed, qint64 gapMs = 3000)
+    void say(const QString& text, TranscriptSource source = SourceMixed, qint64 gapMs = 3000, bool music = false)
     {
         m_at += gapMs;
-        lines << Line{text, source, m_at};
+        lines << Line{text, source, m_at, music};
     }
     // A verse read aloud as a reader breathes: no more than eight words a line.
     void read(const QString& verse)
@@ -206,9 +212,9 @@ public:
                     if (word.size() >= 6 && ++counter % 5 == 0)
                         word[word.size() / 2] = u'o';
                 }
-                say(words.join(u' '), source, 2200);
+                say(words.join(u' '), source, 2200, true);
                 if (++counter % 7 == 0)
-                    say(words.join(u' '), source, 2200);
+                    say(words.join(u' '), source, 2200, true);
             }
         }
     }
@@ -381,11 +387,21 @@ class Service {
 public:
     static inline const QDateTime kBase = QDateTime(QDate(2026, 3, 1), QTime(10, 30), QTimeZone::utc());
 
-    Service(const QList<Song>& songs, const QList<Cue>& order)
+    // adjust may change the seams before the controller is made (a song ear, say).
+    Service(const QList<Song>& songs, const QList<Cue>& order,
+            const std::function<void(DetectionController::Seams&)>& adjust = {})
     {
         engine.songs = songs;
         engine.runningOrder = order;
         DetectionController::Seams seams = test::modelFreeSeams();
+        seams.makeTranscriber = [this]() -> std::unique_ptr<Transcriber> {
+            auto made = std::make_unique<test::ScriptedTranscriber>();
+            made->needs = false;
+            transcriber = made.get();
+            return made;
+        };
+        if (adjust)
+            adjust(seams);
         controller = std::make_unique<DetectionController>(&engine, seams);
         controller->clock = [this] { return kBase.addMSecs(clockMs); };
         DetectionControllerProbe::setVerseNavClock(*controller, [this] { return clockMs; });
@@ -401,6 +417,9 @@ public:
 
     void hear(const Line& line)
     {
+        // The room as the main transcriber captured it since the last line.
+        if (transcriber && line.atMs > clockMs)
+            emit transcriber->audioCaptured(roomAudio(line.music, line.atMs - clockMs));
         clockMs = line.atMs;
         switch (line.source) {
         case SourceSpeech:
@@ -415,7 +434,21 @@ public:
         }
     }
 
+    // 16 kHz mono: a held tone for music, a level that rises and falls five times a second
+    // for speech.
+    static std::vector<float> roomAudio(bool music, qint64 ms)
+    {
+        std::vector<float> samples(size_t(ms * 16));
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const double t = double(i) / 16000.0;
+            const double level = music ? 0.2 : ((i / 1600) % 2 == 0 ? 0.2 : 0.01);
+            samples[i] = float(level * std::sin(2.0 * std::numbers::pi * 220.0 * t));
+        }
+        return samples;
+    }
+
     KelvaneEngine engine;
+    test::ScriptedTranscriber* transcriber = nullptr; // owned by the controller
     std::unique_ptr<DetectionController> controller;
     std::unique_ptr<Recorder> recorder;
     qint64 clockMs = 0;

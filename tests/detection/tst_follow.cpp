@@ -264,10 +264,11 @@ void FollowTest::follow_data()
         << Setup{0, 6} << Lines{mixed(u"oh be my joy my song"_s)} << QStringList{u"slideVote 0 6->2 0.93"_s}
         << QStringList() << place(0, 6) << QString()
         << u"cue 0 slide 2  confidence 0.933 (threshold 0.500) -> no jump"_s << QString();
-    QTest::newRow("backward move at 0.70 refused after its vote")
+    // Below the backward threshold a match neither casts, confirms nor clears a vote.
+    QTest::newRow("backward move at 0.70 casts no vote and is refused")
         << Setup{0, 6}
         << Lines{mixed(u"alpha beta rivers run toward the"_s), speech(u"alpha beta rivers run toward the"_s, 5000)}
-        << QStringList{u"slideVote 0 6->4 0.70"_s} << QStringList{u"0.70"_s} << place(0, 6) << QString()
+        << QStringList() << QStringList{u"0.70"_s, u"0.70"_s} << place(0, 6) << QString()
         << u"cue 0 slide 4  confidence 0.701 (threshold 0.750) -> no jump"_s << QString();
     QTest::newRow("live slide within the margin of the next: stays")
         << Setup{3, 0} << Lines{mixed(u"our long road we travel home across the open plain"_s)} << QStringList()

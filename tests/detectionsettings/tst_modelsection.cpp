@@ -303,6 +303,16 @@ void ModelSectionTest::shownForSettings_data()
     QTest::newRow("Swahili written \"SW-ke\", Turbo installed, able machine: Turbo is used")
         << both << QVariantMap{{language, u"SW-ke"_s}, {path, u"shipped:"_s + kTurbo}} << true << allRows
         << QList<int>{0} << kIncluded << QString() << kNoteTurboForLanguage;
+    // A listed language the model does not know is said once, after the note it has.
+    QTest::newRow("isiZulu, Turbo installed: Turbo is used, and the model listens for the language")
+        << both << QVariantMap{{language, u"zu"_s}, {path, u"shipped:"_s + kTurbo}} << true << allRows
+        << QList<int>{0} << kIncluded << QString()
+        << kNoteTurboForLanguage + u"\n\nThe speech model does not know isiZulu, so it listens for the language by "
+                                   "itself."_s;
+    QTest::newRow("Igbo, Turbo missing: reinstall, and the model listens for the language")
+        << QStringList{u"shipped:"_s + kBase} << QVariantMap{{language, u"ig"_s}, {path, u"shipped:"_s + kBase}}
+        << true << QStringList{kAuto, kBaseTitle} << QList<int>{0} << kIncluded << QString()
+        << kNoteTurboMissing + u"\n\nThe speech model does not know Igbo, so it listens for the language by itself."_s;
     QTest::newRow("Swahili, Turbo missing: reinstall")
         << QStringList{u"shipped:"_s + kBase} << QVariantMap{{language, u"sw"_s}, {path, u"shipped:"_s + kBase}}
         << true << QStringList{kAuto, kBaseTitle} << QList<int>{0} << kIncluded << QString() << kNoteTurboMissing;

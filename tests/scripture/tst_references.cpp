@@ -315,7 +315,7 @@ void ReferencesTest::parseChapterAndVerse_data()
     QTest::newRow("hyphen range") << u" 3 verse 16-18"_s << john << u"3:16-18"_s;
     QTest::newRow("spanish a") << u" 3 verse 16 a 18"_s << john << u"3:16-18"_s;
     QTest::newRow("german bis") << u" 3 verse 16 bis 18"_s << john << u"3:16-18"_s;
-    QTest::newRow("verse words summed") << u" 3 verse sixteen and seventeen"_s << john << u"3:33"_s;
+    QTest::newRow("and after a verse is a range") << u" 3 verse sixteen and seventeen"_s << john << u"3:16-17"_s;
     QTest::newRow("trailing hyphen") << u" 3 verse 16-"_s << john << u"3"_s;
     QTest::newRow("two hyphens") << u" 3 verse 16-18-20"_s << john << u"3"_s;
     QTest::newRow("chapter past 150") << u" 151 verse 3"_s << john << u"151"_s;
@@ -343,10 +343,11 @@ void ReferencesTest::parseChapterAndVerse_data()
     // Number words.
     QTest::newRow("three sixteen") << u" three sixteen"_s << john << u"3:16"_s;
     QTest::newRow("tres dieciséis") << u" tres dieciséis"_s << john << u"3:16"_s;
-    QTest::newRow("fewest chapter words") << u" twenty three"_s << john << u"20:3"_s;
-    QTest::newRow("verse words summed") << u" twenty three four"_s << john << u"20:7"_s;
+    // John has no chapter 23, so the compound gives way to the split.
+    QTest::newRow("compound past the chapters") << u" twenty three"_s << john << u"20:3"_s;
+    QTest::newRow("compound past the chapters, verse") << u" twenty three four"_s << john << u"20:3"_s;
     QTest::newRow("hundreds in the verse") << u" three one hundred five"_s << john << u"3:105"_s;
-    QTest::newRow("five tokens only") << u" one hundred nineteen one hundred five"_s << john << u"119:100"_s;
+    QTest::newRow("whole numbers") << u" one hundred nineteen one hundred five"_s << john << u"119:105"_s;
     QTest::newRow("chapter word alone") << u" twenty"_s << john << u"20"_s;
     QTest::newRow("spanish word") << u" tres"_s << john << u"3"_s;
     QTest::newRow("ordinal word") << u" fourth"_s << john << u"4"_s;
@@ -392,8 +393,8 @@ void ReferencesTest::forms_data()
     QTest::newRow("sp one word") << spoken << u" three"_s << u"none"_s;
     QTest::newRow("sp connector") << spoken << u" three and sixteen"_s << u"3:16"_s;
     QTest::newRow("sp digits dropped") << spoken << u" 3 16"_s << u"none"_s;
-    QTest::newRow("sp fewest chapter words") << spoken << u" one hundred fifty one"_s << u"1:151"_s;
-    QTest::newRow("sp five tokens") << spoken << u" one two three four five six"_s << u"1:14"_s;
+    QTest::newRow("sp past the last chapter") << spoken << u" one hundred fifty one"_s << u"150:1"_s;
+    QTest::newRow("sp whole numbers") << spoken << u" one two three four five six"_s << u"1:2"_s;
     QTest::newRow("sp zero") << spoken << u" zero five"_s << u"none"_s;
     QTest::newRow("sp ordinal") << spoken << u" twentieth one"_s << u"20:1"_s;
     QTest::newRow("ck third token") << chapterKeyword << u" the chapter 5"_s << u"5"_s;
@@ -572,7 +573,7 @@ void ReferencesTest::find_data()
     QTest::newRow("hundreds with keywords")
         << u"psalm one hundred nineteen verse one hundred five"_s << u"Psalms 119:105"_s;
     QTest::newRow("hundreds without keywords")
-        << u"psalm one hundred nineteen one hundred five"_s << u"Psalms 119:100"_s;
+        << u"psalm one hundred nineteen one hundred five"_s << u"Psalms 119:105"_s;
     QTest::newRow("keywords later in the text")
         << u"John wrote this, later in chapter 3 verse 16"_s << u"John 3:16"_s;
     // Single-chapter books.

@@ -448,6 +448,11 @@ private slots:
         QTest::newRow("English-only model") << QString() << QVariant(u"auto"_s) << false << u"en"_s;
         QTest::newRow("English-only, Spanish") << QString() << QVariant(u"es"_s) << false << u"en"_s;
         QTest::newRow("option over setting") << u"FR"_s << QVariant(u"de"_s) << true << u"fr"_s;
+        // Listed languages the model was not trained on: it listens for the language itself.
+        QTest::newRow("Igbo") << QString() << QVariant(u"ig"_s) << true << u"auto"_s;
+        QTest::newRow("isiXhosa") << QString() << QVariant(u"xh"_s) << true << u"auto"_s;
+        QTest::newRow("isiZulu, as an option") << u"ZU"_s << QVariant(u"de"_s) << true << u"auto"_s;
+        QTest::newRow("Yoruba is known") << QString() << QVariant(u"yo"_s) << true << u"yo"_s;
     }
 
     void language()

@@ -267,10 +267,25 @@ QList<LyricMatch> LyricIndex::lineScores(const QString& text, int cue) const
         return {};
     const QSet<QString> wordSet = wordSetOf(words);
     QList<LyricMatch> scores;
-    for (const LyricEntry& entry : entries) {
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+        const LyricEntry& entry = entries.at(e);
         if (!inCue(entry, cue) || entry.lineWords.isEmpty())
             continue;
-        const double score = lineScoreOf(words, wordSet, entry.lineWords);
+        double score = lineScoreOf(words, wordSet, entry.lineWords);
+        // Recognisers often hand two sung lines over as one text, which no single line
+        // covers: it is scored against each pair of consecutive lines too, the pair across
+        // from the slide before counting for this slide, as its later line does.
+        const LyricEntry* before = e > 0 ? &entries.at(e - 1) : nullptr;
+        if (before && (before->cueIndex != entry.cueIndex || before->slideIndex != entry.slideIndex - 1
+                       || before->lineWords.isEmpty()))
+            before = nullptr;
+        QList<QStringList> pairs;
+        if (before)
+            pairs.append(before->lineWords.constLast() + entry.lineWords.constFirst());
+        for (qsizetype l = 1; l < entry.lineWords.size(); ++l)
+            pairs.append(entry.lineWords.at(l - 1) + entry.lineWords.at(l));
+        if (!pairs.isEmpty())
+            score = std::max(score, lineScoreOf(words, wordSet, pairs));
         if (score >= 0.0)
             scores.append({entry.cueIndex, entry.slideIndex, score});
     }

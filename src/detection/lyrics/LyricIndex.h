@@ -34,7 +34,8 @@ public:
     QList<LyricMatch> searchWords(const QString& text, double margin, int cue = -1) const;
     // The qualifying entry with the highest word score, the earliest on ties.
     LyricMatch bestWordMatch(const QString& text, int cue = -1, bool skipSongs = false) const;
-    // Every text slide's line score that is not -1, in index order.
+    // Every text slide's line score that is not -1, in index order: the best of its lines,
+    // of its pairs of consecutive lines and of the pair across from the slide before.
     QList<LyricMatch> lineScores(const QString& text, int cue = -1) const;
     // lineScores within `margin` of the best, highest first, index order among equals.
     QList<LyricMatch> searchLines(const QString& text, double margin, int cue = -1) const;

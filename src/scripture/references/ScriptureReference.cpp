@@ -7,12 +7,18 @@ namespace ryx {
 
 int ScriptureReference::findInPlan(const QList<Cue>& cues) const
 {
+    return placeInPlan(cues).first;
+}
+
+std::pair<int, int> ScriptureReference::placeInPlan(const QList<Cue>& cues) const
+{
     // The slide's reference is read as a reference rather than searched as text: a plain
     // substring test takes "John 3:16" for John 3:1 and "1 John 3:1" for John 3:1.
     for (qsizetype i = 0; i < cues.size(); ++i) {
         if (cues[i].kind != CueKind::Scripture)
             continue;
-        for (const Slide& slide : cues[i].slides) {
+        for (qsizetype s = 0; s < cues[i].slides.size(); ++s) {
+            const Slide& slide = cues[i].slides[s];
             if (slide.kind != SlideKind::Scripture)
                 continue;
             const QList<ScriptureReference> shown = ScriptureReferenceFinder::find(slide.reference);
@@ -21,11 +27,13 @@ int ScriptureReference::findInPlan(const QList<Cue>& cues) const
             const ScriptureReference& first = shown.first();
             if (first.book != book || first.chapter != chapter)
                 continue;
-            if (!verse || first.verse == verse)
-                return int(i);
+            if (!verse)
+                return {int(i), 0};
+            if (first.verse == verse)
+                return {int(i), int(s)};
         }
     }
-    return -1;
+    return {-1, -1};
 }
 
 } // namespace ryx

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace ryx {
 
@@ -23,6 +24,9 @@ struct ScriptureReference {
     // reference, names the same book and chapter and, when this one has a verse, begins at
     // that verse; -1 when none does.
     int findInPlan(const QList<Cue>& cues) const;
+    // The same cue, with the position in its slides of the slide that matched (0 for a
+    // reference without a verse); {-1, -1} when none does.
+    std::pair<int, int> placeInPlan(const QList<Cue>& cues) const;
 };
 
 } // namespace ryx

@@ -4,11 +4,14 @@
 #include "scripture/references/BookAliases.h"
 #include "scripture/references/CompiledPattern.h"
 #include "scripture/references/NumberWords.h"
+#include "scripture/references/SpokenNumbers.h"
 #include "scripture/references/TokenStream.h"
+#include "scripture/references/VerseCounts.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +91,21 @@ bool isSpokenNumber(const QString& token)
 bool inRange(const std::optional<int>& value, int low, int high)
 {
     return value && *value >= low && *value <= high;
+}
+
+// The last verse a range may end on: the chapter's own where the book is known.
+int lastVerseOf(const QString& book, int chapter)
+{
+    const int count = book.isEmpty() ? 0 : versesInChapter(book, chapter);
+    return count > 0 ? count : kLastVerse;
+}
+
+// "to 6" after a written "14:1"; not "and 4:1", which is a reference of its own.
+const QRegularExpression& digitRangeEnd()
+{
+    static const QRegularExpression pattern =
+        compiledPattern(u"\\G\\s*,?\\s*(?:to|through|thru|till|until|and)\\s+(\\d{1,3})\\b(?!\\s*[:./]\\s*\\d)"_s);
+    return pattern;
 }
 
 // Per matcher, the index of its alias's first word among the distinct first words. A hit
@@ -208,13 +226,19 @@ std::optional<std::pair<int, int>> ScriptureReferenceFinder::splitRunTogetherCha
 std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterAndVerse(const QString& after,
                                                                          const QString& book)
 {
-    if (std::optional<ChapterVerse> form = parseVerseKeywordForm(after))
+    if (std::optional<ChapterVerse> form = parseVerseKeywordForm(after, book))
         return form;
 
     if (const QRegularExpressionMatch digits = digitChapterVerse().match(after); digits.hasMatch()) {
         ChapterVerse form{digits.captured(1).toInt(), digits.captured(2).toInt(), std::nullopt};
-        if (digits.capturedStart(3) >= 0)
+        if (digits.capturedStart(3) >= 0) {
             form.endVerse = digits.captured(3).toInt();
+        } else if (const QRegularExpressionMatch end = digitRangeEnd().match(after, digits.capturedEnd());
+                   end.hasMatch()) {
+            const int last = end.captured(1).toInt();
+            if (last >= *form.verse && last <= lastVerseOf(book, form.chapter))
+                form.endVerse = last;
+        }
         return form;
     }
 
@@ -223,9 +247,13 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterAndVerse(const
         if (tokens.has(0)) {
             const int verseIndex = isVerseWord(tokens.at(0)) ? 1 : 0;
             if (tokens.has(verseIndex)) {
-                const std::optional<int> verse = parseNumberPhrase(tokens.at(verseIndex));
-                if (inRange(verse, 1, kLastVerse))
-                    return ChapterVerse{1, verse, std::nullopt};
+                const std::optional<SpokenWhole> whole = readSpokenWhole(tokens, verseIndex);
+                const std::optional<int> verse =
+                    whole ? std::optional(whole->value) : parseNumberPhrase(tokens.at(verseIndex));
+                if (inRange(verse, 1, kLastVerse)) {
+                    const int next = whole ? whole->end : verseIndex + 1;
+                    return ChapterVerse{1, verse, readSpokenRangeEnd(tokens, next, *verse, lastVerseOf(book, 1))};
+                }
             }
         }
     }
@@ -237,7 +265,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterAndVerse(const
             return ChapterVerse{*chapter, verse, std::nullopt};
     }
 
-    if (std::optional<ChapterVerse> form = splitSpokenChapterVerse(after))
+    if (std::optional<ChapterVerse> form = splitSpokenChapterVerse(after, book))
         return form;
 
     if (const QRegularExpressionMatch bare = bareChapterDigits().match(after); bare.hasMatch())
@@ -248,7 +276,7 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterAndVerse(const
     return parseSpokenChapter(after);
 }
 
-std::optional<ChapterVerse> ScriptureReferenceFinder::parseVerseKeywordForm(const QString& after)
+std::optional<ChapterVerse> ScriptureReferenceFinder::parseVerseKeywordForm(const QString& after, const QString& book)
 {
     TokenStream tokens(after.toLower(), wordTokenSeparator(true));
     int verseWord = -1;
@@ -280,63 +308,81 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseVerseKeywordForm(cons
         lastRun = run;
     if (lastRun.isEmpty())
         return std::nullopt;
-
-    QStringList versePart;
-    for (int i = verseWord + 1; versePart.size() < 3 && tokens.has(i); ++i) {
-        const QString& token = tokens.at(i);
-        if (isNumberConnector(token))
-            continue;
-        if (!isIntegerToken(token) && !digitVerseRangeToken().match(token).hasMatch() && !isNumberWord(token))
-            break;
-        versePart.append(token);
-    }
-    if (versePart.isEmpty())
-        return std::nullopt;
-
-    const QString& firstVerseToken = versePart.first();
-    const bool hyphenated = firstVerseToken.contains(u'-');
     const std::optional<int> chapter = parseNumberPhrase(lastRun.join(u' '));
-    const std::optional<int> verse =
-        parseNumberPhrase(hyphenated ? firstVerseToken.section(u'-', 0, 0) : versePart.join(u' '));
-    if (!inRange(chapter, 1, kLastChapter) || !inRange(verse, 1, kLastVerse))
+    if (!inRange(chapter, 1, kLastChapter))
         return std::nullopt;
 
-    ChapterVerse form{*chapter, verse, std::nullopt};
-    if (hyphenated) {
-        const QString last = firstVerseToken.section(u'-', -1);
-        bool ok = false;
-        const int endVerse = last.toInt(&ok);
-        if (ok)
-            form.endVerse = endVerse;
-    } else if (tokens.has(verseWord + 3) && kVersePhraseRangeWords.contains(tokens.at(verseWord + 2))) {
-        const std::optional<int> endVerse = parseNumberPhrase(tokens.at(verseWord + 3));
-        if (endVerse && *endVerse >= *verse)
-            form.endVerse = endVerse;
+    int verseAt = verseWord + 1;
+    while (tokens.has(verseAt) && isNumberConnector(tokens.at(verseAt)))
+        ++verseAt;
+    if (!tokens.has(verseAt))
+        return std::nullopt;
+    const QString& firstVerseToken = tokens.at(verseAt);
+    if (digitVerseRangeToken().match(firstVerseToken).hasMatch()) {
+        // "16-18" as written: both ends as they stand.
+        const std::optional<int> verse = parseNumberPhrase(firstVerseToken.section(u'-', 0, 0));
+        if (!inRange(verse, 1, kLastVerse))
+            return std::nullopt;
+        return ChapterVerse{*chapter, verse, firstVerseToken.section(u'-', -1).toInt()};
     }
-    return form;
+    const std::optional<SpokenWhole> verse = readSpokenWhole(tokens, verseAt);
+    if (!verse || !inRange(verse->value, 1, kLastVerse))
+        return std::nullopt;
+    return ChapterVerse{*chapter, verse->value,
+                        readSpokenRangeEnd(tokens, verse->end, verse->value, lastVerseOf(book, *chapter))};
 }
 
-std::optional<ChapterVerse> ScriptureReferenceFinder::splitSpokenChapterVerse(const QString& after)
+std::optional<ChapterVerse> ScriptureReferenceFinder::splitSpokenChapterVerse(const QString& after, const QString& book)
 {
     TokenStream tokens(after, letterRunSeparator());
-    if (!tokens.has(1))
+    const std::optional<SpokenWhole> first = readSpokenWhole(tokens, 0);
+    if (!first)
         return std::nullopt;
-    QStringList words;
-    for (int i = 0; i < 5 && tokens.has(i); ++i) {
-        const QString& token = tokens.at(i);
-        if (isNumberConnector(token))
-            continue;
-        if (!isSpokenNumber(token))
+    const int lastChapter = std::min(kLastChapter, book.isEmpty() ? kLastChapter : bookChapterCounts().value(book));
+
+    // A reading: a chapter, and a verse read from a token index, or none.
+    struct Reading {
+        int chapter = 0;
+        std::optional<SpokenWhole> verse;
+    };
+    const auto verseFrom = [&tokens](int index) {
+        if (tokens.has(index) && isNumberConnector(tokens.at(index)) && readSpokenWhole(tokens, index + 1))
+            ++index;
+        return readSpokenWhole(tokens, index);
+    };
+    // The whole numbers as said first; then the compound chapter split ("fifty one" as
+    // 50:1); then the compound verse split ("two twenty six" as 2:20).
+    QList<Reading> readings{{first->value, verseFrom(first->end)}};
+    if (first->unitsAt >= 0)
+        readings.append({first->tensValue, readSpokenWhole(tokens, first->unitsAt)});
+    if (const std::optional<SpokenWhole> verse = readings.first().verse; verse && verse->unitsAt >= 0)
+        readings.append({first->value, SpokenWhole{verse->tensValue, verse->unitsAt}});
+
+    const auto fits = [](const Reading& reading, int chapters, const auto& versesOf) {
+        return reading.chapter >= 1 && reading.chapter <= chapters &&
+               (!reading.verse || (reading.verse->value >= 1 && reading.verse->value <= versesOf(reading.chapter)));
+    };
+    const auto anyVerse = [](int) { return kLastVerse; };
+    const auto versesOfBook = [&book](int chapter) { return lastVerseOf(book, chapter); };
+    const Reading* chosen = nullptr;
+    for (const Reading& reading : readings) {
+        if (fits(reading, lastChapter, versesOfBook)) {
+            chosen = &reading;
             break;
-        words.append(token);
+        }
     }
-    for (int j = 1; j < words.size(); ++j) {
-        const std::optional<int> chapter = parseNumberPhrase(words.mid(0, j).join(u' '));
-        const std::optional<int> verse = parseNumberPhrase(words.mid(j).join(u' '));
-        if (inRange(chapter, 1, kLastChapter) && inRange(verse, 1, kLastVerse))
-            return ChapterVerse{*chapter, verse, std::nullopt};
+    if (!chosen && fits(readings.first(), kLastChapter, anyVerse))
+        chosen = &readings.first();
+    // One word alone is a chapter for the spoken chapter form.
+    if (!chosen || (!chosen->verse && first->end < 2))
+        return std::nullopt;
+    ChapterVerse form{chosen->chapter, std::nullopt, std::nullopt};
+    if (chosen->verse) {
+        form.verse = chosen->verse->value;
+        form.endVerse = readSpokenRangeEnd(tokens, chosen->verse->end, chosen->verse->value,
+                                           lastVerseOf(book, chosen->chapter));
     }
-    return std::nullopt;
+    return form;
 }
 
 std::optional<ChapterVerse> ScriptureReferenceFinder::parseChapterKeywordForm(const QString& after)
@@ -386,6 +432,18 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseSpokenChapter(const Q
     if (!inRange(chapter, 1, kLastChapter))
         return std::nullopt;
     return ChapterVerse{*chapter, std::nullopt, std::nullopt};
+}
+
+std::optional<int> ScriptureReferenceFinder::parseNamedChapter(const QString& text)
+{
+    const QStringList tokens = tokenizeWords(text, false);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (!isChapterWord(tokens[i]))
+            continue;
+        if (const std::optional<std::pair<int, int>> number = readNumberRun(tokens, int(i) + 1))
+            return number->first;
+    }
+    return std::nullopt;
 }
 
 std::optional<VerseRange> ScriptureReferenceFinder::parseVerseRange(const QString& text)

@@ -32,14 +32,21 @@ public:
     // Chapter, verse and end verse from the lower-case text after a book name.
     static std::optional<ChapterVerse> parseChapterAndVerse(const QString& after,
                                                             const QString& book);
-    // "chapter three verse sixteen", "3 verse 16-18".
-    static std::optional<ChapterVerse> parseVerseKeywordForm(const QString& after);
-    // "three sixteen": number words split into chapter and verse.
-    static std::optional<ChapterVerse> splitSpokenChapterVerse(const QString& after);
+    // "chapter three verse sixteen", "3 verse 16-18", "3 verses 16 to 18". With a book, a
+    // spoken range's end past the chapter is dropped.
+    static std::optional<ChapterVerse> parseVerseKeywordForm(const QString& after, const QString& book = {});
+    // "three sixteen", "twenty three", "fourteen one to six": whole spoken numbers as
+    // chapter, verse and end verse. With a book, a reading its chapter and verse counts
+    // rule out gives way to one that splits a compound number ("genesis fifty one").
+    static std::optional<ChapterVerse> splitSpokenChapterVerse(const QString& after, const QString& book = {});
     // "chapter 5", "capítulo cinco".
     static std::optional<ChapterVerse> parseChapterKeywordForm(const QString& after);
     // "twenty": a chapter in number words.
     static std::optional<ChapterVerse> parseSpokenChapter(const QString& after);
+
+    // The chapter a text names with a chapter word, wherever it stands ("now chapter five
+    // verse three").
+    static std::optional<int> parseNamedChapter(const QString& text);
 
     // A verse or verse range standing without a book ("verses 3 to 5").
     static std::optional<VerseRange> parseVerseRange(const QString& text);
