@@ -326,7 +326,7 @@ QWidget* ShellWindow::buildListenPill()
     m_listenText = makeMonoLabel(tr("IDLE"), 9, 1, dim);
     m_listenPill->layout()->addWidget(m_listenIcon);
     m_listenPill->layout()->addWidget(m_listenText);
-    m_listenPill->setToolTip(tr("Toggle song/scripture detection (⌘⇧L)"));
+    m_listenPill->setToolTip(tr("Toggle song/scripture detection"));
     installPillClick(m_listenPill)->onClick = [this] {
         if (!m_detection)
             return;
