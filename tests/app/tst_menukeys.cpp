@@ -9,6 +9,7 @@
 #include "panels/output/OutputPanel.h"
 #include "panels/cueplan/CueRowWidget.h"
 #include "panels/library/LibrarySongView.h"
+#include "workspaces/mediatray/MediaTray.h"
 
 #include "../common/PulseSinks.h"
 
@@ -150,6 +151,17 @@ struct Fixture {
 
 Fixture* g_fixture = nullptr;
 
+// The media tray's grid of tiles, with its menu on a right-click.
+QAbstractItemView* mediaGrid()
+{
+    auto* tray = g_fixture->window->findChild<ryx::MediaTray*>();
+    for (QAbstractItemView* view : tray ? tray->findChildren<QAbstractItemView*>() : QList<QAbstractItemView*>()) {
+        if (view->contextMenuPolicy() == Qt::CustomContextMenu)
+            return view;
+    }
+    return nullptr;
+}
+
 // Cue 0 of eight slides, cue 1 of three, cue 2 a video clip.
 void fillRunningOrder(KelvaneEngine& engine)
 {
@@ -210,6 +222,27 @@ std::function<void()> popupOpener(const QString& name)
             rightClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
         };
     }
+    if (name == u"plan header menu"_s) {
+        return [&window] {
+            // A plan's header, with its menu; the sidebar may be rebuilding after a go-live.
+            QToolButton* plan = nullptr;
+            QTest::qWaitFor([&] {
+                for (QToolButton* header : window.findChildren<QToolButton*>(u"CueHeader"_s)) {
+                    if (!plan && header->contextMenuPolicy() == Qt::CustomContextMenu && header->isVisible())
+                        plan = header;
+                }
+                return plan != nullptr;
+            });
+            if (plan)
+                rightClick(plan, plan->rect().center());
+        };
+    }
+    if (name == u"media tile menu"_s) {
+        return [] {
+            QAbstractItemView* grid = mediaGrid();
+            rightClick(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+        };
+    }
     if (name == u"combo box list"_s) {
         return [] {
             SideWindow& side = *g_fixture->side;
@@ -262,6 +295,12 @@ void MenuKeysTest::initTestCase()
     ryx::Song song;
     song.title = u"Amazing Grace"_s;
     engine.upsertSong(song);
+    engine.upsertServiceTemplateByName(u"Morning"_s, {engine.runningOrder.at(1).id});
+    ryx::MediaAsset asset;
+    asset.name = u"Welcome"_s;
+    asset.kind = ryx::MediaAssetKind::Photo;
+    asset.url = u"/nowhere/welcome.png"_s;
+    engine.addMediaAsset(asset);
     window.toggleAudienceOutput();
     QVERIFY(window.audienceWindow() && window.audienceWindow()->isVisible());
     g_fixture->side = std::make_unique<SideWindow>();
@@ -270,6 +309,10 @@ void MenuKeysTest::initTestCase()
     auto* songs = window.findChild<ryx::LibrarySongView*>();
     QVERIFY(songs);
     QTRY_COMPARE(songs->model()->rowCount(), 1);
+    QAbstractItemView* grid = mediaGrid();
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->model()->rowCount(), 1);
+    QVERIFY(grid->isVisible());
 }
 
 void MenuKeysTest::cleanupTestCase()
@@ -308,7 +351,7 @@ void MenuKeysTest::popupsTakeEveryKey_data()
     const QStringList popups{u"fileMenu"_s,     u"editMenu"_s,      u"viewMenu"_s,      u"outputMenu"_s,
                              u"workspaceMenu"_s, u"detectionMenu"_s, u"editorsMenu"_s,   u"helpMenu"_s,
                              u"importMenu"_s,    u"exportMenu"_s,    u"EDITORS pill"_s,  u"layout pill"_s,
-                             u"Add Cue"_s,       u"cue row menu"_s,  u"song row menu"_s, u"combo box list"_s,
+                             u"Add Cue"_s,       u"cue row menu"_s,  u"song row menu"_s, u"plan header menu"_s, u"media tile menu"_s, u"combo box list"_s,
                              u"completer list"_s};
     for (const QString& popup : popups) {
         for (int key : kTransportKeys)
