@@ -5,12 +5,14 @@
 
 #include "engine/KelvaneEngine.h"
 #include "setup/ScreenSetupDialog.h"
+#include "workspaces/mediatray/MediaTray.h"
 
 #include "../common/DialogDriver.h"
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +88,16 @@ void checkPlainLabel(QLabel* label, const QString& name)
     QVERIFY2(label->sizeHint().height() < kProbeSize, qPrintable(name));
 }
 
+// What a tooltip shows: Qt reads it as markup when it looks like some.
+QString shownToolTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
 } // namespace
 
 class OutsideTextTest : public QObject {
@@ -97,6 +110,8 @@ private slots:
     void sceneChips();
     void paletteRows_data() { names(); }
     void paletteRows();
+    void mediaTileTips_data() { names(); }
+    void mediaTileTips();
     void mirrorDisplayMenu_data() { names(); }
     void mirrorDisplayMenu();
 
@@ -169,6 +184,29 @@ void OutsideTextTest::paletteRows()
     QCOMPARE(titles, 2); // the cue and the song
     QCOMPARE(subtitles, 1); // the song's artist
     palette->close();
+}
+
+void OutsideTextTest::mediaTileTips()
+{
+    QFETCH(QString, name);
+    auto window = shelltest::openWindow();
+    ryx::MediaAsset asset;
+    asset.name = name;
+    asset.kind = ryx::MediaAssetKind::Photo;
+    asset.url = probePicture();
+    window->engine()->addMediaAsset(asset);
+    auto* tray = window->findChild<ryx::MediaTray*>();
+    QVERIFY(tray);
+    QAbstractItemView* grid = nullptr;
+    for (QAbstractItemView* view : tray->findChildren<QAbstractItemView*>()) {
+        if (view->contextMenuPolicy() == Qt::CustomContextMenu)
+            grid = view;
+    }
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->model()->rowCount(), 1);
+    const QModelIndex tile = grid->model()->index(0, 0);
+    QCOMPARE(tile.data(Qt::DisplayRole).toString(), name);
+    QCOMPARE(shownToolTip(tile.data(Qt::ToolTipRole).toString()).section(u'\n', 0, 0), name);
 }
 
 void OutsideTextTest::mirrorDisplayMenu()

@@ -28,7 +28,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTextDocument>
 
 #include <cmath>
 
@@ -55,12 +54,6 @@ QLabel* makeDot()
 QString captionStyle(const QColor& colour)
 {
     return u"color:%1;background:transparent;"_s.arg(colour.name(QColor::HexArgb));
-}
-
-// Output names are the operator's: a tip that looks like markup is escaped to show as typed.
-QString literalToolTip(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? plainToolTip(text) : text;
 }
 
 // Whether the output's picture can reach anybody: its display is connected or its network
@@ -314,6 +307,7 @@ void ShellWindow::refreshOutputHealthPill()
             captionStyle(chip.state == 0 ? QColor(255, 255, 255, 217) : QColor(255, 255, 255, 115)));
         widget->setToolTip(u"%1 — %2"_s.arg(chip.letters, look.word));
     }
+    // Output names are the operator's: a tip that looks like markup shows as typed.
     m_outHealthPill->setToolTip(literalToolTip(lines.join(u'\n')));
     m_outHealthPill->setVisible(!outputs.isEmpty());
 }
