@@ -9,6 +9,7 @@
 #include "../engine/EngineTestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,44 @@ class SilentUpdater : public ryx::Updater {
 public:
     void setFeedUrl(const QString&) override {}
     void checkForUpdates(bool) override {}
+};
+
+// The keys that reached the watched widgets, modifier keys left out: each press, and with
+// `checks` also the shortcut check before it, where a combo box's list takes Return and
+// Escape. A key a child leaves to its parent is listed once for each.
+class KeyRecorder : public QObject {
+public:
+    explicit KeyRecorder(QObject* target = nullptr, bool checks = false)
+        : QObject(target)
+        , m_checks(checks)
+    {
+        if (target)
+            target->installEventFilter(this);
+    }
+
+    // The widget and every widget under it.
+    void watch(QWidget* widget)
+    {
+        widget->installEventFilter(this);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && !(m_checks && event->type() == QEvent::ShortcutOverride))
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Alt && key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Meta)
+            keys.append(key);
+        return false;
+    }
+
+private:
+    bool m_checks = false;
 };
 
 inline void prepareApplication()

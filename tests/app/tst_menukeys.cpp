@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
@@ -32,33 +33,9 @@
 using namespace Qt::StringLiterals;
 using ryx::KelvaneEngine;
 using ryx::ShellWindow;
+using shelltest::KeyRecorder;
 
 namespace {
-
-// Every key that reached one of the watched widgets, as a press or as the shortcut check
-// before it (where a combo box's list takes Return and Escape).
-class KeyRecorder : public QObject {
-public:
-    void watch(QWidget* widget)
-    {
-        widget->installEventFilter(this);
-        for (QWidget* child : widget->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-
-    QList<int> keys;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (!keys.contains(key))
-                keys.append(key);
-        }
-        return false;
-    }
-};
 
 const QList<int> kTransportKeys{Qt::Key_Up,  Qt::Key_Down, Qt::Key_Left,  Qt::Key_Right,
                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
@@ -384,7 +361,7 @@ void MenuKeysTest::popupsTakeEveryKey()
     bool stillOpen = false;
     QPointer<QWidget> afterKey;
     bool reopened = false;
-    KeyRecorder reached;
+    KeyRecorder reached(nullptr, true);
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -424,7 +401,8 @@ void MenuKeysTest::popupsTakeEveryKey()
     poll.stop();
 
     QCOMPARE(onAir(), before);
-    QCOMPARE(reached.keys, QList<int>{key});
+    QVERIFY(!reached.keys.isEmpty());
+    QCOMPARE(QSet<int>(reached.keys.begin(), reached.keys.end()), QSet<int>{key});
     // What the pop-up made of it: a list or menu moves its highlight, Escape closes it, a
     // submenu gives the keys back to its menu, the menu bar's menus pass Right along.
     QWidget* fileMenu = menuBarMenu(window, u"fileMenu"_s);

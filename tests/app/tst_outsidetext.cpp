@@ -10,6 +10,7 @@
 #include "../common/DialogDriver.h"
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
+#include "../common/ShownToolTip.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -20,13 +21,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using ryx::KelvaneEngine;
 using ryx::ShellWindow;
 using ryx::test::DialogDriver;
+using ryx::test::shownToolTip;
 
 namespace {
 
@@ -86,16 +87,6 @@ void checkPlainLabel(QLabel* label, const QString& name)
     const QFontMetrics metrics(label->font());
     QVERIFY2(label->sizeHint().width() >= metrics.horizontalAdvance(name), qPrintable(name));
     QVERIFY2(label->sizeHint().height() < kProbeSize, qPrintable(name));
-}
-
-// What a tooltip shows: Qt reads it as markup when it looks like some.
-QString shownToolTip(const QString& tip)
-{
-    if (!Qt::mightBeRichText(tip))
-        return tip;
-    QTextDocument document;
-    document.setHtml(tip);
-    return document.toPlainText();
 }
 
 } // namespace

@@ -27,32 +27,9 @@
 using namespace Qt::StringLiterals;
 using ryx::KelvaneEngine;
 using ryx::ShellWindow;
+using shelltest::KeyRecorder;
 
 namespace {
-
-// The key presses that reached a widget, i.e. that the transport keys let through; the
-// presses of the modifier keys themselves are left out.
-class KeyRecorder : public QObject {
-public:
-    explicit KeyRecorder(QObject* target)
-        : QObject(target)
-    {
-        target->installEventFilter(this);
-    }
-
-    QList<int> keys;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Alt && key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Meta)
-            keys.append(key);
-        return false;
-    }
-};
 
 struct Press {
     Qt::Key key;
