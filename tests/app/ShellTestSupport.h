@@ -64,6 +64,20 @@ private:
     bool m_checks = false;
 };
 
+// A media cue of one video slide whose file is nowhere, its line "clip".
+inline ryx::Cue videoClipCue()
+{
+    ryx::Cue clip;
+    clip.title = QStringLiteral("Clip");
+    clip.kind = ryx::CueKind::Media;
+    ryx::Slide slide;
+    slide.kind = ryx::SlideKind::Video;
+    slide.source = QStringLiteral("/nowhere/clip.mp4");
+    slide.lines = {QStringLiteral("clip")};
+    clip.slides = {slide};
+    return clip;
+}
+
 inline void prepareApplication()
 {
     enginetest::useApplicationNames();

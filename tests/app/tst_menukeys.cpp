@@ -144,15 +144,7 @@ void fillRunningOrder(KelvaneEngine& engine)
 {
     engine.appendCue(enginetest::namedCue(0, 8));
     engine.appendCue(enginetest::namedCue(1, 3));
-    ryx::Cue clip;
-    clip.title = u"Clip"_s;
-    clip.kind = ryx::CueKind::Media;
-    ryx::Slide slide;
-    slide.kind = ryx::SlideKind::Video;
-    slide.source = u"/nowhere/clip.mp4"_s;
-    slide.lines = {u"clip"_s};
-    clip.slides = {slide};
-    engine.appendCue(clip);
+    engine.appendCue(shelltest::videoClipCue());
 }
 
 // What is on the audience screen: the live slide, blank, and the video toggles asked for.

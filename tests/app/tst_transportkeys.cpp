@@ -370,14 +370,7 @@ void TransportKeysTest::spaceTogglesALiveVideoOnly()
     auto window = shelltest::openWindow();
     KelvaneEngine& engine = *window->engine();
     fillRunningOrder(engine);
-    ryx::Cue clip;
-    clip.title = u"Clip"_s;
-    clip.kind = ryx::CueKind::Media;
-    ryx::Slide slide;
-    slide.kind = ryx::SlideKind::Video;
-    slide.source = u"/nowhere/clip.mp4"_s;
-    clip.slides = {slide};
-    engine.appendCue(clip);
+    engine.appendCue(shelltest::videoClipCue());
     engine.goLiveAt(video ? 2 : 0, 0);
     engine.setBlank(blanked);
     QVERIFY(activate(window.get()));
