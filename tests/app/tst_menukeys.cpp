@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -193,12 +194,14 @@ std::function<void()> popupOpener(const QString& name)
     }
     if (name == u"plan header menu"_s) {
         return [&window] {
-            // A plan's header, with its menu; the sidebar may be rebuilding after a go-live.
+            // The plan's header, with its menu; the sidebar may be rebuilding after a go-live.
             QToolButton* plan = nullptr;
             QTest::qWaitFor([&] {
                 for (QToolButton* header : window.findChildren<QToolButton*>(u"CueHeader"_s)) {
-                    if (!plan && header->contextMenuPolicy() == Qt::CustomContextMenu && header->isVisible())
-                        plan = header;
+                    for (const QLabel* caption : header->findChildren<QLabel*>()) {
+                        if (!plan && header->isVisible() && caption->text() == u"MORNING"_s)
+                            plan = header;
+                    }
                 }
                 return plan != nullptr;
             });
