@@ -200,6 +200,7 @@ void OutsideTextTest::mediaTileTips()
     QCOMPARE(shownToolTip(tile.data(Qt::ToolTipRole).toString()).section(u'\n', 0, 0), name);
 }
 
+// The mirror pane's display menu and the role list's, over displays of these names.
 void OutsideTextTest::mirrorDisplayMenu()
 {
     QFETCH(QString, name);
@@ -215,6 +216,16 @@ void OutsideTextTest::mirrorDisplayMenu()
     dialog.rebuildDetail();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // The role list's "+" menus offer it as well.
+    int offers = 0;
+    for (QToolButton* add : dialog.findChildren<QToolButton*>(u"RoleAddDisplay"_s)) {
+        for (QAction* action : add->menu() ? add->menu()->actions() : QList<QAction*>()) {
+            QVERIFY2(QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
+            offers += DialogDriver::shownText(action->text()) == name;
+        }
+    }
+    QCOMPARE(offers, 2); // audience and stage
 
     QToolButton* mirror = nullptr;
     for (QToolButton* button : dialog.findChildren<QToolButton*>(u"SegBtn"_s)) {
