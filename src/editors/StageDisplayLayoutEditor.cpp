@@ -563,6 +563,7 @@ void StageDisplayLayoutEditor::rebuildInspector()
         m_inspector->addWidget(sectionLabel(tr("SOURCE")));
         auto* name = makeMonoLabel(fileNameOf(element->src), 9, 0, QColor(255, 255, 255, 150));
         name->setObjectName(u"sourceName"_s);
+        name->setTextFormat(Qt::PlainText); // the file's name, as it is
         name->setWordWrap(true);
         m_inspector->addWidget(name);
         auto* choose = new QPushButton(tr("Choose file…"));

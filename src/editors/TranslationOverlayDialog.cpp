@@ -3,6 +3,7 @@
 #include "render/widgets/SegmentedPills.h"
 #include "output/overlays/OverlayBus.h"
 #include "output/overlays/TranslationOverlaySettings.h"
+#include "panels/PlainText.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/WidgetFactories.h"
@@ -100,7 +101,8 @@ TranslationOverlayDialog::TranslationOverlayDialog(QWidget* parent)
                                  int(settings.style));
 
     column->addWidget(makeSectionHeading(tr("PREVIEW")));
-    m_preview = new QLabel(settings.text);
+    m_preview = new QLabel;
+    setPlainLabelText(m_preview, settings.text);
     m_preview->setObjectName(u"translationPreview"_s);
     m_preview->setFixedHeight(120);
     m_preview->setAlignment(Qt::AlignCenter);

@@ -24,6 +24,11 @@ QString plainToolTip(const QString& text)
     return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
+QString literalToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? plainToolTip(text) : text;
+}
+
 QString mnemonicSafe(const QString& text)
 {
     QString result = text;

@@ -1,6 +1,7 @@
 #include "setup/ScreenSetupDialog.h"
 
 #include "output/windows/ConnectedDisplays.h"
+#include "panels/PlainText.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -126,11 +127,11 @@ void ScreenSetupDialog::chooseMirrorMode(QAbstractButton* segment, const QString
         // still written, and the list then shows it as not connected.
         QMenu menu;
         for (const QString& name : candidates)
-            menu.addAction(name);
+            menu.addAction(mnemonicSafe(name))->setData(name);
         const QPointer<QAbstractButton> guard(segment);
         QAction* chosen = menu.exec(segment->mapToGlobal(segment->rect().bottomLeft()));
         if (chosen)
-            addMirrorForMode(mirrorsKey, modeKey, choice, chosen->text());
+            addMirrorForMode(mirrorsKey, modeKey, choice, chosen->data().toString());
         if (guard)
             guard->setChecked(false);
         return;

@@ -4,6 +4,7 @@
 #include "output/OutputSettings.h"
 #include "output/windows/ConnectedDisplays.h"
 #include "panels/PanelColors.h"
+#include "panels/PlainText.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -78,7 +79,7 @@ QWidget* ScreenSetupDialog::buildLegacyRoleHeader(const QString& roleKey, const 
         // Entries carry the display's name as it was, never the display: one unplugged
         // meanwhile is still written, and shows afterwards as not connected.
         for (const QString& name : candidates) {
-            QAction* action = menu->addAction(name);
+            QAction* action = menu->addAction(mnemonicSafe(name));
             connect(action, &QAction::triggered, this, [this, roleKey, name] {
                 const QString key = u"screen/%1Mirrors"_s.arg(roleKey);
                 QSettings store;

@@ -238,6 +238,7 @@ void OperatorVoiceController::showToast(const VoiceCommand& command)
         heard->setStyleSheet(u"color:rgba(255,255,255,140);background:transparent;"_s);
         row->addWidget(heard);
         m_toastCommand = new QLabel;
+        m_toastCommand->setTextFormat(Qt::PlainText); // may name what was heard
         m_toastCommand->setFont(uiFont(13));
         m_toastCommand->setStyleSheet(u"color:white;background:transparent;"_s);
         row->addWidget(m_toastCommand);

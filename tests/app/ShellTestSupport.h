@@ -9,6 +9,7 @@
 #include "../engine/EngineTestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,58 @@ public:
     void setFeedUrl(const QString&) override {}
     void checkForUpdates(bool) override {}
 };
+
+// The keys that reached the watched widgets, modifier keys left out: each press, and with
+// `checks` also the shortcut check before it, where a combo box's list takes Return and
+// Escape. A key a child leaves to its parent is listed once for each.
+class KeyRecorder : public QObject {
+public:
+    explicit KeyRecorder(QObject* target = nullptr, bool checks = false)
+        : QObject(target)
+        , m_checks(checks)
+    {
+        if (target)
+            target->installEventFilter(this);
+    }
+
+    // The widget and every widget under it.
+    void watch(QWidget* widget)
+    {
+        widget->installEventFilter(this);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && !(m_checks && event->type() == QEvent::ShortcutOverride))
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Alt && key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Meta)
+            keys.append(key);
+        return false;
+    }
+
+private:
+    bool m_checks = false;
+};
+
+// A media cue of one video slide whose file is nowhere, its line "clip".
+inline ryx::Cue videoClipCue()
+{
+    ryx::Cue clip;
+    clip.title = QStringLiteral("Clip");
+    clip.kind = ryx::CueKind::Media;
+    ryx::Slide slide;
+    slide.kind = ryx::SlideKind::Video;
+    slide.source = QStringLiteral("/nowhere/clip.mp4");
+    slide.lines = {QStringLiteral("clip")};
+    clip.slides = {slide};
+    return clip;
+}
 
 inline void prepareApplication()
 {

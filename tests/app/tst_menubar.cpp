@@ -305,7 +305,7 @@ void MenuBarTest::menuWalk_data()
                entry(u"Share anonymous usage data"_s, u"shareUsageAction"_s),
                entry(u"…including song titles"_s, u"shareSongTitlesAction"_s),
            };
-    QTest::newRow("Editors") << u"editorsMenu"_s << u"&Editors"_s
+    QTest::newRow("Editors") << u"editorsMenu"_s << u"Ed&itors"_s
                              << QStringList{
                                     entry(u"Look Editor"_s, u"lookEditorAction"_s),
                                     entry(u"Reflow"_s, u"reflowAction"_s),
@@ -340,7 +340,7 @@ void MenuBarTest::menuWalk()
     for (QAction* item : menus)
         titles << item->text();
     QCOMPARE(titles, (QStringList{u"&File"_s, u"&Edit"_s, u"&View"_s, u"&Output"_s, u"&Workspace"_s, u"&Detection"_s,
-                                  u"&Editors"_s, u"&Help"_s}));
+                                  u"Ed&itors"_s, u"&Help"_s}));
 
     QMenu* found = topMenu(*window, menu);
     QVERIFY(found);

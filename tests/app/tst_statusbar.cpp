@@ -390,7 +390,7 @@ void StatusBarTest::listenPill()
     QWidget* listen = pill(*window, u"ListenPill"_s);
     QLabel* caption = labels(listen).at(1);
     QCOMPARE(caption->text(), u"IDLE"_s);
-    QCOMPARE(listen->toolTip(), u"Toggle song/scripture detection (⌘⇧L)"_s);
+    QCOMPARE(listen->toolTip(), u"Toggle song/scripture detection"_s);
     // The controller cannot listen yet; its state is set as a recogniser would set it.
     detection->listening = true;
     emit detection->listeningChanged(true);

@@ -27,32 +27,9 @@
 using namespace Qt::StringLiterals;
 using ryx::KelvaneEngine;
 using ryx::ShellWindow;
+using shelltest::KeyRecorder;
 
 namespace {
-
-// The key presses that reached a widget, i.e. that the transport keys let through; the
-// presses of the modifier keys themselves are left out.
-class KeyRecorder : public QObject {
-public:
-    explicit KeyRecorder(QObject* target)
-        : QObject(target)
-    {
-        target->installEventFilter(this);
-    }
-
-    QList<int> keys;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Alt && key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Meta)
-            keys.append(key);
-        return false;
-    }
-};
 
 struct Press {
     Qt::Key key;
@@ -393,14 +370,7 @@ void TransportKeysTest::spaceTogglesALiveVideoOnly()
     auto window = shelltest::openWindow();
     KelvaneEngine& engine = *window->engine();
     fillRunningOrder(engine);
-    ryx::Cue clip;
-    clip.title = u"Clip"_s;
-    clip.kind = ryx::CueKind::Media;
-    ryx::Slide slide;
-    slide.kind = ryx::SlideKind::Video;
-    slide.source = u"/nowhere/clip.mp4"_s;
-    clip.slides = {slide};
-    engine.appendCue(clip);
+    engine.appendCue(shelltest::videoClipCue());
     engine.goLiveAt(video ? 2 : 0, 0);
     engine.setBlank(blanked);
     QVERIFY(activate(window.get()));

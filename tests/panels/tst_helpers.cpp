@@ -2,6 +2,7 @@
 // layout emptier their rebuilds rely on, outside text shown as typed, and the test
 // support the panel tests share (a real engine with fixtures, the dialog driver).
 #include "PanelTestSupport.h"
+#include "../common/ShownToolTip.h"
 
 #include "appcommon/ConfirmDelete.h"
 #include "panels/CueKindIcon.h"
@@ -26,7 +27,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -83,16 +83,6 @@ struct LayoutFixture {
 void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// What a tooltip shows: Qt reads it as markup when it looks like markup.
-QString shownToolTip(const QString& tip)
-{
-    if (!Qt::mightBeRichText(tip))
-        return tip;
-    QTextDocument document;
-    document.setHtml(tip);
-    return document.toPlainText();
 }
 
 } // namespace
@@ -355,7 +345,7 @@ private slots:
     {
         QFETCH(QString, text);
         const QString tip = plainToolTip(text);
-        QCOMPARE(shownToolTip(tip), text);
+        QCOMPARE(ryx::test::shownToolTip(tip), text);
 
         // A widget's real tooltip window shows the same.
         QWidget widget;
@@ -363,7 +353,7 @@ private slots:
         widget.show();
         QToolTip::showText(widget.mapToGlobal(QPoint(2, 2)), widget.toolTip(), &widget);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(shownToolTip(QToolTip::text()), text);
+        QCOMPARE(ryx::test::shownToolTip(QToolTip::text()), text);
         QToolTip::hideText();
     }
 

@@ -3,6 +3,7 @@
 #include "app/shell/LayoutPresets.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/runningorder/RunningOrderEdits.h"
+#include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
@@ -78,19 +79,23 @@ QWidget* makePaletteRow(const CommandPalette::Item& item, bool selected)
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(1);
-    auto* title = new QLabel(item.title);
+    // Titles are the operator's and the library's: shown as typed, never as markup.
+    auto* title = new QLabel;
+    setPlainLabelText(title, item.title);
     title->setObjectName(u"CmdTitle"_s);
     title->setFont(titleFont);
     texts->addWidget(title);
     if (!item.subtitle.isEmpty()) {
-        auto* subtitle = new QLabel(item.subtitle);
+        auto* subtitle = new QLabel;
+        setPlainLabelText(subtitle, item.subtitle);
         subtitle->setObjectName(u"CmdSubtitle"_s);
         subtitle->setFont(subtitleFont);
         texts->addWidget(subtitle);
     }
     layout->addLayout(texts, 1);
 
-    auto* section = new QLabel(item.section);
+    auto* section = new QLabel;
+    setPlainLabelText(section, item.section);
     section->setObjectName(u"CmdSection"_s);
     section->setFont(sectionFont);
     layout->addWidget(section);

@@ -287,7 +287,8 @@ void ShellWindow::buildMenuBar()
     });
     connect(shareTitles, &QAction::triggered, this, [](bool checked) { Telemetry::setShareTitles(checked); });
 
-    QMenu* editors = bar->addMenu(tr("&Editors"));
+    // "I": Alt+E is the Edit menu's.
+    QMenu* editors = bar->addMenu(tr("Ed&itors"));
     editors->setObjectName(u"editorsMenu"_s);
     add(editors, tr("Look Editor"), u"lookEditorAction"_s, {},
         [this] { openModal(new LookEditorDialog(m_engine, this)); });

@@ -143,6 +143,7 @@ void ShellWindow::exportServicePackage()
             auto* box = new QMessageBox(QMessageBox::Warning, tr("Export Service"),
                                         tr("Couldn't export the service: %1").arg(outcome.error), QMessageBox::Ok,
                                         window);
+            box->setTextFormat(Qt::PlainText); // the reason may name a file
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         });

@@ -29,7 +29,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTextDocument>
 
 #include <cmath>
 
@@ -56,12 +55,6 @@ QLabel* makeDot()
 QString captionStyle(const QColor& colour)
 {
     return u"color:%1;background:transparent;"_s.arg(colour.name(QColor::HexArgb));
-}
-
-// Output names are the operator's: a tip that looks like markup is escaped to show as typed.
-QString literalToolTip(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? plainToolTip(text) : text;
 }
 
 // Whether the output's picture can reach anybody: its display is connected or its network
@@ -353,6 +346,7 @@ void ShellWindow::refreshOutputHealthPill()
             captionStyle(chip.state == 0 ? QColor(255, 255, 255, 217) : QColor(255, 255, 255, 115)));
         widget->setToolTip(u"%1 — %2"_s.arg(chip.letters, look.word));
     }
+    // Output names are the operator's: a tip that looks like markup shows as typed.
     m_outHealthPill->setToolTip(literalToolTip(lines.join(u'\n')));
     m_outHealthPill->setVisible(!outputs.isEmpty());
 }
@@ -365,7 +359,7 @@ QWidget* ShellWindow::buildListenPill()
     m_listenText = makeMonoLabel(tr("IDLE"), 9, 1, dim);
     m_listenPill->layout()->addWidget(m_listenIcon);
     m_listenPill->layout()->addWidget(m_listenText);
-    m_listenPill->setToolTip(tr("Toggle song/scripture detection (⌘⇧L)"));
+    m_listenPill->setToolTip(tr("Toggle song/scripture detection"));
     installPillClick(m_listenPill)->onClick = [this] {
         if (!m_detection)
             return;

@@ -6,6 +6,7 @@
 #include "app/shell/MenuPill.h"
 #include "detection/DetectionController.h"
 #include "engine/KelvaneEngine.h"
+#include "panels/PlainText.h"
 #include "panels/workspaces/SongWorkspace.h"
 #include "panels/workspaces/StageWorkspace.h"
 #include "render/widgets/Fonts.h"
@@ -308,7 +309,7 @@ void ShellWindow::rebuildSceneChips()
         chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         chip->setIcon(tintedSvgIcon(u"play.fill"_s, QColor(200, 16, 46, 255), 10));
         chip->setIconSize(QSize(10, 10));
-        chip->setText(group.name);
+        chip->setText(mnemonicSafe(group.name));
         chip->setFont(uiFont(11));
         chip->setFixedHeight(22);
         const int actions = int(group.actions.size());

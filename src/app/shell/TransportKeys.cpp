@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -38,6 +39,13 @@ bool isEmptyLineEdit(const QWidget* focus)
 {
     const auto* edit = qobject_cast<const QLineEdit*>(focus);
     return edit && edit->text().isEmpty();
+}
+
+// An open menu, combo box list or completer list is a pop-up, which the application hands
+// every key; a menu bar the operator walks with the keyboard holds the focus itself.
+bool menuHasTheKeys()
+{
+    return QApplication::activePopupWidget() || qobject_cast<const QMenuBar*>(QApplication::focusWidget());
 }
 
 } // namespace
@@ -78,7 +86,7 @@ bool TransportKeys::handleKeyPress(const QKeyEvent& key)
         return false;
     }
 
-    if (QApplication::activeModalWidget() || qobject_cast<QDialog*>(QApplication::activeWindow()))
+    if (QApplication::activeModalWidget() || qobject_cast<QDialog*>(QApplication::activeWindow()) || menuHasTheKeys())
         return false;
 
     if (const QWidget* focus = QApplication::focusWidget(); isTextInput(focus)) {

@@ -14,8 +14,8 @@ class KelvaneEngine;
 // Right/Left and Page Down/Up step the presentation, Down/Up step the slide grid (after
 // the engine's row-step hook), Alt+Down/Up only ask that hook, B blanks, Space plays or
 // pauses a live video, Delete and Backspace go to the delete router. Dialogs, modal
-// widgets and text inputs keep their keys, except that an empty search field lets the
-// stepping keys through. GUI thread only.
+// widgets, open pop-ups, the menu bar and text inputs keep their keys, except that an
+// empty search field lets the stepping keys through. GUI thread only.
 class TransportKeys : public QObject {
     Q_OBJECT
 

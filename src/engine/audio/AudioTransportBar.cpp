@@ -27,6 +27,7 @@ const QColor kAccent(200, 16, 46);
 QLabel* makeMonoLabel(const QString& text, const char* style, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // the title is the file's or the cue's
     label->setFont(monoFont(9));
     label->setStyleSheet(QString::fromLatin1(style));
     return label;

@@ -2,6 +2,7 @@
 // translation switch and the place kept in the settings across runs.
 #include "scripture/workspace/BibleWorkspace.h"
 
+#include "panels/PlainText.h"
 #include "scripture/slides/LiveVerseStep.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,8 @@ void BibleWorkspace::setBook(const QString& name)
     if (name != book)
         selectedVerses.clear();
     book = name;
-    bookButton->setText(name);
+    // Book names come with the translation.
+    bookButton->setText(mnemonicSafe(name));
     chapterMenu->clear();
     const int chapters = bible.chapterCount(name);
     for (int n = 1; n <= chapters; ++n) {
@@ -98,7 +100,7 @@ void BibleWorkspace::rebuildBookMenu()
             newTestament = true;
         }
         const QString name = row.name;
-        connect(bookMenu->addAction(name), &QAction::triggered, this, [this, name] {
+        connect(bookMenu->addAction(mnemonicSafe(name)), &QAction::triggered, this, [this, name] {
             setBook(name);
             setChapter(1);
             selectVerse(1);

@@ -8,6 +8,7 @@
 #include "engine/media/MediaFolders.h"
 #include "engine/media/MediaPlayout.h"
 #include "model/media/MediaFiles.h"
+#include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "workspaces/mediatray/DesktopFolder.h"
@@ -332,7 +333,8 @@ void MediaTray::refreshTileBadges()
             tip += u'\n' + tr("Playing as the background");
         else if (state == 3)
             tip += u'\n' + tr("Playing — click again to stop");
-        gridModel->setBadge(i, state, tip);
+        // The name is the file's: never read as markup.
+        gridModel->setBadge(i, state, literalToolTip(tip));
     }
 }
 
