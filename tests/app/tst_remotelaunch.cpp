@@ -1,6 +1,8 @@
 // The real program as a new user starts it, on a virtual X display: a phone that keeps
 // trying reaches the remote as soon as the launch has opened it, and its card is on the
 // screen; with the remote switched off, phones are refused.
+#include "common/PythonPhones.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -144,11 +146,7 @@ class RemoteLaunchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QProcess::execute(u"/usr/bin/python3"_s, {u"-c"_s, u"import websockets"_s}) != 0)
-            QSKIP("python3-websockets is not installed");
-    }
+    void initTestCase() { KELVANE_REQUIRE_PYTHON_PHONES(); }
 
     void newUserPhoneIsAsked()
     {
