@@ -23,24 +23,34 @@ struct Reference {
     const char* message = nullptr;
 };
 
+// zlib's raw inflate over the whole input, into room for one byte past the cap.
+struct RawInflate {
+    z_stream z{};
+    QByteArray out{kCap + 1, Qt::Uninitialized};
+
+    RawInflate(const uint8_t* data, size_t size)
+    {
+        if (inflateInit2(&z, -15) != Z_OK)
+            std::abort();
+        z.next_in = const_cast<Bytef*>(data);
+        z.avail_in = uInt(size);
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+    }
+    ~RawInflate() { inflateEnd(&z); }
+    RawInflate(const RawInflate&) = delete;
+    RawInflate& operator=(const RawInflate&) = delete;
+};
+
 Reference zlibInflate(const uint8_t* data, size_t size)
 {
     Reference ref;
-    z_stream z{};
-    if (inflateInit2(&z, -15) != Z_OK)
-        std::abort();
-    QByteArray out(kCap + 1, Qt::Uninitialized);
-    z.next_in = const_cast<Bytef*>(data);
-    z.avail_in = uInt(size);
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    const int result = inflate(&z, Z_FINISH);
+    RawInflate raw(data, size);
+    const int result = inflate(&raw.z, Z_FINISH);
     ref.ok = result == Z_STREAM_END;
-    ref.overCap = z.avail_out == 0 && result != Z_STREAM_END && result != Z_DATA_ERROR;
-    out.resize(qsizetype(z.total_out));
-    ref.output = out;
-    ref.message = z.msg;
-    inflateEnd(&z);
+    ref.overCap = raw.z.avail_out == 0 && result != Z_STREAM_END && result != Z_DATA_ERROR;
+    ref.output = raw.out.left(qsizetype(raw.z.total_out));
+    ref.message = raw.z.msg;
     return ref;
 }
 
@@ -107,20 +117,12 @@ struct CanonicalCode {
 // each end-of-block code, so the last such stop before the refusal starts its block.
 size_t refusedBlockStart(const uint8_t* data, size_t size)
 {
-    z_stream z{};
-    if (inflateInit2(&z, -15) != Z_OK)
-        std::abort();
-    QByteArray out(kCap + 1, Qt::Uninitialized);
-    z.next_in = const_cast<Bytef*>(data);
-    z.avail_in = uInt(size);
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
+    RawInflate raw(data, size);
     size_t start = 0;
-    while (inflate(&z, Z_BLOCK) == Z_OK) {
-        if (z.data_type & 128)
-            start = size_t(z.total_in) * 8 - size_t(z.data_type & 63);
+    while (inflate(&raw.z, Z_BLOCK) == Z_OK) {
+        if (raw.z.data_type & 128)
+            start = size_t(raw.z.total_in) * 8 - size_t(raw.z.data_type & 63);
     }
-    inflateEnd(&z);
     return start;
 }
 
