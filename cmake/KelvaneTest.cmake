@@ -1,4 +1,7 @@
 # kelvane_add_test(<subsystem>.<topic> [TSAN] [PULSE] [KEYRING unlocked|absent] SOURCES ... LIBS ... [TIMEOUT s])
+# TIMEOUT only guards against a hang, so it is generous: about ten times what the test takes
+# on a CI machine whose cores are all busy. The default of 900 s covers tests of up to 90 s;
+# a longer one names its own.
 # Each test runs offscreen in a fresh home of its own (settings, application data and
 # documents), so no test touches the real user's library.
 # TSAN marks a test of threaded code: scripts/test.sh also runs it in a ThreadSanitizer
@@ -32,7 +35,7 @@ function(kelvane_add_test name)
   endif()
   add_test(NAME ${name} COMMAND ${KELVANE_TEST_LAUNCHER} $<TARGET_FILE:${target}>)
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 900)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")

@@ -20,6 +20,7 @@ packages=(
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
   libreoffice-impress-nogui qpdf
   openssl
+  stress-ng
 )
 
 missing=()

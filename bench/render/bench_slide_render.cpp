@@ -11,14 +11,19 @@
 #include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideRenderer.h"
 #include "render/slides/TextFitting.h"
+#include "render/HostileDocuments.h"
 
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -165,6 +170,51 @@ void BM_FitCacheHit(benchmark::State& state)
     frameShare(state);
 }
 
+
+// The hang guard test's thousand broken and hostile documents, each painted into a tenth-
+// size preview: the time of the set, and the slowest document of the last pass, in
+// "slowestMs".
+void BM_HostileDocuments(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(u"p.png"_s);
+    QImage wide(64, 32, QImage::Format_RGB32);
+    wide.fill(QColor(30, 60, 160));
+    wide.save(picture);
+    struct Document {
+        ryx::Theme theme;
+        ryx::Slide slide;
+        bool background;
+        qint64 elapsed;
+        bool licence;
+    };
+    QList<Document> set;
+    fixture::HostileDocuments documents(20240611, picture);
+    for (int i = 0; i < 1000; ++i) {
+        Document d{documents.theme(), documents.slide(), false, 0, false};
+        d.background = documents.pick(2);
+        d.elapsed = documents.elapsed();
+        d.licence = documents.pick(2);
+        set.append(d);
+    }
+    QImage image(192, 108, QImage::Format_ARGB32_Premultiplied);
+    double slowest = 0;
+    for (auto _ : state) {
+        slowest = 0;
+        for (const Document& d : std::as_const(set)) {
+            QSettings().setValue(u"prefs/ccli"_s, d.licence ? u"12345"_s : QString());
+            const auto start = std::chrono::steady_clock::now();
+            {
+                QPainter painter(&image);
+                painter.scale(0.1, 0.1);
+                ryx::paintSlide(painter, d.slide, d.theme, d.background, d.elapsed);
+            }
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["slowestMs"] = slowest;
+}
+
 } // namespace
 
 BENCHMARK(BM_LyricThatFits)->Unit(benchmark::kMillisecond);
@@ -173,9 +223,14 @@ BENCHMARK(BM_CompareThreeColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegBackground4K)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackgroundPictureMapped)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitCacheHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostileDocuments)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The documents switch the licence line in the settings: a home of the benchmark's own.
+    const QTemporaryDir home;
+    ryx::bench::useHome(home);
+    ryx::bench::nameApplication();
     QApplication app(argc, argv);
     ryx::registerBundledFonts();
     return ryx::bench::runBenchmarks(argc, argv);

@@ -599,6 +599,7 @@ void ExportTest::entryOffWhileItsExportRuns()
     window->setExportFiles(&files);
     const auto run = [&] { package ? window->exportServicePackage() : window->exportPresentation(); };
     QAction* entry = entryTitled(*window, package ? packageEntry : presentationEntry);
+    QVERIFY2(entry, "the window has no menu entry for this export");
     QTemporaryDir dir;
     const QString target = dir.filePath(package ? u"Sunday.ryxPlaylist"_s : u"Sunday.json"_s);
 
@@ -612,8 +613,7 @@ void ExportTest::entryOffWhileItsExportRuns()
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
-    if (entry)
-        QVERIFY(!entry->isEnabled());
+    QVERIFY(!entry->isEnabled());
     // A second export of the same kind does nothing, not even its dialog.
     QVERIFY(!showsDialog(run));
 
@@ -628,8 +628,6 @@ void ExportTest::entryOffWhileItsExportRuns()
     answerSaveDialog(QString(), &seen);
     run();
     QCOMPARE(seen.shown, 1);
-    if (!entry)
-        QSKIP("no menu entry for this export in this window");
     QVERIFY(entry->isEnabled());
 }
 

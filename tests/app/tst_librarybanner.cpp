@@ -408,9 +408,9 @@ void LibraryBannerTest::backupSchedule()
     banner->setBackupInterval(interval);
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(interval * 5 + interval / 2);
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(backups >= 2 && backups <= elapsed / interval, qPrintable(QString::number(backups)));
+    QTRY_VERIFY(backups >= 2);
+    // Never more often than the interval, however late the timer ran.
+    QVERIFY2(backups <= clock.elapsed() / interval, qPrintable(QString::number(backups)));
     // Through the store itself: the change is in a new backup, later identical ones are skipped.
     QCOMPARE(written.size(), 1);
     QVERIFY(QFileInfo::exists(written.first()));

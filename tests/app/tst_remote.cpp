@@ -2,6 +2,8 @@
 // taken port, and a phone outside the program answered through the window's cards.
 #include "ShellTestSupport.h"
 
+#include "common/PythonPhones.h"
+
 #include "app/banners/RemoteApprovalBanner.h"
 #include "remote/RemotePhonesPanel.h"
 #include "engine/KelvaneEngine.h"
@@ -175,9 +177,7 @@ void RemoteTest::takenPort()
 // may no longer connect.
 void RemoteTest::phoneOutsideTheProgram()
 {
-    if (!QFile::exists(u"/usr/bin/python3"_s)
-        || QProcess::execute(u"/usr/bin/python3"_s, {u"-c"_s, u"import websockets"_s}) != 0)
-        QSKIP("python3-websockets is not installed");
+    KELVANE_REQUIRE_PYTHON_PHONES();
     auto window = shelltest::openLaunchedWindow([] {});
     QTRY_VERIFY(window->remoteServer() && window->remoteServer()->isRunning());
     ryx::RemoteServer* server = window->remoteServer();

@@ -1,6 +1,8 @@
 // The real program as a new user starts it, on a virtual X display: a phone that keeps
 // trying reaches the remote as soon as the launch has opened it, and its card is on the
 // screen; with the remote switched off, phones are refused.
+#include "common/PythonPhones.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -144,22 +146,28 @@ class RemoteLaunchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QProcess::execute(u"/usr/bin/python3"_s, {u"-c"_s, u"import websockets"_s}) != 0)
-            QSKIP("python3-websockets is not installed");
-    }
+    void initTestCase() { KELVANE_REQUIRE_PYTHON_PHONES(); }
 
     void newUserPhoneIsAsked()
     {
         VirtualDisplay display;
         QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
         Home home;
+        // The sign-in prompt comes a second after the start and goes twelve seconds later,
+        // in the corner where the phone's card shows: dismissed before, it cannot be taken
+        // for the card, nor its going hide it, however long the start takes.
+        home.writeSettings("[app]\nsignInPromptDismissed=true\n");
         auto program = home.launch(display.name());
         QTRY_VERIFY_WITH_TIMEOUT(home.windowShown(), 60000);
-        // The window as painted once it has settled: two shots in a row alike.
-        QImage before = display.shot();
-        QTRY_VERIFY_WITH_TIMEOUT(std::exchange(before, display.shot()) == before && !before.isNull(), 60000);
+        // The window shown and idle: its red controls painted, where the next shot finds
+        // them again. Only the red counts, so the cursor or a status text may still change.
+        QImage before;
+        QList<QPoint> red;
+        const auto idle = [&] {
+            const QList<QPoint> seen = accentPixels(before = display.shot());
+            return !seen.isEmpty() && std::exchange(red, seen) == seen;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
 
         // The phone keeps trying until the program has opened the port, then waits, unanswered.
         const QByteArray plan = QJsonDocument(QJsonObject{{"phones"_L1, QJsonArray{QJsonObject{{"listen"_L1, 8}}}}})

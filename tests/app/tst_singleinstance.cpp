@@ -398,10 +398,12 @@ private slots:
 
     void senderWithNobodyListening()
     {
+        // Refused at once, not after its time to wait: half that time is a generous bound.
+        constexpr int kWaitMs = 60000;
         QElapsedTimer elapsed;
         elapsed.start();
-        QVERIFY(!SingleInstance::sendToRunning({u"/tmp/a.ryxsong"_s}, 1500));
-        QVERIFY(elapsed.elapsed() < 1500);
+        QVERIFY(!SingleInstance::sendToRunning({u"/tmp/a.ryxsong"_s}, kWaitMs));
+        QVERIFY2(elapsed.elapsed() < kWaitMs / 2, qPrintable(QString::number(elapsed.elapsed())));
     }
 
     void staleSocketDoesNotStopTheNextStart()

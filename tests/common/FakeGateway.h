@@ -77,6 +77,9 @@ struct FakeReply {
     std::optional<qsizetype> announcedLength;
     // The answer waits this long after the request arrived.
     int delayMs = 0;
+    // The answer waits until the test calls FakeGateway::release(): what the client does
+    // while a request is in flight, on however busy a machine.
+    bool held = false;
     // When positive, the body is `body`, then generatedFill bytes, then generatedTail, this
     // many bytes in all, made as the socket drains rather than held whole (see generated()).
     qsizetype generatedSize = 0;
@@ -275,6 +278,18 @@ public:
     // Grants the authentication route answered with a token.
     int grantsGiven() const { return grantsGiven_; }
 
+    // Replies held back (FakeReply::held) for requests that have arrived.
+    qsizetype heldReplies() const { return held_.size(); }
+    // Sends the held replies, in the order their requests came.
+    void release()
+    {
+        const QList<std::pair<QPointer<QSslSocket>, FakeReply>> held = std::exchange(held_, {});
+        for (const auto& [socket, reply] : held) {
+            if (socket)
+                answer(socket, reply);
+        }
+    }
+
     // Runs the event loop until `count` requests have arrived or the time is up.
     bool waitForRequests(qsizetype count, int timeoutMs = 10000) const
     {
@@ -291,7 +306,9 @@ private:
             while (std::optional<FakeRequest> request = takeRequest(*buffer)) {
                 requests_.append(*request);
                 const FakeReply reply = replyFor(*request);
-                if (reply.delayMs > 0)
+                if (reply.held)
+                    held_.append({socket, reply});
+                else if (reply.delayMs > 0)
                     QTimer::singleShot(reply.delayMs, socket, [socket, reply] { answer(socket, reply); });
                 else
                     answer(socket, reply);
@@ -494,6 +511,7 @@ private:
     std::unique_ptr<QSslServer> server_;
     QList<QPointer<QSslSocket>> sockets_;
     QList<FakeReply> replies_;
+    QList<std::pair<QPointer<QSslSocket>, FakeReply>> held_;
     QMap<QString, QList<FakeReply>> pathReplies_;
     QList<FakeRequest> requests_;
     std::optional<FakeRequest> cut_; // the request last cut, until another one arrives

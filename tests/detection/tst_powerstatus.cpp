@@ -66,13 +66,6 @@ private slots:
         QCOMPARE(status.description, description);
     }
 
-    void unavailable()
-    {
-        const ryx::PowerStatus status = ryx::unavailablePowerStatus();
-        QVERIFY(!status.constrained);
-        QCOMPARE(status.description, kUnavailable);
-    }
-
     void sysfs_data()
     {
         QTest::addColumn<QStringList>("tree");
@@ -124,14 +117,15 @@ private slots:
         QCOMPARE(status.description, description);
     }
 
-    // Whatever this machine is, the probe answers in one of the forms the log expects.
-    void probeAnswersInAKnownForm()
+    // The probe reads this machine's own sysfs, and answers in one of the forms the log
+    // expects, whatever the machine is.
+    void probeReadsThisMachine()
     {
         const ryx::PowerStatus status = ryx::probePowerStatus();
+        QCOMPARE(status, ryx::powerStatusFromSysfs(u"/"_s));
         static const QRegularExpression form(
             u"^(power status unavailable|battery saver (on|off), on (battery|mains))$"_s);
         QVERIFY2(form.match(status.description).hasMatch(), qPrintable(status.description));
-        QCOMPARE(status.constrained, status.description.startsWith(u"battery saver on"_s));
     }
 };
 

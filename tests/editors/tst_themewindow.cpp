@@ -113,22 +113,23 @@ QString styleColour(const QPushButton* b)
     return sheet.section(u"background:"_s, 1).section(u';', 0, 0);
 }
 
+// A picture whose fill, fit and stretch are told apart by colour: yellow at the top left
+// to blue at the bottom right, a red glow in the middle. Soft all over, so the editor and
+// the audience renderer sampling it a fraction of a pixel apart still agree at full size.
 void writeImage(const QString& path, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    painter.fillRect(image.rect(), QColor(30, 90, 160));
-    painter.fillRect(QRect(0, 0, size.width() / 2, size.height() / 2), QColor(220, 180, 40));
-    painter.setBrush(QColor(200, 40, 60));
-    painter.drawEllipse(QRect(size.width() / 3, size.height() / 3, size.width() / 3, size.height() / 3));
+    QLinearGradient across(0, 0, size.width(), size.height());
+    across.setColorAt(0, QColor(220, 180, 40));
+    across.setColorAt(1, QColor(30, 90, 160));
+    painter.fillRect(image.rect(), across);
+    QRadialGradient glow(QPointF(size.width() / 2.0, size.height() / 2.0), std::min(size.width(), size.height()) / 2.0);
+    glow.setColorAt(0, QColor(200, 40, 60, 230));
+    glow.setColorAt(1, QColor(200, 40, 60, 0));
+    painter.fillRect(image.rect(), glow);
     painter.end();
     QVERIFY(image.save(path));
-}
-
-// A 1920 x 1080 picture reduced to the goldens' quarter of the frame's size.
-QImage reducedTo(const QImage& image, QSize size)
-{
-    return image.convertToFormat(QImage::Format_ARGB32).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -722,33 +723,36 @@ void ThemeWindowTest::onAirMatchesTheEditor()
 
     const QImage grabbed = window->canvas->grab().toImage();
     QCOMPARE(grabbed.devicePixelRatio(), dpr);
-    // The frame in device pixels, without its outline.
-    const QRectF frame = window->canvas->frameRect();
-    const QRect inner = QRectF(frame.topLeft() * dpr, frame.size() * dpr).toAlignedRect().adjusted(3, 3, -3, -3);
     // A text slide without lines: the classic layout of a template without objects draws
     // nothing over the background either.
     Slide slide;
     slide.kind = SlideKind::Text;
     const Theme& saved = f.engine->themeOrActive(theme.id);
     QCOMPARE(saved.id, theme.id);
-    const QImage onAir = renderSlideFrame(slide, saved).scaled(QRectF(QPointF(), frame.size() * dpr).toAlignedRect().size(),
-                                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QRect innerOnAir = inner.translated(-QRectF(frame.topLeft() * dpr, QSizeF()).toAlignedRect().topLeft());
-    // Compared at an eighth of the frame's logical size: the canvas lays objects on a frame
-    // at fractional pixels, so their edges fall a sub-pixel apart from the scaled frame; a
-    // missing stroke, shadow or opacity, or a rotation off by 2°, still shows.
-    const QSize compared = inner.size() / int(8 * dpr);
-    const QImage editor = reducedTo(grabbed.copy(inner), compared);
-    const QImage audience = reducedTo(onAir.copy(innerOnAir), compared);
+    // The audience renderer's own painting of the saved theme, at the frame's place and
+    // scale on a picture of the canvas's size: both at full size, in device pixels.
+    const QRectF frame = window->canvas->frameRect();
+    QImage onAir(grabbed.size(), QImage::Format_ARGB32_Premultiplied);
+    onAir.setDevicePixelRatio(dpr);
+    onAir.fill(Qt::black);
+    {
+        QPainter painter(&onAir);
+        painter.translate(frame.topLeft());
+        painter.scale(frame.width() / kScreen.width(), frame.height() / kScreen.height());
+        paintSlide(painter, slide, saved, true, -1);
+    }
+    // The frame without its outline, which only the editor draws.
+    const QRect inner = QRectF(frame.topLeft() * dpr, frame.size() * dpr).toAlignedRect().adjusted(3, 3, -3, -3);
+    const QImage editor = grabbed.copy(inner);
+    const QImage audience = onAir.copy(inner);
+    // Compared as the goldens are: no pixel beyond their tolerance. A missing stroke,
+    // shadow or opacity, a rotation off by a degree or a picture fitted otherwise shows.
     const int differing = golden::differingPixels(editor, audience);
-    // A glyph edge may still land a step past the tolerance at some frame sizes (the fitted
-    // inspector sets the canvas width); a lost stroke, shadow or opacity changes far more.
-    const int allowed = compared.width() * compared.height() / 500;
-    if (differing > allowed) {
+    if (differing != 0) {
         editor.save(QDir::temp().filePath(u"themewindow-editor.png"_s));
         audience.save(QDir::temp().filePath(u"themewindow-onair.png"_s));
     }
-    QVERIFY2(differing >= 0 && differing <= allowed, qPrintable(u"%1 pixels differ"_s.arg(differing)));
+    QVERIFY2(differing == 0, qPrintable(u"%1 pixels differ"_s.arg(differing)));
 }
 
 void ThemeWindowTest::savedDragShowsOnTheAudienceOutput()

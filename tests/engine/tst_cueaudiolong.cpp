@@ -71,7 +71,8 @@ private slots:
         for (QList<AudioEngine::RouteInfo> routes = engine->routes(); findRoute(routes, u"tr:es"_s);
              routes = engine->routes()) {
             last = *findRoute(routes, u"tr:es"_s);
-            QVERIFY2(away.elapsed() < 5000, "the route closes once the device is gone");
+            // A hang guard: the route closes well within a second of the device going.
+            QVERIFY2(away.elapsed() < 30000, "the route closes once the device is gone");
             QTest::qWait(10);
         }
         const qint64 closedAfter = away.elapsed();
@@ -79,14 +80,18 @@ private slots:
         QCOMPARE(bus.at(0).at(0).toString(), u"translation: ES"_s);
         QCOMPARE(bus.at(0).at(1).toString(), u"device not connected"_s);
 
-        QTest::qWait(int(10'000 - closedAfter));
+        QTest::qWait(int(std::max<qint64>(0, 10'000 - closedAfter)));
+        const qint64 pluggedAfter = away.elapsed();
         m_sinks.plug(u"tr_es"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"tr:es"_s, "tr_es"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"tr:es"_s, "tr_es"), 30000);
+        const qint64 runningAfter = away.elapsed();
         const AudioEngine::RouteInfo back = *findRoute(engine->routes(), u"tr:es"_s);
         const qint64 further = usecsOf(back.format, back.startOffset - last.position);
-        qInfo() << "away" << away.elapsed() << "ms; resumed" << further / 1000 << "ms further";
-        QVERIFY(further > 9'300'000);
-        QVERIFY(further < 11'000'000);
+        qInfo() << "away" << runningAfter << "ms; resumed" << further / 1000 << "ms further";
+        // As far as the stream went on meanwhile, measured on this run's own clock: from its
+        // close to the plug at least, to the route running again at most.
+        QVERIFY2(further > (pluggedAfter - closedAfter - 700) * 1000, qPrintable(QString::number(further)));
+        QVERIFY2(further < (runningAfter + 1000) * 1000, qPrintable(QString::number(further)));
         QCOMPARE(bus.count(), 1);
         // Front of house played on meanwhile.
         QVERIFY(routeRunning(engine, u"foh"_s, "foh"));

@@ -2,6 +2,7 @@
 // to the engine and the layer overrides, what the outputs are told, and every message the
 // phones then receive, in order. The phones are an approved in-process QWebSocket and
 // Debian's python3-websockets outside the program.
+#include "common/PythonPhones.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenLayerOverrides.h"
@@ -136,13 +137,6 @@ QString summary(const QString& text, int revisionBefore, const QString& base)
 
 struct Fixture;
 using Setup = std::function<void(Fixture&)>;
-
-bool pythonPhones()
-{
-    QProcess probe;
-    probe.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import websockets"_s});
-    return probe.waitForFinished(10000) && probe.exitCode() == 0;
-}
 
 // The engine, the server and one approved in-process phone.
 struct Fixture {
@@ -699,8 +693,7 @@ void RemoteCommandsTest::mediaKindLabels()
 
 void RemoteCommandsTest::pythonPhone()
 {
-    if (!pythonPhones())
-        QSKIP("python3-websockets is not installed");
+    KELVANE_REQUIRE_PYTHON_PHONES();
     f.engine->goLive(0, 0);
     f.drain();
     // hello, approval, state, preview, mediaState, cues; then one reply per request.

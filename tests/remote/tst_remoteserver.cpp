@@ -3,6 +3,7 @@
 // same-origin gate on the upgrade and every per-phone limit. Phones are in-process
 // QWebSockets, raw sockets for what a well-behaved client never does, and Debian's
 // python3-websockets outside the program.
+#include "common/PythonPhones.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
 #include "remote/MdnsResponder.h"
@@ -159,13 +160,6 @@ QStringList outcomes(const PhonesRun& run)
         out.append(state == "closed"_L1 ? u"closed %1"_s.arg(phone.value("code"_L1).toInt()) : state);
     }
     return out;
-}
-
-bool pythonPhones()
-{
-    QProcess probe;
-    probe.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import websockets"_s});
-    return probe.waitForFinished(10000) && probe.exitCode() == 0;
 }
 
 } // namespace
@@ -756,8 +750,7 @@ void TestRemoteServer::socketLimits()
 {
     QFETCH(QStringList, addresses);
     QFETCH(QStringList, expected);
-    if (!pythonPhones())
-        QSKIP("python3-websockets is not installed");
+    KELVANE_REQUIRE_PYTHON_PHONES();
     store->setAutoApprove(true); // nobody waits, so only the socket limits count
     startServer();
     QJsonArray phones;
@@ -770,8 +763,7 @@ void TestRemoteServer::socketLimits()
 
 void TestRemoteServer::waitingLimits()
 {
-    if (!pythonPhones())
-        QSKIP("python3-websockets is not installed");
+    KELVANE_REQUIRE_PYTHON_PHONES();
     startServer();
     const QString key = newRemoteDeviceKey();
     store->approve(remoteDeviceIdForKey(key), {});
@@ -920,8 +912,7 @@ void TestRemoteServer::phoneThatNeverReads()
 
 void TestRemoteServer::pythonPhonesGreeting()
 {
-    if (!pythonPhones())
-        QSKIP("python3-websockets is not installed");
+    KELVANE_REQUIRE_PYTHON_PHONES();
     startServer();
     const QString key = newRemoteDeviceKey();
     store->approve(remoteDeviceIdForKey(key), {});

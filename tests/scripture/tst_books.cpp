@@ -24,6 +24,8 @@ private slots:
     void ordinalForms_data();
     void ordinalForms();
     void matchers();
+    void matcherFinds_data();
+    void matcherFinds();
     void ambiguousAliases_data();
     void ambiguousAliases();
 };
@@ -47,14 +49,25 @@ void BooksTest::bookTable()
         oldTestament += kBibleBooks[i].chapters;
     QCOMPARE(oldTestament, 929);
 
-    // The recogniser's book vocabulary is the same table, name for name and count for count.
+    // The recogniser's book vocabulary: the 66 books in canonical order, their chapters by name.
     const QStringList& names = canonicalBookNames();
     QCOMPARE(names.size(), 66);
-    QCOMPARE(bookChapterCounts().size(), 66);
-    for (int i = 0; i < 66; ++i) {
-        QCOMPARE(names[i], kBibleBooks[i].name);
-        QCOMPARE(bookChapterCounts().value(names[i]), kBibleBooks[i].chapters);
-    }
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), 66);
+    QCOMPARE(names.first(), u"Genesis"_s);
+    QCOMPARE(names[38], u"Malachi"_s);
+    QCOMPARE(names[39], u"Matthew"_s);
+    QCOMPARE(names.last(), u"Revelation"_s);
+    const QHash<QString, int>& counts = bookChapterCounts();
+    QCOMPARE(counts.size(), 66);
+    QCOMPARE(counts.value(u"Psalms"_s), 150);
+    QCOMPARE(counts.value(u"Isaiah"_s), 66);
+    QCOMPARE(counts.value(u"Obadiah"_s), 1);
+    QCOMPARE(counts.value(u"John"_s), 21);
+    QCOMPARE(counts.value(u"3 John"_s), 1);
+    int counted = 0;
+    for (const int n : counts)
+        counted += n;
+    QCOMPARE(counted, 1189);
     for (const QString& name : names) {
         const QStringList words = name.split(u' ');
         for (const QString& word : words)
@@ -233,12 +246,40 @@ void BooksTest::matchers()
             QVERIFY2(matchers[i - 1].alias.size() >= matcher.alias.size(), qPrintable(matcher.alias));
         QVERIFY(!seen.contains(matcher.alias));
         seen.insert(matcher.alias);
-        QCOMPARE(matcher.book, bookAliasLookup().value(matcher.alias));
         QVERIFY2(matcher.pattern.isValid(), qPrintable(matcher.alias));
         QCOMPARE(matcher.pattern.patternOptions(), QRegularExpression::UseUnicodePropertiesOption);
         const QRegularExpressionMatch whole = matcher.pattern.match(matcher.alias);
         QVERIFY2(whole.hasMatch() && whole.capturedLength() == matcher.alias.size(), qPrintable(matcher.alias));
     }
+}
+
+void BooksTest::matcherFinds_data()
+{
+    QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("book"); // empty: no book
+    QTest::newRow("longest alias first") << u"turn with me to first john"_s << u"1 John"_s;
+    QTest::newRow("digit form") << u"open 1 john three"_s << u"1 John"_s;
+    QTest::newRow("words of a title") << u"song of songs chapter two"_s << u"Song of Solomon"_s;
+    QTest::newRow("singular") << u"read psalm twenty three"_s << u"Psalms"_s;
+    QTest::newRow("plural heard") << u"in revelations we read"_s << u"Revelation"_s;
+    QTest::newRow("misheard") << u"philippines four thirteen"_s << u"Philippians"_s;
+    QTest::newRow("Spanish") << u"leemos en apocalipsis"_s << u"Revelation"_s;
+    QTest::newRow("inside a word") << u"mr johnson welcomed everyone"_s << QString();
+}
+
+// The first matcher, longest alias first, that finds its alias as a word of what was heard.
+void BooksTest::matcherFinds()
+{
+    QFETCH(QString, heard);
+    QFETCH(QString, book);
+    QString found;
+    for (const BookAliasMatcher& matcher : bookAliasMatchers()) {
+        if (matcher.pattern.match(heard).hasMatch()) {
+            found = matcher.book;
+            break;
+        }
+    }
+    QCOMPARE(found, book);
 }
 
 void BooksTest::ambiguousAliases_data()

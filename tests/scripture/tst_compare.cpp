@@ -275,18 +275,23 @@ void CompareTest::onlineChapterFetchedOnce()
 {
     Compare c;
     QVERIFY(c.open());
-    c.fake.enqueue(passageReply({u"One <b>&amp;</b>."_s, u"Two."_s, u"Three."_s}));
+    FakeReply chapter = passageReply({u"One <b>&amp;</b>."_s, u"Two."_s, u"Three."_s});
+    chapter.held = true;
+    c.fake.enqueue(chapter);
     QVERIFY(c.tick(kAlphaTitle));
     // Refreshes before the reply ask nothing more.
     c.ws->refreshPlace();
     c.ws->selectVerse(1);
     c.ws->refreshPlace();
+    QVERIFY(c.fake.waitForRequests(2));
     QList<QLabel*> bodies = c.bodies();
     QCOMPARE(bodies.size(), 2);
     QCOMPARE(bodies[1]->text(), u"Loading…"_s);
     QCOMPARE(bodies[1]->styleSheet(), u"color:rgba(255,255,255,0.45);background:transparent;"_s);
+    c.ws->refreshPlace();
+    QCOMPARE(c.fake.heldReplies(), 1);
 
-    QVERIFY(c.fake.waitForRequests(2));
+    c.fake.release();
     QTRY_VERIFY(c.cards().last() == card(kAlphaName, u"Romans 8:1"_s, u"One <b>&amp;</b>."_s));
     bodies = c.bodies();
     QCOMPARE(bodies[1]->textFormat(), Qt::PlainText);
@@ -299,8 +304,10 @@ void CompareTest::onlineChapterFetchedOnce()
 
 void CompareTest::inFlightAcrossRefreshes()
 {
+    // Long enough that the refreshes below all fall inside it on a busy machine.
+    constexpr int kTransferTimeoutMs = 4000;
     Compare c;
-    QVERIFY(c.open(8, 1500));
+    QVERIFY(c.open(8, kTransferTimeoutMs));
     c.fake.enqueue(stalledReply());
     QVERIFY(c.tick(kAlphaTitle));
     QVERIFY(c.fake.waitForRequests(2));
@@ -313,7 +320,7 @@ void CompareTest::inFlightAcrossRefreshes()
 
     // The timeout ends the request; the chapter is then unavailable, asked for no more.
     QTRY_COMPARE_WITH_TIMEOUT(c.cards().last(), card(kAlphaName, u"Romans 8:1"_s, u"Not in this translation"_s),
-                              5000);
+                              10 * kTransferTimeoutMs);
     c.ws->selectVerse(2);
     QTest::qWait(200);
     QCOMPARE(c.chapterRequests(), 1);

@@ -214,8 +214,9 @@ private slots:
     void deadlineOnTheWholeRequestIsOptional()
     {
         QFETCH(bool, wholeRequestDeadline);
-        // 16 bytes a tenth of a second apart, the last never: 1.5 s of activity.
-        FakeReply trickle = FakeReply::json(QByteArray(16, 'x'));
+        // 48 bytes a tenth of a second apart, the last never: 4.7 s of activity, far past the
+        // 0.7 s deadline even on a busy machine.
+        FakeReply trickle = FakeReply::json(QByteArray(48, 'x'));
         trickle.ending = FakeReply::Ending::Trickle;
         fake_->enqueueFor(QString::fromLatin1(FakeGateway::kTokenPath), trickle);
         ServiceRequest request = grant(u"ruth@example.org"_s, u"pass word \"ü\""_s, QString::fromLatin1(kAnonKey));
@@ -229,9 +230,9 @@ private slots:
         QVERIFY(!sent.reply.succeeded());
         QCOMPARE(sent.reply.status, 200);
         if (wholeRequestDeadline)
-            QVERIFY2(clock.elapsed() < 1400, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() < 4700, qPrintable(QString::number(clock.elapsed())));
         else
-            QVERIFY2(clock.elapsed() >= 1500 + 700, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() >= 4700 + 700, qPrintable(QString::number(clock.elapsed())));
     }
 
     void refusalsNameTheirReason_data()

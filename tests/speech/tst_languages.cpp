@@ -40,21 +40,17 @@ private slots:
 
     void codes()
     {
+        // Written out, as the settings dialog lists them: alphabetical by code, a region
+        // after its language.
+        const QStringList offered{u"am"_s, u"ar"_s, u"de"_s, u"en"_s, u"es"_s, u"fr"_s, u"ha"_s, u"hi"_s,
+                                  u"id"_s, u"ig"_s, u"it"_s, u"ja"_s, u"ko"_s, u"ms"_s, u"nl"_s, u"pl"_s,
+                                  u"pt"_s, u"ro"_s, u"ru"_s, u"sw"_s, u"ta"_s, u"te"_s, u"tl"_s, u"tr"_s,
+                                  u"uk"_s, u"xh"_s, u"yo"_s, u"zh"_s, u"zh-tw"_s, u"zu"_s};
         const QStringList codes = supportedLanguageCodes();
-        QCOMPARE(codes.size(), 30);
-        QCOMPARE(codes.first(), u"am"_s);
-        QCOMPARE(codes.last(), u"zu"_s);
-        const qsizetype zh = codes.indexOf(u"zh"_s);
-        QCOMPARE(codes.mid(zh, 3), (QStringList{u"zh"_s, u"zh-tw"_s, u"zu"_s}));
-        QStringList sorted = codes;
-        sorted.sort(Qt::CaseSensitive);
-        QCOMPARE(codes, sorted);
-        QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), codes.size());
-        // Every code is lower case and names a language of its own.
-        for (const QString& code : codes) {
-            QCOMPARE(code, code.toLower());
+        QCOMPARE(codes, offered);
+        // Every code names a language of its own.
+        for (const QString& code : codes)
             QVERIFY2(languageNativeName(code) != code.toUpper(), qPrintable(code));
-        }
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -276,14 +277,14 @@ private slots:
         QFETCH(QString, clip);
         VideoThumbnailer thumbnailer;
         QSignalSpy ready(&thumbnailer, &VideoThumbnailer::ready);
-        QElapsedTimer clock;
-        clock.start();
+        // Longer than settle() waits: the good clip is only ready in time when the bad one
+        // ended on its own, not at the grab's timeout.
+        thumbnailer.setGrabTimeoutMs(120000);
         thumbnailer.request(u"bad"_s, path(clip), thumb(u"bad-"_s + clip));
         thumbnailer.request(u"good"_s, path(u"small.mp4"_s), thumb(u"good-"_s + clip));
         QVERIFY(settle(ready, 1));
         QCOMPARE(ready[0][0].toString(), u"good"_s);
         QVERIFY(!QFile::exists(thumb(u"bad-"_s + clip)));
-        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
     }
 
     // A playlist or concat list renamed .mp4 opens none of its entries: neither the local
@@ -533,10 +534,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return thumbnailer->startedGrabs() == 1; }, 5000));
         if (!held)
             QTest::qWait(30);
-        QElapsedTimer clock;
-        clock.start();
+        // The worker stops when told, rather than being left running past the destructor's wait.
+        QTest::failOnWarning(QRegularExpression(u"did not stop"_s));
         thumbnailer.reset();
-        QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
         QTest::qWait(300);
         QCOMPARE(readies, 0);
         QVERIFY(!QFile::exists(thumb(name)));
