@@ -5,9 +5,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
+
+#include <memory>
+
+class QThreadPool;
 
 namespace ryx {
+
+// How long destroying the deck worker waits for its running job once cancelled.
+inline constexpr int kDeckWorkerQuitWaitMs = 1000;
 
 // Runs the slow deck work (an office conversion may take minutes) one job at a time on a
 // thread of its own. Results come back as signals on the thread the worker lives on,
@@ -17,7 +23,10 @@ class DeckWorker : public QObject {
 
 public:
     explicit DeckWorker(QObject* parent = nullptr);
-    // Drops the jobs not yet started and waits for the running one.
+    // Drops the jobs not yet started, cancels the running one (its LibreOffice process
+    // group is killed, its PDF stops before the next page) and waits for it up to
+    // kDeckWorkerQuitWaitMs; a job still running then is left behind with its thread, and
+    // its result is dropped.
     ~DeckWorker() override;
 
     // Page images of the deck into `folder`.
@@ -34,7 +43,10 @@ signals:
     void pptxRead(quint64 ticket, const ryx::PptxDeck& deck);
 
 private:
-    QThreadPool m_pool;
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+    // Owned, but left undeleted when a job outlives the quit wait: its destructor would wait.
+    QThreadPool* m_pool = nullptr;
 };
 
 } // namespace ryx
