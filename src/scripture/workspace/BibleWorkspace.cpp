@@ -142,7 +142,6 @@ BibleWorkspace::BibleWorkspace(KelvaneEngine* engine, SharedBible* shared, QWidg
 
 void BibleWorkspace::afterBibleLoaded()
 {
-    rebuildBookMenu();
     afterCatalogueChange();
     restorePlace();
 }
