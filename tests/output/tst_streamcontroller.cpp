@@ -15,6 +15,7 @@
 #include "output/stream/StreamAudioQueue.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamOutput.h"
+#include "output/stream/RtmpStreamOutput.h"
 #include "output/stream/StreamPump.h"
 #include "render/slides/SlideLayerCache.h"
 
@@ -28,6 +29,8 @@
 #include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -690,8 +693,11 @@ private slots:
         QCOMPARE(fromWorker, ndi);
 
         QVERIFY(controller.openCamera(QString()));
-        QVERIFY(!controller.openCamera(u"CAM 3"_s));
-        QCOMPARE(log.failureList(), QStringList{u"Couldn't open capture device: CAM 3"_s});
+        // An NDI source opens by name, without a wait on the finder: one not on the network
+        // yet is received once it appears.
+        QVERIFY(controller.openCamera(u"CAM 3"_s));
+        QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
+        QVERIFY(log.failureList().isEmpty());
         QVERIFY(controller.openCamera(u"CAM 2"_s));
         QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
         controller.closeCamera();
@@ -835,6 +841,37 @@ private slots:
         controller.stop();
         QVERIFY(waitForStatus(controller, StreamController::Idle));
         QCOMPARE(log.failureList().first(), u"Stream connection lost — reconnecting…"_s);
+    }
+
+    // A server that takes the connection and then answers nothing: Stop lets the stalled
+    // handshake go at once, well before the output's own time-out (here far longer than
+    // the stop time-out), so the panel ends idle, not in "did not stop cleanly".
+    void stopDuringStalledHandshake()
+    {
+        QTcpServer stalled;
+        QVERIFY(stalled.listen(QHostAddress::LocalHost));
+        KelvaneEngine engine;
+        StreamController controller(&engine);
+        controller.setVideoQuality(320, 180, 500);
+        controller.setOutputFactory([] {
+            auto output = std::make_unique<RtmpStreamOutput>();
+            output->setIoTimeoutMs(120000);
+            return output;
+        });
+        ControllerLog log(controller);
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1:%1/live/stall"_s.arg(stalled.serverPort())));
+        QVERIFY(stalled.waitForNewConnection(30000));
+        std::unique_ptr<QTcpSocket> accepted(stalled.nextPendingConnection());
+        QVERIFY(accepted);
+        // The client's first handshake bytes arrive; the server never answers them.
+        QVERIFY(QTest::qWaitFor([&] { return accepted->bytesAvailable() > 0 || accepted->waitForReadyRead(10); }, 10000));
+        QCOMPARE(controller.status(), StreamController::Starting);
+        controller.stop();
+        QVERIFY2(waitForStatus(controller, StreamController::Idle, 20000),
+                 qPrintable(log.failureList().join(u'\n')));
+        QVERIFY(QTest::qWaitFor([] { return threadsNamed(kPumpThread) == 0; }, 10000));
+        QVERIFY2(!log.failureList().contains(u"Stream pump did not stop cleanly; left running to avoid a crash."_s),
+                 qPrintable(log.failureList().join(u'\n')));
     }
 };
 

@@ -28,6 +28,9 @@ const char* const kH264Encoders[] = {"libx264", "libopenh264", "h264_mf", "h264_
 // Nothing but the RTMP protocols and what they run over may be opened: never a file.
 const char kProtocolWhitelist[] = "rtmp,rtmps,tcp,tls";
 
+// How long a call blocked on the network may still wait once the stream is being stopped.
+constexpr qint64 kStopGraceMs = 250;
+
 qint64 nowMs()
 {
     using namespace std::chrono;
@@ -106,18 +109,32 @@ void RtmpStreamOutput::setIoTimeoutMs(int ms)
     ioTimeoutMs_ = qMax(1, ms);
 }
 
+void RtmpStreamOutput::watchStopFlag(const std::atomic<bool>* flag)
+{
+    stopFlag_ = flag;
+}
+
 int RtmpStreamOutput::interrupted(void* opaque)
 {
     auto* self = static_cast<RtmpStreamOutput*>(opaque);
     if (self->abort_.load())
         return 1;
+    // Once stopping, a call that has waited its grace is cut short; one that goes through
+    // (the close of a healthy stream) is not.
+    if (const std::atomic<bool>* stop = self->stopFlag_.load(); stop && stop->load()) {
+        const qint64 start = self->callStartMs_.load();
+        if (start == 0 || nowMs() - start > kStopGraceMs)
+            return 1;
+    }
     const qint64 deadline = self->deadlineMs_.load();
     return deadline > 0 && nowMs() > deadline ? 1 : 0;
 }
 
 void RtmpStreamOutput::armDeadline()
 {
-    deadlineMs_ = nowMs() + ioTimeoutMs_.load();
+    const qint64 now = nowMs();
+    callStartMs_ = now;
+    deadlineMs_ = now + ioTimeoutMs_.load();
 }
 
 bool RtmpStreamOutput::open(const StreamSettings& settings)

@@ -47,6 +47,8 @@ public:
     // Returns the trimmed URL with its scheme in lower case, or empty.
     static QByteArray acceptedUrl(const QString& url);
 
+    void watchStopFlag(const std::atomic<bool>* flag) override;
+
 private:
     bool openVideoEncoder(const StreamSettings& settings);
     bool openAudio(const StreamSettings& settings);
@@ -85,6 +87,8 @@ private:
     // Whole operations are serialised; close() raises abort_ first to cut a blocked one short.
     QMutex callMutex_;
     std::atomic<bool> abort_{false};
+    std::atomic<const std::atomic<bool>*> stopFlag_{nullptr};
+    std::atomic<qint64> callStartMs_{0};
     std::atomic<qint64> deadlineMs_{0};
     std::atomic<int> ioTimeoutMs_{5000};
 };
