@@ -2,11 +2,13 @@
 
 #include "import/decks/OfficeDecks.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -37,16 +39,35 @@ std::vector<QThreadPool*>* abandonedPools()
     return pools;
 }
 
+QThreadPool* makeLane()
+{
+    auto* pool = new QThreadPool;
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(-1);
+    return pool;
+}
+
+// Deletes the lane once its job ended within the deadline; leaves it behind otherwise.
+void retireLane(QThreadPool* pool, const QDeadlineTimer& deadline)
+{
+    pool->clear();
+    if (pool->waitForDone(int(std::max<qint64>(0, deadline.remainingTime())))) {
+        delete pool;
+        return;
+    }
+    qWarning("A slide deck job was still running when the program closed; it was left to end with it.");
+    abandonedPools()->push_back(pool);
+}
+
 } // namespace
 
 DeckWorker::DeckWorker(QObject* parent)
     : QObject(parent)
     , m_shared(std::make_shared<Shared>())
-    , m_pool(new QThreadPool)
+    , m_conversions(makeLane())
+    , m_reads(makeLane())
 {
     m_shared->receiver = this;
-    m_pool->setMaxThreadCount(1);
-    m_pool->setExpiryTimeout(-1);
 }
 
 DeckWorker::~DeckWorker()
@@ -56,18 +77,14 @@ DeckWorker::~DeckWorker()
         QMutexLocker lock(&m_shared->mutex);
         m_shared->receiver = nullptr;
     }
-    m_pool->clear();
-    if (m_pool->waitForDone(kDeckWorkerQuitWaitMs)) {
-        delete m_pool;
-        return;
-    }
-    qWarning("A slide deck job was still running when the program closed; it was left to end with it.");
-    abandonedPools()->push_back(m_pool);
+    const QDeadlineTimer deadline(kDeckWorkerQuitWaitMs);
+    retireLane(m_conversions, deadline);
+    retireLane(m_reads, deadline);
 }
 
 void DeckWorker::convert(const QString& assetId, const QString& path, const QString& folder, bool report)
 {
-    m_pool->start([shared = m_shared, assetId, path, folder, report] {
+    m_conversions->start([shared = m_shared, assetId, path, folder, report] {
         QString error;
         SofficeTimeouts timeouts;
         timeouts.cancel = &shared->cancel;
@@ -82,7 +99,7 @@ void DeckWorker::convert(const QString& assetId, const QString& path, const QStr
 
 void DeckWorker::readPptx(quint64 ticket, const QString& path, const QString& folder)
 {
-    m_pool->start([shared = m_shared, ticket, path, folder] {
+    m_reads->start([shared = m_shared, ticket, path, folder] {
         if (shared->cancel.load())
             return;
         const PptxDeck deck = readPptxDeck(path, folder);
@@ -92,7 +109,8 @@ void DeckWorker::readPptx(quint64 ticket, const QString& path, const QString& fo
 
 void DeckWorker::waitForDone()
 {
-    m_pool->waitForDone();
+    m_conversions->waitForDone();
+    m_reads->waitForDone();
 }
 
 } // namespace ryx
