@@ -90,6 +90,17 @@ inline QString writeScript(const QString& path, const QByteArray& body)
     return path;
 }
 
+// A LibreOffice that notes its process (the leader of its own group) in the returned file
+// and sleeps; RYX_SOFFICE names it from here on.
+inline QString useSleepingSoffice(const QDir& work)
+{
+    const QString pidFile = work.filePath(u"soffice.pid"_s);
+    qputenv("RYX_SOFFICE",
+            writeScript(work.filePath(u"soffice"_s), "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n")
+                .toLocal8Bit());
+    return pidFile;
+}
+
 inline QString cameraNote(const QWidget& dialog)
 {
     const auto* note = dialog.findChild<QLabel*>(u"streamCameraNote"_s);
@@ -204,10 +215,7 @@ private:
 
     qint64 deckConversion()
     {
-        const QString pidFile = m_work.filePath(u"soffice.pid"_s);
-        qputenv("RYX_SOFFICE",
-                writeScript(m_work.filePath(u"soffice"_s), "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n")
-                    .toLocal8Bit());
+        const QString pidFile = useSleepingSoffice(QDir(m_work.path()));
         QFile deck(m_work.filePath(u"talk.odp"_s));
         if (!deck.open(QIODevice::WriteOnly))
             return fail(u"no deck"_s);

@@ -2,7 +2,7 @@
 // quit bound, and the LibreOffice converter it started is gone with it. Each case runs in
 // a child process of this binary, as the wait that hangs is the one QApplication makes on
 // its way out.
-#include "ShellTestSupport.h"
+#include "GuiWaitOperations.h"
 
 #include "model/media/MediaFiles.h"
 #include "workspaces/mediatray/TrayFileTests.h"
@@ -46,17 +46,6 @@ void deadShareTest(const QString& path)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-QString writeScript(const QString& path, const QByteArray& body)
-{
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\n" + body);
-    script.close();
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
 // Sets the scenario going in a real main window, says so on stdout, then quits the way
 // the program does: the event loop ends, the window goes, then the application object.
 int runScenario(const QString& scenario, const QDir& work)
@@ -67,11 +56,7 @@ int runScenario(const QString& scenario, const QDir& work)
     QSettings().setValue(u"prefs/manageMedia"_s, false);
     bool started = false;
     if (scenario == u"deck"_s) {
-        // The stand-in converter notes its process (the leader of its own group) and sleeps.
-        const QString pidFile = work.filePath(u"soffice.pid"_s);
-        qputenv("RYX_SOFFICE", writeScript(work.filePath(u"soffice"_s),
-                                           "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n")
-                                   .toLocal8Bit());
+        const QString pidFile = guiwaits::useSleepingSoffice(work);
         QFile deck(work.filePath(u"talk.odp"_s));
         deck.open(QIODevice::WriteOnly);
         deck.write("a deck");
