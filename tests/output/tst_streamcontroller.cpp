@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -872,6 +873,45 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return threadsNamed(kPumpThread) == 0; }, 10000));
         QVERIFY2(!log.failureList().contains(u"Stream pump did not stop cleanly; left running to avoid a crash."_s),
                  qPrintable(log.failureList().join(u'\n')));
+    }
+
+    // The same while the server's name is being looked up from a name server that takes
+    // the question and never answers (the system's own, given an address on loopback in
+    // the test's private network).
+    void stopDuringStalledNameLookup()
+    {
+        KELVANE_REQUIRE_ISOLATED_NETWORK();
+        QFile resolvConf(u"/etc/resolv.conf"_s);
+        QVERIFY(resolvConf.open(QIODevice::ReadOnly));
+        QString nameServer;
+        for (const QByteArray& line : resolvConf.readAll().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (nameServer.isEmpty() && words.size() >= 2 && words.first() == "nameserver")
+                nameServer = QString::fromLatin1(words.at(1));
+        }
+        QVERIFY2(QHostAddress(nameServer).protocol() == QAbstractSocket::IPv4Protocol, "no IPv4 name server listed");
+        QProcess ip;
+        ip.start(u"ip"_s, {u"addr"_s, u"add"_s, nameServer + u"/32"_s, u"dev"_s, u"lo"_s});
+        QVERIFY2(ip.waitForFinished(10000) && ip.exitCode() == 0, ip.readAllStandardError().constData());
+        QUdpSocket silent;
+        QVERIFY(silent.bind(QHostAddress(nameServer), 53));
+
+        KelvaneEngine engine;
+        StreamController controller(&engine);
+        controller.setVideoQuality(320, 180, 500);
+        controller.setOutputFactory([] {
+            auto output = std::make_unique<RtmpStreamOutput>();
+            output->setIoTimeoutMs(120000);
+            return output;
+        });
+        ControllerLog log(controller);
+        QVERIFY(controller.goLive(u"rtmp://stream.example.com/live/stall"_s));
+        QVERIFY(silent.waitForReadyRead(30000)); // the question arrived, and stays unanswered
+        QCOMPARE(controller.status(), StreamController::Starting);
+        controller.stop();
+        QVERIFY2(waitForStatus(controller, StreamController::Idle, 20000),
+                 qPrintable(log.failureList().join(u'\n')));
+        QVERIFY(QTest::qWaitFor([] { return threadsNamed(kPumpThread) == 0; }, 10000));
     }
 };
 

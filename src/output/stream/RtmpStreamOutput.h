@@ -57,6 +57,8 @@ private:
     void release();
     void armDeadline();
     static int interrupted(void* opaque);
+    // Close or Stop asked the call under way to give up.
+    bool interruptRequested() const;
 
     std::atomic<bool> open_{false};
     int width_ = 0;
