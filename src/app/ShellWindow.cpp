@@ -1,5 +1,7 @@
 #include "app/ShellWindow.h"
 
+#include "scripture/bible/SharedBible.h"
+
 #include "app/banners/DetectionMicBanner.h"
 #include "app/banners/DetectionSuggestionBanner.h"
 #include "app/banners/HotPlugBanner.h"
@@ -90,6 +92,9 @@ ShellWindow::ShellWindow(QWidget* parent)
     resize(1440, 900);
     setMinimumSize(1100, 680);
 
+    // Its translations are read on a worker while the rest of the window is built.
+    m_bible = new SharedBible;
+    connect(this, &QObject::destroyed, [bible = m_bible] { delete bible; });
     m_engine = new KelvaneEngine(this);
     // The tidy-up may delete a 1.6 GB file and both steps resolve paths on the disk, so they
     // run in order on a worker; the settings store serves both threads.
@@ -98,8 +103,8 @@ ShellWindow::ShellWindow(QWidget* parent)
         reconcileDetectionModel();
     });
     new ServiceScheduler(m_engine, this);
-    m_detection = new DetectionController(m_engine, this);
-    m_voice = new OperatorVoiceController(m_engine, m_detection, &m_bible, this, this);
+    m_detection = new DetectionController(m_engine, &m_bible->service(), this);
+    m_voice = new OperatorVoiceController(m_engine, m_detection, &m_bible->service(), this, this);
     connect(m_voice, &OperatorVoiceController::message, this, &ShellWindow::showLongMessage);
 
     m_stream = new StreamController(m_engine, this);

@@ -2,7 +2,7 @@
 
 #include "app/banners/LaunchPromptPill.h"
 #include "model/service/Song.h"
-#include "scripture/bible/BibleService.h"
+
 
 #include <QImage>
 #include <QList>
@@ -23,6 +23,8 @@ class QToolButton;
 class QWidget;
 
 namespace ryx {
+
+class SharedBible;
 
 class CuePlanSidebar;
 class DetectionController;
@@ -206,7 +208,9 @@ private:
     QWidget* buildMatcherPill();
 
     // Created in the constructor, in this order.
-    BibleService m_bible;
+    // Shared by every reader of verses in the window; gone only after the child widgets
+    // and controllers that hold its service.
+    SharedBible* m_bible = nullptr;
     KelvaneEngine* m_engine = nullptr;
     LiveOutputWindow* m_audienceWindow = nullptr;
     StageDisplayWindow* m_stageWindow = nullptr;

@@ -66,10 +66,22 @@ DetectionController::DetectionController(KelvaneEngine* engine, QObject* parent)
 {
 }
 
+DetectionController::DetectionController(KelvaneEngine* engine, BibleService* bible, QObject* parent)
+    : DetectionController(engine, defaultSeamsFactory() ? defaultSeamsFactory()() : Seams{}, bible, parent)
+{
+}
+
 DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, QObject* parent)
+    : DetectionController(engine, std::move(seams), nullptr, parent)
+{
+}
+
+DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, BibleService* bible, QObject* parent)
     : QObject(parent)
     , m_seams(std::move(seams))
     , engine(engine)
+    , ownBible(bible ? nullptr : std::make_unique<BibleService>())
+    , bible(bible ? *bible : *ownBible)
 {
     if (!m_seams.makeTranscriber)
         m_seams.makeTranscriber = [] { return ryx::makeTranscriber(); };

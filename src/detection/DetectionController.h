@@ -76,7 +76,15 @@ public:
     // The engine is not owned and must outlive the controller.
     explicit DetectionController(KelvaneEngine* engine, QObject* parent = nullptr);
     DetectionController(KelvaneEngine* engine, Seams seams, QObject* parent = nullptr);
+    // Over a Bible service that is not owned and outlives the controller (the window's
+    // shared one), in place of a service of its own.
+    DetectionController(KelvaneEngine* engine, BibleService* bible, QObject* parent = nullptr);
     ~DetectionController() override;
+
+private:
+    DetectionController(KelvaneEngine* engine, Seams seams, BibleService* bible, QObject* parent);
+
+public:
 
     // The seams the plain constructor takes, for tests of an owner that builds its own
     // controller (the main window); an empty factory restores the program's own.
@@ -222,7 +230,8 @@ private:
     QDateTime lastVoteAt;
     QString loadedModelPath;
     QString currentLine;
-    BibleService bible;
+    std::unique_ptr<BibleService> ownBible; // null over a shared service
+    BibleService& bible;
     bool songLocked = false;
     // The corrector in force, and its builder: rebuilt on a worker from copies of the
     // running order and library, the newest result swapped in here on the GUI thread.

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 using namespace ryx;
 using namespace enginetest;
@@ -84,6 +86,7 @@ private slots:
     void deckPagesGoLiveFitted();
     void pptxWithoutPagesGoesLiveWithItsText();
     void pptxReadWhileAnotherCueWentLiveIsOnlyAppended();
+    void pptxReadDoesNotWaitForAConversion();
     void otherDeckWithoutPagesPresentsTheFile();
     void unsafeIdWritesNothing();
     void pdfIsConvertedOffTheGuiThread();
@@ -405,6 +408,43 @@ void PresentMediaTest::failedConversionWarns()
     const QString warning = g_warnings.filter(u"Deck import produced no pages for "_s).first();
     QVERIFY2(warning.startsWith(u"Deck import produced no pages for "_s + deck + u": "_s), qPrintable(warning));
     QVERIFY(warning.size() > (u"Deck import produced no pages for "_s + deck + u": "_s).size());
+}
+
+// Presenting a deck reads it while a LibreOffice conversion of another one still runs.
+void PresentMediaTest::pptxReadDoesNotWaitForAConversion()
+{
+    QTemporaryDir work;
+    const QString pidFile = work.filePath(u"soffice.pid"_s);
+    const QString soffice = work.filePath(u"soffice"_s);
+    {
+        QFile script(soffice);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n");
+    }
+    QFile::setPermissions(soffice, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("RYX_SOFFICE", soffice.toLocal8Bit());
+    QFile odp(work.filePath(u"talk.odp"_s));
+    QVERIFY(odp.open(QIODevice::WriteOnly));
+    odp.write("a deck");
+    odp.close();
+    const QString path = work.filePath(u"sermon.pptx"_s);
+    QVERIFY(test::writePythonZip(path, test::pptx::deck({test::pptx::textSlide(u"Welcome"_s)})));
+    QSettings().setValue(u"prefs/manageMedia"_s, false);
+    {
+        KelvaneEngine engine;
+        engine.addMediaFiles({odp.fileName()});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 30000);
+        MediaAsset deck = assetOf(path, MediaAssetKind::Slides);
+        deck.name = u"Sermon"_s;
+        engine.addMediaAsset(deck);
+        engine.presentDeck(deck.id);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.liveCue(), 30000);
+        QCOMPARE(engine.liveCue()->title, u"Sermon"_s);
+        QVERIFY(engine.isDeckConversionPending(engine.mediaLibrary.assets.first().id));
+    }
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    ::kill(-pid_t(pid.readAll().trimmed().toLongLong()), SIGKILL);
 }
 
 QTEST_MAIN(PresentMediaTest)

@@ -584,9 +584,11 @@ private slots:
         QCOMPARE(paintedBounds(paintAt(last + 1001)), QRect(96, 60, 96, 48));
         QCOMPARE(reads.last(), last + 1001);
 
-        // A picture replaced under the same path shows at once: the decode follows the file.
+        // A picture replaced under the same path shows from the next read: a paint between
+        // two reads tests no file.
         saveSolidImage(m_logoPath, {200, 200}, Qt::blue);
-        const QImage replaced = paintAt(last + 1002);
+        QCOMPARE(paintedBounds(paintAt(last + 1002)), QRect(96, 60, 96, 48));
+        const QImage replaced = paintAt(last + 2002);
         QCOMPARE(paintedBounds(replaced), QRect(96, 12, 96, 96));
         QVERIFY(nearAlpha(qBlue(replaced.pixel(150, 60)), 217));
         saveSolidImage(m_logoPath, {400, 200}, Qt::red);

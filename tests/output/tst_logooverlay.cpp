@@ -22,6 +22,48 @@ class LogoOverlayTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A paint between two reads of the setting tests no file: a logo replaced on disk
+    // shows from the next read on.
+    void logoFileLookedAtWithTheSettingOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"logo.png"_s);
+        const auto writeLogo = [&](const QColor& colour, QSize size) {
+            QImage logo(size, QImage::Format_ARGB32);
+            logo.fill(colour);
+            return logo.save(path);
+        };
+        QVERIFY(writeLogo(Qt::red, QSize(40, 20)));
+        qint64 now = 0;
+        setLogoOverlaySource([&now] { return now; }, [&] {
+            LogoOverlaySettings settings;
+            settings.enabled = true;
+            settings.imagePath = path;
+            settings.marginFraction = 0;
+            settings.widthFraction = 0.5;
+            settings.corner = 0; // top leading
+            return settings;
+        });
+        const auto paintedHue = [] {
+            QImage image(96, 54, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            paintLogoOverlay(painter, image.rect());
+            painter.end();
+            // The hue alone: the logo is drawn at the overlay's opacity.
+            return QColor(image.pixel(2, 2)).hue();
+        };
+        const int red = QColor(Qt::red).hue();
+        const int blue = QColor(Qt::blue).hue();
+        QCOMPARE(paintedHue(), red);
+        QVERIFY(writeLogo(Qt::blue, QSize(40, 24))); // another size: another file version
+        now = 500;
+        QCOMPARE(paintedHue(), red);
+        now = 1600;
+        QCOMPARE(paintedHue(), blue);
+        setLogoOverlaySource({}, {});
+    }
+
     void threadsPaintWhileTheSettingChanges()
     {
         QCoreApplication::setOrganizationName(u"Morvath"_s);

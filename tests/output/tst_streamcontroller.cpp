@@ -15,6 +15,7 @@
 #include "output/stream/StreamAudioQueue.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamOutput.h"
+#include "output/stream/RtmpStreamOutput.h"
 #include "output/stream/StreamPump.h"
 #include "render/slides/SlideLayerCache.h"
 
@@ -28,6 +29,9 @@
 #include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -690,8 +694,11 @@ private slots:
         QCOMPARE(fromWorker, ndi);
 
         QVERIFY(controller.openCamera(QString()));
-        QVERIFY(!controller.openCamera(u"CAM 3"_s));
-        QCOMPARE(log.failureList(), QStringList{u"Couldn't open capture device: CAM 3"_s});
+        // An NDI source opens by name, without a wait on the finder: one not on the network
+        // yet is received once it appears.
+        QVERIFY(controller.openCamera(u"CAM 3"_s));
+        QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
+        QVERIFY(log.failureList().isEmpty());
         QVERIFY(controller.openCamera(u"CAM 2"_s));
         QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
         controller.closeCamera();
@@ -835,6 +842,76 @@ private slots:
         controller.stop();
         QVERIFY(waitForStatus(controller, StreamController::Idle));
         QCOMPARE(log.failureList().first(), u"Stream connection lost — reconnecting…"_s);
+    }
+
+    // A server that takes the connection and then answers nothing: Stop lets the stalled
+    // handshake go at once, well before the output's own time-out (here far longer than
+    // the stop time-out), so the panel ends idle, not in "did not stop cleanly".
+    void stopDuringStalledHandshake()
+    {
+        QTcpServer stalled;
+        QVERIFY(stalled.listen(QHostAddress::LocalHost));
+        KelvaneEngine engine;
+        StreamController controller(&engine);
+        controller.setVideoQuality(320, 180, 500);
+        controller.setOutputFactory([] {
+            auto output = std::make_unique<RtmpStreamOutput>();
+            output->setIoTimeoutMs(120000);
+            return output;
+        });
+        ControllerLog log(controller);
+        QVERIFY(controller.goLive(u"rtmp://127.0.0.1:%1/live/stall"_s.arg(stalled.serverPort())));
+        QVERIFY(stalled.waitForNewConnection(30000));
+        std::unique_ptr<QTcpSocket> accepted(stalled.nextPendingConnection());
+        QVERIFY(accepted);
+        // The client's first handshake bytes arrive; the server never answers them.
+        QVERIFY(QTest::qWaitFor([&] { return accepted->bytesAvailable() > 0 || accepted->waitForReadyRead(10); }, 10000));
+        QCOMPARE(controller.status(), StreamController::Starting);
+        controller.stop();
+        QVERIFY2(waitForStatus(controller, StreamController::Idle, 20000),
+                 qPrintable(log.failureList().join(u'\n')));
+        QVERIFY(QTest::qWaitFor([] { return threadsNamed(kPumpThread) == 0; }, 10000));
+        QVERIFY2(!log.failureList().contains(u"Stream pump did not stop cleanly; left running to avoid a crash."_s),
+                 qPrintable(log.failureList().join(u'\n')));
+    }
+
+    // The same while the server's name is being looked up from a name server that takes
+    // the question and never answers (the system's own, given an address on loopback in
+    // the test's private network).
+    void stopDuringStalledNameLookup()
+    {
+        KELVANE_REQUIRE_ISOLATED_NETWORK();
+        QFile resolvConf(u"/etc/resolv.conf"_s);
+        QVERIFY(resolvConf.open(QIODevice::ReadOnly));
+        QString nameServer;
+        for (const QByteArray& line : resolvConf.readAll().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (nameServer.isEmpty() && words.size() >= 2 && words.first() == "nameserver")
+                nameServer = QString::fromLatin1(words.at(1));
+        }
+        QVERIFY2(QHostAddress(nameServer).protocol() == QAbstractSocket::IPv4Protocol, "no IPv4 name server listed");
+        QProcess ip;
+        ip.start(u"ip"_s, {u"addr"_s, u"add"_s, nameServer + u"/32"_s, u"dev"_s, u"lo"_s});
+        QVERIFY2(ip.waitForFinished(10000) && ip.exitCode() == 0, ip.readAllStandardError().constData());
+        QUdpSocket silent;
+        QVERIFY(silent.bind(QHostAddress(nameServer), 53));
+
+        KelvaneEngine engine;
+        StreamController controller(&engine);
+        controller.setVideoQuality(320, 180, 500);
+        controller.setOutputFactory([] {
+            auto output = std::make_unique<RtmpStreamOutput>();
+            output->setIoTimeoutMs(120000);
+            return output;
+        });
+        ControllerLog log(controller);
+        QVERIFY(controller.goLive(u"rtmp://stream.example.com/live/stall"_s));
+        QVERIFY(silent.waitForReadyRead(30000)); // the question arrived, and stays unanswered
+        QCOMPARE(controller.status(), StreamController::Starting);
+        controller.stop();
+        QVERIFY2(waitForStatus(controller, StreamController::Idle, 20000),
+                 qPrintable(log.failureList().join(u'\n')));
+        QVERIFY(QTest::qWaitFor([] { return threadsNamed(kPumpThread) == 0; }, 10000));
     }
 };
 

@@ -3,6 +3,8 @@
 // the fallback from a speech model that is too slow, and a suggested verse taken live.
 #include "app/ShellWindow.h"
 
+#include "scripture/bible/SharedBible.h"
+
 #include "app/banners/DetectionFollowControl.h"
 #include "app/banners/DetectionSuggestionBanner.h"
 #include "app/banners/SongSuggestionBanner.h"
@@ -191,8 +193,8 @@ void ShellWindow::takeVerseLive(const QString& book, int chapter, int verse)
     const QString reference = u"%1 %2:%3"_s.arg(book, QString::number(chapter), QString::number(verse));
     // Read from the current translation itself: verseText would hand back its "not
     // available" placeholder, which must not go on air.
-    const QString translation = m_bible.currentTranslation();
-    const QString text = m_bible.verseTextIn(translation, book, chapter, verse);
+    const QString translation = m_bible->service().currentTranslation();
+    const QString text = m_bible->service().verseTextIn(translation, book, chapter, verse);
     if (text.isEmpty()) {
         statusBar()->showMessage(tr("%1 is not in this translation.").arg(reference), kShortMs);
         return;

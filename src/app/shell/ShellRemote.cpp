@@ -2,6 +2,8 @@
 // launch and the access store's switch, and what it reports on the status line.
 #include "app/ShellWindow.h"
 
+#include "scripture/bible/SharedBible.h"
+
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
 
@@ -46,7 +48,7 @@ void ShellWindow::setRemoteServerEnabled()
 {
     if (!m_remote) {
         m_remote = new RemoteServer(m_engine, this);
-        m_remote->bible = &m_bible;
+        m_remote->bible = &m_bible->service();
         connect(m_remote, &RemoteServer::clientCountChanged, this, &ShellWindow::showRemoteDeviceCount);
         connect(m_remote, &RemoteServer::screensConfigured, this, &ShellWindow::onScreensConfigured);
     }

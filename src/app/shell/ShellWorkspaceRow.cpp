@@ -1,6 +1,8 @@
 // The workspace row under the top bar, the scenes strip and the centre stage.
 #include "app/ShellWindow.h"
 
+#include "scripture/bible/SharedBible.h"
+
 #include "app/shell/ShellBars.h"
 #include "app/shell/LayoutPresets.h"
 #include "app/shell/MenuPill.h"
@@ -253,7 +255,7 @@ QStackedWidget* ShellWindow::buildCenterStage()
     m_centerStage->addWidget(new StageWorkspace(m_engine));
     m_centerStage->addWidget(new SongWorkspace(m_engine));
     m_centerStage->addWidget(new EditWorkspace(m_engine));
-    auto* bible = new BibleWorkspace(m_engine);
+    auto* bible = new BibleWorkspace(m_engine, m_bible);
     m_centerStage->addWidget(bible);
     if (m_detection) {
         connect(m_detection, &DetectionController::transcriptFinal, bible, &BibleWorkspace::onTranscript);

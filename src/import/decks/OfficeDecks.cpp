@@ -74,7 +74,7 @@ QStringList convertDeckToSlideImages(const QString& path, const QString& outputF
     if (!QDir().mkpath(outputFolder) || !QFileInfo(outputFolder).isDir())
         return fail(QStringLiteral("Could not create the output folder."));
     if (deck.suffix().toLower() == QLatin1String("pdf"))
-        return renderPdfPages(path, outputFolder, errorText);
+        return renderPdfPages(path, outputFolder, errorText, timeouts.cancel);
 
     const QString soffice = findSoffice();
     if (soffice.isEmpty())
@@ -114,7 +114,7 @@ QStringList convertDeckToSlideImages(const QString& path, const QString& outputF
     }
     if (!QFileInfo::exists(pdf))
         return fail(QStringLiteral("LibreOffice did not produce a PDF for this deck."));
-    return renderPdfPages(pdf, outputFolder, errorText);
+    return renderPdfPages(pdf, outputFolder, errorText, timeouts.cancel);
 }
 
 } // namespace ryx

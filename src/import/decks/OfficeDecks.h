@@ -13,7 +13,7 @@ namespace ryx {
 
 // How long a conversion waits for LibreOffice to start and to finish. `cancel`, when given
 // and set while LibreOffice runs, stops the conversion as a time-out does: its whole
-// process group is killed.
+// process group is killed; set while the PDF's pages render, it stops before the next page.
 struct SofficeTimeouts {
     int startMs = 15000;
     int finishMs = 120000;

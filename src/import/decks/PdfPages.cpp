@@ -9,7 +9,8 @@
 
 namespace ryx {
 
-QStringList renderPdfPages(const QString& pdfPath, const QString& outputFolder, QString* errorText)
+QStringList renderPdfPages(const QString& pdfPath, const QString& outputFolder, QString* errorText,
+                           const std::atomic_bool* cancel)
 {
     const auto fail = [errorText](const QString& text) {
         if (errorText)
@@ -28,6 +29,8 @@ QStringList renderPdfPages(const QString& pdfPath, const QString& outputFolder, 
     const QDir folder(outputFolder);
     QStringList images;
     for (int i = 0; i < pages; ++i) {
+        if (cancel && cancel->load())
+            return fail(QStringLiteral("The conversion was cancelled."));
         QSizeF points = document.pagePointSize(i);
         if (!(points.width() > 0) || !(points.height() > 0))
             points = QSizeF(1280, 720);

@@ -1,8 +1,11 @@
 #include "output/overlays/LogoOverlay.h"
 
 #include "render/slides/ImageCache.h"
+#include "render/slides/ScaledImageRead.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
@@ -46,6 +49,10 @@ struct OverlaySource {
     std::function<LogoOverlaySettings()> read;
     LogoOverlaySettings settings;
     std::optional<qint64> lastReadMs;
+    // The image as of the last read, and its scalings by size and pixel ratio: a paint
+    // between two reads tests no file.
+    QImage logo;
+    QHash<QString, QImage> scaled;
 };
 
 OverlaySource& source()
@@ -93,11 +100,13 @@ QRect logoOverlayRect(const LogoOverlaySettings& settings, QSizeF frameSize, QSi
 
 } // namespace
 
-void paintLogo(QPainter& painter, const LogoOverlaySettings& settings, const QRectF& frame)
+namespace {
+
+// `image` into its place; `scaledTo` gives it at a pixel size and ratio.
+template <typename ScaledTo>
+void paintLogoImage(QPainter& painter, const LogoOverlaySettings& settings, const QRectF& frame,
+                    const QImage& image, ScaledTo scaledTo)
 {
-    if (settings.imagePath.isEmpty())
-        return;
-    const QImage image = cachedImage(settings.imagePath);
     if (image.isNull())
         return;
     const QRect place = logoOverlayRect(settings, frame.size(), image.size());
@@ -105,29 +114,68 @@ void paintLogo(QPainter& painter, const LogoOverlaySettings& settings, const QRe
         return;
     // Scaled once per size and kept, not at every frame: a logo file may well be 4K.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
-    const QImage scaled = cachedScaledImage(settings.imagePath, (QSizeF(place.size()) * ratio).toSize(), ratio);
+    const QImage scaled = scaledTo((QSizeF(place.size()) * ratio).toSize(), ratio);
     const qreal opacity = painter.opacity();
     painter.setOpacity(unitFraction(settings.opacity, LogoOverlaySettings().opacity));
     painter.drawImage(QRectF(place).translated(frame.topLeft()), scaled.isNull() ? image : scaled);
     painter.setOpacity(opacity);
 }
 
+} // namespace
+
+void paintLogo(QPainter& painter, const LogoOverlaySettings& settings, const QRectF& frame)
+{
+    if (settings.imagePath.isEmpty())
+        return;
+    paintLogoImage(painter, settings, frame, cachedImage(settings.imagePath), [&](QSize size, qreal ratio) {
+        return cachedScaledImage(settings.imagePath, size, ratio);
+    });
+}
+
 void paintLogoOverlay(QPainter& painter, const QRectF& frame)
 {
     LogoOverlaySettings settings;
+    QImage logo;
+    OverlaySource& s = source();
     {
-        OverlaySource& s = source();
         QMutexLocker lock(&s.mutex);
         const qint64 now = s.clock ? s.clock() : QDateTime::currentMSecsSinceEpoch();
         // A clock set back also reads again, or the copy would hold until it caught up.
         if (!s.lastReadMs || now < *s.lastReadMs || now - *s.lastReadMs > kRereadAfterMs) {
             s.settings = s.read ? s.read() : readLogoOverlaySettings();
             s.lastReadMs = now;
+            const QImage logoNow = s.settings.enabled && !s.settings.imagePath.isEmpty()
+                ? cachedImage(s.settings.imagePath)
+                : QImage();
+            if (logoNow.cacheKey() != s.logo.cacheKey() || logoNow.isNull()) {
+                s.logo = logoNow;
+                s.scaled.clear();
+            }
         }
         settings = s.settings;
+        logo = s.logo;
     }
-    if (settings.enabled && !settings.imagePath.isEmpty())
-        paintLogo(painter, settings, frame);
+    if (!settings.enabled || logo.isNull())
+        return;
+    paintLogoImage(painter, settings, frame, logo, [&](QSize size, qreal ratio) {
+        const QString key = QString::number(size.width()) + u'x' + QString::number(size.height()) + u'@'
+            + QString::number(ratio);
+        {
+            QMutexLocker lock(&s.mutex);
+            if (logo.cacheKey() == s.logo.cacheKey()) {
+                if (const auto found = s.scaled.constFind(key); found != s.scaled.constEnd())
+                    return *found;
+            }
+        }
+        if (size.isEmpty() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
+            return QImage();
+        QImage scaled = logo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        QMutexLocker lock(&s.mutex);
+        if (logo.cacheKey() == s.logo.cacheKey())
+            s.scaled.insert(key, scaled);
+        return scaled;
+    });
 }
 
 void setLogoOverlaySource(std::function<qint64()> clock, std::function<LogoOverlaySettings()> read)
@@ -137,6 +185,8 @@ void setLogoOverlaySource(std::function<qint64()> clock, std::function<LogoOverl
     s.clock = std::move(clock);
     s.read = std::move(read);
     s.lastReadMs.reset();
+    s.logo = QImage();
+    s.scaled.clear();
 }
 
 } // namespace ryx

@@ -18,8 +18,8 @@ namespace ryx {
 void paintLogo(QPainter& painter, const LogoOverlaySettings& settings, const QRectF& frame);
 
 // paintLogo with the "overlay/logo" setting, read again only when more than a second has
-// passed since the last read, so a per-frame caller does not parse settings every frame.
-// Any thread.
+// passed since the last read, so a per-frame caller does not parse settings every frame;
+// the image file is looked at with each read, not with each paint. Any thread.
 void paintLogoOverlay(QPainter& painter, const QRectF& frame);
 
 // Tests: the clock (ms) and the reader paintLogoOverlay uses; empty functions restore the

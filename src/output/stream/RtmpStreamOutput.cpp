@@ -7,7 +7,14 @@
 #include <QUrl>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <netdb.h>
+#include <sys/socket.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -28,10 +35,47 @@ const char* const kH264Encoders[] = {"libx264", "libopenh264", "h264_mf", "h264_
 // Nothing but the RTMP protocols and what they run over may be opened: never a file.
 const char kProtocolWhitelist[] = "rtmp,rtmps,tcp,tls";
 
+// How long a call blocked on the network may still wait once the stream is being stopped.
+constexpr qint64 kStopGraceMs = 250;
+
 qint64 nowMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Looks `host` up on a thread of its own, as a lookup cannot be cut short: false when it
+// fails, when it does not answer within `timeoutMs`, or once `stopped` says so. A late
+// lookup ends on its own thread, which owns what it uses. A name that resolves now is
+// answered again at once when FFmpeg looks it up for the connection.
+template <typename Stopped>
+bool resolvesInTime(const QByteArray& host, qint64 timeoutMs, Stopped stopped)
+{
+    struct Lookup {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool answered = false;
+        bool resolved = false;
+    };
+    auto lookup = std::make_shared<Lookup>();
+    std::thread([lookup, host] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        const bool resolved = ::getaddrinfo(host.constData(), nullptr, &hints, &found) == 0;
+        if (found)
+            ::freeaddrinfo(found);
+        const std::lock_guard lock(lookup->mutex);
+        lookup->answered = true;
+        lookup->resolved = resolved;
+        lookup->done.notify_all();
+    }).detach();
+    const qint64 deadline = nowMs() + timeoutMs;
+    std::unique_lock lock(lookup->mutex);
+    while (!lookup->answered && !stopped() && nowMs() < deadline)
+        lookup->done.wait_for(lock, std::chrono::milliseconds(50));
+    return lookup->answered && lookup->resolved;
 }
 
 // The pixel layout FFmpeg reads a picture's bytes as, converting the picture when needed.
@@ -106,18 +150,40 @@ void RtmpStreamOutput::setIoTimeoutMs(int ms)
     ioTimeoutMs_ = qMax(1, ms);
 }
 
+void RtmpStreamOutput::watchStopFlag(const std::atomic<bool>* flag)
+{
+    stopFlag_ = flag;
+}
+
+bool RtmpStreamOutput::interruptRequested() const
+{
+    if (abort_.load())
+        return true;
+    const std::atomic<bool>* stop = stopFlag_.load();
+    return stop && stop->load();
+}
+
 int RtmpStreamOutput::interrupted(void* opaque)
 {
     auto* self = static_cast<RtmpStreamOutput*>(opaque);
     if (self->abort_.load())
         return 1;
+    // Once stopping, a call that has waited its grace is cut short; one that goes through
+    // (the close of a healthy stream) is not.
+    if (const std::atomic<bool>* stop = self->stopFlag_.load(); stop && stop->load()) {
+        const qint64 start = self->callStartMs_.load();
+        if (start == 0 || nowMs() - start > kStopGraceMs)
+            return 1;
+    }
     const qint64 deadline = self->deadlineMs_.load();
     return deadline > 0 && nowMs() > deadline ? 1 : 0;
 }
 
 void RtmpStreamOutput::armDeadline()
 {
-    deadlineMs_ = nowMs() + ioTimeoutMs_.load();
+    const qint64 now = nowMs();
+    callStartMs_ = now;
+    deadlineMs_ = now + ioTimeoutMs_.load();
 }
 
 bool RtmpStreamOutput::open(const StreamSettings& settings)
@@ -140,6 +206,13 @@ bool RtmpStreamOutput::open(const StreamSettings& settings)
         return false;
     secret_ = streamKeyOf(url);
     addStreamSecret(secret_);
+    // FFmpeg's own lookup of the name is bounded by nothing: a resolver that does not answer
+    // would hold the open, and with it Stop, for as long as it likes.
+    const QByteArray host = QUrl(QString::fromUtf8(url)).host().toUtf8();
+    if (!resolvesInTime(host, ioTimeoutMs_.load(), [this] { return interruptRequested(); })) {
+        release();
+        return false;
+    }
 
     if (avformat_alloc_output_context2(&format_, nullptr, "flv", url.constData()) < 0 || !format_) {
         release();

@@ -47,6 +47,8 @@ public:
     // Returns the trimmed URL with its scheme in lower case, or empty.
     static QByteArray acceptedUrl(const QString& url);
 
+    void watchStopFlag(const std::atomic<bool>* flag) override;
+
 private:
     bool openVideoEncoder(const StreamSettings& settings);
     bool openAudio(const StreamSettings& settings);
@@ -55,6 +57,8 @@ private:
     void release();
     void armDeadline();
     static int interrupted(void* opaque);
+    // Close or Stop asked the call under way to give up.
+    bool interruptRequested() const;
 
     std::atomic<bool> open_{false};
     int width_ = 0;
@@ -85,6 +89,8 @@ private:
     // Whole operations are serialised; close() raises abort_ first to cut a blocked one short.
     QMutex callMutex_;
     std::atomic<bool> abort_{false};
+    std::atomic<const std::atomic<bool>*> stopFlag_{nullptr};
+    std::atomic<qint64> callStartMs_{0};
     std::atomic<qint64> deadlineMs_{0};
     std::atomic<int> ioTimeoutMs_{5000};
 };

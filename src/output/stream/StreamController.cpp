@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ryx {
 
 namespace {
@@ -98,6 +100,9 @@ StreamController::~StreamController()
     }
     closeCamera();
     stopAudioCapture();
+    // Bounded by one finder wait; its answer, queued to this object, is dropped with it.
+    if (m_sourceLister.joinable())
+        m_sourceLister.join();
 }
 
 StreamController::Status StreamController::status() const
@@ -127,6 +132,21 @@ QList<QPair<QString, QString>> StreamController::videoSources() const
     }
     sources += makeNdiVideoInput()->listSources();
     return sources;
+}
+
+void StreamController::listVideoSourcesLater()
+{
+    if (m_listingSources.load())
+        return;
+    refreshCameraList();
+    if (m_sourceLister.joinable())
+        m_sourceLister.join(); // ended: the flag falls only as its thread finishes
+    m_listingSources.store(true);
+    m_sourceLister = std::thread([this] {
+        const QList<QPair<QString, QString>> sources = videoSources();
+        QMetaObject::invokeMethod(this, [this, sources] { emit videoSourcesListed(sources); }, Qt::QueuedConnection);
+        m_listingSources.store(false);
+    });
 }
 
 void StreamController::refreshCameraList() const
@@ -217,7 +237,8 @@ bool StreamController::openCamera(const QString& deviceId)
     closeCamera();
     if (deviceId.isEmpty())
         return true;
-    if (!tryVideoInput(makeCameraVideoInput(), deviceId) && !tryVideoInput(makeNdiVideoInput(), deviceId)) {
+    if (!tryVideoInput(makeCameraVideoInput(), deviceId, true)
+        && !tryVideoInput(makeNdiVideoInput(), deviceId, false)) {
         emit failed(kNoCapture.arg(deviceId));
         return false;
     }
@@ -225,15 +246,15 @@ bool StreamController::openCamera(const QString& deviceId)
     return true;
 }
 
-bool StreamController::tryVideoInput(std::unique_ptr<VideoInput> input, const QString& id)
+bool StreamController::tryVideoInput(std::unique_ptr<VideoInput> input, const QString& id, bool listed)
 {
     if (!input)
         return false;
-    bool listed = false;
-    for (const auto& source : input->listSources())
-        listed = listed || source.first == id;
-    if (!listed)
-        return false;
+    if (listed) {
+        const QList<QPair<QString, QString>> sources = input->listSources();
+        if (std::none_of(sources.cbegin(), sources.cend(), [&id](const auto& source) { return source.first == id; }))
+            return false;
+    }
     // Runs on the input's delivering thread: the GUI thread for cameras, the receive
     // thread for NDI sources.
     input->setFrameHandler([sources = m_sources](const QImage& image) {
@@ -459,6 +480,10 @@ void StreamController::stop()
     const Status current = status();
     if (current != Starting && current != Live && current != Reconnecting)
         return;
+    // Before anything else: a connect or write stalled on the server lets go at once, so
+    // the pump ends well within the stop time-out.
+    if (m_link)
+        m_link->stopping = true;
     setStatus(Stopping);
     m_reconnectAttempt = 0;
     ++m_reconnectRun;

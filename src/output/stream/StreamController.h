@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QAudioSource;
 class QIODevice;
@@ -44,8 +45,12 @@ public:
     ~StreamController() override;
 
     Status status() const;
-    // (id, display name): camera sources, then NDI sources.
+    // (id, display name): camera sources, then NDI sources. Listing the NDI sources waits on
+    // the network's finder, so the GUI thread asks for them with listVideoSourcesLater.
     QList<QPair<QString, QString>> videoSources() const;
+    // Lists the video sources on a thread of the controller's own, joined when it goes, and
+    // answers with videoSourcesListed on the GUI thread; a request while one runs joins it.
+    void listVideoSourcesLater();
     // (id, description) of the platform's audio inputs, in its order.
     QList<QPair<QString, QString>> audioSources() const;
 
@@ -71,6 +76,7 @@ signals:
     void reconnecting(int attempt, int maxAttempts, int delaySeconds);
     void failed(const QString& reason);
     void framePushed(qint64 total);
+    void videoSourcesListed(const QList<QPair<QString, QString>>& sources);
 
 private:
     void setStatus(Status s);
@@ -78,7 +84,9 @@ private:
     void rebuildScene();
     QSize composeSize() const;
     void refreshCameraList() const;
-    bool tryVideoInput(std::unique_ptr<VideoInput> input, const QString& id);
+    // `listed` asks the input's own list first (cameras: Qt Multimedia's, at once); an NDI
+    // receiver opens by name, as listing would wait on the network's finder.
+    bool tryVideoInput(std::unique_ptr<VideoInput> input, const QString& id, bool listed);
 
     bool startAudioCapture();
     void stopAudioCapture();
@@ -135,6 +143,8 @@ private:
     mutable QMutex m_cameraListMutex;
     mutable QList<QPair<QString, QString>> m_cameraList;
     QMediaDevices* m_mediaDevices = nullptr;
+    std::thread m_sourceLister;
+    std::atomic_bool m_listingSources{false};
 };
 
 } // namespace ryx

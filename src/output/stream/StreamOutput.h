@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <atomic>
+
 class QImage;
 
 namespace ryx {
@@ -23,6 +25,11 @@ public:
     // Interleaved signed 16-bit samples; one frame is one sample per channel.
     virtual void pushAudio(const qint16* samples, int frameCount) = 0;
     virtual bool hasAudio() const = 0;
+    // A flag the GUI thread raises, with no lock, when it stops the stream: from then on a
+    // call of this output blocked on the network (a connect, handshake or write to a server
+    // that stalled) gives up after a short grace, so the close that follows comes at once.
+    // Not owned; outlives the output. Outputs with nothing that blocks ignore it.
+    virtual void watchStopFlag(const std::atomic<bool>* flag) { Q_UNUSED(flag); }
 };
 
 } // namespace ryx

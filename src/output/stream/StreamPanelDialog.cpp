@@ -13,16 +13,13 @@
 #include "render/widgets/WidgetFactories.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -273,24 +270,14 @@ void StreamPanelDialog::buildVideoSection(QWidget* body)
 
     connect(m_cameraSwitch, &QCheckBox::toggled, this, &StreamPanelDialog::applyCamera);
     connect(m_camera, &QComboBox::currentIndexChanged, this, &StreamPanelDialog::applyCamera);
+    connect(m_controller, &StreamController::videoSourcesListed, this, &StreamPanelDialog::fillCameraPicker);
 }
 
-// Listing may wait on the network for NDI sources, so it runs on a thread of its own and
-// the picker fills when it answers.
+// Listing may wait on the network for NDI sources: the controller lists on a thread of its
+// own and the picker fills when it answers.
 void StreamPanelDialog::listVideoSources()
 {
-    StreamController* controller = m_controller;
-    QPointer<StreamPanelDialog> self(this);
-    QThread* worker = QThread::create([controller, self] {
-        const QList<QPair<QString, QString>> sources = controller->videoSources();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, sources] {
-            if (self)
-                self->fillCameraPicker(sources);
-        });
-    });
-    worker->setObjectName(u"ryx-stream-sources"_s);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    m_controller->listVideoSourcesLater();
 }
 
 // Rebuilt without passing through other entries, so the live camera is never closed by

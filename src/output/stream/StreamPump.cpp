@@ -27,6 +27,8 @@ StreamPump::StreamPump(std::unique_ptr<StreamOutput> output, const StreamSetting
     , m_link(std::move(link))
     , m_output(std::move(output))
 {
+    if (m_output)
+        m_output->watchStopFlag(&m_link->stopping);
 }
 
 StreamPump::~StreamPump()

@@ -28,9 +28,11 @@ struct StreamFrameSources {
 };
 
 // What the controller and its pump share for one broadcast. The GUI thread writes
-// `pushing` and appends microphone bytes; the pump reads both.
+// `pushing` and `stopping` and appends microphone bytes; the pump and its output read them.
 struct StreamPumpLink {
     std::atomic<bool> pushing{false};
+    // Raised first when the broadcast stops; the output's blocked calls give up on it.
+    std::atomic<bool> stopping{false};
     std::atomic<qint64> framesPushed{0};
     StreamAudioQueue audio;
 };

@@ -8,7 +8,8 @@ namespace ryx {
 
 namespace {
 
-constexpr int kCaptureTimeoutMs = 200;
+// Also how long closing waits for the receive thread: closing runs on the GUI thread.
+constexpr int kCaptureTimeoutMs = 40;
 constexpr int kFindWaitMs = 1000;
 constexpr uint32_t kFourCCBgrx = ndiFourCC('B', 'G', 'R', 'X');
 

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,8 @@ bool liesInCache(const QString& path)
         && info.fileName() != "."_L1 && info.fileName() != ".."_L1;
 }
 
+std::atomic_int translationReads{0};
+
 } // namespace
 
 QString BibleService::defaultTranslationTitle()
@@ -65,14 +68,58 @@ QString BibleService::defaultTranslationTitle()
     return u"King James Version"_s;
 }
 
-BibleService::BibleService()
+void BibleService::buildBookTable()
 {
     m_books.reserve(int(kBibleBooks.size()));
     for (const BibleBook& book : kBibleBooks)
         m_books.append(book);
     for (int i = 0; i < m_books.size(); ++i)
         m_bookIndex.insert(m_books[i].name, i);
+}
 
+BibleService::BibleService(Unloaded)
+    : m_loaded(false)
+{
+    buildBookTable();
+}
+
+int BibleService::translationFileReads()
+{
+    return translationReads.load();
+}
+
+void BibleService::adoptLoaded(BibleService&& loaded)
+{
+    QList<OnlineTranslation> online;
+    for (const QString& id : std::as_const(m_online))
+        online.append(m_onlineRecords.value(id));
+    QHash<QString, QHash<QString, QString>> onlineVerses;
+    QHash<QString, QHash<QString, int>> onlineLengths;
+    for (const QString& id : std::as_const(m_online)) {
+        onlineVerses.insert(id, m_verses.value(id));
+        onlineLengths.insert(id, m_lengths.value(id));
+    }
+    const QSet<QString> missing = m_missing;
+    const QString current = m_current;
+    const bool currentOnline = m_online.contains(current);
+
+    *this = std::move(loaded);
+    m_loaded = true;
+    if (online.isEmpty())
+        return;
+    setOnlineTranslations(online);
+    for (const QString& id : std::as_const(m_online)) {
+        m_verses.insert(id, onlineVerses.value(id));
+        m_lengths.insert(id, onlineLengths.value(id));
+    }
+    m_missing = missing;
+    if (currentOnline && m_online.contains(current))
+        m_current = current;
+}
+
+BibleService::BibleService()
+{
+    buildBookTable();
     loadCatalogue();
     if (!m_files.contains(m_current) && !m_translations.isEmpty())
         m_current = m_translations.first().id;
@@ -188,6 +235,7 @@ void BibleService::readCatalogueFile(const QString& path)
 bool BibleService::readTranslationFile(const QString& path, QHash<QString, QString>& verses,
                                        QHash<QString, int>& lengths) const
 {
+    ++translationReads;
     const std::optional<QByteArray> bytes = readBoundedFile(path, kMaxTranslationFileBytes);
     return bytes && readTranslationBytes(*bytes, verses, lengths);
 }
@@ -217,6 +265,8 @@ bool BibleService::ensureLoaded(const QString& id)
 {
     if (m_verses.contains(id))
         return true;
+    if (!m_loaded)
+        return false;
     const QString path = m_files.value(id);
     if (path.isEmpty())
         return false;
@@ -231,6 +281,8 @@ bool BibleService::ensureLoaded(const QString& id)
 
 bool BibleService::rescanTranslations()
 {
+    if (!m_loaded)
+        return false;
     bool added = false;
     for (const QString& folder : bibleFolders()) {
         if (!QFileInfo(folder).isDir())
@@ -296,6 +348,9 @@ QString BibleService::verseText(const QString& book, int chapter, int verse) con
         if (text != table->constEnd())
             return *text;
     }
+    // Not yet read is not missing.
+    if (!m_loaded)
+        return {};
     return u"[%1 %2:%3 \u2014 not available in %4]"_s.arg(book)
         .arg(chapter)
         .arg(verse)

@@ -15,14 +15,26 @@ namespace ryx {
 
 // The one source of Bible text: the book table, the translations in the Bible folders and
 // those registered online, one current translation, verse lookups and searches, and the
-// chapters of online translations in memory and in the chapter cache. Every user holds an
-// instance of its own; instances share only what lies on disk. GUI thread only.
+// chapters of online translations in memory and in the chapter cache. Instances share only
+// what lies on disk; the main window's one serves all its readers (SharedBible). An instance
+// is used on one thread at a time: built on a worker, it may be handed to the GUI thread.
 class BibleService {
 public:
     // The title of the built-in sample translation "kjv".
     static QString defaultTranslationTitle();
 
+    // Reads the catalogue and the current translation from disk.
     BibleService();
+    // Only the book table: no translation, every lookup empty, and nothing read from disk
+    // (loading, rescanning and switching do nothing) until adoptLoaded().
+    struct Unloaded {};
+    explicit BibleService(Unloaded);
+    bool isLoaded() const { return m_loaded; }
+    // Takes the translations of a service read elsewhere, keeping the online translations
+    // registered here meanwhile with their chapters, and the current one when it is online.
+    void adoptLoaded(BibleService&& loaded);
+    // How many translation files this process has read, for tests of start-up.
+    static int translationFileReads();
 
     // Book table.
     const QList<BibleBook>& books() const { return m_books; }
@@ -78,7 +90,9 @@ private:
     void installSample();
     void sortTranslations();
     QString labelOf(const QString& id) const;
+    void buildBookTable();
 
+    bool m_loaded = true;
     QList<BibleBook> m_books;
     QList<BibleTranslation> m_translations;
     QHash<QString, QString> m_files;

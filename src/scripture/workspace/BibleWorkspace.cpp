@@ -4,6 +4,7 @@
 #include "scripture/workspace/BibleWorkspace.h"
 
 #include "engine/KelvaneEngine.h"
+#include "scripture/bible/SharedBible.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
 #include "scripture/slides/LiveVerseStep.h"
@@ -80,8 +81,15 @@ QLabel* makeIconLabel(const QString& icon, int size)
 } // namespace
 
 BibleWorkspace::BibleWorkspace(KelvaneEngine* engine, QWidget* parent)
+    : BibleWorkspace(engine, nullptr, parent)
+{
+}
+
+BibleWorkspace::BibleWorkspace(KelvaneEngine* engine, SharedBible* shared, QWidget* parent)
     : QWidget(parent)
     , engine(engine)
+    , ownBible(shared ? nullptr : std::make_unique<BibleService>())
+    , bible(shared ? shared->service() : *ownBible)
 {
     registerVerseHitType();
     clickTimer.setSingleShot(true);
@@ -129,6 +137,14 @@ BibleWorkspace::BibleWorkspace(KelvaneEngine* engine, QWidget* parent)
     if (engine)
         connect(engine, &KelvaneEngine::liveChanged, this, &BibleWorkspace::refreshTileStates);
     installEngineHooks();
+    if (shared && !shared->isLoaded())
+        connect(shared, &SharedBible::loaded, this, &BibleWorkspace::afterBibleLoaded);
+}
+
+void BibleWorkspace::afterBibleLoaded()
+{
+    afterCatalogueChange();
+    restorePlace();
 }
 
 BibleWorkspace::~BibleWorkspace() = default;

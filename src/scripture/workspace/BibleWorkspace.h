@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGridLayout;
@@ -28,6 +29,7 @@ class QVBoxLayout;
 namespace ryx {
 
 class KelvaneEngine;
+class SharedBible;
 
 // One detected reference of the recent strip; equal when all three fields are, the book
 // compared exactly.
@@ -50,7 +52,11 @@ class BibleWorkspace : public QWidget {
     Q_OBJECT
 
 public:
+    // With a Bible service of its own, read at once.
     explicit BibleWorkspace(KelvaneEngine* engine, QWidget* parent = nullptr);
+    // Over the window's shared service (not owned, outlives the workspace): until its
+    // translations land, the verse grid shows that it is loading.
+    BibleWorkspace(KelvaneEngine* engine, SharedBible* shared, QWidget* parent = nullptr);
     ~BibleWorkspace() override;
 
     // Runs the extras download dialog modally over the given parent. While none is set the
@@ -167,7 +173,9 @@ private:
     void scrollToTarget();
 
     KelvaneEngine* engine = nullptr;
-    BibleService bible;
+    std::unique_ptr<BibleService> ownBible; // null over a shared service
+    BibleService& bible;
+    void afterBibleLoaded();
 
     QLineEdit* referenceField = nullptr;
     QToolButton* translationButton = nullptr;

@@ -164,6 +164,14 @@ void BibleWorkspace::rebuildVerseGrid()
         }
         delete item;
     }
+    tiles.clear();
+    if (!bible.isLoaded()) {
+        auto* loading = new QLabel(tr("Loading…"), verseGrid);
+        loading->setObjectName(u"BibleLoading"_s);
+        loading->setStyleSheet(u"color:rgba(255,255,255,102);background:transparent;"_s);
+        gridLayout->addWidget(loading, 0, 0);
+        return;
+    }
 
     const int textHeight = uniformTileTextHeight();
     const bool numbers = showsVerseNumbers();

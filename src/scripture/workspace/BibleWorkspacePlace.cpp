@@ -73,7 +73,8 @@ void BibleWorkspace::selectVerse(int v)
 
 void BibleWorkspace::refreshPlace()
 {
-    if (book.isEmpty())
+    // A restore shows the place once, when it is whole.
+    if (book.isEmpty() || restoringPlace)
         return;
     savePlace();
     const QString base = u"%1 %2"_s.arg(book.toUpper()).arg(chapter);

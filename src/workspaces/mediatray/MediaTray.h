@@ -32,7 +32,8 @@ namespace ryx {
 
 inline constexpr int kMediaKindCount = 5;   // Photo, Video, Motion, Audio, Slides
 inline constexpr int kLibraryViewCount = 3; // All, Favorites, Recents
-inline constexpr int kTrayQuitWaitMs = 3000;
+// Short enough that quitting with a file test held by a dead share still ends promptly.
+inline constexpr int kTrayQuitWaitMs = 1000;
 
 class ClickRow;
 class KelvaneEngine;
@@ -309,8 +310,9 @@ private:
     void missingCheckEnded(const QSet<QString>& found);
     void applyMissingSet(const QSet<QString>& found);
     void applyReconnection(quint64 serial, const QString& folder, const QList<FiledAsset>& pairs);
-    // A test seam, called on the worker with each path just before it is tested (a test
-    // holds it to stand for a file test that blocks); null outside tests.
+    // A test seam, called on the worker with each path just before the missing-file search
+    // or a tile probe tests it (a test holds it to stand for a file test that blocks); null
+    // outside tests.
     static void setFileTestHook(void (*hook)(const QString& path));
 
     bool missingCheckRunning = false;

@@ -3,6 +3,7 @@
 #include "engine/KelvaneEngine.h"
 #include "model/media/MediaFiles.h"
 #include "workspaces/mediatray/TilePictureCache.h"
+#include "workspaces/mediatray/TrayFileTests.h"
 #include "workspaces/mediatray/TrayTasks.h"
 
 #include <QCoreApplication>
@@ -22,20 +23,16 @@ namespace ryx {
 
 namespace {
 
-std::atomic<void (*)(const QString&)> fileTestHook{nullptr};
-
 bool fileExists(const QString& path)
 {
-    if (auto* hook = fileTestHook.load())
-        hook(path);
+    beforeTrayFileTest(path);
     return QFileInfo::exists(path);
 }
 
 // The folder's own entry of that name; a link there is not followed.
 bool candidateExists(const QString& path)
 {
-    if (auto* hook = fileTestHook.load())
-        hook(path);
+    beforeTrayFileTest(path);
     const QFileInfo info(path);
     return !info.isSymLink() && info.exists();
 }
@@ -44,7 +41,7 @@ bool candidateExists(const QString& path)
 
 void MediaTray::setFileTestHook(void (*hook)(const QString& path))
 {
-    fileTestHook.store(hook);
+    setTrayFileTestHook(hook);
 }
 
 QList<MediaTray::FiledAsset> MediaTray::filedAssets(const QString& exceptId) const

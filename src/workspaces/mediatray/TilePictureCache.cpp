@@ -2,14 +2,14 @@
 
 #include "model/Constants.h"
 #include "render/slides/ScaledImageRead.h"
+#include "workspaces/mediatray/TrayFileTests.h"
+#include "workspaces/mediatray/TrayTasks.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRunnable>
-#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +51,7 @@ struct TilePictureShared {
 };
 
 TilePictureCache::TilePictureCache(QObject* parent)
-    : QObject(parent), shared_(std::make_shared<TilePictureShared>())
+    : QObject(parent), shared_(std::make_shared<TilePictureShared>()), tasks_(std::make_unique<TrayTasks>())
 {
     shared_->receiver = this;
     pictures_.setMaxCost(kDefaultMaxBytes);
@@ -59,8 +59,11 @@ TilePictureCache::TilePictureCache(QObject* parent)
 
 TilePictureCache::~TilePictureCache()
 {
-    QMutexLocker lock(&shared_->mutex);
-    shared_->receiver = nullptr;
+    {
+        QMutexLocker lock(&shared_->mutex);
+        shared_->receiver = nullptr;
+    }
+    tasks_->cancelAll();
 }
 
 const TileFacts* TilePictureCache::facts(const QString& assetId) const
@@ -112,22 +115,30 @@ void TilePictureCache::probe(const QList<TileProbe>& tiles)
         return;
     ++running_;
     std::shared_ptr<TilePictureShared> shared = shared_;
-    QThreadPool::globalInstance()->start([shared, due] {
+    // On threads of the tray's own, never on the global pool: QApplication waits for that
+    // one without limit at exit, and a stat on a dead share would hold quitting with it.
+    tasks_->start([shared, due](const std::atomic_bool& cancelled) {
         QList<Result> results;
         results.reserve(due.size());
         for (const TileProbe& tile : due) {
+            if (cancelled.load())
+                return;
             Result result{tile.assetId, tile.tile, probeInput(tile), {}, {}};
             TileFacts& f = result.facts;
+            if (!tile.thumbnailPath.isEmpty())
+                beforeTrayFileTest(tile.thumbnailPath);
             f.thumbnailPresent = !tile.thumbnailPath.isEmpty() && QFileInfo::exists(tile.thumbnailPath);
-            const QFileInfo source(f.thumbnailPresent ? tile.thumbnailPath : tile.sourcePath);
             f.pictureSource = f.thumbnailPresent ? tile.thumbnailPath : tile.sourcePath;
+            if (!tile.sourcePath.isEmpty())
+                beforeTrayFileTest(tile.sourcePath);
+            const QFileInfo source(f.pictureSource);
             f.missing = !tile.sourcePath.isEmpty() && !QFileInfo::exists(tile.sourcePath);
             f.image = f.thumbnailPresent || hasImageSuffix(tile.sourcePath);
             if (source.exists()) {
                 f.fileSize = source.size();
                 f.fileTime = source.lastModified().toMSecsSinceEpoch();
             }
-            if (f.image && !f.missing && source.exists()) {
+            if (f.image && !f.missing && source.exists() && !cancelled.load()) {
                 const QString key = pictureKey(f.pictureSource, f.fileSize, f.fileTime, tile.tile);
                 if (key == tile.cachedKey) {
                     f.readable = true;

@@ -15,6 +15,7 @@
 namespace ryx {
 
 struct TilePictureShared;
+class TrayTasks;
 
 // What a tile needs to know about one asset's files, as a background probe found them.
 struct TileFacts {
@@ -46,7 +47,8 @@ class TilePictureCache : public QObject {
     Q_OBJECT
 public:
     explicit TilePictureCache(QObject* parent = nullptr);
-    // Results still under way are dropped; the GUI thread does not wait for them.
+    // Results still under way are dropped and their tasks cancelled; the GUI thread waits
+    // for none of them, neither here nor at quit.
     ~TilePictureCache() override;
 
     // Null before the asset's first probe result arrived.
@@ -86,6 +88,7 @@ private:
     void takeResults(const QList<Result>& results);
 
     std::shared_ptr<TilePictureShared> shared_;
+    std::unique_ptr<TrayTasks> tasks_;
     QHash<QString, TileFacts> facts_;
     QHash<QString, qint64> probedAt_; // ms since the epoch
     QHash<QString, QString> probedInput_; // the paths and tile size last probed

@@ -199,9 +199,12 @@ const NdiSource* NDIlib_find_get_current_sources(NdiFindHandle handle, uint32_t*
     return finder->sources.empty() ? nullptr : finder->sources.data();
 }
 
-bool NDIlib_find_wait_for_sources(NdiFindHandle handle, uint32_t)
+// NDISTANDIN_FIND_WAIT_MS makes the finder slow, as on a network with no sources: each wait
+// takes that long, up to the caller's time-out.
+bool NDIlib_find_wait_for_sources(NdiFindHandle handle, uint32_t timeoutMs)
 {
     count(__func__);
+    sleepMs(std::min(envInt("NDISTANDIN_FIND_WAIT_MS", 0), int(timeoutMs)));
     return handle && !static_cast<Finder*>(handle)->names.empty();
 }
 

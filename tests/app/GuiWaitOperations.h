@@ -1,0 +1,274 @@
+#pragma once
+
+// The window's slow operations, each run on a real main window over stand-ins for what is
+// slow outside (an NDI runtime whose finder takes a second, a LibreOffice that sleeps, a
+// file test that blocks like a share that went away, a server that takes the connection
+// and answers nothing), measured by the GUI-thread watchdog. Shared by the app.guiwaits
+// test and the gui_waits benchmark.
+#include "ShellTestSupport.h"
+
+#include "common/GuiWatchdog.h"
+#include "model/media/MediaFiles.h"
+#include "output/stream/RtmpStreamOutput.h"
+#include "output/stream/StreamController.h"
+#include "output/stream/StreamPanelDialog.h"
+#include "scripture/bible/SharedBible.h"
+#include "scripture/workspace/BibleWorkspace.h"
+#include "workspaces/mediatray/TrayFileTests.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <csignal>
+
+namespace guiwaits {
+
+using namespace Qt::StringLiterals;
+
+inline constexpr int kFinderWaitMs = 1000;
+inline constexpr int kShareStallMs = 1500;
+
+inline const QStringList& operationNames()
+{
+    static const QStringList names = {
+        u"stream dialog opens on an NDI camera"_s, u"camera switched on"_s, u"NDI source picked"_s,
+        u"camera list opened"_s, u"deck conversion started"_s, u"tile probe on a dead share"_s,
+        u"Bible text arrives"_s, u"stream stopped while the server stalls"_s,
+    };
+    return names;
+}
+
+// The process-wide stand-ins; before the first window. `standIn` is the NDI runtime's file.
+inline void useStandIns(const char* standIn)
+{
+    qputenv("RYX_NDI_DLL", standIn);
+    qputenv("NDISTANDIN_SOURCES", "CAM 1;CAM 2");
+    qputenv("NDISTANDIN_FIND_WAIT_MS", QByteArray::number(kFinderWaitMs));
+}
+
+inline std::atomic_int& heldTests()
+{
+    static std::atomic_int held{0};
+    return held;
+}
+
+inline std::atomic_bool& bibleHeld()
+{
+    static std::atomic_bool held{false};
+    return held;
+}
+
+// A file test on a share that went away: it hangs, then fails.
+inline void deadShareTest(const QString& path)
+{
+    if (!path.contains(u"/share/"_s))
+        return;
+    ++heldTests();
+    QThread::msleep(kShareStallMs);
+}
+
+inline QString writeScript(const QString& path, const QByteArray& body)
+{
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\n" + body);
+    script.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// A LibreOffice that notes its process (the leader of its own group) in the returned file
+// and sleeps; RYX_SOFFICE names it from here on.
+inline QString useSleepingSoffice(const QDir& work)
+{
+    const QString pidFile = work.filePath(u"soffice.pid"_s);
+    qputenv("RYX_SOFFICE",
+            writeScript(work.filePath(u"soffice"_s), "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n")
+                .toLocal8Bit());
+    return pidFile;
+}
+
+inline QString cameraNote(const QWidget& dialog)
+{
+    const auto* note = dialog.findChild<QLabel*>(u"streamCameraNote"_s);
+    return note ? note->text() : QString();
+}
+
+// One operation on a window of its own; the longest gap in ms, or -1 with `failure` set.
+class Run {
+public:
+    ~Run()
+    {
+        bibleHeld() = false;
+        m_dialog.reset();
+        m_window.reset();
+        ryx::SharedBible::setReadHookForTest({});
+        ryx::setTrayFileTestHook(nullptr);
+        if (QFile pid(m_work.filePath(u"soffice.pid"_s)); pid.open(QIODevice::ReadOnly)) {
+            if (const qint64 group = pid.readAll().trimmed().toLongLong(); group > 0)
+                ::kill(-pid_t(group), SIGKILL);
+        }
+    }
+
+    QString failure;
+
+    qint64 measure(const QString& name)
+    {
+        heldTests() = 0;
+        const bool stream = name.contains(u"camera"_s) || name.startsWith(u"stream dialog"_s) || name.contains(u"NDI"_s);
+        if (name == u"Bible text arrives"_s) {
+            // Its Bible read held until the measurement lets it go.
+            bibleHeld() = true;
+            ryx::SharedBible::setReadHookForTest([] {
+                while (bibleHeld().load())
+                    QThread::msleep(5);
+            });
+        }
+        m_window = shelltest::openWindow([&] {
+            if (stream) {
+                QSettings settings;
+                settings.setValue(u"stream/cameraId"_s, u"CAM 1"_s);
+                settings.setValue(u"stream/cameraEnabled"_s, name != u"camera switched on"_s);
+            }
+        });
+        QSettings().setValue(u"prefs/manageMedia"_s, false);
+
+        if (name == u"stream dialog opens on an NDI camera"_s)
+            return m_watchdog.measure([&] { openDialog(); }, [&] { return noted(u"CAM 1"_s); });
+        if (name == u"camera switched on"_s) {
+            openDialog();
+            auto* toggle = m_dialog->findChild<QCheckBox*>(u"streamCameraSwitch"_s);
+            if (!toggle || toggle->isChecked())
+                return fail(u"the camera switch is not off"_s);
+            return m_watchdog.measure(
+                [&] { QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(8, toggle->height() / 2)); },
+                [&] { return noted(u"CAM 1"_s); });
+        }
+        if (name == u"NDI source picked"_s) {
+            if (!listed())
+                return fail(u"the NDI sources were not listed"_s);
+            camera()->hidePopup();
+            return m_watchdog.measure([&] { camera()->setCurrentIndex(camera()->findData(u"CAM 2"_s)); },
+                                      [&] { return noted(u"CAM 2"_s); });
+        }
+        if (name == u"camera list opened"_s) {
+            openDialog();
+            if (!ryx::test::GuiWatchdog::spinUntil([&] { return noted(u"CAM 1"_s); }, 30000))
+                return fail(u"the camera did not open"_s);
+            const qint64 gap = m_watchdog.measure([&] { camera()->showPopup(); },
+                                                  [&] { return camera()->findData(u"CAM 2"_s) >= 0; });
+            camera()->hidePopup();
+            return gap;
+        }
+        if (name == u"deck conversion started"_s)
+            return deckConversion();
+        if (name == u"tile probe on a dead share"_s)
+            return deadShare();
+        if (name == u"Bible text arrives"_s) {
+            auto* workspace = m_window->findChild<ryx::BibleWorkspace*>();
+            if (!workspace || !workspace->findChildren<QLabel*>(u"VerseText"_s).isEmpty())
+                return fail(u"the Bible was there before its read"_s);
+            return m_watchdog.measure([] { bibleHeld() = false; },
+                                      [&] { return !workspace->findChildren<QLabel*>(u"VerseText"_s).isEmpty(); });
+        }
+        if (name == u"stream stopped while the server stalls"_s)
+            return stalledStop();
+        return fail(u"no such operation"_s);
+    }
+
+private:
+    qint64 fail(const QString& why)
+    {
+        failure = why;
+        return -1;
+    }
+
+    void openDialog()
+    {
+        m_dialog = std::make_unique<ryx::StreamPanelDialog>(m_window->streamController(), m_window->engine(),
+                                                            m_window.get());
+        m_dialog->show();
+    }
+    QComboBox* camera() const { return m_dialog->findChild<QComboBox*>(u"streamCamera"_s); }
+    bool noted(const QString& source) const { return cameraNote(*m_dialog) == u"● "_s + source; }
+    bool listed()
+    {
+        openDialog();
+        if (!ryx::test::GuiWatchdog::spinUntil([&] { return noted(u"CAM 1"_s); }, 30000))
+            return false;
+        camera()->showPopup();
+        return ryx::test::GuiWatchdog::spinUntil([&] { return camera()->findData(u"CAM 2"_s) >= 0; }, 30000);
+    }
+
+    qint64 deckConversion()
+    {
+        const QString pidFile = useSleepingSoffice(QDir(m_work.path()));
+        QFile deck(m_work.filePath(u"talk.odp"_s));
+        if (!deck.open(QIODevice::WriteOnly))
+            return fail(u"no deck"_s);
+        deck.write("a deck");
+        deck.close();
+        return m_watchdog.measure([&] { m_window->engine()->addMediaFiles({deck.fileName()}); },
+                                  [&] { return QFileInfo(pidFile).size() > 0; });
+    }
+
+    qint64 deadShare()
+    {
+        ryx::setTrayFileTestHook(&deadShareTest);
+        QDir().mkpath(m_work.filePath(u"share"_s));
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString path = m_work.filePath(u"share/cross.png"_s);
+        if (!picture.save(path))
+            return fail(u"no picture"_s);
+        QElapsedTimer held;
+        return m_watchdog.measure([&] { m_window->engine()->addMediaAsset(ryx::makeMediaAsset(path)); }, [&] {
+            if (heldTests().load() > 0 && !held.isValid())
+                held.start();
+            return held.isValid() && held.elapsed() > kShareStallMs;
+        });
+    }
+
+    qint64 stalledStop()
+    {
+        QTcpServer stalled;
+        if (!stalled.listen(QHostAddress::LocalHost))
+            return fail(u"no server"_s);
+        ryx::StreamController* controller = m_window->streamController();
+        controller->setVideoQuality(320, 180, 500);
+        // An output time-out far past the stop's own, so only Stop can end the wait.
+        controller->setOutputFactory([] {
+            auto output = std::make_unique<ryx::RtmpStreamOutput>();
+            output->setIoTimeoutMs(120000);
+            return output;
+        });
+        if (!controller->goLive(u"rtmp://127.0.0.1:%1/live/stall"_s.arg(stalled.serverPort()))
+            || !stalled.waitForNewConnection(30000))
+            return fail(u"the stream did not connect"_s);
+        std::unique_ptr<QTcpSocket> accepted(stalled.nextPendingConnection());
+        if (!ryx::test::GuiWatchdog::spinUntil([&] { return accepted->bytesAvailable() > 0; }, 10000))
+            return fail(u"no handshake arrived"_s);
+        return m_watchdog.measure([&] { controller->stop(); },
+                                  [&] { return controller->status() == ryx::StreamController::Idle; });
+    }
+
+    QTemporaryDir m_work;
+    ryx::test::GuiWatchdog m_watchdog;
+    std::unique_ptr<ryx::ShellWindow> m_window;
+    std::unique_ptr<ryx::StreamPanelDialog> m_dialog;
+};
+
+} // namespace guiwaits
