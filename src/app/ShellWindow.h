@@ -200,6 +200,9 @@ private:
     void probeEngineHealth();
 
     void onStartToggled(bool checked);
+    // Starts detection, or, without a speech model to hear with, says so and opens the
+    // model section of the detection settings.
+    void startListening();
     void subscribeDisplayChanges();
     QWidget* buildTopStatusBar();
     QWidget* buildMatcherPill();

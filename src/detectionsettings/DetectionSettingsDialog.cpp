@@ -200,6 +200,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
     root->addWidget(makeDivider(true));
 
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     // The dialog's own background shows through the scrolled sections.
@@ -579,6 +580,14 @@ void DetectionSettingsDialog::setCloudReady(bool ready)
                                 u"WhisperKit (on-device) in the meantime."_s);
     cloudText_->setStyleSheet(u"color:%1;background:transparent;"_s.arg(
         ready ? white(178).name(QColor::HexArgb) : colour.name()));
+}
+
+void DetectionSettingsDialog::showModelSection()
+{
+    if (!modelSection_)
+        return;
+    scroll_->ensureWidgetVisible(modelSection_, 0, 0);
+    modelSection_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace ryx

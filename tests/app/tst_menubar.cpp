@@ -965,7 +965,8 @@ void MenuBarTest::serviceCommands()
 
 void MenuBarTest::detectionEntries()
 {
-    auto window = shelltest::openWindow();
+    // A backend that needs no model file: Toggle Listening can start it.
+    auto window = shelltest::openWindow([] { QSettings().setValue(u"detection/backend"_s, u"none"_s); });
     ryx::DetectionController* detection = window->detectionController();
     QSignalSpy modes(detection, &ryx::DetectionController::followModeChanged);
 

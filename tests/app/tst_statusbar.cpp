@@ -461,7 +461,8 @@ void StatusBarTest::pillClicks_data()
 void StatusBarTest::pillClicks()
 {
     QFETCH(QString, name);
-    auto window = shelltest::openWindow();
+    // A backend that needs no model file, so the listen pill starts and stops detection.
+    auto window = shelltest::openWindow([] { QSettings().setValue(u"detection/backend"_s, u"none"_s); });
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QWidget* target = pill(*window, name);
     auto* click = target->findChild<ryx::PillClick*>();

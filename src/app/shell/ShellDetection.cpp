@@ -8,12 +8,14 @@
 #include "app/banners/SongSuggestionBanner.h"
 #include "app/shell/CueKindReport.h"
 #include "detection/DetectionController.h"
+#include "detectionsettings/DetectionSettingsDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
 #include "scripture/slides/ScriptureSlide.h"
 #include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStatusBar>
@@ -212,6 +214,22 @@ void ShellWindow::reIdentify()
 {
     m_detection->stop(u"re-id"_s);
     m_detection->start();
+}
+
+void ShellWindow::startListening()
+{
+    if (!m_detection || m_detection->isListening())
+        return;
+    if (!m_detection->lacksSpeechModel()) {
+        m_detection->start();
+        return;
+    }
+    setStartButtonListening(false);
+    showPlainMessage(tr("No speech model is set. Choose one in Detection Settings to start listening."));
+    if (auto* action = findChild<QAction*>(u"detectionSettingsAction"_s))
+        action->trigger();
+    if (auto* settings = findChild<DetectionSettingsDialog*>())
+        settings->showModelSection();
 }
 
 } // namespace ryx

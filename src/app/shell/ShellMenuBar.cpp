@@ -213,7 +213,7 @@ void ShellWindow::buildMenuBar()
     detection->setObjectName(u"detectionMenu"_s);
     add(detection, tr("Toggle Listening"), u"toggleListeningAction"_s, {}, [this] {
         if (!m_detection->isListening())
-            m_detection->start();
+            startListening();
         else
             m_detection->stop(u"operator: Detection menu"_s);
     });

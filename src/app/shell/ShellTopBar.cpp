@@ -331,7 +331,7 @@ QWidget* ShellWindow::buildListenPill()
         if (!m_detection)
             return;
         if (!m_detection->isListening())
-            m_detection->start();
+            startListening();
         else
             m_detection->stop(u"operator: status pill"_s);
     };

@@ -212,7 +212,7 @@ void ShellWindow::onStartToggled(bool checked)
     if (!m_detection)
         return;
     if (checked)
-        m_detection->start();
+        startListening();
     else
         m_detection->stop(u"operator: START button"_s);
 }

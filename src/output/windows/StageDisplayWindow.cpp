@@ -636,9 +636,11 @@ void StageDisplayWindow::hideEvent(QHideEvent* event)
 
 void StageDisplayWindow::closeEvent(QCloseEvent* event)
 {
-    m_placed = false;
+    const bool wasPlaced = std::exchange(m_placed, false);
     KeepAwake::shared().setHeld(keepAwakeReason(), false);
     QWidget::closeEvent(event);
+    if (wasPlaced)
+        emit closed();
 }
 
 void StageDisplayWindow::keyPressEvent(QKeyEvent* event)
