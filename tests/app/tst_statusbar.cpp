@@ -414,7 +414,7 @@ void StatusBarTest::opMicPill_data()
     QTest::addColumn<QString>("tip");
     const QString red = u"#OpMicPill{background:#26c8102e;border-radius:9px;}"_s;
     QTest::newRow("capture did not start") << false << false << 3 << u"MIC DENIED"_s << u"#fff59e0b"_s << QString()
-        << u"Microphone permission was denied. Allow RYX in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
+        << u"Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
     QTest::newRow("the model did not load") << false << false << 2 << u"OP MIC"_s << u"#73ffffff"_s << QString()
                                             << u"Operator mic — voice commands. Click to start."_s;
     QTest::newRow("starting") << true << true << 0 << u"OP MIC"_s << u"#ffc8102e"_s << red

@@ -184,7 +184,7 @@ void ShellWindow::fallBackFromSlowModel()
     settings.setValue(u"detection/turboTooSlow"_s, true);
     settings.setValue(u"detection/modelPath"_s, choice);
     m_detection->reloadBackend();
-    statusBar()->showMessage(tr("This PC fell behind with Large v3 Turbo, so RYX switched to the faster model."),
+    statusBar()->showMessage(tr("This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model."),
                              kModelSwitchMs);
 }
 

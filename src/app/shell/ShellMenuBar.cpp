@@ -86,7 +86,7 @@ void ShellWindow::buildMenuBar()
     m_exportPresentationAction = add(exports, tr("Presentation…"), u"exportPresentationAction"_s,
                                      key("Ctrl+Shift+E"), [this] { exportPresentation(); });
     exports->addSeparator();
-    m_exportPackageAction = add(exports, tr("Current Service as RYX Playlist…"), u"exportPlaylistAction"_s, {},
+    m_exportPackageAction = add(exports, tr("Current Service as Kelvane Playlist…"), u"exportPlaylistAction"_s, {},
                                 [this] { exportServicePackage(); });
     add(exports, tr("Back Up Library to Documents"), u"backUpLibraryAction"_s, {},
         [this] { backUpLibraryToDocuments(); });

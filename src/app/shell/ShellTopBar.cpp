@@ -433,7 +433,7 @@ void ShellWindow::refreshOpMicPill()
         if (session->lastFailure == OperatorMicSession::NoMicrophone) {
             colour = QColor(245, 158, 11, 255);
             caption = tr("MIC DENIED");
-            tip = tr("Microphone permission was denied. Allow RYX in Windows Settings ▸ Privacy & security ▸ "
+            tip = tr("Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ "
                      "Microphone.");
         } else {
             colour = QColor(255, 255, 255, 115);

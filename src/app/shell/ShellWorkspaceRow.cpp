@@ -136,7 +136,7 @@ QWidget* ShellWindow::buildWorkspaceTabs()
     setLivePillActive(m_detection && m_detection->isListening());
 
     m_modelNotice = makeMonoLabel(tr("Preparing speech model…"), 10, 1, QColor(255, 255, 255, 153));
-    m_modelNotice->setToolTip(tr("RYX is loading its speech model so detection is ready when you start listening."));
+    m_modelNotice->setToolTip(tr("Kelvane is loading its speech model so detection is ready when you start listening."));
     m_modelNotice->hide();
     layout->addWidget(m_modelNotice);
 

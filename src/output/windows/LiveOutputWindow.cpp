@@ -71,7 +71,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     , m_engine(engine)
     , m_outputId(outputId.isEmpty() ? u"audience"_s : outputId)
 {
-    setWindowTitle(tr("RYX Output"));
+    setWindowTitle(tr("Kelvane Output"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(u"background:#000;"_s);
 

@@ -114,7 +114,7 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_engine(engine)
 {
-    setWindowTitle(tr("RYX Stage Display"));
+    setWindowTitle(tr("Kelvane Stage Display"));
     setStyleSheet(u"background:#000;"_s);
     reloadLayout();
 
