@@ -22,6 +22,7 @@
 #include "render/widgets/WidgetFactories.h"
 #include "voice/OperatorVoiceController.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,6 +98,28 @@ bool outputBlanked(const KelvaneEngine& engine, const Output& output)
     default:
         return true;
     }
+}
+
+// What a chip says: for a window on a display, the screen it carries (AUD, STG), so the two
+// placeholders of a new library read AUD and STG rather than their kind twice; for a feed
+// (NDI, SDI, Spout) and for a window no screen uses, its kind.
+QString chipLetters(const KelvaneEngine& engine, const Output& output)
+{
+    const bool window = output.kind == OutputKind::Hdmi || output.kind == OutputKind::Placeholder;
+    if (const Screen* screen = window ? screenCarryingOutput(engine.screenModel, output.id) : nullptr) {
+        switch (screen->role) {
+        case ScreenRole::Stage:
+            return QCoreApplication::translate("ShellWindow", "STG");
+        case ScreenRole::Multiview:
+            return QCoreApplication::translate("ShellWindow", "MUL");
+        case ScreenRole::Confidence:
+            return QCoreApplication::translate("ShellWindow", "CNF");
+        case ScreenRole::Audience:
+            break;
+        }
+        return QCoreApplication::translate("ShellWindow", "AUD");
+    }
+    return outputKindKey(int(output.kind)).left(3).toUpper();
 }
 
 } // namespace
@@ -254,7 +277,7 @@ void ShellWindow::refreshOutputHealthPill()
             else
                 chip.state = outputBlanked(*m_engine, output) ? 1 : 0;
         }
-        chip.letters = outputKindKey(int(output.kind)).left(3).toUpper();
+        chip.letters = chipLetters(*m_engine, output);
         lines.append(output.name.isEmpty() ? chip.letters : output.name);
         chips.append(chip);
     }
