@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/banners/LaunchPromptPill.h"
+#include "appcommon/CheatSheetDialog.h"
 #include "model/service/Song.h"
 #include "scripture/bible/BibleService.h"
 
@@ -110,6 +111,9 @@ public:
     // Opens the screen setup modally over the engine; once it closes, every output window
     // is placed again from what it stored.
     void openScreenSetup();
+    // The sheet of every key binding there is: the transport keys, then each menu's
+    // shortcuts, in the platform's own writing.
+    QList<ShortcutSection> shortcutSheet() const;
     void afterScreenSetup();
     // Output ▸ Stage Layout…: one window; when it finishes, the stage window reloads.
     void openStageLayout();

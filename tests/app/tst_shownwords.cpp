@@ -6,6 +6,7 @@
 #include "ShellTestSupport.h"
 #include "ShownTexts.h"
 
+#include "appcommon/CheatSheetDialog.h"
 #include "detectionsettings/DetectionSettingsDialog.h"
 #include "dialogs/AccountSignInDialog.h"
 #include "dialogs/ExperimentalFeaturesDialog.h"
@@ -25,8 +26,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -163,6 +166,52 @@ private slots:
             });
             QVERIFY2(there, qPrintable(name));
         }
+    }
+
+    // Help → Keyboard Shortcuts lists exactly the bindings there are: each menu entry with a
+    // shortcut, under its menu, keyed as the platform writes it, and the transport keys.
+    void shortcutSheetListsTheRealBindings()
+    {
+        auto window = shelltest::openWindow();
+        QSet<QString> bound; // "key|what"
+        std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+            for (const QAction* action : menu->actions()) {
+                if (action->menu())
+                    walk(action->menu());
+                else if (!action->isSeparator() && !action->shortcut().isEmpty())
+                    bound.insert(action->shortcut().toString(QKeySequence::NativeText) + u'|'
+                                 + QString(action->text()).remove(u'&'));
+            }
+        };
+        for (QAction* top : window->menuBar()->actions()) {
+            if (top->menu())
+                walk(top->menu());
+        }
+        QVERIFY(bound.size() >= 10);
+
+        window->findChild<QAction*>(u"keyboardShortcutsAction"_s)->trigger();
+        QTRY_VERIFY(window->findChild<ryx::CheatSheetDialog*>());
+        auto* sheet = window->findChild<ryx::CheatSheetDialog*>();
+        QSet<QString> listed;
+        QStringList transport;
+        for (QWidget* row : sheet->findChildren<QWidget*>()) {
+            const QList<QLabel*> parts = row->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+            if (parts.size() != 2 || !row->layout() || row->layout()->count() != 3)
+                continue;
+            const QString key = parts.at(1)->text();
+            const QString what = parts.at(0)->text();
+            QVERIFY2(!key.contains(u'⌘') && !key.contains(u'⇧') && !key.contains(u'⌃'), qPrintable(key));
+            QVERIFY2(!QKeySequence::fromString(key, QKeySequence::NativeText).isEmpty(), qPrintable(key));
+            if (bound.contains(key + u'|' + what))
+                listed.insert(key + u'|' + what);
+            else
+                transport << key;
+        }
+        QCOMPARE(listed, bound);
+        // Besides the menus' entries, only the keys the window handles itself.
+        QCOMPARE(transport, (QStringList{u"Right"_s, u"PgDown"_s, u"Left"_s, u"PgUp"_s, u"Down"_s, u"Up"_s,
+                                         u"B"_s, u"Space"_s, u"Del"_s}));
+        sheet->reject();
     }
 
     void dialogs_data()

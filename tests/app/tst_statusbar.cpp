@@ -498,7 +498,7 @@ void StatusBarTest::pillActions()
 {
     auto window = shelltest::openWindow();
     QWidget* venue = pill(*window, u"VenuePill"_s);
-    QCOMPARE(venue->toolTip(), u"Pick a venue (⌘⇧V)"_s);
+    QCOMPARE(venue->toolTip(), u"Pick a venue (Ctrl+Shift+V)"_s);
     // The venues dialog, modal over the window, and closed again by Escape.
     ryx::test::DialogDriver driver;
     driver.drive<ryx::VenuesDialog>([&](ryx::VenuesDialog* dialog) {

@@ -5,6 +5,7 @@
 #include "app/shell/DialogOpeners.h"
 #include "app/shell/DocumentsFolderOpener.h"
 #include "app/shell/MenuCommands.h"
+#include "app/shell/TransportKeys.h"
 #include "app/update/UpdateFeed.h"
 #include "app/update/Updater.h"
 #include "detection/DetectionController.h"
@@ -42,6 +43,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -317,7 +319,7 @@ void ShellWindow::buildMenuBar()
     help->setObjectName(u"helpMenu"_s);
     add(help, tr("Keyboard Shortcuts"), u"keyboardShortcutsAction"_s,
         QKeySequence::fromString(u"Ctrl+?"_s, QKeySequence::NativeText),
-        [this] { openModal(new CheatSheetDialog(this)); });
+        [this] { openModal(new CheatSheetDialog(shortcutSheet(), this)); });
     add(help, tr("Reveal Whisper Model Folder"), u"revealModelFolderAction"_s, {},
         [] { QDesktopServices::openUrl(QUrl::fromLocalFile(ensureSpeechModelFolder())); });
     m_updater = makeUpdater();
@@ -352,6 +354,47 @@ void ShellWindow::toggleMediaTray()
     m_mediaTray->setVisible(show);
     if (m_mediaTrayDivider)
         m_mediaTrayDivider->setVisible(show);
+}
+
+namespace {
+
+// The entries of `menu` and its submenus that have a shortcut, as the sheet lists them.
+void addMenuShortcuts(const QMenu* menu, QList<QPair<QString, QString>>& rows)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (const QMenu* sub = action->menu()) {
+            addMenuShortcuts(sub, rows);
+            continue;
+        }
+        if (action->shortcut().isEmpty())
+            continue;
+        QString text = action->text();
+        text.remove(QRegularExpression(u"&(?!&)"_s));
+        rows.append({action->shortcut().toString(QKeySequence::NativeText), text});
+    }
+}
+
+} // namespace
+
+QList<ShortcutSection> ShellWindow::shortcutSheet() const
+{
+    QList<ShortcutSection> sections;
+    ShortcutSection transport{tr("Slides and output"), {}};
+    for (const auto& [key, what] : TransportKeys::boundKeys())
+        transport.rows.append({key.toString(QKeySequence::NativeText), what});
+    sections.append(transport);
+    for (const QAction* top : menuBar()->actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu)
+            continue;
+        ShortcutSection section{menu->title().remove(QRegularExpression(u"&(?!&)"_s)), {}};
+        addMenuShortcuts(menu, section.rows);
+        if (!section.rows.isEmpty())
+            sections.append(section);
+    }
+    return sections;
 }
 
 } // namespace ryx

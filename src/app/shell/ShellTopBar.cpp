@@ -8,6 +8,7 @@
 #include "app/shell/DialogOpeners.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/StatusPills.h"
+#include "appcommon/ShortcutTip.h"
 #include "detection/DetectionController.h"
 #include "dialogs/VenuesDialog.h"
 #include "editors/NDIInstallDialog.h"
@@ -192,7 +193,7 @@ QWidget* ShellWindow::buildVenuePill()
     const QColor dim(255, 255, 255, 102);
     pill->layout()->addWidget(makeIconLabel(u"building.columns"_s, dim));
     pill->layout()->addWidget(makeMonoLabel(tr("NO VENUE"), 9, 1, dim));
-    pill->setToolTip(tr("Pick a venue (⌘⇧V)"));
+    pill->setToolTip(shortcutTip(tr("Pick a venue"), QKeySequence(u"Ctrl+Shift+V"_s)));
     installPillClick(pill)->onClick = [this] {
         VenuesDialog venues(this);
         venues.exec();
