@@ -45,7 +45,7 @@ namespace {
 QStringList wrongWords(const QWidget* root)
 {
     static const QList<QRegularExpression> wrong = {
-        QRegularExpression(u"\\bRYX\\b"_s),
+        QRegularExpression(u"(?<!\\.)\\bryx\\b"_s, QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(u"\\bQt\\b"_s),
         QRegularExpression(u"debounce"_s, QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(u"\\b\\d+\\s?ms\\b"_s),
@@ -174,19 +174,21 @@ private slots:
     {
         auto window = shelltest::openWindow();
         QSet<QString> bound; // "key|what"
-        std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        // An entry of a submenu is listed by its path: "Import → File…".
+        std::function<void(const QMenu*, const QString&)> walk = [&](const QMenu* menu, const QString& path) {
             for (const QAction* action : menu->actions()) {
+                const QString text = path + QString(action->text()).remove(u'&');
                 if (action->menu())
-                    walk(action->menu());
+                    walk(action->menu(), text + u" → "_s);
                 else if (!action->isSeparator() && !action->shortcut().isEmpty())
-                    bound.insert(action->shortcut().toString(QKeySequence::NativeText) + u'|'
-                                 + QString(action->text()).remove(u'&'));
+                    bound.insert(action->shortcut().toString(QKeySequence::NativeText) + u'|' + text);
             }
         };
         for (QAction* top : window->menuBar()->actions()) {
             if (top->menu())
-                walk(top->menu());
+                walk(top->menu(), QString());
         }
+        QVERIFY(bound.contains(u"Ctrl+I|Import → File…"_s));
         QVERIFY(bound.size() >= 10);
 
         window->findChild<QAction*>(u"keyboardShortcutsAction"_s)->trigger();

@@ -358,21 +358,25 @@ void ShellWindow::toggleMediaTray()
 
 namespace {
 
-// The entries of `menu` and its submenus that have a shortcut, as the sheet lists them.
-void addMenuShortcuts(const QMenu* menu, QList<QPair<QString, QString>>& rows)
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QRegularExpression(u"&(?!&)"_s));
+}
+
+// The entries of `menu` and its submenus that have a shortcut, as the sheet lists them; an
+// entry of a submenu goes by its path ("Import → File…").
+void addMenuShortcuts(const QMenu* menu, const QString& path, QList<QPair<QString, QString>>& rows)
 {
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator())
             continue;
+        const QString text = path + withoutMnemonic(action->text());
         if (const QMenu* sub = action->menu()) {
-            addMenuShortcuts(sub, rows);
+            addMenuShortcuts(sub, text + u" → "_s, rows);
             continue;
         }
-        if (action->shortcut().isEmpty())
-            continue;
-        QString text = action->text();
-        text.remove(QRegularExpression(u"&(?!&)"_s));
-        rows.append({action->shortcut().toString(QKeySequence::NativeText), text});
+        if (!action->shortcut().isEmpty())
+            rows.append({action->shortcut().toString(QKeySequence::NativeText), text});
     }
 }
 
@@ -389,8 +393,8 @@ QList<ShortcutSection> ShellWindow::shortcutSheet() const
         const QMenu* menu = top->menu();
         if (!menu)
             continue;
-        ShortcutSection section{menu->title().remove(QRegularExpression(u"&(?!&)"_s)), {}};
-        addMenuShortcuts(menu, section.rows);
+        ShortcutSection section{withoutMnemonic(menu->title()), {}};
+        addMenuShortcuts(menu, QString(), section.rows);
         if (!section.rows.isEmpty())
             sections.append(section);
     }

@@ -133,7 +133,7 @@ QWidget* ShellWindow::buildTopStatusBar()
     auto* brandDot = new QLabel(u"●"_s);
     brandDot->setStyleSheet(u"color:%1;font-size:10px;"_s.arg(u"#C8102E"_s));
     layout->addWidget(brandDot);
-    auto* wordmark = new QLabel(u"ryx"_s);
+    auto* wordmark = new QLabel(u"kelvane"_s);
     wordmark->setFont(semiBoldFont(16));
     wordmark->setStyleSheet(u"color:white;"_s);
     layout->addWidget(wordmark);
