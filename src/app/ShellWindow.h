@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/banners/LaunchPromptPill.h"
+#include "appcommon/CheatSheetDialog.h"
 #include "model/service/Song.h"
 
 
@@ -112,6 +113,9 @@ public:
     // Opens the screen setup modally over the engine; once it closes, every output window
     // is placed again from what it stored.
     void openScreenSetup();
+    // The sheet of every key binding there is: the transport keys, then each menu's
+    // shortcuts, in the platform's own writing.
+    QList<ShortcutSection> shortcutSheet() const;
     void afterScreenSetup();
     // Output ▸ Stage Layout…: one window; when it finishes, the stage window reloads.
     void openStageLayout();
@@ -203,6 +207,9 @@ private:
     void probeEngineHealth();
 
     void onStartToggled(bool checked);
+    // Starts detection, or, without a speech model to hear with, says so and opens the
+    // model section of the detection settings.
+    void startListening();
     void subscribeDisplayChanges();
     QWidget* buildTopStatusBar();
     QWidget* buildMatcherPill();

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,25 +14,6 @@ using namespace Qt::StringLiterals;
 namespace ryx {
 
 namespace {
-
-using ShortcutRows = QList<QPair<QString, QString>>;
-
-// The bindings as the operator reads them; shown as they stand, not translated.
-const QList<QPair<QString, ShortcutRows>>& shortcutSections()
-{
-    static const QList<QPair<QString, ShortcutRows>> sections = {
-        {u"Navigation"_s,
-         {{u"\u2192"_s, u"Next slide"_s},
-          {u"\u2190"_s, u"Previous slide"_s},
-          {u"Page Down"_s, u"Next verse (scripture cue only)"_s},
-          {u"Page Up"_s, u"Previous verse (scripture cue only)"_s}}},
-        {u"Output"_s, {{u"B"_s, u"Toggle blank"_s}, {u"\u21e7\u2318,"_s, u"Open Screen Setup"_s}}},
-        {u"Detection"_s, {{u"Ctrl+Shift+H"_s, u"Hold detection (still listening; the screens are yours)"_s}}},
-        {u"Quick Screen"_s, {{u"\u2318\u23ce"_s, u"Display the typed text"_s}}},
-        {u"File"_s, {{u"\u2318O"_s, u"Open Presentation\u2026"_s}, {u"\u2318?"_s, u"Show this cheat sheet"_s}}},
-    };
-    return sections;
-}
 
 QLabel* styledLabel(const QString& text, const QFont& font, const QString& styleSheet)
 {
@@ -43,7 +25,7 @@ QLabel* styledLabel(const QString& text, const QFont& font, const QString& style
 
 } // namespace
 
-CheatSheetDialog::CheatSheetDialog(QWidget* parent)
+CheatSheetDialog::CheatSheetDialog(const QList<ShortcutSection>& sections, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Keyboard Shortcuts"));
@@ -70,9 +52,25 @@ CheatSheetDialog::CheatSheetDialog(QWidget* parent)
     header->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(header);
 
-    for (const auto& [title, rows] : shortcutSections())
-        layout->addWidget(makeShortcutSection(title, rows));
-    layout->addStretch();
+    // Every menu's shortcuts are more than a short screen holds: the sections scroll.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"shortcutSections"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea{background:transparent;}"_s);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 8, 0);
+    column->setSpacing(16);
+    for (const ShortcutSection& section : sections)
+        column->addWidget(makeShortcutSection(section.title, section.rows));
+    column->addStretch();
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    layout->addWidget(scroll, 1);
+    resize(560, 640);
 }
 
 QWidget* makeShortcutSection(const QString& title, const QList<QPair<QString, QString>>& rows)

@@ -152,6 +152,11 @@ TranscriberStats DetectionController::takeTranscriberStats()
 
 // ---- Listening ----
 
+bool DetectionController::lacksSpeechModel() const
+{
+    return transcriber && transcriber->needsModel() && modelPathSetting().isEmpty();
+}
+
 void DetectionController::start()
 {
     if (listening)

@@ -94,6 +94,8 @@ public:
     std::function<QDateTime()> clock;
 
     bool isListening() const { return listening; }
+    // The speech backend needs a model file and none is chosen: starting would hear nothing.
+    bool lacksSpeechModel() const;
     // The acoustic song recogniser, null until acoustic identification was first set up.
     SongRecognizer* songRecognizer() const { return recognizer; }
 

@@ -61,7 +61,7 @@ DetectionModelSection::DetectionModelSection(DetectionController* controller, QW
     body->setSpacing(6);
     outer->addWidget(card_);
 
-    addRow(tr("Automatic (recommended)"), tr("RYX picks: Large v3 Turbo where this PC keeps up, Base otherwise"),
+    addRow(tr("Automatic (recommended)"), tr("Kelvane picks: Large v3 Turbo where this PC keeps up, Base otherwise"),
            QString(), "autoModelRow");
     if (const QString turbo = installedModelPath(kTurboFile); !turbo.isEmpty())
         addRow(u"Large v3 Turbo — Multilingual"_s,
@@ -167,7 +167,7 @@ void DetectionModelSection::refreshModelSection()
     }
 
     if (!exists) {
-        status_->setText(tr("No detection model found. Reinstall RYX, or choose a model file."));
+        status_->setText(tr("No detection model found. Reinstall Kelvane, or choose a model file."));
         path_->setText(tr("On-device transcription needs a model."));
         path_->setVisible(true);
         return;
@@ -190,7 +190,7 @@ void DetectionModelSection::refreshModelNote()
 
     QString note;
     if (needsTurbo && !turboInstalled)
-        note = tr("This language needs Large v3 Turbo, which is missing from this installation. Reinstall RYX to "
+        note = tr("This language needs Large v3 Turbo, which is missing from this installation. Reinstall Kelvane to "
                   "get it back.");
     else if (needsTurbo)
         note = tr("Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, "
@@ -198,14 +198,14 @@ void DetectionModelSection::refreshModelNote()
     else if (!turboInstalled)
         note.clear();
     else if (settings.value(kTurboTooSlowKey, false).toBool())
-        note = tr("This PC fell behind with Large v3 Turbo during a service, so RYX moved it to the faster model. "
+        note = tr("This PC fell behind with Large v3 Turbo during a service, so Kelvane moved it to the faster model. "
                   "You can still choose Turbo above.");
     else if (machineCanRunTurbo())
-        note = tr("RYX uses Large v3 Turbo on this PC: on recorded choirs it found the right song far more often "
+        note = tr("Kelvane uses Large v3 Turbo on this PC: on recorded choirs it found the right song far more often "
                   "than Base, and it is the most accurate model for every language. If it falls behind during a "
-                  "service, RYX switches to Base by itself.");
+                  "service, Kelvane switches to Base by itself.");
     else
-        note = tr("RYX uses Base on this PC: Large v3 Turbo needs at least %1 GB of memory and %2 processor threads "
+        note = tr("Kelvane uses Base on this PC: Large v3 Turbo needs at least %1 GB of memory and %2 processor threads "
                   "to keep up with a live service. You can still choose Turbo above.")
                    .arg(kTurboMemoryGb)
                    .arg(kTurboThreads);

@@ -166,7 +166,7 @@ constexpr Backend kBackends[] = {
      "Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free "
      "and private."},
     {"deepgram", "Deepgram (cloud)",
-     "Cloud streaming via Deepgram's nova-3 model. Lower latency than on-device; the connection is managed by RYX "
+     "Cloud streaming via Deepgram's nova-3 model. Lower latency than on-device; the connection is managed by Kelvane "
      "— no key needed."},
 };
 
@@ -200,6 +200,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
     root->addWidget(makeDivider(true));
 
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     // The dialog's own background shows through the scrolled sections.
@@ -314,7 +315,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
             reload();
         });
         layout->addWidget(inputs);
-        layout->addWidget(makeLabel(tr("Pick the microphone, audio interface, or loopback (e.g. BlackHole) RYX should "
+        layout->addWidget(makeLabel(tr("Pick the microphone, audio interface, or loopback (e.g. BlackHole) Kelvane should "
                                        "listen to. Changing this restarts detection on the new input."),
                                     11, white(128), true));
         audioInputSection_ = makeSection(tr("Audio Input"), body, kAudioInputSection);
@@ -348,7 +349,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
     songBankCard_ = new SongBankCard(controller, content);
     songBankCard_->setSwitchRow(makeSwitchRow(
         tr("Identify songs by sound"),
-        tr("When a recording in the bank is playing, RYX takes that song live and — if it has learned timing — "
+        tr("When a recording in the bank is playing, Kelvane takes that song live and — if it has learned timing — "
            "follows it."),
         u"detection/acousticId"_s, true));
     sections->addWidget(makeSection(tr("Song Bank — Acoustic ID"), songBankCard_, "songBankSection"));
@@ -402,7 +403,9 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
         if (entry.key == u"detection/diagnostics"_s) {
             auto* pathRow = new QHBoxLayout;
             pathRow->setSpacing(8);
-            pathRow->addWidget(monoLabel(u"%APPDATA%\\RYX\\detection-diag.log"_s, 9, white(102), false), 1);
+            const QString logFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                        .filePath(u"detection-diag.log"_s);
+            pathRow->addWidget(monoLabel(QDir::toNativeSeparators(logFile), 9, white(102), false), 1);
             auto* reveal = new QPushButton(tr("Reveal"), card);
             reveal->setObjectName(u"revealDiagnostics"_s);
             reveal->setCursor(Qt::PointingHandCursor);
@@ -574,12 +577,20 @@ void DetectionSettingsDialog::setCloudReady(bool ready)
 {
     const QColor colour = ready ? QColor(0x22, 0xc5, 0x5e) : QColor(0xf5, 0x9e, 0x0b);
     cloudIcon_->setPixmap(tintedSvgPixmap(ready ? u"checkmark"_s : u"exclamationmark.triangle.fill"_s, colour, 13));
-    cloudText_->setText(ready ? u"Cloud transcription is ready — managed by RYX, no key needed. Lower latency than "
+    cloudText_->setText(ready ? u"Cloud transcription is ready — managed by Kelvane, no key needed. Lower latency than "
                                 u"on-device."_s
-                              : u"Sign in to use cloud transcription — it's managed by RYX, no key needed. Use "
+                              : u"Sign in to use cloud transcription — it's managed by Kelvane, no key needed. Use "
                                 u"WhisperKit (on-device) in the meantime."_s);
     cloudText_->setStyleSheet(u"color:%1;background:transparent;"_s.arg(
         ready ? white(178).name(QColor::HexArgb) : colour.name()));
+}
+
+void DetectionSettingsDialog::showModelSection()
+{
+    if (!modelSection_)
+        return;
+    scroll_->ensureWidgetVisible(modelSection_, 0, 0);
+    modelSection_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace ryx

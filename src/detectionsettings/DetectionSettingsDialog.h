@@ -5,6 +5,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QScrollArea;
 
 namespace ryx {
 
@@ -28,6 +29,8 @@ public:
 
     DetectionModelSection* modelSection() const { return modelSection_; }
     SongBankCard* songBankCard() const { return songBankCard_; }
+    // Scrolls the detection model section into view and gives it the focus.
+    void showModelSection();
 
     // Object names of the sections, for the tests and for the window's own lookups.
     static constexpr const char* kBackendSection = "backendSection";
@@ -54,6 +57,7 @@ private:
     void setCloudReady(bool ready);
 
     QPointer<DetectionController> controller_;
+    QScrollArea* scroll_ = nullptr;
     DetectionModelSection* modelSection_ = nullptr;
     SongBankCard* songBankCard_ = nullptr;
     QWidget* deepgramSection_ = nullptr;

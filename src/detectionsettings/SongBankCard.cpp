@@ -102,7 +102,7 @@ SongBankCard::SongBankCard(DetectionController* controller, QWidget* parent)
     layout_->setSpacing(8);
 
     layout_->addWidget(makeLabel(
-        tr("Fingerprint your OWN recordings so RYX recognises a song by sound — ideal when you play an original or "
+        tr("Fingerprint your OWN recordings so Kelvane recognises a song by sound — ideal when you play an original or "
            "studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the "
            "recording itself."),
         11, QColor(255, 255, 255, 153), true));

@@ -58,7 +58,7 @@ AccountSignInDialog::AccountSignInDialog(QWidget* parent)
     layout->addWidget(makeMonoLabel(tr("PASSWORD"), 9, 1.5, kCaptionColor));
     password_ = new QLineEdit;
     password_->setEchoMode(QLineEdit::Password);
-    password_->setPlaceholderText(tr("Your RYX account password"));
+    password_->setPlaceholderText(tr("Your Kelvane account password"));
     addPasswordRevealAction(password_);
     layout->addWidget(password_);
 

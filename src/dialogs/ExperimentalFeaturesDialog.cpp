@@ -66,7 +66,7 @@ ExperimentalFeaturesDialog::ExperimentalFeaturesDialog(QWidget* parent)
 
     makeFeatureCard(root, u"video.badge.plus"_s, u"NDI Receive (Beta)"_s, u"Enable NDI Receive"_s,
                     u"NDI SDK not linked — toggle has no effect yet"_s, QColor(255, 159, 64),
-                    u"Requires the NewTek NDI SDK. When linked, RYX will discover NDI sources automatically and "
+                    u"Requires the NewTek NDI SDK. When linked, Kelvane will discover NDI sources automatically and "
                     "route them into the background layer."_s);
     makeFeatureCard(root, u"person.2.wave.2"_s, u"Speaker Diarization (Beta)"_s, u"Enable Speaker Diarization"_s,
                     u"No model installed — using silence-gap detection"_s, QColor(255, 255, 255, 140),

@@ -53,8 +53,8 @@ LearnedTranscriptionsDialog::LearnedTranscriptionsDialog(QWidget* parent)
     body->addLayout(confidenceRow);
 
     body->addWidget(dimUnavailable(makePrimaryButton(u"Capture"_s), notImplementedText()), 0, Qt::AlignLeft);
-    body->addWidget(makeUnavailableNote(tr("teaching the matcher from corrections. It learns from the song lyrics "
-                                           "you enter, which does work.")));
+    body->addWidget(makeUnavailableNote(
+        tr("Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.")));
     body->addWidget(makeCaptionLabel(tr("No corrections yet. Capture one above to start improving the matcher."), 11,
                                      QColor(255, 255, 255, 110), false));
     body->addStretch();

@@ -144,9 +144,7 @@ PixabayBrowserDialog::PixabayBrowserDialog(KelvaneEngine* engine, QWidget* paren
         if (!key.isEmpty())
             return;
         keyKnownMissing_ = true;
-        setStatus(tr("Stock media needs a Pixabay API key. Add one as the setting \u201cstock/pixabayKey\u201d or "
-                     "in the environment variable RYX_PIXABAY_KEY; a free key comes with an account at "
-                     "https://pixabay.com/api/docs/."));
+        setStatus(tr("Stock media needs a Pixabay API key, and none is set up on this computer."));
     });
 }
 

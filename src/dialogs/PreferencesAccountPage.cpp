@@ -220,7 +220,7 @@ void PreferencesDialog::rebuildAccount()
             },
             Qt::QueuedConnection);
         accountLayout_->addWidget(makeHintLabel(
-            tr("Deleting your account removes your profile and data from RYX's servers, in line with GDPR.")));
+            tr("Deleting your account removes your profile and data from Kelvane's servers, in line with GDPR.")));
     }
     accountLayout_->addStretch(1);
 }
@@ -251,8 +251,8 @@ void PreferencesDialog::confirmSignOut()
 
 void PreferencesDialog::confirmDeleteAccount(QPushButton* deleteButton, QLabel* errorLine)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Permanently delete your RYX account?"),
-                    tr("This permanently erases your RYX account and all associated data across every device.")
+    QMessageBox box(QMessageBox::Warning, tr("Permanently delete your Kelvane account?"),
+                    tr("This permanently erases your Kelvane account and all associated data across every device.")
                         + u' ' + tr("This cannot be undone."),
                     QMessageBox::NoButton, this);
     QPushButton* confirm = box.addButton(tr("Delete My Account"), QMessageBox::DestructiveRole);

@@ -133,7 +133,7 @@ QWidget* PreferencesDialog::buildAudio()
         fillAudioInputs();
 
         layout->addWidget(makeHintLabel(tr(
-            "Pick the mic or interface RYX should listen to during transcription. Default (system input) is starred.")));
+            "Pick the mic or interface Kelvane should listen to during transcription. Default (system input) is starred.")));
     });
 }
 

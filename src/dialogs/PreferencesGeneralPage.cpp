@@ -56,9 +56,8 @@ QWidget* PreferencesDialog::buildGeneral()
         layout->addWidget(prefsFieldLabel(tr("Language")));
         layout->addWidget(languageBox());
         layout->addWidget(makeHintLabel(
-            tr("Takes effect when Kelvane restarts. Qt only re-reads translated text when a window is built, so a "
-               "running window keeps the language it opened with. This is separate from the speech language in "
-               "Detection Settings.")));
+            tr("Takes effect when Kelvane restarts. This is separate from the speech language in Detection "
+               "Settings.")));
         layout->addWidget(prefsCheckBox(tr("Auto-start detection on launch"), u"autoStartDetection"_s, false));
         layout->addWidget(prefsNoteLabel(tr(
             "Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.")));
@@ -84,12 +83,6 @@ QWidget* PreferencesDialog::buildGeneral()
         layout->addWidget(exportButton, 0, Qt::AlignLeft);
         layout->addWidget(makeHintLabel(
             tr("Every song that went live, by date, with its CCLI song number — for your CCLI usage report.")));
-
-        layout->addWidget(prefsDivider());
-        layout->addWidget(makeUnavailableNote(
-            tr("display hold. Nothing clears the output after silence yet, so these two sliders moved a number and "
-               "changed no behaviour. They are hidden rather than shown disabled, because a slider that cannot move "
-               "reads as broken.")));
     });
 }
 
@@ -102,7 +95,7 @@ QWidget* PreferencesDialog::buildBible()
         layout->addWidget(prefsDivider());
         layout->addWidget(prefsNoteLabel(
             tr("Custom translation files cannot be sideloaded. Redistributing most translations is a licensing "
-               "matter, so RYX ships public-domain Bibles and offers licensed ones through Download translations.")));
+               "matter, so Kelvane ships public-domain Bibles and offers licensed ones through Download translations.")));
         auto* row = new QHBoxLayout;
         auto* download = makePrimaryButton(tr("Download translations…"));
         // The extras dialog is reached through the Bible workspace's one runner; without it

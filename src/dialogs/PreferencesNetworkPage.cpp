@@ -14,8 +14,6 @@ QWidget* PreferencesDialog::buildNetwork()
 {
     return prefsScrollPage([](QVBoxLayout* layout) {
         layout->addWidget(prefsSectionHeading(tr("Network")));
-        layout->addWidget(prefsNoteLabel(tr("RYX V2 runs in-process — no separate backend address to share.")));
-        layout->addWidget(prefsDivider());
         layout->addWidget(prefsFieldLabel(tr("Local interfaces (for remote operator tablets)")));
         layout->addWidget(makeHintLabel(tr("A remote-operator app can reach the dashboard at one of these addresses.")));
         layout->addWidget(prefsDivider());

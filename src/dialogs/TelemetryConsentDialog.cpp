@@ -48,7 +48,7 @@ TelemetryConsentDialog::TelemetryConsentDialog(QWidget* parent)
     layout->addLayout(header);
 
     layout->addWidget(makeLabel(
-        tr("RYX can send anonymous usage data so we can see how well auto-follow actually works — whether it lands "
+        tr("Kelvane can send anonymous usage data so we can see how well auto-follow actually works — whether it lands "
            "on the right slide, how fast it reacts, and how it copes on hardware like yours. It's the only way we "
            "can tell on-device Whisper apart from cloud detection in real services."),
         13, panelWhite(217), true));

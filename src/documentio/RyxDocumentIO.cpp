@@ -427,7 +427,7 @@ bool commitPlaylist(const OpenedDocument& opened, KelvaneEngine& engine, QString
     if (cueIds.isEmpty()) {
         engine.endEditBatch();
         if (message)
-            *message = tr("“%1” has no songs RYX could read").arg(playlist.name) + unrestoredSuffix(opened.unrestored);
+            *message = tr("“%1” has no songs Kelvane could read").arg(playlist.name) + unrestoredSuffix(opened.unrestored);
         return true;
     }
     ServiceTemplate plan;

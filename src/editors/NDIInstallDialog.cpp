@@ -26,13 +26,13 @@ NDIInstallDialog::NDIInstallDialog(QWidget* parent)
     layout->setSpacing(8);
     layout->addWidget(makeMonoLabel(tr("NDI SDK NOT INSTALLED"), 11, 2, QColor(200, 16, 46)));
     layout->addWidget(makeCaptionLabel(tr("One-time setup"), 13, QColor(255, 255, 255, 180), false));
-    layout->addWidget(makeLabel(tr("RYX ships without the NDI runtime so the binary stays small. Run the bundled "
+    layout->addWidget(makeLabel(tr("Kelvane ships without the NDI runtime so the binary stays small. Run the bundled "
                                    "fetch script once and the broadcast pipeline lights up:"),
                                 12, QColor(255, 255, 255, 217), true));
     const QString steps[] = {
         tr("1.  Open the script folder (button below)."),
         tr("2.  Run the fetch-ndi script and follow the prompts."),
-        tr("3.  Quit + relaunch RYX — the NDI badge turns from gray to teal once the SDK is detected."),
+        tr("3.  Quit + relaunch Kelvane — the NDI badge turns from gray to teal once the SDK is detected."),
     };
     for (const QString& step : steps)
         layout->addWidget(makeLabel(step, 12, QColor(255, 255, 255, 204), true));

@@ -21,15 +21,16 @@ QList<OnboardingPage> makePages()
 {
     return {
         {u"sparkles.tv"_s, u"Welcome to Kelvane"_s,
-         u"RYX runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW "
+         u"Kelvane runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW "
          u"along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any "
-         u"time from Help → Show Onboarding Tour."_s,
+         u"time from Help → Welcome Tour."_s,
          u"Press Ctrl+K any time to open the command palette."_s},
         {u"books.vertical"_s, u"Library & service plan"_s,
          u"The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE "
-         u"PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); RYX "
+         u"PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song…); Kelvane "
          u"auto-splits it into Verse / Chorus / Bridge."_s,
-         u"Right-click a library song to Edit it, or Import ChordPro / ProPresenter / CCLI / RYX V1."_s},
+         u"Right-click a library song to edit it, or bring in ChordPro, ProPresenter and CCLI files with File → "
+         u"Import → File…."_s},
         {u"play.rectangle.fill"_s, u"Going live"_s,
          u"Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on "
          u"the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to "
@@ -37,34 +38,32 @@ QList<OnboardingPage> makePages()
          u"The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they "
          u"get."_s},
         {u"waveform.badge.magnifyingglass"_s, u"AI auto-follow"_s,
-         u"Press LISTENING to start detection. RYX transcribes the mic and follows along: it matches sung LYRICS to "
+         u"Press START to start detection. Kelvane transcribes the mic and follows along: it matches sung LYRICS to "
          u"your songs and advances slides, and detects Bible references the moment they're spoken. Pick the engine "
-         u"(Whisper on-device or Deepgram) in Detection settings."_s,
+         u"(Whisper on-device or Deepgram) in Detection → Detection Settings…."_s,
          u"Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one."_s},
         {u"music.note.list"_s, u"Acoustic song ID + tap-to-learn"_s,
-         u"In Detection settings → Song Bank, add your own recordings so RYX recognizes a song by sound (great for "
-         u"original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing, "
+         u"In Detection → Detection Settings… → Song Bank, add your own recordings so Kelvane recognizes a song by sound (great for "
+         u"original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing…, "
          u"play the recording, and tap once at each slide — it then follows itself on playback."_s,
          u"Live band singing? Lyric-following handles that automatically — no timing needed."_s},
         {u"book.closed"_s, u"Scripture"_s,
          u"Say a reference (\"John 3:16\") and it displays; say \"verse 10, verse 11\" and it advances within the "
          u"chapter. The BIBLE tab has search, passages and multiple translations."_s,
-         u"Settings → auto-program lets confident references display without a confirm tap."_s},
+         u"Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output."_s},
         {u"paintpalette"_s, u"Themes & looks"_s,
-         u"Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type "
-         u"(lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral "
-         u"backdrop just for your monitor."_s,
+         u"Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, backgrounds, alignment "
+         u"— per content type (lyrics vs scripture). A cue can carry its own theme."_s,
          u"Looks let you switch a whole visual scene (theme + layers) with one click."_s},
         {u"mic.badge.plus"_s, u"Record & AI sermon notes"_s,
-         u"REC captures the sermon. Right-click REC for 'Transcript only' if you don't need the audio. Afterwards, "
-         u"Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, "
+         u"REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, "
          u"main points and summary — saved as a text file."_s,
          u"The transcript is captured whenever detection is running during a recording."_s},
         {u"rectangle.on.rectangle"_s, u"Outputs, NDI & streaming"_s,
-         u"In Screen Setup, map physical displays to outputs (audience / stage). RYX can send the program as NDI to "
+         u"In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane can send the program as NDI to "
          u"OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download "
-         u"optional models and Bible packs from Extras Download."_s,
-         u"No second monitor? Disable an output and RYX previews it internally so you can rehearse."_s},
+         u"optional models and Bible packs from File → Extras Download…."_s,
+         u"No second monitor? Disable an output and Kelvane previews it internally so you can rehearse."_s},
     };
 }
 

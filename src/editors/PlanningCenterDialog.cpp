@@ -36,8 +36,8 @@ PlanningCenterDialog::PlanningCenterDialog(QWidget* parent)
     layout->addWidget(dimUnavailable(makePrimaryButton(u"Connect Planning Center"_s), unavailable), 0,
                       Qt::AlignLeft);
     layout->addWidget(
-        makeUnavailableNote(tr("Planning Center import. Service plans have to be built in RYX for now.")));
-    layout->addWidget(makeLabel(tr("Sign in with Planning Center in your browser, then return to RYX. Nothing is "
+        makeUnavailableNote(tr("Importing service plans from Planning Center is not available yet.")));
+    layout->addWidget(makeLabel(tr("Sign in with Planning Center in your browser, then return to Kelvane. Nothing is "
                                    "stored but a revocable access token."),
                                 11, QColor(255, 255, 255, 128), true));
     layout->addWidget(makeMonoLabel(tr("USE A PERSONAL ACCESS TOKEN INSTEAD"), 10, 0, QColor(255, 255, 255, 128)));

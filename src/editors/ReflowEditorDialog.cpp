@@ -82,7 +82,7 @@ ReflowEditorDialog::ReflowEditorDialog(KelvaneEngine* engine, QWidget* parent, c
     column->addWidget(scroll, 1);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(makeMonoLabel(tr("Edits autosave (400ms debounce)"), 9, 1, QColor(255, 255, 255, 115)));
+    footer->addWidget(makeMonoLabel(tr("Edits save as you type"), 9, 1, QColor(255, 255, 255, 115)));
     footer->addStretch();
     auto* doneButton = makePrimaryButton(tr("Done"));
     connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -78,23 +78,23 @@ QList<WhatsNewItem> whatsNewItems(const QString& version)
     if (version == u"2.5.1"_s)
         return {
             {u"mic.circle"_s, u"You Decide What Detection Changes"_s,
-             u"FOLLOW works as before. SUGGEST shows what RYX heard in a banner you can click, without changing the "
+             u"FOLLOW works as before. SUGGEST shows what Kelvane heard in a banner you can click, without changing the "
              u"screen. HOLD keeps listening and changes nothing. The tour, What's New and the privacy question now wait "
-             u"until RYX has been quiet, so they never block the clicker mid-service."_s,
+             u"until Kelvane has been quiet, so they never block the clicker mid-service."_s,
              kOrange},
             {u"mic.circle"_s, u"Listening You Can Trust"_s,
              u"Input 2 of a two-input interface used to come through at half volume, and one live input on a large USB "
              u"mixer was too quiet to hear at all. Pressing LISTENING no longer freezes the window while the song model "
-             u"loads — it now loads in the background when RYX opens and stays ready — and listening no longer slows "
+             u"loads — it now loads in the background when Kelvane opens and stays ready — and listening no longer slows "
              u"the window down."_s,
              kGreen},
             {u"list.bullet.rectangle"_s, u"Your Library Is Protected"_s,
-             u"If the library can't be read, RYX moves it aside, stops saving over it and offers Restore Backup. Backups "
+             u"If the library can't be read, Kelvane moves it aside, stops saving over it and offers Restore Backup. Backups "
              u"are made at launch, every hour and on quit — the last 10, plus one a day for 14 days. A save that fails "
              u"is shown."_s,
              kGreen},
             {u"waveform"_s, u"Sound You Can Rely On"_s,
-             u"Cue and video sound follow the front-of-house device you chose, and RYX tells you when it isn't "
+             u"Cue and video sound follow the front-of-house device you chose, and Kelvane tells you when it isn't "
              u"connected. Cues with translation channels no longer lose part of their audio. A missing or unreadable "
              u"file now says so instead of failing silently."_s,
              kBlue},

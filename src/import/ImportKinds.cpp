@@ -282,7 +282,7 @@ QString fileDialogFilter()
 {
     return u"Importable (*.ryxsong *.ryx *.ryxPlaylist *.ryxTheme *.pro *.pro7 *.proPlaylist *.cho *.chordpro "
            u"*.pro4 *.pro5 *.pro6 *.txt *.pptx *.ppt *.pdf *.xml *.json);;"
-           u"RYX files (*.ryxsong *.ryx *.ryxPlaylist *.ryxTheme);;All files (*)"_s;
+           u"Kelvane files (*.ryxsong *.ryx *.ryxPlaylist *.ryxTheme);;All files (*)"_s;
 }
 
 QStringList expandingFolders(const QStringList& paths, int maxDepth)

@@ -79,7 +79,7 @@ RemotePhonesPanel::RemotePhonesPanel(RemoteAccessStore& store, QWidget* parent)
     layout->addWidget(makeHintLabel(tr("Off closes every phone’s connection.")));
     m_autoApproveSwitch = labelledSwitch(tr("Approve new phones automatically"));
     layout->addWidget(m_autoApproveSwitch);
-    layout->addWidget(makeHintLabel(tr("Any phone on this network could then control RYX.")));
+    layout->addWidget(makeHintLabel(tr("Any phone on this network could then control Kelvane.")));
 
     m_list = new QVBoxLayout;
     m_list->setSpacing(6);

@@ -88,7 +88,7 @@ QWidget* ScreenSetupDialog::buildAdvancedSection()
 
     bodyLayout->addWidget(advancedCaption(tr("NDI")));
     const bool installed = isNdiRuntimeInstalled();
-    const QString notInstalled = tr("NDI SDK not installed. Run the NDI install step, then relaunch RYX.");
+    const QString notInstalled = tr("NDI SDK not installed. Run the NDI install step, then relaunch Kelvane.");
     bodyLayout->addWidget(advancedHint(
         installed ? tr("Any screen can be an NDI feed: select it on the left, click its destination box, and choose "
                        "NDI. It is sent under that screen's name, stage screens included.")

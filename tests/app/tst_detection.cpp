@@ -529,7 +529,7 @@ void DetectionTest::slowModelFallback()
     // The backend was made anew.
     QCOMPARE(g_transcribers.size(), made + 1);
     QCOMPARE(shelltest::statusText(*window),
-             u"This PC fell behind with Large v3 Turbo, so RYX switched to the faster model."_s);
+             u"This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model."_s);
     QCOMPARE(shelltest::statusTimeout(*window), 12000);
 }
 

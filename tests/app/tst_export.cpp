@@ -222,7 +222,7 @@ QAction* entryTitled(ShellWindow& window, const QString& text)
     return nullptr;
 }
 
-const QString packageEntry = u"Current Service as RYX Playlist…"_s;
+const QString packageEntry = u"Current Service as Kelvane Playlist…"_s;
 const QString presentationEntry = u"Presentation…"_s;
 
 } // namespace
@@ -374,7 +374,7 @@ void ExportTest::defaultPackagePath()
     window->exportServicePackage();
     QCOMPARE(seen.shown, 1);
     QCOMPARE(seen.title, u"Export Service"_s);
-    QCOMPARE(seen.filters, QStringList{u"RYX Playlist (*.ryxPlaylist)"_s});
+    QCOMPARE(seen.filters, QStringList{u"Kelvane Playlist (*.ryxPlaylist)"_s});
     const QString playlists = ryx::documentsSubfolder(ryx::PlaylistsFolder, ryx::documentsRoot());
     QCOMPARE(seen.offered, playlists + u'/' + fileName);
     QVERIFY(QFileInfo(playlists).isDir());
@@ -513,7 +513,7 @@ void ExportTest::presentationDocument()
     window->exportPresentation();
     QCOMPARE(seen.title, u"Export Presentation"_s);
     QCOMPARE(QFileInfo(seen.offered).fileName(), u"Evening Prayer.json"_s);
-    QCOMPARE(seen.filters, QStringList{u"RYX Presentation (*.json)"_s});
+    QCOMPARE(seen.filters, QStringList{u"Kelvane Presentation (*.json)"_s});
     QTRY_COMPARE(shelltest::statusText(*window), u"Exported 2 cue(s) to evening.json"_s);
 
     const QByteArray bytes = fileBytes(dir.filePath(u"evening.json"_s));

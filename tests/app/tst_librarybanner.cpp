@@ -173,7 +173,7 @@ void LibraryBannerTest::restoreBackup_data()
                                << u"No readable backup was found. Use Show Backups to pick a file by hand."_s
                                << kSetAsideButtons;
     QTest::newRow("one backup") << true << State::Restored << u"RESTORED — RESTART TO LOAD"_s
-                                << u"The latest backup is back in place. Restart RYX when you are ready to load it; "
+                                << u"The latest backup is back in place. Restart Kelvane when you are ready to load it; "
                                    "saving stays paused until then so nothing on screen overwrites it."_s
                                 << QStringList{u"SHOW BACKUPS"_s};
 }

@@ -3,6 +3,8 @@
 #include "ShellTestSupport.h"
 
 #include "detection/DetectionController.h"
+#include "detectionsettings/DetectionModelSection.h"
+#include "detectionsettings/DetectionSettingsDialog.h"
 #include "dialogs/ArrangementEditorDialog.h"
 #include "editors/theme/ThemeEditorDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -58,6 +60,7 @@ private slots:
     void launchPromptsAndLiveness();
     void tabsShowTheirPages();
     void startButtonAndScope();
+    void startWithoutASpeechModel();
     void editorsEntryWithoutCommand();
     void sceneChips();
     void segmentFonts_data();
@@ -240,6 +243,40 @@ void MainWindowTest::tabsShowTheirPages()
     QVERIFY(dynamic_cast<ryx::EditWorkspace*>(stage->widget(2)));
     QVERIFY(dynamic_cast<ryx::BibleWorkspace*>(stage->widget(3)));
     QVERIFY(dynamic_cast<ryx::LooksWorkspace*>(stage->widget(4)));
+}
+
+// Without a model for the speech backend nothing can be heard: START does not claim to
+// listen, says why and opens the settings where the model is chosen.
+void MainWindowTest::startWithoutASpeechModel()
+{
+    auto window = shelltest::openWindow([] {
+        QSettings settings;
+        settings.setValue(u"detection/backend"_s, u"whisperkit"_s);
+        settings.remove(u"detection/modelPath"_s);
+    });
+    ryx::DetectionController* detection = window->detectionController();
+    QVERIFY(detection->lacksSpeechModel());
+    QToolButton* start = shelltest::buttonNamed(window.get(), u"StartBtn"_s, u"START"_s);
+    QVERIFY(start);
+    QSignalSpy listening(detection, &ryx::DetectionController::listeningChanged);
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(!detection->isListening());
+    QCOMPARE(listening.count(), 0);
+    QVERIFY(!start->isChecked());
+    QCOMPARE(start->text(), u"START"_s);
+    QVERIFY2(shelltest::statusText(*window).contains(u"No speech model is set"_s),
+             qPrintable(shelltest::statusText(*window)));
+    QTRY_VERIFY(window->findChild<ryx::DetectionSettingsDialog*>());
+    auto* settings = window->findChild<ryx::DetectionSettingsDialog*>();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    QTRY_VERIFY(!settings->modelSection()->visibleRegion().isEmpty());
+    settings->close();
+
+    // The Detection menu's entry does the same.
+    window->findChild<QAction*>(u"toggleListeningAction"_s)->trigger();
+    QVERIFY(!detection->isListening());
+    QTRY_VERIFY(window->findChild<ryx::DetectionSettingsDialog*>());
 }
 
 void MainWindowTest::startButtonAndScope()

@@ -220,7 +220,7 @@ void MenuBarTest::menuWalk_data()
                                      + entry(u"Presentation…"_s, u"exportPresentationAction"_s, u"Ctrl+Shift+E"_s),
                                  u"Export ▸ -"_s,
                                  u"Export ▸ "_s
-                                     + entry(u"Current Service as RYX Playlist…"_s, u"exportPlaylistAction"_s),
+                                     + entry(u"Current Service as Kelvane Playlist…"_s, u"exportPlaylistAction"_s),
                                  u"Export ▸ "_s + entry(u"Back Up Library to Documents"_s, u"backUpLibraryAction"_s),
                                  u"Export ▸ "_s + entry(u"Show Kelvane Folder"_s, u"showDocumentsFolderAction"_s),
                                  sep,
@@ -965,7 +965,8 @@ void MenuBarTest::serviceCommands()
 
 void MenuBarTest::detectionEntries()
 {
-    auto window = shelltest::openWindow();
+    // A backend that needs no model file: Toggle Listening can start it.
+    auto window = shelltest::openWindow([] { QSettings().setValue(u"detection/backend"_s, u"none"_s); });
     ryx::DetectionController* detection = window->detectionController();
     QSignalSpy modes(detection, &ryx::DetectionController::followModeChanged);
 

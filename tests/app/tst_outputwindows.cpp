@@ -8,6 +8,7 @@
 #include "output/OutputSettings.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/windows/StageDisplayWindow.h"
+#include "setup/ScreenSetupDialog.h"
 
 #include "../common/OffscreenDisplay.h"
 #include "../common/PulseSinks.h"
@@ -82,6 +83,8 @@ private slots:
     void displayChangeRunsSubscribersInOrder();
     void streamButton();
     void phoneSwitchReopensOnlyWhatWasOpen();
+    void togglesFollowEscape();
+    void screenSetupKeepsTheOperatorsWindow();
     void madeLiveLayoutShowsAtOnceAndAfterRestart();
     void closingTheLayoutEditorReloadsTheStage_data();
     void closingTheLayoutEditorReloadsTheStage();
@@ -250,6 +253,67 @@ void OutputWindowsTest::phoneSwitchReopensOnlyWhatWasOpen()
     switchOutput(u"stage"_s, true);
     window->onScreensConfigured();
     QVERIFY(!window->stageWindow()->isPlaced());
+}
+
+// Escape on an output closes it there; the panel's toggle says so and a click opens it again.
+void OutputWindowsTest::togglesFollowEscape()
+{
+    auto window = shelltest::openWindow([] {
+        QSettings settings;
+        settings.setValue(u"screen/audienceDisplay"_s, u"B"_s);
+        settings.setValue(u"screen/audienceMirrors"_s, QStringList{u"C"_s});
+        settings.setValue(u"screen/stageDisplay"_s, u"C"_s);
+    });
+    QToolButton* audience = shelltest::outputToggle(*window, u"AUD"_s);
+    QToolButton* stage = shelltest::outputToggle(*window, u"STG"_s);
+    QVERIFY(audience && stage);
+    QTest::mouseClick(audience, Qt::LeftButton);
+    QTest::mouseClick(stage, Qt::LeftButton);
+    QCOMPARE(audience->text(), u"AUD ON"_s);
+    QCOMPARE(stage->text(), u"STG ON"_s);
+    QCOMPARE(window->audienceMirrors().size(), 1);
+
+    QTest::keyClick(window->audienceWindow(), Qt::Key_Escape);
+    QVERIFY(!window->audienceWindow()->isPlaced());
+    QCOMPARE(audience->text(), u"AUD OFF"_s);
+    QVERIFY(window->audienceMirrors().isEmpty());
+    QTest::keyClick(window->stageWindow(), Qt::Key_Escape);
+    QCOMPARE(stage->text(), u"STG OFF"_s);
+
+    QTest::mouseClick(audience, Qt::LeftButton);
+    QVERIFY(window->audienceWindow()->isPlaced());
+    QCOMPARE(audience->text(), u"AUD ON"_s);
+}
+
+// Closing Screen Setup sends a full-screen output back to its display, but a window the
+// operator made of it stays a window.
+void OutputWindowsTest::screenSetupKeepsTheOperatorsWindow()
+{
+    auto window = shelltest::openWindow([] { QSettings().setValue(u"screen/audienceDisplay"_s, u"B"_s); });
+    window->toggleAudienceOutput();
+    ryx::LiveOutputWindow* audience = window->audienceWindow();
+    QTRY_VERIFY(audience->isFullScreen());
+    audience->showNormal();
+    QTRY_VERIFY(!audience->isFullScreen());
+
+    window->openScreenSetup();
+    auto* setup = window->findChild<ryx::ScreenSetupDialog*>();
+    QVERIFY(setup);
+    QVERIFY(QTest::qWaitForWindowExposed(setup));
+    QPushButton* done = pushButton(setup, u"Done"_s);
+    QVERIFY(done);
+    QTest::mouseClick(done, Qt::LeftButton);
+    QTRY_VERIFY(window->findChild<ryx::ScreenSetupDialog*>() == nullptr);
+    QVERIFY(audience->isPlaced());
+    QVERIFY(audience->isVisible());
+    QVERIFY(!audience->isFullScreen());
+    QCOMPARE(shelltest::outputToggle(*window, u"AUD"_s)->text(), u"AUD ON"_s);
+
+    // Moved to another display in the settings, it goes there full screen.
+    QSettings().setValue(u"screen/audienceDisplay"_s, u"C"_s);
+    window->afterScreenSetup();
+    QTRY_COMPARE(displayOf(audience), u"C"_s);
+    QTRY_VERIFY(audience->isFullScreen());
 }
 
 void OutputWindowsTest::madeLiveLayoutShowsAtOnceAndAfterRestart()

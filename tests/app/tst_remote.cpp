@@ -232,7 +232,7 @@ void RemoteTest::phoneOutsideTheProgram()
     QCOMPARE(window->grab().toImage().pixelColor(allowPadding), QColor(0xc8, 0x10, 0x2e));
     bool asked = false;
     for (QLabel* label : card->findChildren<QLabel*>())
-        asked = asked || label->text() == u"Allow ‘%1’ to control RYX?"_s.arg(ryx::remoteDeviceLabel(device));
+        asked = asked || label->text() == u"Allow ‘%1’ to control Kelvane?"_s.arg(ryx::remoteDeviceLabel(device));
     QVERIFY(asked);
 
     QTest::mouseClick(allow, Qt::LeftButton);

@@ -159,10 +159,10 @@ void RemoteBannerTest::question_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("question");
 
-    QTest::newRow("named") << u"Anna"_s << u"Allow ‘Anna (10.0.0.2)’ to control RYX?"_s;
-    QTest::newRow("no name") << QString() << u"Allow ‘10.0.0.2’ to control RYX?"_s;
+    QTest::newRow("named") << u"Anna"_s << u"Allow ‘Anna (10.0.0.2)’ to control Kelvane?"_s;
+    QTest::newRow("no name") << QString() << u"Allow ‘10.0.0.2’ to control Kelvane?"_s;
     // A phone names itself; its markup is shown as typed.
-    QTest::newRow("markup") << u"<b>Pastor</b>"_s << u"Allow ‘<b>Pastor</b> (10.0.0.2)’ to control RYX?"_s;
+    QTest::newRow("markup") << u"<b>Pastor</b>"_s << u"Allow ‘<b>Pastor</b> (10.0.0.2)’ to control Kelvane?"_s;
 }
 
 void RemoteBannerTest::question()
@@ -232,7 +232,7 @@ void RemoteBannerTest::cardLooks_data()
         u"QToolButton{color:white;background:%1;border:none;border-radius:10px;padding:4px 12px;}"_s;
     QTest::newRow("caption") << u"PHONE REMOTE"_s << ryx::monoFontSpaced(9, 1.5)
                              << u"color:rgba(255,255,255,0.8);background:transparent;border:none;"_s;
-    QTest::newRow("question") << u"Allow ‘Anna (10.0.0.2)’ to control RYX?"_s << ryx::uiFont(12)
+    QTest::newRow("question") << u"Allow ‘Anna (10.0.0.2)’ to control Kelvane?"_s << ryx::uiFont(12)
                               << u"color:white;background:transparent;border:none;"_s;
     QTest::newRow("note") << u"Until you answer, it can’t see or change anything."_s << ryx::uiFont(10)
                           << u"color:rgba(255,255,255,0.6);background:transparent;border:none;"_s;

@@ -90,7 +90,7 @@ QList<QLabel*> labels(QWidget* pill)
     return result;
 }
 
-// Each chip's tooltip, "HDM — live", in order.
+// Each chip's tooltip, "AUD — live", in order.
 QStringList chipTips(ShellWindow& window)
 {
     QWidget* health = pill(window, u"OutHealthPill"_s);
@@ -283,7 +283,7 @@ void StatusBarTest::outputHealth_data()
     row.outputs = twoHdmi;
     row.screens = {audience, stage};
     row.displaySettings = {{u"h1"_s, u"Gone"_s}, {u"h2"_s, u"A"_s}};
-    row.chips = {u"HDM — no display"_s, u"HDM — live"_s};
+    row.chips = {u"AUD — no display"_s, u"STG — live"_s};
     row.tip = u"Front — no display\nFoldback — live"_s;
     QTest::newRow("the settings display wins over the connected one") << row;
 
@@ -291,23 +291,23 @@ void StatusBarTest::outputHealth_data()
     row.outputs = twoHdmi;
     row.screens = {audience, stage};
     row.blank = true;
-    row.chips = {u"HDM — blanked"_s, u"HDM — blanked"_s};
+    row.chips = {u"AUD — blanked"_s, u"STG — blanked"_s};
     row.tip = u"Front — blanked\nFoldback — blanked"_s;
     QTest::newRow("clear all blanks every screen") << row;
 
     row.clearTarget = 1;
-    row.chips = {u"HDM — blanked"_s, u"HDM — live"_s};
+    row.chips = {u"AUD — blanked"_s, u"STG — live"_s};
     row.tip = u"Front — blanked\nFoldback — live"_s;
     QTest::newRow("clear target 1 blanks audience chips only") << row;
 
     row.clearTarget = 2;
-    row.chips = {u"HDM — live"_s, u"HDM — blanked"_s};
+    row.chips = {u"AUD — live"_s, u"STG — blanked"_s};
     row.tip = u"Front — live\nFoldback — blanked"_s;
     QTest::newRow("clear target 2 blanks the stage only") << row;
 
     row.clearTarget = 0;
     row.quickScreen = true;
-    row.chips = {u"HDM — live"_s, u"HDM — live"_s};
+    row.chips = {u"AUD — live"_s, u"STG — live"_s};
     row.tip = u"Front — live\nFoldback — live"_s;
     QTest::newRow("a quick screen blanks none") << row;
 
@@ -315,7 +315,7 @@ void StatusBarTest::outputHealth_data()
     row.outputs = twoHdmi;
     row.screens = {audience};
     row.blank = true;
-    row.chips = {u"HDM — blanked"_s, u"HDM — live"_s};
+    row.chips = {u"AUD — blanked"_s, u"HDM — live"_s};
     row.tip = u"Front — blanked\nFoldback — live"_s;
     QTest::newRow("an unassigned output never blanks") << row;
 
@@ -323,11 +323,14 @@ void StatusBarTest::outputHealth_data()
     row.outputs = {output(u"q"_s, u"<b>Spare</b>"_s, OutputKind::Placeholder), output(u"h1"_s, {}, OutputKind::Hdmi),
                    output(u"x"_s, u"Old"_s, OutputKind::Hdmi, u"A"_s, false), output(u"s"_s, {}, OutputKind::Sdi),
                    output(u"p"_s, {}, OutputKind::Spout)};
-    row.screens = {screen(u"aud"_s, ScreenRole::Audience, {u"h1"_s, u"x"_s, u"s"_s, u"p"_s, u"q"_s})};
-    row.chips = {u"PLA — no display"_s, u"HDM — no display"_s, u"HDM — disabled"_s, u"SDI — no display"_s,
+    row.screens = {screen(u"aud"_s, ScreenRole::Audience, {u"h1"_s, u"x"_s, u"q"_s}),
+                   screen(u"stg"_s, ScreenRole::Stage, {u"s"_s})};
+    // A window's chip says which screen it carries; a feed, and a window no screen uses, go by
+    // their kind.
+    row.chips = {u"AUD — no display"_s, u"AUD — no display"_s, u"AUD — disabled"_s, u"SDI — no display"_s,
                  u"SPO — no display"_s};
     // Unnamed outputs go by their letters; a name that looks like markup shows as typed.
-    row.tip = Qt::convertFromPlainText(u"<b>Spare</b> — no display\nHDM — no display\nOld — disabled\n"
+    row.tip = Qt::convertFromPlainText(u"<b>Spare</b> — no display\nAUD — no display\nOld — disabled\n"
                                        "SDI — no display\nSPO — no display"_s,
                                        Qt::WhiteSpaceNormal);
     QTest::newRow("the chip letters; no display known, disabled, never reachable") << row;
@@ -371,16 +374,16 @@ void StatusBarTest::outputHealthFollowsDisplaysAndBlank()
     auto window = shelltest::openWindow();
     setScreens(*window, {output(u"h1"_s, u"Front"_s, OutputKind::Hdmi, u"B"_s)},
                {screen(u"aud"_s, ScreenRole::Audience, {u"h1"_s})});
-    QCOMPARE(chipTips(*window), QStringList{u"HDM — live"_s});
+    QCOMPARE(chipTips(*window), QStringList{u"AUD — live"_s});
     // Unplugged and plugged back in, as the system reports it.
     QVERIFY(ryx::test::setDisplays({kA}));
-    QTRY_COMPARE(chipTips(*window), QStringList{u"HDM — no display"_s});
+    QTRY_COMPARE(chipTips(*window), QStringList{u"AUD — no display"_s});
     QVERIFY(ryx::test::setDisplays({kA, kB}));
-    QTRY_COMPARE(chipTips(*window), QStringList{u"HDM — live"_s});
+    QTRY_COMPARE(chipTips(*window), QStringList{u"AUD — live"_s});
     window->engine()->setBlank(true);
-    QCOMPARE(chipTips(*window), QStringList{u"HDM — blanked"_s});
+    QCOMPARE(chipTips(*window), QStringList{u"AUD — blanked"_s});
     window->engine()->setBlank(false);
-    QCOMPARE(chipTips(*window), QStringList{u"HDM — live"_s});
+    QCOMPARE(chipTips(*window), QStringList{u"AUD — live"_s});
 }
 
 void StatusBarTest::listenPill()
@@ -418,7 +421,7 @@ void StatusBarTest::opMicPill_data()
     QTest::addColumn<QString>("tip");
     const QString red = u"#OpMicPill{background:#26c8102e;border-radius:9px;}"_s;
     QTest::newRow("capture did not start") << false << false << 3 << u"MIC DENIED"_s << u"#fff59e0b"_s << QString()
-        << u"Microphone permission was denied. Allow RYX in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
+        << u"Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
     QTest::newRow("the model did not load") << false << false << 2 << u"OP MIC"_s << u"#73ffffff"_s << QString()
                                             << u"Operator mic — voice commands. Click to start."_s;
     QTest::newRow("starting") << true << true << 0 << u"OP MIC"_s << u"#ffc8102e"_s << red
@@ -495,7 +498,8 @@ void StatusBarTest::pillClicks_data()
 void StatusBarTest::pillClicks()
 {
     QFETCH(QString, name);
-    auto window = shelltest::openWindow();
+    // A backend that needs no model file, so the listen pill starts and stops detection.
+    auto window = shelltest::openWindow([] { QSettings().setValue(u"detection/backend"_s, u"none"_s); });
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QWidget* target = pill(*window, name);
     auto* click = target->findChild<ryx::PillClick*>();
@@ -528,7 +532,7 @@ void StatusBarTest::pillActions()
 {
     auto window = shelltest::openWindow();
     QWidget* venue = pill(*window, u"VenuePill"_s);
-    QCOMPARE(venue->toolTip(), u"Pick a venue (⌘⇧V)"_s);
+    QCOMPARE(venue->toolTip(), u"Pick a venue (Ctrl+Shift+V)"_s);
     // The venues dialog, modal over the window, and closed again by Escape.
     ryx::test::DialogDriver driver;
     driver.drive<ryx::VenuesDialog>([&](ryx::VenuesDialog* dialog) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -85,17 +86,11 @@ QStringList numberedNames(int count)
 
 using Rows = QList<QPair<QString, QString>>;
 
-// The sheet's sections in order: caption, then (key, description) rows.
-const QList<QPair<QString, Rows>> kSheet = {
-    {u"NAVIGATION"_s,
-     {{u"\u2192"_s, u"Next slide"_s},
-      {u"\u2190"_s, u"Previous slide"_s},
-      {u"Page Down"_s, u"Next verse (scripture cue only)"_s},
-      {u"Page Up"_s, u"Previous verse (scripture cue only)"_s}}},
-    {u"OUTPUT"_s, {{u"B"_s, u"Toggle blank"_s}, {u"\u21e7\u2318,"_s, u"Open Screen Setup"_s}}},
-    {u"DETECTION"_s, {{u"Ctrl+Shift+H"_s, u"Hold detection (still listening; the screens are yours)"_s}}},
-    {u"QUICK SCREEN"_s, {{u"\u2318\u23ce"_s, u"Display the typed text"_s}}},
-    {u"FILE"_s, {{u"\u2318O"_s, u"Open Presentation\u2026"_s}, {u"\u2318?"_s, u"Show this cheat sheet"_s}}},
+// The sections a sheet is given: title, then (key, description) rows.
+const QList<ryx::ShortcutSection> kSheet = {
+    {u"Slides"_s, {{u"Right"_s, u"Next slide"_s}, {u"PgUp"_s, u"Previous verse"_s}}},
+    {u"Output"_s, {{u"B"_s, u"Blank"_s}, {u"Ctrl+Shift+,"_s, u"Screen Setup…"_s}}},
+    {u"Detection"_s, {{u"Ctrl+Shift+H"_s, u"Hold Detection"_s}}},
 };
 
 QLabel* labelAt(QLayout* layout, int index)
@@ -176,14 +171,18 @@ private slots:
 
     void listsTheShortcutsBySection()
     {
-        CheatSheetDialog sheet(nullptr);
+        CheatSheetDialog sheet(kSheet, nullptr);
         QCOMPARE(sheet.windowTitle(), u"Keyboard Shortcuts"_s);
         QCOMPARE(sheet.minimumSize(), QSize(460, 480));
         QCOMPARE(sheet.styleSheet(), u"QDialog{background:#0f0f0f;}"_s);
 
-        // Header, one card per section, then the stretch.
+        // The header, then the sections in a scroll area: one card each, then the stretch.
         QLayout* layout = sheet.layout();
-        QCOMPARE(layout->count(), 1 + int(kSheet.size()) + 1);
+        QCOMPARE(layout->count(), 2);
+        auto* scroll = sheet.findChild<QScrollArea*>(u"shortcutSections"_s);
+        QVERIFY(scroll);
+        QLayout* sections = scroll->widget()->layout();
+        QCOMPARE(sections->count(), int(kSheet.size()) + 1);
         QCOMPARE(layout->contentsMargins(), QMargins(24, 24, 24, 24));
         QCOMPARE(layout->spacing(), 16);
         QLayout* titles = layout->itemAt(0)->layout()->itemAt(0)->layout();
@@ -198,16 +197,16 @@ private slots:
         QCOMPARE(subtitle->text(), u"All bindings active when the operator panel is focused."_s);
 
         for (int s = 0; s < kSheet.size(); ++s) {
-            QWidget* section = layout->itemAt(1 + s)->widget();
+            QWidget* section = sections->itemAt(s)->widget();
             QVERIFY(section);
             QLabel* caption = labelAt(section->layout(), 0);
             QVERIFY(caption);
-            QCOMPARE(caption->text(), kSheet[s].first);
+            QCOMPARE(caption->text(), kSheet[s].title.toUpper());
             QCOMPARE(caption->styleSheet(), u"color:#c8102e;"_s);
             QWidget* card = section->layout()->itemAt(1)->widget();
             QVERIFY(card);
             QCOMPARE(card->styleSheet(), u"background:#1a1a1a;border-radius:8px;"_s);
-            const Rows& rows = kSheet[s].second;
+            const Rows& rows = kSheet[s].rows;
             QCOMPARE(card->layout()->count(), int(rows.size()));
             for (int r = 0; r < rows.size(); ++r) {
                 QLayout* row = card->layout()->itemAt(r)->widget()->layout();

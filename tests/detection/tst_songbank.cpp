@@ -498,7 +498,7 @@ void TstSongBank::unreadableFiles()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!bank.addRecording(path, &error));
-    QCOMPARE(error, u"That file holds no audio RYX can read."_s);
+    QCOMPARE(error, u"That file holds no audio Kelvane can read."_s);
     QVERIFY(clock.elapsed() < 30000); // not the decoder's time limit
     QVERIFY(bank.songs.isEmpty());
 
@@ -554,9 +554,9 @@ void TstSongBank::completeness_data()
     QTest::newRow("time limit at 99 %") << qint64(1000) << 990 << u"stall"_s << true << QString();
     QTest::newRow("finished") << qint64(0) << 300 << u"finish"_s << true << QString();
     QTest::newRow("finished without audio") << qint64(1000) << 0 << u"finish"_s << false
-                                            << u"That file holds no audio RYX can read."_s;
+                                            << u"That file holds no audio Kelvane can read."_s;
     QTest::newRow("finished at once") << qint64(0) << 0 << u"finish now"_s << false
-                                      << u"That file holds no audio RYX can read."_s;
+                                      << u"That file holds no audio Kelvane can read."_s;
     QTest::newRow("silent error, nothing read") << qint64(0) << 0 << u"fail:"_s << false
                                                 << u"That file could not be decoded."_s;
 }

@@ -36,21 +36,21 @@ const QString kTurbo = u"ggml-large-v3-turbo.bin"_s;
 const QString kBase = u"ggml-base.bin"_s;
 
 const QString kIncluded = u"Using an included model."_s;
-const QString kNoModel = u"No detection model found. Reinstall RYX, or choose a model file."_s;
+const QString kNoModel = u"No detection model found. Reinstall Kelvane, or choose a model file."_s;
 const QString kNeedsModel = u"On-device transcription needs a model."_s;
 const QString kEnglishOnly = u"This model is English-only — switch to Base — Multilingual (or download a larger "
                              "multilingual model) for the language you chose."_s;
 
 const QString kNoteTurboMissing = u"This language needs Large v3 Turbo, which is missing from this installation. "
-                                  "Reinstall RYX to get it back."_s;
+                                  "Reinstall Kelvane to get it back."_s;
 const QString kNoteTurboForLanguage = u"Large v3 Turbo is used for this language, whatever the PC: Base cannot "
                                       "transcribe it usefully, and a slow transcript beats a wrong one."_s;
-const QString kNoteFellBehind = u"This PC fell behind with Large v3 Turbo during a service, so RYX moved it to the "
+const QString kNoteFellBehind = u"This PC fell behind with Large v3 Turbo during a service, so Kelvane moved it to the "
                                 "faster model. You can still choose Turbo above."_s;
-const QString kNoteTurboHere = u"RYX uses Large v3 Turbo on this PC: on recorded choirs it found the right song far "
+const QString kNoteTurboHere = u"Kelvane uses Large v3 Turbo on this PC: on recorded choirs it found the right song far "
                                "more often than Base, and it is the most accurate model for every language. If it "
-                               "falls behind during a service, RYX switches to Base by itself."_s;
-const QString kNoteBaseHere = u"RYX uses Base on this PC: Large v3 Turbo needs at least 16 GB of memory and 16 "
+                               "falls behind during a service, Kelvane switches to Base by itself."_s;
+const QString kNoteBaseHere = u"Kelvane uses Base on this PC: Large v3 Turbo needs at least 16 GB of memory and 16 "
                               "processor threads to keep up with a live service. You can still choose Turbo above."_s;
 
 QString appData()

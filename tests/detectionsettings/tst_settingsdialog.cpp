@@ -52,8 +52,8 @@ using namespace ryx;
 namespace {
 
 const QString kReady =
-    u"Cloud transcription is ready — managed by RYX, no key needed. Lower latency than on-device."_s;
-const QString kNotReady = u"Sign in to use cloud transcription — it's managed by RYX, no key needed. Use "
+    u"Cloud transcription is ready — managed by Kelvane, no key needed. Lower latency than on-device."_s;
+const QString kNotReady = u"Sign in to use cloud transcription — it's managed by Kelvane, no key needed. Use "
                           u"WhisperKit (on-device) in the meantime."_s;
 const QString kAutoHint =
     u"Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services."_s;
@@ -594,7 +594,7 @@ private slots:
         QCOMPARE(backendLines(), before);
         bool shown = false;
         for (QLabel* label : rig.dialog->findChildren<QLabel*>())
-            shown = shown || label->text() == u"%APPDATA%\\RYX\\detection-diag.log"_s;
+            shown = shown || label->text() == QDir::toNativeSeparators(QDir(folder).filePath(u"detection-diag.log"_s));
         QVERIFY(shown);
     }
 

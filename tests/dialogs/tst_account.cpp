@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(shown(dialog), (QStringList{u"ACCOUNT"_s, u"[avatar]"_s, kEmail, u"THIS DEVICE"_s,
                                              QSysInfo::machineHostName(), u"ACTIONS"_s, u"Sign Out"_s,
                                              u"Delete Account"_s,
-                                             u"Deleting your account removes your profile and data from RYX's "
+                                             u"Deleting your account removes your profile and data from Kelvane's "
                                              u"servers, in line with GDPR."_s}));
         QCOMPARE(avatarDisc(dialog).rgb(), ryx::defaultAccentColor().rgb());
 
@@ -485,7 +485,7 @@ private slots:
         QPushButton* button = pageButton(*dialog, u"Delete Account"_s);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY2(driver.waitAnswered(), qPrintable(driver.failure()));
-        QCOMPARE(driver.seen(), QStringList{u"This permanently erases your RYX account and all associated data "
+        QCOMPARE(driver.seen(), QStringList{u"This permanently erases your Kelvane account and all associated data "
                                             u"across every device. This cannot be undone."_s});
         QVERIFY(fake_->waitForRequests(1));
         if (closeFirst) {

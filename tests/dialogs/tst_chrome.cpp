@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(dialogStyleSheet(kDialogBackgroundDeep), u"QDialog{background:#0f0f0f;}"_s);
         QCOMPARE(dialogFieldStyleSheet(), u"background:#1a1a1a;color:white;border-radius:4px;"_s);
 
-        std::unique_ptr<QLabel> note(makeUnavailableNote(u"screen capture."_s));
-        QCOMPARE(note->text(), u"Not built on Windows yet — screen capture."_s);
+        std::unique_ptr<QLabel> note(makeUnavailableNote(u"Screen capture is not available yet."_s));
+        QCOMPARE(note->text(), u"Screen capture is not available yet."_s);
         QCOMPARE(note->styleSheet(), u"color:rgba(255,186,84,0.75);"_s);
         std::unique_ptr<QLabel> hint(makeHintLabel(u"x"_s));
         QCOMPARE(hint->styleSheet(), u"color:rgba(255,255,255,0.45);"_s);

@@ -388,8 +388,7 @@ void PrefPagesTest::networkPanelOverTheStore()
     QVERIFY(dialog);
     QWidget* page = pageContent(*dialog, Network);
     QCOMPARE(pageLines(page),
-             (QStringList{u"NETWORK"_s, u"RYX V2 runs in-process — no separate backend address to share."_s, u"—"_s,
-                          u"Local interfaces (for remote operator tablets)"_s,
+             (QStringList{u"NETWORK"_s, u"Local interfaces (for remote operator tablets)"_s,
                           u"A remote-operator app can reach the dashboard at one of these addresses."_s, u"—"_s,
                           u"[panel]"_s}));
     RyxSwitch* server = nullptr;

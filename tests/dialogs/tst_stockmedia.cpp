@@ -302,11 +302,10 @@ void StockMediaDialogTest::keySourcesDecideWhetherAClickSends()
     PixabayBrowserDialog* dialog = open();
     QVERIFY(dialog);
 
-    const QString keyMessage = u"Stock media needs a Pixabay API key."_s;
+    const QString keyMessage = u"Stock media needs a Pixabay API key, and none is set up on this computer."_s;
     if (!sends) {
         QTRY_VERIFY_WITH_TIMEOUT(status(dialog).startsWith(keyMessage), 15000);
-        QVERIFY(status(dialog).contains(u"stock/pixabayKey"_s));
-        QVERIFY(status(dialog).contains(u"RYX_PIXABAY_KEY"_s));
+        QCOMPARE(status(dialog), u"Stock media needs a Pixabay API key, and none is set up on this computer."_s);
         const QString shown = status(dialog);
         clickButton(toolButton(dialog, u"BACKGROUNDS"_s));
         typeQuery(dialog, u"lake"_s);

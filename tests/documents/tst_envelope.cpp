@@ -74,8 +74,8 @@ void EnvelopeTest::songDocuments()
     QVERIFY(!document);
     QCOMPARE(error.kind, kind);
     QCOMPARE(error.version, version);
-    QCOMPARE(error.text(), kind == 1 ? u"“Hymn.ryxsong” isn't an RYX file."_s
-                                     : u"This file was made by a newer RYX (format %1). Update RYX to open it."_s.arg(version));
+    QCOMPARE(error.text(), kind == 1 ? u"“Hymn.ryxsong” isn't a Kelvane file."_s
+                                     : u"This file was made by a newer Kelvane (format %1). Update Kelvane to open it."_s.arg(version));
 }
 
 void EnvelopeTest::playlistReading()
@@ -103,7 +103,7 @@ void EnvelopeTest::playlistReading()
 
     DocumentError error;
     QVERIFY(!readPlaylistDocument(R"({"format":"ryx.theme","theme":{}})"_ba, u"t.ryxTheme"_s, &error));
-    QCOMPARE(error.text(), u"“t.ryxTheme” isn't an RYX file."_s);
+    QCOMPARE(error.text(), u"“t.ryxTheme” isn't a Kelvane file."_s);
 }
 
 void EnvelopeTest::playlistWriting()

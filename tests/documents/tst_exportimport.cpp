@@ -286,7 +286,7 @@ void ExportImportTest::headersFollowNotes()
     QCOMPARE(pythonView(empty), (QStringList{u"ryx.playlist Empty"_s, u"entry data.json"_s}));
     QString message;
     QVERIFY(RyxDocumentIO::importPlaylistFile(empty, fresh, &message));
-    QCOMPARE(message, u"“Empty” has no songs RYX could read"_s);
+    QCOMPARE(message, u"“Empty” has no songs Kelvane could read"_s);
 }
 
 void ExportImportTest::equalSizedPicturesStayApart()
@@ -333,13 +333,13 @@ void ExportImportTest::failuresLeaveNoStaging()
     QVERIFY(message.startsWith(u"Couldn't read or write the package: "_s));
     QVERIFY(!RyxDocumentIO::importPlaylistFile(broken, engine, &message));
     QVERIFY(!RyxDocumentIO::importThemeFile(m_tmp.filePath(u"missing.ryxTheme"_s), engine, &message));
-    QCOMPARE(message, u"“missing.ryxTheme” isn't an RYX file."_s);
+    QCOMPARE(message, u"“missing.ryxTheme” isn't a Kelvane file."_s);
 
     // A playlist package handed to the theme import is not a theme.
     const QString playlist = m_tmp.filePath(u"p.ryxPlaylist"_s);
     QVERIFY(RyxDocumentIO::exportPlaylistPackage(u"P"_s, QString(), QString(), {}, engine, playlist));
     QVERIFY(!RyxDocumentIO::importThemeFile(playlist, engine, &message));
-    QCOMPARE(message, u"“p.ryxPlaylist” isn't an RYX file."_s);
+    QCOMPARE(message, u"“p.ryxPlaylist” isn't a Kelvane file."_s);
 }
 
 void ExportImportTest::themeRoundTrip()
@@ -390,12 +390,12 @@ void ExportImportTest::songDocumentImports_data()
     QTest::newRow("entry of another kind") << R"({"format":"ryx.song","entry":{"id":"e3","title":"Note","kind":"announcement","slides":)"_ba
             + slides + "}}" << true << u"Imported “Note” to the running order"_s << u"cue:e3"_s;
     QTest::newRow("empty entry, no cue") << R"({"format":"ryx.song","entry":{}})"_ba << false
-                                         << u"“doc.ryxsong” isn't an RYX file."_s << u"-"_s;
+                                         << u"“doc.ryxsong” isn't a Kelvane file."_s << u"-"_s;
     QTest::newRow("cue without slides") << R"({"format":"ryx.song","cue":{"id":"c4","kind":"custom"}})"_ba << false
-                                        << u"“doc.ryxsong” isn't an RYX file."_s << u"-"_s;
+                                        << u"“doc.ryxsong” isn't a Kelvane file."_s << u"-"_s;
     QTest::newRow("newer") << R"({"format":"ryx.song","version":2})"_ba << false
-                           << u"This file was made by a newer RYX (format 2). Update RYX to open it."_s << u"-"_s;
-    QTest::newRow("not a document") << "hello"_ba << false << u"“doc.ryxsong” isn't an RYX file."_s << u"-"_s;
+                           << u"This file was made by a newer Kelvane (format 2). Update Kelvane to open it."_s << u"-"_s;
+    QTest::newRow("not a document") << "hello"_ba << false << u"“doc.ryxsong” isn't a Kelvane file."_s << u"-"_s;
 }
 
 void ExportImportTest::songDocumentImports()

@@ -219,7 +219,7 @@ void PackagesTest::unpackingPackages()
     bool made = true;
     DocumentError error;
     QVERIFY(!unpackToTemporaryFolder(m_tmp.filePath(u"none.ryxPlaylist"_s), made, &error));
-    QCOMPARE(error.text(), u"“none.ryxPlaylist” isn't an RYX file."_s);
+    QCOMPARE(error.text(), u"“none.ryxPlaylist” isn't a Kelvane file."_s);
 
     const std::optional<QString> folder = unpackToTemporaryFolder(m_package, made, &error);
     QCOMPARE(folder.value_or(QString()), QFileInfo(m_package).absoluteFilePath());
@@ -296,7 +296,7 @@ void PackagesTest::craftedZipPackages()
     QString message;
     QCOMPARE(RyxDocumentIO::importPlaylistFile(zip, engine, &message), opens);
     if (opens)
-        QCOMPARE(message, u"“Crafted” has no songs RYX could read"_s);
+        QCOMPARE(message, u"“Crafted” has no songs Kelvane could read"_s);
     else
         QVERIFY2(message.startsWith(u"Couldn't read or write the package: "_s), qPrintable(message));
     QVERIFY(engine.songs.isEmpty());

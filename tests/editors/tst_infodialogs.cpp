@@ -176,11 +176,11 @@ void InfoDialogsTest::ndiDialogOnlyExplains()
     QCOMPARE(dialog.minimumHeight(), 320);
     QCOMPARE(labelTexts(dialog),
              (QStringList{u"NDI SDK NOT INSTALLED"_s, u"One-time setup"_s,
-                          u"RYX ships without the NDI runtime so the binary stays small. Run the bundled fetch script "
+                          u"Kelvane ships without the NDI runtime so the binary stays small. Run the bundled fetch script "
                           u"once and the broadcast pipeline lights up:"_s,
                           u"1.  Open the script folder (button below)."_s,
                           u"2.  Run the fetch-ndi script and follow the prompts."_s,
-                          u"3.  Quit + relaunch RYX — the NDI badge turns from gray to teal once the SDK is detected."_s}));
+                          u"3.  Quit + relaunch Kelvane — the NDI badge turns from gray to teal once the SDK is detected."_s}));
     QCOMPARE(enabledControls(dialog), (QStringList{u"Close"_s, u"Open script folder"_s}));
 
     QPushButton* scriptFolder = button(dialog, u"Open script folder"_s);
@@ -230,7 +230,7 @@ void InfoDialogsTest::planningCenterTakesOnlyCloseAndTheFields()
     QCOMPARE(dialog.windowTitle(), u"Import from Planning Center"_s);
     QCOMPARE(dialog.minimumSize(), QSize(520, 520));
     QVERIFY(labelTexts(dialog).contains(
-        u"Not built on Windows yet — Planning Center import. Service plans have to be built in RYX for now."_s));
+        u"Importing service plans from Planning Center is not available yet."_s));
     QCOMPARE(enabledControls(dialog), (QStringList{u"App ID"_s, u"Close"_s, u"Secret"_s}));
 
     // The greyed ones explain themselves; "Import Plan" is simply off.

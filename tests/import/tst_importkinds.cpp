@@ -244,9 +244,9 @@ void TestImportKinds::dialogFilter()
 {
     const QString filter = kinds::fileDialogFilter();
     QCOMPARE(filter, u"Importable (*.ryxsong *.ryx *.ryxPlaylist *.ryxTheme *.pro *.pro7 *.proPlaylist *.cho "
-                     u"*.chordpro *.pro4 *.pro5 *.pro6 *.txt *.pptx *.ppt *.pdf *.xml *.json);;RYX files "
+                     u"*.chordpro *.pro4 *.pro5 *.pro6 *.txt *.pptx *.ppt *.pdf *.xml *.json);;Kelvane files "
                      u"(*.ryxsong *.ryx *.ryxPlaylist *.ryxTheme);;All files (*)"_s);
-    QCOMPARE(filter.size(), 225);
+    QCOMPARE(filter.size(), 229);
 }
 
 void TestImportKinds::walkersDropUnknownFilesInFolders()

@@ -368,7 +368,7 @@ private slots:
                 u"✓ Evening.ryxPlaylist — Imported service “Evening” · 1 song"_s,
                 u"✓ Dark.ryxTheme — Imported theme “Dark”"_s,
                 u"✓ OwnHome — Imported 1 song · 0 themes · 0 services from OwnHome"_s,
-                u"✗ Broken.ryxsong — “Broken.ryxsong” isn't an RYX file."_s,
+                u"✗ Broken.ryxsong — “Broken.ryxsong” isn't a Kelvane file."_s,
                 u"• Skipped bible.xml — BIBLE XML import is not built yet"_s,
                 u"• Skipped show.json — PRESENTATION import is not built yet"_s,
             };

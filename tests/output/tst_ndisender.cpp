@@ -19,7 +19,7 @@ using namespace ryx;
 
 namespace {
 
-const QString kNotFound = u"NDI runtime not found — install NDI, then relaunch RYX."_s;
+const QString kNotFound = u"NDI runtime not found — install NDI, then relaunch Kelvane."_s;
 const QString kNotCreated = u"NDI sender could not be created."_s;
 const QString kStopTimedOut = u"NDI sender did not stop cleanly; left running to avoid a crash."_s;
 

@@ -168,8 +168,8 @@ private slots:
         verifyOpen(-1, -1);
         QCOMPARE(shownTexts(page(4)),
                  (QStringList{u"ZONES"_s, u"0 zones"_s,
-                              u"No zones yet. Open Venues (⌘⇧V), Initialize a room model, Add Zone, then Switch to "
-                              "this venue."_s}));
+                              u"No zones yet. Open Output → Venues… (Ctrl+Shift+V), Initialize a room model, Add "
+                              "Zone, then Switch to this venue."_s}));
         for (int step = 0; step < steps.size(); ++step) {
             const Step& s = steps.at(step);
             if (s.kind == Tab)

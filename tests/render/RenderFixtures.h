@@ -74,6 +74,23 @@ inline QStringList johnVerses()
                            "believes in him will not perish but have eternal life.")};
 }
 
+// John 3:16-21 (KJV), a verse a line with its number, as the passage builder writes them.
+inline QStringList johnPassage()
+{
+    return {QStringLiteral("16  For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
+                           "in him should not perish, but have everlasting life."),
+            QStringLiteral("17  For God sent not his Son into the world to condemn the world; but that the world "
+                           "through him might be saved."),
+            QStringLiteral("18  He that believeth on him is not condemned: but he that believeth not is condemned "
+                           "already, because he hath not believed in the name of the only begotten Son of God."),
+            QStringLiteral("19  And this is the condemnation, that light is come into the world, and men loved "
+                           "darkness rather than light, because their deeds were evil."),
+            QStringLiteral("20  For every one that doeth evil hateth the light, neither cometh to the light, lest his "
+                           "deeds should be reproved."),
+            QStringLiteral("21  But he that doeth truth cometh to the light, that his deeds may be made manifest, that "
+                           "they are wrought in God.")};
+}
+
 // A 2:1 picture whose fill, fit and stretch are told apart at a glance: a sky gradient,
 // a round sun in the middle and coloured bands at the left and right edges.
 inline QImage widePicture(int width = 800, int height = 400)
@@ -107,10 +124,12 @@ inline bool isTransparent(const QImage& image)
 // The bounding box of the pixels that differ from `background`, empty when none do.
 inline QRect inkBounds(const QImage& image, QRgb background, int tolerance = 40)
 {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = row[x];
             if (std::abs(qRed(p) - qRed(background)) > tolerance || std::abs(qGreen(p) - qGreen(background)) > tolerance
                 || std::abs(qBlue(p) - qBlue(background)) > tolerance || std::abs(qAlpha(p) - qAlpha(background)) > tolerance)
                 bounds |= QRect(x, y, 1, 1);

@@ -1,5 +1,6 @@
 #include "RenderFixtures.h"
 
+#include "model/theme/BuiltInThemes.h"
 #include "render/slides/ImageCache.h"
 #include "render/slides/ScaledImageRead.h"
 #include "render/slides/SlideRenderer.h"
@@ -321,6 +322,37 @@ private slots:
             painter.setFont(semiBoldFont(result));
             QVERIFY(painter.boundingRect(area, flags, lines.join(u'\n')).height() <= area.height());
         }
+    }
+
+    // Each part drawn alone in its own colour, the other in the background's: the ink of
+    // the verses never reaches the reference line's, whatever the theme's sizes.
+    void versesStayClearOfTheReference_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<int>("verses");
+        for (const Theme& theme : builtInThemes()) {
+            for (int n = 1; n <= 6; ++n)
+                QTest::addRow("%s, %d verses", qPrintable(theme.id), n) << theme << n;
+        }
+    }
+
+    void versesStayClearOfTheReference()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(int, verses);
+        const Slide slide = fixture::scriptureSlide(fixture::johnPassage().mid(0, verses),
+                                                    verses == 1 ? u"John 3:16"_s : u"John 3:16-%1"_s.arg(15 + verses),
+                                                    u"KJV"_s);
+        Theme versesOnly = theme;
+        versesOnly.referenceColor = theme.background;
+        Theme referenceOnly = theme;
+        referenceOnly.verseColor = theme.background;
+        const QRect text = fixture::inkBounds(renderSlideFrame(slide, versesOnly), theme.background.rgb());
+        const QRect reference = fixture::inkBounds(renderSlideFrame(slide, referenceOnly), theme.background.rgb());
+        QVERIFY(!text.isEmpty());
+        QVERIFY(!reference.isEmpty());
+        QVERIFY2(text.bottom() + 12 < reference.top(),
+                 qPrintable(u"verses end at %1, the reference starts at %2"_s.arg(text.bottom()).arg(reference.top())));
     }
 
     void comparesInColumns()

@@ -1,7 +1,12 @@
 // Laying theme objects out: token expansion, the stepped text fit, boxes, auto-place,
 // group placement, drawing order, durations and origin; the lower-third template choice;
 // scene phases, presence and edges; the real text measure.
+#include "RenderFixtures.h"
+
+#include "looks/BuiltInLooks.h"
 #include "looks/LowerThirdPresets.h"
+#include "model/Constants.h"
+#include "model/theme/ThemeContent.h"
 #include "model/motion/MotionPresets.h"
 #include "render/widgets/Fonts.h"
 #include "render/scene/LowerThirdTemplates.h"
@@ -157,6 +162,8 @@ private slots:
     void phases();
     void presenceAndEdges();
     void realMeasure();
+    void scriptureTextsStayApart_data();
+    void scriptureTextsStayApart();
 };
 
 void ThemeLayoutTest::initTestCase()
@@ -633,6 +640,44 @@ void ThemeLayoutTest::realMeasure()
         layoutThemeObjects(templateOf({textObject(u"t"_s, u"{{title}}"_s, {0, 0, 0.5, 0.5})}), {}, titleTokens(text));
     QCOMPARE(laid.objects.size(), 1);
     QVERIFY(laid.objects.first().rect.width() > 0);
+}
+
+void ThemeLayoutTest::scriptureTextsStayApart_data()
+{
+    QTest::addColumn<ContentTemplate>("look");
+    QTest::addColumn<int>("verses");
+    for (const ContentTemplate& look : builtInScriptureLooks()) {
+        for (int n = 1; n <= 6; ++n)
+            QTest::addRow("%s, %d verses", qPrintable(look.name), n) << look << n;
+    }
+}
+
+// A passage longer than the verse box holds at its smallest size grows the box, and the
+// texts the look keeps apart (verse, reference, translation) stay apart on the canvas.
+void ThemeLayoutTest::scriptureTextsStayApart()
+{
+    QFETCH(ContentTemplate, look);
+    QFETCH(int, verses);
+    Slide slide;
+    slide.kind = SlideKind::Scripture;
+    slide.verses = fixture::johnPassage().mid(0, verses);
+    slide.reference = u"John 3:16-%1"_s.arg(15 + verses);
+    slide.translation = u"KJV"_s;
+    const std::optional<ThemeContent> content = contentLowerThirdText(slide, CueKind::Scripture);
+    QVERIFY(content);
+    const ThemeLayout laid = layoutThemeContent(*content, look, std::nullopt);
+    const LaidOutObject* verse = find(laid, kVerseObjectId);
+    const LaidOutObject* reference = find(laid, kReferenceObjectId);
+    QVERIFY(verse && reference);
+    QVERIFY(verse->rect.height() > 0 && reference->rect.height() > 0);
+    for (const LaidOutObject& a : laid.objects) {
+        for (const LaidOutObject& b : laid.objects) {
+            if (&a == &b || a.text.isEmpty() || b.text.isEmpty())
+                continue;
+            QVERIFY2(!a.rect.intersects(b.rect), qPrintable(a.object.id + u" over "_s + b.object.id));
+        }
+    }
+    QVERIFY(laid.topEdge() >= 0 && laid.bottomEdge() <= 1);
 }
 
 QTEST_MAIN(ThemeLayoutTest)

@@ -1,6 +1,7 @@
 #include "PassageFixture.h"
 
 #include "engine/KelvaneEngine.h"
+#include "render/slides/SlideRenderer.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/slides/PassageSlides.h"
 #include "scripture/slides/ScriptureSettings.h"
@@ -534,6 +535,39 @@ private slots:
         QCOMPARE(engine.runningOrder.size(), 2);
         QCOMPARE(engine.liveCueIndex, 1);
         QCOMPARE(changes.size(), 0);
+    }
+
+    // A whole chapter picked at once does not fit one slide even at the smallest size: it
+    // goes on as runs of whole verses, in order, each slide fitting and carrying the
+    // passage; a short passage stays one slide.
+    void passageSplitsWhereItCannotFit()
+    {
+        PassageFixture fixture;
+        const auto bible = fixture.service();
+        KelvaneEngine engine;
+        QList<int> chapter;
+        for (int verse = 1; verse <= 39; ++verse)
+            chapter.append(verse);
+
+        presentPassage(&engine, *bible, u"Romans"_s, 8, chapter, false, true);
+        QCOMPARE(engine.runningOrder.size(), 1);
+        const QList<Slide> slides = engine.runningOrder.first().slides;
+        QVERIFY2(slides.size() >= 2, qPrintable(QString::number(slides.size())));
+        QStringList shown;
+        QSet<QString> ids;
+        for (const Slide& slide : slides) {
+            QVERIFY(scriptureVersesFit(slide, engine.activeTheme));
+            QCOMPARE(slide.reference, u"Romans 8:1-34,36-39"_s);
+            QCOMPARE(slide.translation, u"FIX"_s);
+            ids.insert(slide.id);
+            shown += slide.verses;
+        }
+        QCOMPARE(ids.size(), slides.size());
+        QCOMPARE(shown, buildPassageSlides(*bible, u"Romans"_s, 8, chapter, true).first().verses);
+
+        presentPassage(&engine, *bible, u"Romans"_s, 9, {1, 2, 3}, false, true);
+        QCOMPARE(engine.runningOrder.last().slides.size(), 1);
+        QCOMPARE(engine.runningOrder.last().slides.first().verses.size(), 3);
     }
 
     // Without the label the identity key is the title alone, so another translation's

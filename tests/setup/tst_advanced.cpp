@@ -33,7 +33,7 @@ using ryx::ScreenSetupDialog;
 namespace {
 
 const QString kHeader = u"  ADVANCED — RENDERER · NDI"_s;
-const QString kNotInstalled = u"NDI SDK not installed. Run the NDI install step, then relaunch RYX."_s;
+const QString kNotInstalled = u"NDI SDK not installed. Run the NDI install step, then relaunch Kelvane."_s;
 
 QToolButton* header(ScreenSetupDialog& dialog)
 {

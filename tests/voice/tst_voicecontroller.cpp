@@ -526,7 +526,7 @@ void VoiceControllerTest::failureMessages_data()
                                   << u"The voice-command model could not be loaded."_s;
     QTest::newRow("no microphone")
         << OperatorMicSession::NoMicrophone
-        << u"Microphone permission was denied. Allow RYX in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
+        << u"Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
 }
 
 void VoiceControllerTest::failureMessages()

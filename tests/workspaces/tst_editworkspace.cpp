@@ -403,7 +403,7 @@ private slots:
         for (int i = 0; i < shown.size(); ++i) {
             const Cue& now = page.engine->runningOrder.at(i);
             QCOMPARE(Page::texts(after[i]).mid(0, 2),
-                     (QStringList{now.title, u"custom · %1 slides"_s.arg(now.slides.size())}));
+                     (QStringList{now.title, u"Custom · %1 slides"_s.arg(now.slides.size())}));
             if (shown[i] >= 0)
                 QCOMPARE(after[i], before[shown[i]]);
             else
@@ -427,11 +427,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("slides");
         QTest::addColumn<int>("disabled");
+        QTest::addColumn<int>("slideKind"); // of every slide
         QTest::addColumn<QString>("line");
-        QTest::newRow("song, one of four disabled") << int(CueKind::Song) << 4 << 1 << u"song · 4 slides"_s;
-        QTest::newRow("one slide, no singular") << int(CueKind::Custom) << 1 << -1 << u"custom · 1 slides"_s;
-        QTest::newRow("media shows video") << int(CueKind::Media) << 2 << -1 << u"video · 2 slides"_s;
-        QTest::newRow("lower third") << int(CueKind::LowerThird) << 0 << -1 << u"lowerThird · 0 slides"_s;
+        const int text = int(SlideKind::Text);
+        QTest::newRow("song, one of four disabled") << int(CueKind::Song) << 4 << 1 << text << u"Song · 4 slides"_s;
+        QTest::newRow("one slide") << int(CueKind::Custom) << 1 << -1 << text << u"Custom · 1 slide"_s;
+        QTest::newRow("a picture") << int(CueKind::Media) << 1 << -1 << int(SlideKind::Image) << u"Picture · 1 slide"_s;
+        QTest::newRow("a video") << int(CueKind::Media) << 2 << -1 << int(SlideKind::Video) << u"Video · 2 slides"_s;
+        QTest::newRow("media without a picture") << int(CueKind::Media) << 0 << -1 << text << u"Media · 0 slides"_s;
+        QTest::newRow("lower third") << int(CueKind::LowerThird) << 0 << -1 << text << u"Lower third · 0 slides"_s;
+        QTest::newRow("timer") << int(CueKind::Timer) << 1 << -1 << text << u"Timer · 1 slide"_s;
     }
 
     void detailLine()
@@ -439,9 +444,12 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, slides);
         QFETCH(int, disabled);
+        QFETCH(int, slideKind);
         QFETCH(QString, line);
         Page page(paneltest::freshEngine());
         Cue cue = enginetest::namedCue(0, slides, CueKind(kind));
+        for (Slide& slide : cue.slides)
+            slide.kind = SlideKind(slideKind);
         cue.title = u"<b>Tea & Coffee</b>"_s;
         if (disabled >= 0)
             cue.slides[disabled].disabled = true;

@@ -229,7 +229,7 @@ void LibrarySafetyBanner::setState(State state, const QString& message)
     }
     case State::Restored:
         m_title->setText(tr("RESTORED — RESTART TO LOAD"));
-        m_body->setText(tr("The latest backup is back in place. Restart RYX when you are ready to load it; saving "
+        m_body->setText(tr("The latest backup is back in place. Restart Kelvane when you are ready to load it; saving "
                            "stays paused until then so nothing on screen overwrites it."));
         break;
     case State::NotSaving:

@@ -109,7 +109,7 @@ void RemoteApprovalBanner::rebuild()
         column->addWidget(cardLabel(tr("PHONE REMOTE"), monoFontSpaced(9, 1.5),
                                     u"color:rgba(255,255,255,0.8);background:transparent;border:none;"_s, false));
         // The name comes from the network: shown as typed, never as markup.
-        QLabel* question = cardLabel(tr("Allow ‘%1’ to control RYX?").arg(remoteDeviceLabel(device)), uiFont(12),
+        QLabel* question = cardLabel(tr("Allow ‘%1’ to control Kelvane?").arg(remoteDeviceLabel(device)), uiFont(12),
                                      u"color:white;background:transparent;border:none;"_s, true);
         question->setTextFormat(Qt::PlainText);
         column->addWidget(question);

@@ -52,7 +52,7 @@ SignInPromptOverlay::SignInPromptOverlay(QWidget* parent)
     header->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto* title = new QLabel(tr("Sign in to your RYX account"));
+    auto* title = new QLabel(tr("Sign in to your Kelvane account"));
     QFont titleFont = uiFont(13);
     titleFont.setWeight(QFont::Weight(600));
     title->setFont(titleFont);

@@ -10,12 +10,14 @@
 #include "app/banners/SongSuggestionBanner.h"
 #include "app/shell/CueKindReport.h"
 #include "detection/DetectionController.h"
+#include "detectionsettings/DetectionSettingsDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "panels/output/OutputPanel.h"
 #include "scripture/slides/ScriptureSlide.h"
 #include "services/DetectionQuality.h"
 #include "speech/models/SpeechModels.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStatusBar>
@@ -184,7 +186,7 @@ void ShellWindow::fallBackFromSlowModel()
     settings.setValue(u"detection/turboTooSlow"_s, true);
     settings.setValue(u"detection/modelPath"_s, choice);
     m_detection->reloadBackend();
-    statusBar()->showMessage(tr("This PC fell behind with Large v3 Turbo, so RYX switched to the faster model."),
+    statusBar()->showMessage(tr("This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model."),
                              kModelSwitchMs);
 }
 
@@ -214,6 +216,22 @@ void ShellWindow::reIdentify()
 {
     m_detection->stop(u"re-id"_s);
     m_detection->start();
+}
+
+void ShellWindow::startListening()
+{
+    if (!m_detection || m_detection->isListening())
+        return;
+    if (!m_detection->lacksSpeechModel()) {
+        m_detection->start();
+        return;
+    }
+    setStartButtonListening(false);
+    showPlainMessage(tr("No speech model is set. Choose one in Detection Settings to start listening."));
+    if (auto* action = findChild<QAction*>(u"detectionSettingsAction"_s))
+        action->trigger();
+    if (auto* settings = findChild<DetectionSettingsDialog*>())
+        settings->showModelSection();
 }
 
 } // namespace ryx

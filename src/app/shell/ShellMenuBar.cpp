@@ -5,6 +5,7 @@
 #include "app/shell/DialogOpeners.h"
 #include "app/shell/DocumentsFolderOpener.h"
 #include "app/shell/MenuCommands.h"
+#include "app/shell/TransportKeys.h"
 #include "app/update/UpdateFeed.h"
 #include "app/update/Updater.h"
 #include "detection/DetectionController.h"
@@ -42,6 +43,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -86,7 +88,7 @@ void ShellWindow::buildMenuBar()
     m_exportPresentationAction = add(exports, tr("Presentation…"), u"exportPresentationAction"_s,
                                      key("Ctrl+Shift+E"), [this] { exportPresentation(); });
     exports->addSeparator();
-    m_exportPackageAction = add(exports, tr("Current Service as RYX Playlist…"), u"exportPlaylistAction"_s, {},
+    m_exportPackageAction = add(exports, tr("Current Service as Kelvane Playlist…"), u"exportPlaylistAction"_s, {},
                                 [this] { exportServicePackage(); });
     add(exports, tr("Back Up Library to Documents"), u"backUpLibraryAction"_s, {},
         [this] { backUpLibraryToDocuments(); });
@@ -213,7 +215,7 @@ void ShellWindow::buildMenuBar()
     detection->setObjectName(u"detectionMenu"_s);
     add(detection, tr("Toggle Listening"), u"toggleListeningAction"_s, {}, [this] {
         if (!m_detection->isListening())
-            m_detection->start();
+            startListening();
         else
             m_detection->stop(u"operator: Detection menu"_s);
     });
@@ -318,7 +320,7 @@ void ShellWindow::buildMenuBar()
     help->setObjectName(u"helpMenu"_s);
     add(help, tr("Keyboard Shortcuts"), u"keyboardShortcutsAction"_s,
         QKeySequence::fromString(u"Ctrl+?"_s, QKeySequence::NativeText),
-        [this] { openModal(new CheatSheetDialog(this)); });
+        [this] { openModal(new CheatSheetDialog(shortcutSheet(), this)); });
     add(help, tr("Reveal Whisper Model Folder"), u"revealModelFolderAction"_s, {},
         [] { QDesktopServices::openUrl(QUrl::fromLocalFile(ensureSpeechModelFolder())); });
     m_updater = makeUpdater();
@@ -353,6 +355,51 @@ void ShellWindow::toggleMediaTray()
     m_mediaTray->setVisible(show);
     if (m_mediaTrayDivider)
         m_mediaTrayDivider->setVisible(show);
+}
+
+namespace {
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QRegularExpression(u"&(?!&)"_s));
+}
+
+// The entries of `menu` and its submenus that have a shortcut, as the sheet lists them; an
+// entry of a submenu goes by its path ("Import → File…").
+void addMenuShortcuts(const QMenu* menu, const QString& path, QList<QPair<QString, QString>>& rows)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString text = path + withoutMnemonic(action->text());
+        if (const QMenu* sub = action->menu()) {
+            addMenuShortcuts(sub, text + u" → "_s, rows);
+            continue;
+        }
+        if (!action->shortcut().isEmpty())
+            rows.append({action->shortcut().toString(QKeySequence::NativeText), text});
+    }
+}
+
+} // namespace
+
+QList<ShortcutSection> ShellWindow::shortcutSheet() const
+{
+    QList<ShortcutSection> sections;
+    ShortcutSection transport{tr("Slides and output"), {}};
+    for (const auto& [key, what] : TransportKeys::boundKeys())
+        transport.rows.append({key.toString(QKeySequence::NativeText), what});
+    sections.append(transport);
+    for (const QAction* top : menuBar()->actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu)
+            continue;
+        ShortcutSection section{withoutMnemonic(menu->title()), {}};
+        addMenuShortcuts(menu, QString(), section.rows);
+        if (!section.rows.isEmpty())
+            sections.append(section);
+    }
+    return sections;
 }
 
 } // namespace ryx

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +48,23 @@ double wallNumber(const QSettings& settings, const QString& key)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+// A placed output of an enabled role goes where the settings say, unless it is already
+// there as a window of the operator's making (shown, not full screen, though the settings
+// ask for full screen), which Screen Setup leaves alone.
+template<typename Window>
+bool needsReplacing(Window* window, const QString& role)
+{
+    const Output output = readOutputSettings(role);
+    if (!window->isPlaced() || !output.enabled)
+        return false;
+    const QString assigned = QSettings().value(u"screen/%1Display"_s.arg(role)).toString();
+    const QScreen* on = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+    const bool onAssigned = assigned.isEmpty() || (on && on->name() == assigned);
+    const bool operatorsWindow = window->isVisible() && !window->isFullScreen()
+        && output.fullscreenMode != FullscreenMode::Windowed;
+    return !(onAssigned && operatorsWindow);
+}
+
 } // namespace
 
 void ShellWindow::toggleAudienceOutput()
@@ -67,6 +85,11 @@ void ShellWindow::toggleAudienceOutput()
         m_audienceWindow = new LiveOutputWindow(m_engine, this);
         connect(m_audienceWindow, &LiveOutputWindow::assignedDisplayMissing, m_hotPlugBanner,
                 &HotPlugBanner::addLostDisplay);
+        // Escape on the output closes it without passing here: the toggle follows the window.
+        connect(m_audienceWindow, &LiveOutputWindow::closed, this, [this] {
+            syncOutputWindows();
+            syncOutputToggles();
+        });
     }
     m_audienceWindow->showOnDisplay(nullptr);
     syncOutputWindows();
@@ -95,6 +118,10 @@ void ShellWindow::toggleStageOutput()
         m_stageWindow = new StageDisplayWindow(m_engine, this);
         connect(m_stageWindow, &StageDisplayWindow::assignedDisplayMissing, m_hotPlugBanner,
                 &HotPlugBanner::addLostDisplay);
+        connect(m_stageWindow, &StageDisplayWindow::closed, this, [this] {
+            syncOutputWindows();
+            syncOutputToggles();
+        });
     }
     m_stageWindow->showOnDisplay(nullptr);
     syncOutputWindows();
@@ -219,10 +246,11 @@ void ShellWindow::afterScreenSetup()
 {
     retireProgramNdi();
     // The dialog may have moved a role to another display: the open windows go where the
-    // settings now say before their mirrors and slices are rebuilt.
-    if (m_audienceWindow && m_audienceWindow->isPlaced() && readOutputSettings(audienceRoleName()).enabled)
+    // settings now say before their mirrors and slices are rebuilt. A window the operator
+    // made a window on its own display stays one.
+    if (m_audienceWindow && needsReplacing(m_audienceWindow, audienceRoleName()))
         m_audienceWindow->showOnDisplay(nullptr);
-    if (m_stageWindow && m_stageWindow->isPlaced() && readOutputSettings(stageRoleName()).enabled)
+    if (m_stageWindow && needsReplacing(m_stageWindow, stageRoleName()))
         m_stageWindow->showOnDisplay(nullptr);
     syncOutputWindows();
 }

@@ -99,7 +99,7 @@ void ShellWindow::exportServicePackage()
         + safeFileName(name, QLatin1String(playlistSuffix));
     m_packageExportRunning = true;
     QString target = QFileDialog::getSaveFileName(this, tr("Export Service"), suggested,
-                                                  tr("RYX Playlist (*.ryxPlaylist)"));
+                                                  tr("Kelvane Playlist (*.ryxPlaylist)"));
     if (target.isEmpty()) {
         m_packageExportRunning = false;
         return;
@@ -155,7 +155,7 @@ void ShellWindow::exportPresentation()
         return;
     m_presentationExportRunning = true;
     QString target = QFileDialog::getSaveFileName(this, tr("Export Presentation"), m_engine->serviceName + u".json"_s,
-                                                  u"RYX Presentation (*.json)"_s);
+                                                  u"Kelvane Presentation (*.json)"_s);
     if (target.isEmpty()) {
         m_presentationExportRunning = false;
         return;

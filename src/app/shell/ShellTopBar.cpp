@@ -8,6 +8,7 @@
 #include "app/shell/DialogOpeners.h"
 #include "app/shell/ShellBars.h"
 #include "app/shell/StatusPills.h"
+#include "appcommon/ShortcutTip.h"
 #include "detection/DetectionController.h"
 #include "dialogs/VenuesDialog.h"
 #include "editors/NDIInstallDialog.h"
@@ -23,6 +24,7 @@
 #include "render/widgets/WidgetFactories.h"
 #include "voice/OperatorVoiceController.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +95,28 @@ bool outputBlanked(const KelvaneEngine& engine, const Output& output)
     }
 }
 
+// What a chip says: for a window on a display, the screen it carries (AUD, STG), so the two
+// placeholders of a new library read AUD and STG rather than their kind twice; for a feed
+// (NDI, SDI, Spout) and for a window no screen uses, its kind.
+QString chipLetters(const KelvaneEngine& engine, const Output& output)
+{
+    const bool window = output.kind == OutputKind::Hdmi || output.kind == OutputKind::Placeholder;
+    if (const Screen* screen = window ? screenCarryingOutput(engine.screenModel, output.id) : nullptr) {
+        switch (screen->role) {
+        case ScreenRole::Stage:
+            return QCoreApplication::translate("ShellWindow", "STG");
+        case ScreenRole::Multiview:
+            return QCoreApplication::translate("ShellWindow", "MUL");
+        case ScreenRole::Confidence:
+            return QCoreApplication::translate("ShellWindow", "CNF");
+        case ScreenRole::Audience:
+            break;
+        }
+        return QCoreApplication::translate("ShellWindow", "AUD");
+    }
+    return outputKindKey(int(output.kind)).left(3).toUpper();
+}
+
 } // namespace
 
 QWidget* ShellWindow::buildTopStatusBar()
@@ -103,7 +127,7 @@ QWidget* ShellWindow::buildTopStatusBar()
     auto* brandDot = new QLabel(u"●"_s);
     brandDot->setStyleSheet(u"color:%1;font-size:10px;"_s.arg(u"#C8102E"_s));
     layout->addWidget(brandDot);
-    auto* wordmark = new QLabel(u"ryx"_s);
+    auto* wordmark = new QLabel(u"kelvane"_s);
     wordmark->setFont(semiBoldFont(16));
     wordmark->setStyleSheet(u"color:white;"_s);
     layout->addWidget(wordmark);
@@ -164,7 +188,7 @@ QWidget* ShellWindow::buildVenuePill()
     const QColor dim(255, 255, 255, 102);
     pill->layout()->addWidget(makeIconLabel(u"building.columns"_s, dim));
     pill->layout()->addWidget(makeMonoLabel(tr("NO VENUE"), 9, 1, dim));
-    pill->setToolTip(tr("Pick a venue (⌘⇧V)"));
+    pill->setToolTip(shortcutTip(tr("Pick a venue"), QKeySequence(u"Ctrl+Shift+V"_s)));
     installPillClick(pill)->onClick = [this] {
         VenuesDialog venues(this);
         venues.exec();
@@ -286,7 +310,7 @@ void ShellWindow::refreshOutputHealthPill()
             else
                 chip.state = outputBlanked(*m_engine, output) ? 1 : 0;
         }
-        chip.letters = outputKindKey(int(output.kind)).left(3).toUpper();
+        chip.letters = chipLetters(*m_engine, output);
         lines.append(output.name.isEmpty() ? chip.letters : output.name);
         chips.append(chip);
     }
@@ -364,7 +388,7 @@ QWidget* ShellWindow::buildListenPill()
         if (!m_detection)
             return;
         if (!m_detection->isListening())
-            m_detection->start();
+            startListening();
         else
             m_detection->stop(u"operator: status pill"_s);
     };
@@ -466,7 +490,7 @@ void ShellWindow::refreshOpMicPill()
         if (session->lastFailure == OperatorMicSession::NoMicrophone) {
             colour = QColor(245, 158, 11, 255);
             caption = tr("MIC DENIED");
-            tip = tr("Microphone permission was denied. Allow RYX in Windows Settings ▸ Privacy & security ▸ "
+            tip = tr("Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ "
                      "Microphone.");
         } else {
             colour = QColor(255, 255, 255, 115);

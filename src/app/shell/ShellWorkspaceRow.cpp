@@ -139,7 +139,7 @@ QWidget* ShellWindow::buildWorkspaceTabs()
     setLivePillActive(m_detection && m_detection->isListening());
 
     m_modelNotice = makeMonoLabel(tr("Preparing speech model…"), 10, 1, QColor(255, 255, 255, 153));
-    m_modelNotice->setToolTip(tr("RYX is loading its speech model so detection is ready when you start listening."));
+    m_modelNotice->setToolTip(tr("Kelvane is loading its speech model so detection is ready when you start listening."));
     m_modelNotice->hide();
     layout->addWidget(m_modelNotice);
 
@@ -215,7 +215,7 @@ void ShellWindow::onStartToggled(bool checked)
     if (!m_detection)
         return;
     if (checked)
-        m_detection->start();
+        startListening();
     else
         m_detection->stop(u"operator: START button"_s);
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -137,6 +138,21 @@ bool TransportKeys::handleKeyPress(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+QList<QPair<QKeySequence, QString>> TransportKeys::boundKeys()
+{
+    return {
+        {QKeySequence(Qt::Key_Right), tr("Next slide, or next verse of a scripture cue")},
+        {QKeySequence(Qt::Key_PageDown), tr("Next slide, or next verse of a scripture cue")},
+        {QKeySequence(Qt::Key_Left), tr("Previous slide, or previous verse of a scripture cue")},
+        {QKeySequence(Qt::Key_PageUp), tr("Previous slide, or previous verse of a scripture cue")},
+        {QKeySequence(Qt::Key_Down), tr("Slide row below")},
+        {QKeySequence(Qt::Key_Up), tr("Slide row above")},
+        {QKeySequence(Qt::Key_B), tr("Blank or show the output")},
+        {QKeySequence(Qt::Key_Space), tr("Play or pause a live video")},
+        {QKeySequence(Qt::Key_Delete), tr("Delete the selection")},
+    };
 }
 
 } // namespace ryx

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QString>
 
 class QKeyEvent;
 
@@ -24,6 +28,9 @@ public:
 
     // True when the event was consumed.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The keys handled here and what each does, for the shortcut sheet.
+    static QList<QPair<QKeySequence, QString>> boundKeys();
 
 private:
     bool handleKeyPress(const QKeyEvent& key);

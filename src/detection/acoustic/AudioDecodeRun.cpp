@@ -63,7 +63,7 @@ void AudioDecodeRun::deliver(const QAudioBuffer& buffer)
         return;
     case QAudioFormat::Unknown:
         if (m_formatError.isEmpty())
-            m_formatError = QCoreApplication::translate("ryx", "RYX could not identify this file's audio format.");
+            m_formatError = QCoreApplication::translate("ryx", "Kelvane could not identify this file's audio format.");
         return;
     default:
         if (m_formatError.isEmpty())

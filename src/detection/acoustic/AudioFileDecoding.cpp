@@ -84,7 +84,7 @@ bool judge(AudioDecodeRun& run, int& sampleRate, QString* error)
         if (!run.formatError().isEmpty())
             return fail(text("%1 Converting it to WAV or MP3 will work.").arg(run.formatError()));
         if (samples.empty())
-            return fail(run.finished() ? text("That file holds no audio RYX can read.")
+            return fail(run.finished() ? text("That file holds no audio Kelvane can read.")
                                        : text("That file could not be decoded."));
         sampleRate = run.sampleRate() > 0 ? run.sampleRate() : 8000;
         return true;

@@ -18,10 +18,10 @@ QString DocumentError::text() const
 {
     switch (kind) {
     case NotADocument:
-        return QCoreApplication::translate("ryx::DocumentError", "“%1” isn't an RYX file.").arg(detail);
+        return QCoreApplication::translate("ryx::DocumentError", "“%1” isn't a Kelvane file.").arg(detail);
     case NewerVersion:
         return QCoreApplication::translate("ryx::DocumentError",
-                                           "This file was made by a newer RYX (format %1). Update RYX to open it.")
+                                           "This file was made by a newer Kelvane (format %1). Update Kelvane to open it.")
             .arg(version);
     case PackageFailed:
         return QCoreApplication::translate("ryx::DocumentError", "Couldn't read or write the package: %1").arg(detail);

@@ -16,7 +16,7 @@ namespace ryx {
 
 namespace {
 
-const QString kRuntimeNotFound = u"NDI runtime not found — install NDI, then relaunch RYX."_s;
+const QString kRuntimeNotFound = u"NDI runtime not found — install NDI, then relaunch Kelvane."_s;
 const QString kSenderNotCreated = u"NDI sender could not be created."_s;
 const QString kStopTimedOut = u"NDI sender did not stop cleanly; left running to avoid a crash."_s;
 constexpr int kStopWaitMs = 5000;

@@ -71,7 +71,7 @@ LiveOutputWindow::LiveOutputWindow(KelvaneEngine* engine, QWidget* parent, const
     , m_engine(engine)
     , m_outputId(outputId.isEmpty() ? u"audience"_s : outputId)
 {
-    setWindowTitle(tr("RYX Output"));
+    setWindowTitle(tr("Kelvane Output"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(u"background:#000;"_s);
 
@@ -290,6 +290,9 @@ void LiveOutputWindow::applyOutputConfig()
     if (!isVisible())
         return;
     const bool windowed = output.fullscreenMode == FullscreenMode::Windowed;
+    if (windowed == m_shownWindowed)
+        return;
+    m_shownWindowed = windowed;
     if (!windowed && !isFullScreen())
         showFullScreen();
     else if (windowed && isFullScreen())
@@ -338,6 +341,7 @@ void LiveOutputWindow::showOnDisplay(QScreen* screen)
     }
 
     const Output output = readOutputSettings(m_outputId);
+    m_shownWindowed = output.fullscreenMode == FullscreenMode::Windowed;
     if (assigned.isEmpty() || output.fullscreenMode == FullscreenMode::Windowed) {
         m_holdsKeepAwake = false;
         showNormal();
@@ -399,9 +403,11 @@ void LiveOutputWindow::resizeEvent(QResizeEvent* event)
 
 void LiveOutputWindow::closeEvent(QCloseEvent* event)
 {
-    m_placed = false;
+    const bool wasPlaced = std::exchange(m_placed, false);
     setKeepAwakeHeld(false);
     QWidget::closeEvent(event);
+    if (wasPlaced)
+        emit closed();
 }
 
 void LiveOutputWindow::showEvent(QShowEvent* event)

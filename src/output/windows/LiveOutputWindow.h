@@ -57,6 +57,8 @@ public slots:
 
 signals:
     void assignedDisplayMissing(const QString& displayName);
+    // The window closed itself (Escape) or was closed; it is no longer placed.
+    void closed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,6 +94,10 @@ private:
     LiveCanvasFeed m_feed;
     bool m_showingLiveVideo = false;
     bool m_placed = false;
+    // Whether the settings asked for a window when this window was last placed: a change
+    // of the setting switches the window, a settings save that keeps it leaves the window
+    // as the operator left it.
+    bool m_shownWindowed = false;
     WallSlice m_wallSlice;
     bool m_holdsKeepAwake = false;
 };

@@ -114,7 +114,7 @@ StageDisplayWindow::StageDisplayWindow(KelvaneEngine* engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_engine(engine)
 {
-    setWindowTitle(tr("RYX Stage Display"));
+    setWindowTitle(tr("Kelvane Stage Display"));
     setStyleSheet(u"background:#000;"_s);
     reloadLayout();
 
@@ -663,9 +663,11 @@ void StageDisplayWindow::hideEvent(QHideEvent* event)
 
 void StageDisplayWindow::closeEvent(QCloseEvent* event)
 {
-    m_placed = false;
+    const bool wasPlaced = std::exchange(m_placed, false);
     KeepAwake::shared().setHeld(keepAwakeReason(), false);
     QWidget::closeEvent(event);
+    if (wasPlaced)
+        emit closed();
 }
 
 void StageDisplayWindow::keyPressEvent(QKeyEvent* event)

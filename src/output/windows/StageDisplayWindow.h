@@ -50,6 +50,8 @@ public:
 
 signals:
     void assignedDisplayMissing(const QString& displayName);
+    // The window closed itself (Escape) or was closed; it is no longer placed.
+    void closed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

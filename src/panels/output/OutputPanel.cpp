@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -181,7 +182,9 @@ QWidget* OutputPanel::buildZonesSection()
     header->addWidget(makePanelCaption(tr("0 zones"), 9, 1, panelWhite(115), false));
     layout->addLayout(header);
     layout->addWidget(makePanelCaption(
-        tr("No zones yet. Open Venues (⌘⇧V), Initialize a room model, Add Zone, then Switch to this venue."), 11,
+        tr("No zones yet. Open Output → Venues… (%1), Initialize a room model, Add Zone, then Switch to this venue.")
+            .arg(QKeySequence(u"Ctrl+Shift+V"_s).toString(QKeySequence::NativeText)),
+        11,
         0, QColor(255, 255, 255, 140), true));
     layout->addStretch(1);
     return page;

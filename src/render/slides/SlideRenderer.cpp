@@ -30,6 +30,8 @@ const QRectF kCanvas(0, 0, 1920, 1080);
 const QRectF kTextArea(96, 108, 1728, 864);
 const QRectF kSectionLabelRect(96, 43.2, 1728, 40);
 constexpr double kColumnGap = 48;
+// Between the last line of the verses and the reference line below them.
+constexpr double kReferenceGap = 24;
 constexpr double kClassicFloor = 20;
 // No line above this size fits the classic text area (864 px high), so starting the
 // shrink here (keeping the parity of the size) draws what starting higher would.
@@ -176,16 +178,53 @@ bool isClassicCompare(const Slide& slide)
     return slide.verses.size() >= 2 && slide.translation.contains(kCompareLabelSeparator);
 }
 
+// The reference line's own box, low on the canvas; empty without a reference line.
+QRectF classicReferenceBox(const QFont& font, QPaintDevice* device)
+{
+    const double h = QFontMetricsF(font, device).lineSpacing();
+    const double y = std::min(0.86 * 1080, 1080 - (h + 8) - 0.5 * 108);
+    return {96, y, 1728, h + 8};
+}
+
+QFont classicReferenceFont(const Theme& theme)
+{
+    const int px = themePixels(theme.referenceFontSize);
+    return sized(semiBoldFont(px), px);
+}
+
+// The verses are fitted to the text area above the reference line, so however many
+// verses a slide holds they never run into it.
+QRectF classicVersesArea(const Slide& slide, const Theme& theme, QPaintDevice* device)
+{
+    QRectF area = kTextArea;
+    if (!scriptureReferenceLine(slide).isEmpty()) {
+        const QRectF reference = classicReferenceBox(classicReferenceFont(theme), device);
+        area.setBottom(std::max(area.top() + 1, reference.top() - kReferenceGap));
+    }
+    return area;
+}
+
+int classicVersesFlags(const Theme& theme)
+{
+    return Qt::TextWordWrap | Qt::AlignVCenter | alignmentFlag(theme.scriptureAlign);
+}
+
 void paintClassicScripture(QPainter& painter, const Slide& slide, const Theme& theme)
 {
-    drawFittedLines(painter, kTextArea, slide.verses, theme.verseColor, theme.verseFontSize, theme.scriptureAlign);
-    const int px = themePixels(theme.referenceFontSize);
-    const QFont font = sized(semiBoldFont(px), px);
-    painter.setFont(font);
-    painter.setPen(theme.referenceColor);
-    const double h = QFontMetricsF(font).lineSpacing();
-    const double y = std::min(0.86 * 1080, 1080 - (h + 8) - 0.5 * 108);
-    painter.drawText(QRectF(96, y, 1728, h + 8), Qt::AlignCenter, scriptureReferenceLine(slide));
+    const QString referenceLine = scriptureReferenceLine(slide);
+    if (!referenceLine.isEmpty()) {
+        const QFont font = classicReferenceFont(theme);
+        painter.setFont(font);
+        painter.setPen(theme.referenceColor);
+        painter.drawText(classicReferenceBox(font, painter.device()), Qt::AlignCenter, referenceLine);
+    }
+    // What does not fit even at the smallest size is cut at the area's edge rather than
+    // drawn over the reference; the passage builder splits such passages onto more slides.
+    const QRectF area = classicVersesArea(slide, theme, painter.device());
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    drawFittedLines(painter, area, slide.verses, theme.verseColor, theme.verseFontSize, theme.scriptureAlign);
+    painter.restore();
 }
 
 void paintMediaSlide(QPainter& painter, const Slide& slide)
@@ -288,6 +327,23 @@ int fittedLinesPixelSize(QPainter& painter, const QRectF& area, const QString& t
         (fitsAt(mid) ? fits : tooBig) = mid;
     }
     return themePixels(s - 2.0 * fits);
+}
+
+bool scriptureVersesFit(const Slide& slide, const Theme& theme)
+{
+    if (slide.kind != SlideKind::Scripture || slide.verses.isEmpty() || !contentTemplateObjects(theme, slide).isEmpty()
+        || isClassicCompare(slide))
+        return true;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    const QRectF area = classicVersesArea(slide, theme, &scratch);
+    const QString text = slide.verses.join(u'\n');
+    const int flags = classicVersesFlags(theme);
+    painter.setFont(semiBoldFont(themePixels(theme.verseFontSize)));
+    const int px = fittedLinesPixelSize(painter, area, text, flags, theme.verseFontSize);
+    painter.setFont(sized(painter.font(), px));
+    const QRectF bounds = painter.boundingRect(area, flags, text);
+    return bounds.height() <= area.height() && bounds.width() <= area.width();
 }
 
 void drawFittedLines(QPainter& painter, const QRectF& area, const QStringList& lines, const QColor& color, double size,

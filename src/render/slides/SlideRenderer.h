@@ -40,6 +40,11 @@ void drawFittedLines(QPainter& painter, const QRectF& area, const QStringList& l
 // The pixel size drawFittedLines draws at, in the painter's current font.
 int fittedLinesPixelSize(QPainter& painter, const QRectF& area, const QString& text, int flags, double size);
 
+// Whether a scripture slide's verses fit the classic text area above its reference line
+// at the theme's size or, shrunk, at the smallest size; true for slides the classic
+// layout does not draw (template objects, translations side by side).
+bool scriptureVersesFit(const Slide& slide, const Theme& theme);
+
 // Translations side by side under the reference, one labelled column per verse text.
 void paintCompareLayout(QPainter& painter, const QRectF& area, const Slide& slide, const Theme& theme);
 

@@ -91,9 +91,9 @@ QLabel* makeHintLabel(const QString& text)
     return label;
 }
 
-QLabel* makeUnavailableNote(const QString& featureText)
+QLabel* makeUnavailableNote(const QString& sentence)
 {
-    auto* label = new QLabel(QCoreApplication::translate("DialogChrome", "Not built on Windows yet — ") + featureText);
+    auto* label = new QLabel(sentence);
     label->setFont(uiFont(10));
     label->setWordWrap(true);
     label->setStyleSheet(u"color:rgba(255,186,84,0.75);"_s);

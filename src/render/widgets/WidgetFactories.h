@@ -41,9 +41,9 @@ QLabel* makeCaptionLabel(const QString& text, int pixelSize, const QColor& color
 QLabel* makeEditorLabel(const QString& text, int pixelSize, const QColor& color, bool wordWrap);
 // A word-wrapped hint under a control: uiFont 10 px, white at 0.45.
 QLabel* makeHintLabel(const QString& text);
-// An amber note for a feature this build lacks: "Not built on Windows yet — " and the
-// feature text, word-wrapped, uiFont 10 px.
-QLabel* makeUnavailableNote(const QString& featureText);
+// An amber note saying, in one plain sentence, what is not available; word-wrapped,
+// uiFont 10 px.
+QLabel* makeUnavailableNote(const QString& sentence);
 // The small capital caption over each group of an editor dialog: mono, 9 px, in the accent.
 QLabel* makeSectionHeading(const QString& text);
 // The small capital caption over a form field: mono, 9 px, spacing 1.5, white at 128.

@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
+#include "render/slides/SlideRenderer.h"
 #include "scripture/bible/BibleService.h"
 #include "scripture/slides/ScriptureSettings.h"
 #include "scripture/slides/ScriptureText.h"
@@ -101,6 +102,48 @@ QList<Slide> slidesOf(BibleService& bible, const QString& book, int chapter,
     return slides;
 }
 
+// A slide whose verses do not fit the theme even at the smallest size goes on as several:
+// runs of whole verses while they fit, and a verse too long alone cut at the slide length,
+// each keeping the slide's reference and translation, so nothing is drawn over anything.
+QList<Slide> splitToFit(const QList<Slide>& slides, const Theme& theme)
+{
+    QList<Slide> out;
+    for (const Slide& slide : slides) {
+        if (scriptureVersesFit(slide, theme)) {
+            out.append(slide);
+            continue;
+        }
+        const auto withVerses = [&slide](QStringList verses) {
+            Slide piece = slide;
+            piece.id = Slide().id;
+            piece.verses = std::move(verses);
+            return piece;
+        };
+        QStringList run;
+        const auto flush = [&] {
+            if (!run.isEmpty())
+                out.append(withVerses(std::exchange(run, {})));
+        };
+        for (const QString& line : slide.verses) {
+            QStringList longer = run;
+            longer.append(line);
+            if (scriptureVersesFit(withVerses(longer), theme)) {
+                run = std::move(longer);
+                continue;
+            }
+            flush();
+            if (scriptureVersesFit(withVerses({line}), theme)) {
+                run = {line};
+                continue;
+            }
+            for (const QString& piece : splitVerseText(line, splitLength()))
+                out.append(withVerses({piece}));
+        }
+        flush();
+    }
+    return out;
+}
+
 } // namespace
 
 QList<Slide> buildPassageSlides(BibleService& bible, const QString& book, int chapter,
@@ -117,7 +160,7 @@ void presentPassage(KelvaneEngine* engine, BibleService& bible, const QString& b
     if (!engine || book.isEmpty() || verses.isEmpty())
         return;
     const QList<KeptVerse> kept = keptVerses(bible, book, chapter, verses);
-    QList<Slide> slides = slidesOf(bible, book, chapter, kept, singleGroup);
+    QList<Slide> slides = splitToFit(slidesOf(bible, book, chapter, kept, singleGroup), engine->activeTheme);
     if (slides.isEmpty())
         return;
     // Titled by the verses shown: requested ones that do not exist would skew the identity

@@ -103,7 +103,7 @@ void CuePlanWorkspace::openScheduleDialog()
     }
     layout->addLayout(form);
 
-    auto* note = new QLabel(tr("RYX will take this order of service On Air automatically at the chosen time."));
+    auto* note = new QLabel(tr("Kelvane will take this order of service On Air automatically at the chosen time."));
     note->setWordWrap(true);
     note->setFont(uiFont(11));
     note->setStyleSheet(u"color:rgba(255,255,255,0.5);"_s);

@@ -1,5 +1,6 @@
 #include "workspaces/cueplan/CuePlanWorkspace.h"
 
+#include "appcommon/ShortcutTip.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/navigation/SlideNavigation.h"
 #include "engine/runningorder/ServiceScheduler.h"
@@ -140,12 +141,15 @@ CuePlanWorkspace::CuePlanWorkspace(KelvaneEngine* engine, QWidget* parent)
     goOnAirButton->setIconSize(QSize(13, 13));
     goOnAirButton->setText(tr("GO ON AIR"));
     goOnAirButton->setFont(monoFontSpaced(12, 1));
-    goOnAirButton->setToolTip(tr("Take the order of service live from the top (⌘⌃G)"));
+    goOnAirButton->setToolTip(
+        shortcutTip(tr("Take the order of service live from the top"), QKeySequence(u"Ctrl+Meta+G"_s)));
     goOnAirButton->setStyleSheet(u"QToolButton#GoOnAir{background:%1;color:white;border:none;border-radius:6px;"
                                  u"padding:6px 14px;} QToolButton#GoOnAir:hover{background:%2;}"_s.arg(
                                      kRed.name(), kHoverRed.name()));
-    holdButton = makePillButton(tr("HOLD"), tr("Hold / resume — suspends auto-advance (⌘⌃H)"));
-    endButton = makePillButton(tr("END SERVICE"), tr("Clear the live output, back to pre-service (⌘⌃E)"));
+    holdButton = makePillButton(
+        tr("HOLD"), shortcutTip(tr("Hold / resume — suspends auto-advance"), QKeySequence(u"Ctrl+Meta+H"_s)));
+    endButton = makePillButton(tr("END SERVICE"), shortcutTip(tr("Clear the live output, back to pre-service"),
+                                                              QKeySequence(u"Ctrl+Meta+E"_s)));
     itemCountLabel = new QLabel;
     itemCountLabel->setTextFormat(Qt::PlainText);
     itemCountLabel->setFont(uiFont(12));

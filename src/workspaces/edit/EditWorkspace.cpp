@@ -4,7 +4,6 @@
 #include "engine/KelvaneEngine.h"
 #include "model/ColorText.h"
 #include "model/JsonRead.h"
-#include "model/service/CueNames.h"
 #include "model/service/TextSlide.h"
 #include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
@@ -12,6 +11,7 @@
 #include "render/widgets/WidgetFactories.h"
 #include "workspaces/edit/CueKindIcon.h"
 #include "workspaces/edit/CueLabelColors.h"
+#include "workspaces/edit/ShownCueWords.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -234,6 +234,7 @@ EditWorkspace::CueRowLook EditWorkspace::cueRowLook(int position) const
     look.cueId = cue.id;
     look.title = cue.title;
     look.kind = static_cast<int>(cue.kind);
+    look.kindText = shownCueKind(cue);
     look.slides = cue.slides.size();
     look.labelColor = cue.labelColor;
     look.selected = cue.id == selectedCueId;
@@ -278,7 +279,7 @@ EditWorkspace::CueRowView EditWorkspace::makeCueRow(const CueRowLook& look, bool
     text->addWidget(title);
     auto* detail = new QLabel(row);
     detail->setObjectName(u"CueDetail"_s);
-    setPlainLabelText(detail, tr("%1 · %2 slides").arg(cueKindName(CueKind(look.kind))).arg(look.slides));
+    setPlainLabelText(detail, tr("%1 · %2").arg(look.kindText, slideCountText(look.slides)));
     detail->setFont(monoFont(9));
     text->addWidget(detail);
     layout->addLayout(text, 1);

@@ -56,6 +56,7 @@ private:
         QString cueId;
         QString title;
         int kind = 0;
+        QString kindText;
         qsizetype slides = 0;
         QString labelColor;
         bool selected = false;

@@ -3,7 +3,6 @@
 #include "editors/ReflowEditorDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenResolution.h"
-#include "model/service/CueNames.h"
 #include "model/theme/Theme.h"
 #include "model/theme/ThemeContent.h"
 #include "panels/PanelWidgets.h"
@@ -14,6 +13,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 #include "workspaces/edit/CueKindIcon.h"
+#include "workspaces/edit/ShownCueWords.h"
 #include "workspaces/edit/SlideEditDialog.h"
 #include "workspaces/edit/SlideGridDialog.h"
 #include "workspaces/edit/SlideSummary.h"
@@ -250,7 +250,8 @@ QWidget* EditWorkspace::makeDetailHeader(const QString& cueId, const QString& ti
     titleLabel->setFont(semiBoldFont(18));
     titleLabel->setStyleSheet(u"color:white;"_s);
     headerRow->addWidget(titleLabel);
-    headerRow->addWidget(makeMonoCaption(cueKindName(CueKind(kind)).toUpper(), 9, 1.5, kQuietCaption));
+    const Cue* cue = engine->cueById(cueId);
+    headerRow->addWidget(makeMonoCaption(cue ? shownCueKind(*cue).toUpper() : QString(), 9, 1.5, kQuietCaption));
     headerRow->addStretch();
     // The dialogs open once control is back in the event loop, so no button of the pane
     // they may rebuild is on the stack while they run.
