@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 #include <vector>
 
@@ -310,8 +311,10 @@ std::optional<ChapterVerse> ScriptureReferenceFinder::parseVerseKeywordForm(cons
             form.endVerse = endVerse;
     } else if (tokens.has(verseWord + 3) && kVersePhraseRangeWords.contains(tokens.at(verseWord + 2))) {
         const std::optional<int> endVerse = parseNumberPhrase(tokens.at(verseWord + 3));
+        // No chapter runs past the last verse: a spoken or typed end beyond it is cut there
+        // (the hyphen form above is held to three digits by its pattern).
         if (endVerse && *endVerse >= *verse)
-            form.endVerse = endVerse;
+            form.endVerse = std::min(*endVerse, kLastVerse);
     }
     return form;
 }
