@@ -3,6 +3,7 @@
 // that save, the arrangements under random edits, and the cues it must leave alone.
 #include "editors/ReflowEditorDialog.h"
 
+#include "ReflowTestSupport.h"
 #include "engine/EngineTestSupport.h"
 
 #include <QElapsedTimer>
@@ -23,17 +24,10 @@ using namespace ryx;
 
 namespace {
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QList<QPlainTextEdit*> texts(QWidget* dialog)
-{
-    settle();
-    return dialog->findChildren<QPlainTextEdit*>();
-}
+using reflowtest::settle;
+using reflowtest::shown;
+using reflowtest::texts;
+using reflowtest::typeAtEnd;
 
 QList<QLineEdit*> labels(QWidget* dialog)
 {
@@ -57,28 +51,6 @@ QPushButton* button(QWidget* dialog, const QString& text)
         if (each->text() == text)
             return each;
     return nullptr;
-}
-
-// Types at the end of the editor's text; a line feed is the Return key.
-void typeAtEnd(QPlainTextEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->moveCursor(QTextCursor::End);
-    const QStringList parts = text.split(u'\n');
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(edit, Qt::Key_Return);
-        QTest::keyClicks(edit, parts.at(i));
-    }
-}
-
-// "label: line|line" per slide.
-QStringList shown(const Cue& cue)
-{
-    QStringList out;
-    for (const Slide& slide : cue.slides)
-        out.append(slide.sectionLabel + u": "_s + slide.lines.join(u'|'));
-    return out;
 }
 
 Slide textSlide(const QString& label, const QStringList& lines)
