@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
+#include "model/service/SlideMatch.h"
 #include "model/service/TextSlide.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
@@ -27,27 +28,6 @@ namespace ryx {
 namespace {
 
 constexpr int kSavePauseMs = 400;
-
-// The same slides in the same order: ids and everything drawn.
-bool sameSlides(const QList<Slide>& a, const QList<Slide>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].id != b[i].id || !drawsAlike(a[i], b[i]))
-            return false;
-    }
-    return true;
-}
-
-const Slide* slideWithId(const QList<Slide>& slides, const QString& id)
-{
-    for (const Slide& slide : slides) {
-        if (slide.id == id)
-            return &slide;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -218,27 +198,8 @@ void ReflowEditorDialog::mergeSlides(const QList<Slide>& current)
         if (now.label != row.openedLabel || now.text != row.openedText)
             edited.insert(row.slideId, now);
     }
-    // Which slide the dialog saw each current one was: the same id, or, for a cue rebuilt
-    // with new ids (a song saved elsewhere), the next unclaimed one that draws alike.
-    QHash<QString, QString> seenIdOf;
-    QSet<QString> claimed;
-    for (const Slide& slide : current) {
-        if (slideWithId(m_seenSlides, slide.id) && !claimed.contains(slide.id)) {
-            seenIdOf.insert(slide.id, slide.id);
-            claimed.insert(slide.id);
-        }
-    }
-    for (const Slide& slide : current) {
-        if (seenIdOf.contains(slide.id))
-            continue;
-        for (const Slide& seen : std::as_const(m_seenSlides)) {
-            if (!claimed.contains(seen.id) && !slideWithId(current, seen.id) && drawsAlike(seen, slide)) {
-                seenIdOf.insert(slide.id, seen.id);
-                claimed.insert(seen.id);
-                break;
-            }
-        }
-    }
+    // Which slide the dialog saw each current one was.
+    const QHash<QString, QString> seenIdOf = matchSeenSlides(m_seenSlides, current);
     // Untouched by the other change: the slide the dialog saw, drawn alike.
     const auto untouchedElsewhere = [&](const Slide& slide) {
         const Slide* seen = slideWithId(m_seenSlides, seenIdOf.value(slide.id));
