@@ -1,6 +1,7 @@
 #include "app/ProgramStart.h"
 
 #include "app/Appearance.h"
+#include "app/LibraryClaim.h"
 #include "app/ShellWindow.h"
 #include "app/SingleInstance.h"
 #include "render/widgets/UiLanguage.h"
@@ -12,14 +13,12 @@
 #include "speech/cloud/CloudSpeechKey.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -89,26 +88,6 @@ void migrateSettings()
     settings.remove(u"prefs/usageMetrics"_s);
 }
 
-enum class LibraryClaim { Taken, HandedOff, Busy };
-
-// One process per library: the lock sits beside the database and is held to the end. A
-// holder that is still starting or hangs gets the hand-off retried until it answers.
-LibraryClaim claimLibrary(QLockFile& lock, const QStringList& files)
-{
-    lock.setStaleLockTime(0); // only a dead holder's lock is taken over
-    if (lock.tryLock(0))
-        return LibraryClaim::Taken;
-    QDeadlineTimer deadline(kBusyGiveUpMs);
-    while (!deadline.hasExpired()) {
-        QThread::msleep(kBusyRetryMs);
-        if (SingleInstance::sendToRunning(files, kBusyRetryMs))
-            return LibraryClaim::HandedOff;
-        if (lock.tryLock(0))
-            return LibraryClaim::Taken;
-    }
-    return LibraryClaim::Busy;
-}
-
 } // namespace
 
 int runProgram(int& argc, char** argv)
@@ -142,22 +121,20 @@ int runProgram(int& argc, char** argv)
     // Before any window, and before the wait for a busy library so its message is translated.
     installUiLanguage(resolveUiLanguage(savedUiLanguage()));
     QLockFile libraryLock(Store::defaultDatabasePath() + u".lock"_s);
-    const LibraryClaim claim = claimLibrary(libraryLock, *files);
+    const LibraryClaim claim = LibraryClaim::claim(
+        libraryLock, [&files] { return SingleInstance::sendToRunning(*files, kBusyRetryMs); }, kBusyRetryMs,
+        kBusyGiveUpMs);
     // After the blocking waits, so a signal during them still ends the launch at once.
     auto signalNotifier = closeOnTerminationSignals();
-    switch (claim) {
-    case LibraryClaim::HandedOff:
+    switch (claim.outcome) {
+    case LibraryClaim::Outcome::HandedOff:
         return 0;
-    case LibraryClaim::Busy: {
-        const QString message = QApplication::translate(
-            "ryx::ProgramStart",
-            "Kelvane is already running with this library but does not respond. "
-            "Close it or wait until it responds, then start Kelvane again.");
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        QMessageBox::critical(nullptr, u"Kelvane"_s, message);
+    case LibraryClaim::Outcome::Busy:
+    case LibraryClaim::Outcome::CannotLock:
+        std::fprintf(stderr, "%s\n", qPrintable(claim.message));
+        QMessageBox::critical(nullptr, u"Kelvane"_s, claim.message);
         return 1;
-    }
-    case LibraryClaim::Taken:
+    case LibraryClaim::Outcome::Taken:
         break;
     }
 

@@ -178,11 +178,16 @@ bool DetectionController::updateSongLock(const QString& text, const QDateTime& t
         const int j = indexOfSong(engine->songs, suggestion.librarySongId);
         if (j < 0)
             return false;
-        engine->addSongToService(j);
+        // The matcher's profile still names the song as a library one until it is rebuilt:
+        // a second confirm finds the cue added by the first, and adds and logs nothing.
+        const bool inService = indexOfCue(engine->runningOrder, suggestion.librarySongId) >= 0;
+        if (!inService)
+            engine->addSongToService(j);
         i = indexOfCue(engine->runningOrder, suggestion.librarySongId);
         if (i < 0)
             return false;
-        appendDetectionLog(detectionlog::songIdAddedFromLibrary(engine->runningOrder.at(i).title));
+        if (!inService)
+            appendDetectionLog(detectionlog::songIdAddedFromLibrary(engine->runningOrder.at(i).title));
     }
 
     lockedCue = i;

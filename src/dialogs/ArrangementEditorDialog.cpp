@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "model/ColorText.h"
+#include "model/service/SlideMatch.h"
 #include "panels/PanelColors.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
@@ -266,6 +267,16 @@ ArrangementEditorDialog::ArrangementEditorDialog(KelvaneEngine* engine, const QS
     header->addWidget(title);
     root->addLayout(header);
     root->addWidget(divider());
+
+    if (cue)
+        m_seenSlides = cue->slides;
+    m_notice = makeCaptionLabel(QString(), 11, QColor(255, 210, 122), true);
+    m_notice->setObjectName(u"ArrangementNotice"_s);
+    m_notice->setContentsMargins(16, 6, 16, 0);
+    m_notice->hide();
+    root->addWidget(m_notice);
+    if (m_engine)
+        connect(m_engine, &KelvaneEngine::presentationChanged, this, &ArrangementEditorDialog::followCue);
 
     m_savedSection = new QWidget;
     m_savedSection->setObjectName(u"savedSection"_s);
@@ -554,6 +565,45 @@ void ArrangementEditorDialog::moveEntry(int from, int to)
     const int entry = m_order.takeAt(from);
     const int at = std::max(0, std::min(int(m_order.size()), from < to ? to - 1 : to));
     m_order.insert(at, entry);
+    rebuildOrder();
+}
+
+void ArrangementEditorDialog::followCue()
+{
+    const Cue* cue = m_engine->cueById(m_cueId);
+    if (!cue || sameSlides(cue->slides, m_seenSlides))
+        return;
+    // Each entry goes to where the slide it named is now; one whose slide is gone drops.
+    const QHash<QString, QString> seenIdOf = matchSeenSlides(m_seenSlides, cue->slides);
+    QHash<QString, int> positionOfSeen;
+    for (int i = 0; i < int(cue->slides.size()); ++i) {
+        const QString seenId = seenIdOf.value(cue->slides.at(i).id);
+        if (!seenId.isEmpty())
+            positionOfSeen.insert(seenId, i);
+    }
+    QList<int> order;
+    int dropped = 0;
+    for (const int entry : std::as_const(m_order)) {
+        const auto now = entry >= 0 && entry < m_seenSlides.size()
+            ? positionOfSeen.constFind(m_seenSlides.at(entry).id)
+            : positionOfSeen.cend();
+        if (now != positionOfSeen.cend())
+            order.append(*now);
+        else
+            ++dropped;
+    }
+    m_order = order;
+    m_seenSlides = cue->slides;
+    m_notice->setText(dropped == 0 ? tr("This song was changed elsewhere while Arrangements was open. The sections "
+                                        "and the order below follow that change.")
+                                   : tr("This song was changed elsewhere while Arrangements was open. The sections "
+                                        "and the order below follow that change; %n entries of sections that are "
+                                        "gone were taken out.",
+                                        nullptr, dropped));
+    m_notice->show();
+    clearLayout(m_paletteLayout);
+    rebuildPalette();
+    rebuildSavedChips();
     rebuildOrder();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/service/Slide.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -24,7 +26,10 @@ QPixmap colorDotPixmap(const QString& colorText, int size);
 // a working order (repeats allowed), reordered by dragging, named and stored on the cue;
 // stored orders load back for editing, updating or deleting. Only Save and the chips'
 // delete write to the engine. The cue is looked up again on every rebuild, so a cue gone
-// meanwhile shows nothing and a save for it is ignored by the engine. GUI thread only.
+// meanwhile shows nothing and a save for it is ignored by the engine. When the cue's
+// slides change elsewhere while the dialog is open (a phone, the song editor), the working
+// order follows its sections to where they are now, an entry whose section is gone drops
+// out, and a notice says so. GUI thread only.
 class ArrangementEditorDialog : public QDialog {
     Q_OBJECT
 
@@ -47,11 +52,15 @@ private:
     void deleteArrangement(const QString& arrangementId);
     void moveEntry(int from, int to);
     void updateSaveEnabled();
+    // Takes in a change of the cue's slides made elsewhere since the dialog last saw them.
+    void followCue();
 
     KelvaneEngine* m_engine = nullptr;
     QString m_cueId;
     QString m_editingArrangementId;
     QList<int> m_order;
+    QList<Slide> m_seenSlides; // the cue's slides that m_order's positions refer to
+    QLabel* m_notice = nullptr;
 
     QWidget* m_savedSection = nullptr;
     QHBoxLayout* m_chipRow = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
+#include "model/service/SlideMatch.h"
 #include "model/service/TextSlide.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
@@ -10,6 +11,8 @@
 
 #include <QHBoxLayout>
 #include <QHash>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,6 +68,15 @@ ReflowEditorDialog::ReflowEditorDialog(KelvaneEngine* engine, QWidget* parent, c
     header->addWidget(addButton);
     column->addLayout(header);
 
+    m_notice = new QLabel;
+    m_notice->setObjectName(u"ReflowNotice"_s);
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(u"color:#ffd27a;"_s);
+    m_notice->hide();
+    column->addWidget(m_notice);
+    // Direct: the rows follow before anything else can reach a save.
+    connect(m_engine, &KelvaneEngine::presentationChanged, this, &ReflowEditorDialog::followCue);
+
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -72,10 +84,9 @@ ReflowEditorDialog::ReflowEditorDialog(KelvaneEngine* engine, QWidget* parent, c
     m_rowsLayout = new QVBoxLayout(rows);
     m_rowsLayout->setSpacing(8);
     if (cue) {
-        for (int i = 0; i < cue->slides.size(); ++i) {
-            const Slide& slide = cue->slides.at(i);
-            addRow(slide.sectionLabel, slide.lines.join(u'\n'), i);
-        }
+        m_seenSlides = cue->slides;
+        for (const Slide& slide : cue->slides)
+            addRow(slide.sectionLabel, slide.lines.join(u'\n'), slide.id);
     }
     m_rowsLayout->addStretch();
     scroll->setWidget(rows);
@@ -92,10 +103,10 @@ ReflowEditorDialog::ReflowEditorDialog(KelvaneEngine* engine, QWidget* parent, c
 
 void ReflowEditorDialog::addSectionRow(const QString& label, const QString& text)
 {
-    addRow(label, text, -1);
+    addRow(label, text, QString());
 }
 
-void ReflowEditorDialog::addRow(const QString& label, const QString& text, int slideIndex)
+void ReflowEditorDialog::addRow(const QString& label, const QString& text, const QString& slideId)
 {
     auto* widget = new QWidget;
     widget->setAttribute(Qt::WA_StyledBackground);
@@ -128,7 +139,7 @@ void ReflowEditorDialog::addRow(const QString& label, const QString& text, int s
     row.widget = widget;
     row.label = labelEdit;
     row.text = textEdit;
-    row.slideIndex = slideIndex;
+    row.slideId = slideId;
     row.openedLabel = label;
     // Read back through the editor, so an untouched row compares equal however the
     // editor normalises line breaks.
@@ -157,6 +168,99 @@ void ReflowEditorDialog::removeRow(QWidget* widget)
     widget->deleteLater();
 }
 
+void ReflowEditorDialog::followCue()
+{
+    if (m_cueId.isEmpty())
+        return;
+    const Cue* cue = m_engine->cueById(m_cueId);
+    if (!cue || sameSlides(cue->slides, m_seenSlides))
+        return;
+    mergeSlides(cue->slides);
+}
+
+void ReflowEditorDialog::mergeSlides(const QList<Slide>& current)
+{
+    // What this dialog changed and has not saved yet, by the id of the slide it came from.
+    struct Pending {
+        QString label;
+        QString text;
+    };
+    QHash<QString, Pending> edited;
+    QSet<QString> kept;
+    QList<Pending> added;
+    for (const SectionRow& row : std::as_const(m_rows)) {
+        const Pending now{row.label->text(), row.text->toPlainText()};
+        if (row.slideId.isEmpty()) {
+            added.append(now);
+            continue;
+        }
+        kept.insert(row.slideId);
+        if (now.label != row.openedLabel || now.text != row.openedText)
+            edited.insert(row.slideId, now);
+    }
+    // Which slide the dialog saw each current one was.
+    const QHash<QString, QString> seenIdOf = matchSeenSlides(m_seenSlides, current);
+    // Untouched by the other change: the slide the dialog saw, drawn alike.
+    const auto untouchedElsewhere = [&](const Slide& slide) {
+        const Slide* seen = slideWithId(m_seenSlides, seenIdOf.value(slide.id));
+        return seen && drawsAlike(*seen, slide);
+    };
+
+    const bool pendingBefore = m_saveTimer.isActive();
+    const QList<SectionRow> old = m_rows;
+    m_rows.clear();
+    for (const SectionRow& row : old) {
+        if (row.widget) {
+            row.widget->hide();
+            row.widget->deleteLater();
+        }
+    }
+    bool pending = false;
+    QSet<QString> carried;
+    for (const Slide& slide : current) {
+        const QString seenId = seenIdOf.value(slide.id);
+        const bool untouched = untouchedElsewhere(slide);
+        // A section deleted here stays deleted unless the other change touched it.
+        if (!seenId.isEmpty() && !kept.contains(seenId) && untouched) {
+            pending = true;
+            continue;
+        }
+        addRow(slide.sectionLabel, slide.lines.join(u'\n'), slide.id);
+        const auto mine = edited.constFind(seenId);
+        if (!seenId.isEmpty() && mine != edited.cend() && untouched) {
+            SectionRow& row = m_rows.last();
+            const QSignalBlocker labelQuiet(row.label);
+            const QSignalBlocker textQuiet(row.text);
+            row.label->setText(mine->label);
+            row.text->setPlainText(mine->text);
+            carried.insert(seenId);
+            pending = true;
+        }
+    }
+    for (const Pending& section : std::as_const(added)) {
+        addRow(section.label, section.text, QString());
+        pending = true;
+    }
+    // Edits here to sections the other change also touched gave way to it.
+    QStringList replaced;
+    for (auto it = edited.cbegin(); it != edited.cend(); ++it) {
+        if (!carried.contains(it.key()))
+            replaced.append(u"“%1”"_s.arg(it->label.isEmpty() ? tr("untitled") : it->label));
+    }
+    m_seenSlides = current;
+    m_notice->setText(replaced.isEmpty()
+                          ? tr("This song was changed elsewhere while Reflow was open. The sections below now show "
+                               "that change, with your edits kept.")
+                          : tr("This song was changed elsewhere while Reflow was open. The sections below now show "
+                               "that change; your edit of %1 gave way to it.")
+                                .arg(replaced.join(u", "_s)));
+    m_notice->show();
+    if (pending || pendingBefore)
+        m_saveTimer.start();
+    else
+        m_saveTimer.stop();
+}
+
 void ReflowEditorDialog::saveSections()
 {
     m_saveTimer.stop();
@@ -165,6 +269,11 @@ void ReflowEditorDialog::saveSections()
     const Cue* stored = m_engine->cueById(m_cueId);
     if (!stored)
         return;
+    // Never over slides the rows have not taken in.
+    if (!sameSlides(stored->slides, m_seenSlides)) {
+        mergeSlides(stored->slides);
+        m_saveTimer.stop();
+    }
     // Only the slides and the arrangements change: a title or kind set elsewhere meanwhile
     // stays.
     Cue cue = *stored;
@@ -174,21 +283,20 @@ void ReflowEditorDialog::saveSections()
     for (const SectionRow& row : std::as_const(m_rows)) {
         const QString label = row.label->text();
         const QString text = row.text->toPlainText();
-        const bool fromSlide = row.slideIndex >= 0 && row.slideIndex < oldSlides.size();
-        if (fromSlide) {
-            newIndexOf.insert(row.slideIndex, int(cue.slides.size()));
-            const Slide& old = oldSlides.at(row.slideIndex);
+        const Slide* old = row.slideId.isEmpty() ? nullptr : slideWithId(oldSlides, row.slideId);
+        if (old) {
+            newIndexOf.insert(int(old - oldSlides.constData()), int(cue.slides.size()));
             if (label == row.openedLabel && text == row.openedText) {
-                cue.slides.append(old);
+                cue.slides.append(*old);
                 continue;
             }
             Slide slide = makeTextSlide(text.split(u'\n'), label);
-            if (old.kind == SlideKind::Text) {
-                slide = old;
+            if (old->kind == SlideKind::Text) {
+                slide = *old;
                 slide.lines = text.split(u'\n');
                 slide.sectionLabel = label;
             }
-            slide.id = old.id;
+            slide.id = old->id;
             cue.slides.append(slide);
             continue;
         }
@@ -207,15 +315,16 @@ void ReflowEditorDialog::saveSections()
         }
         arrangement.order = order;
     }
-    m_engine->updateCue(cue);
-    // The rows now stand for the slides just saved, in their order: the next save compares
-    // with what this one wrote, not with the cue as it was opened.
+    // The rows stand for the slides about to be saved, in their order: the engine's change
+    // signal then finds nothing new, and the next save compares with what this one wrote.
+    m_seenSlides = cue.slides;
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         SectionRow& row = m_rows[i];
-        row.slideIndex = int(i);
+        row.slideId = cue.slides.at(i).id;
         row.openedLabel = row.label->text();
         row.openedText = row.text->toPlainText();
     }
+    m_engine->updateCue(cue);
 }
 
 void ReflowEditorDialog::done(int result)

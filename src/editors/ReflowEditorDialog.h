@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/service/Slide.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
@@ -18,6 +21,10 @@ class KelvaneEngine;
 // back as the cue's slides 400 ms after the last change. What the operator left alone
 // stays as it was: an untouched section keeps its slide whole, an edited one keeps its
 // slide's id, and the cue's arrangements follow their sections.
+// Rows are tied to their slides by id. When the cue changes elsewhere while the dialog is
+// open (a phone, the song editor, undo), the rows take that change in, keeping the edits
+// made here to sections the other change left alone, and a notice says so: a save never
+// writes back over slides the dialog has not seen.
 class ReflowEditorDialog : public QDialog {
     Q_OBJECT
 
@@ -36,20 +43,25 @@ private:
         QPointer<QWidget> widget;
         QLineEdit* label = nullptr;
         QPlainTextEdit* text = nullptr;
-        int slideIndex = -1; // the cue's slide it came from; -1 for an added section
+        QString slideId; // the cue's slide it came from; empty for an added section
         QString openedLabel;
         QString openedText;
     };
 
-    // Adds a row for the cue's slide at slideIndex, or an added one for -1.
-    void addRow(const QString& label, const QString& text, int slideIndex);
+    // Adds a row for the cue's slide with the id, or an added one for an empty id.
+    void addRow(const QString& label, const QString& text, const QString& slideId);
     void removeRow(QWidget* widget);
+    // Takes in a change of the cue made elsewhere since the dialog last saw it.
+    void followCue();
+    void mergeSlides(const QList<Slide>& current);
 
     KelvaneEngine* m_engine;
     QVBoxLayout* m_rowsLayout = nullptr;
     QString m_cueId;
     QTimer m_saveTimer;
     QList<SectionRow> m_rows;
+    QList<Slide> m_seenSlides; // the cue's slides as the rows last stood for them
+    QLabel* m_notice = nullptr;
 };
 
 } // namespace ryx

@@ -201,9 +201,14 @@ QString ExtrasManager::installedPath(const ExtrasPackage& package) const
 {
     if (package.files.isEmpty())
         return {};
-    const QString destination =
-        extrasFileDestination(extrasPackageFolder(extrasFolder(), package.id), package.files.first().path);
-    return !destination.isEmpty() && QFileInfo::exists(destination) ? destination : QString();
+    // Every file, not the first alone: a package missing any of them is not installed.
+    const QString folder = extrasPackageFolder(extrasFolder(), package.id);
+    for (const ExtrasFile& file : package.files) {
+        const QString destination = extrasFileDestination(folder, file.path);
+        if (destination.isEmpty() || !QFileInfo(destination).isFile())
+            return {};
+    }
+    return extrasFileDestination(folder, package.files.first().path);
 }
 
 void ExtrasManager::fetchManifest()
@@ -316,14 +321,43 @@ void ExtrasManager::complete(const QString& id)
             install->errorText = tr("Cannot write to %1").arg(install->folder);
         }
     }
+    // A reinstall's earlier files step aside under ".old" while the new ones take their
+    // names; a rename failing half-way removes the new files and puts the old ones back, so
+    // the package is whole, old or new, and never half of each.
+    QStringList placed;
+    QStringList setAside;
     for (const Install::Part& part : std::as_const(install->parts)) {
         if (install->failed) {
             part.download->discard();
-        } else if (!part.download->commit(part.destination)) {
+            continue;
+        }
+        const QString old = part.destination + u".old"_s;
+        if (QFileInfo::exists(part.destination)) {
+            QFile::remove(old);
+            if (!replaceFile(part.destination, old))
+                install->failed = true;
+            else
+                setAside.append(part.destination);
+        }
+        if (!install->failed && part.download->commit(part.destination))
+            placed.append(part.destination);
+        else
             install->failed = true;
+        if (install->failed) {
+            part.download->discard();
             install->errorText = tr("Cannot write to %1").arg(install->folder);
         }
+    }
+    for (const Install::Part& part : std::as_const(install->parts))
         part.download->deleteLater();
+    if (install->failed) {
+        for (const QString& path : std::as_const(placed))
+            QFile::remove(path);
+        for (const QString& path : std::as_const(setAside))
+            replaceFile(path + u".old"_s, path);
+    } else {
+        for (const QString& path : std::as_const(setAside))
+            QFile::remove(path + u".old"_s);
     }
     install->parts.clear();
     if (install->failed || !install->bible)

@@ -51,7 +51,7 @@ public:
     void remove(const QString& id);
 
     bool isInstalled(const ExtrasPackage& package) const { return !installedPath(package).isEmpty(); }
-    // The package's first file when it exists, else empty.
+    // The package's first file when every one of its files exists, else empty.
     QString installedPath(const ExtrasPackage& package) const;
     bool isDownloading(const QString& id) const { return installs_.contains(id); }
 

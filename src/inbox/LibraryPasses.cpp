@@ -44,12 +44,6 @@ bool isFollowedPresentation(const QString& path)
     return named && isRegularDocumentFile(path);
 }
 
-// The Media folder takes what the media library takes, by the one suffix table.
-bool isLooseMediaFile(const QString& fileName)
-{
-    return !fileName.startsWith(u'.') && mediaKindForFile(fileName).has_value();
-}
-
 // Reads each presentation the playlists use once, between checks of the stop flag.
 bool readPlaylistPresentations(LibraryPassRead& read, const std::atomic_bool* stop)
 {
@@ -126,7 +120,7 @@ QList<MediaFolderFile> mediaFolderFiles(const QString& libraryRoot)
     if (media.isEmpty())
         return files;
     walkFiles(media, [&files](const QFileInfo& info) {
-        if (isLooseMediaFile(info.fileName()))
+        if (isMediaFolderFile(info.fileName()))
             files.append({normalizedFilePath(info.filePath()), canonicalPath(info.filePath())});
     });
     std::stable_sort(files.begin(), files.end(), [](const MediaFolderFile& a, const MediaFolderFile& b) {
@@ -141,6 +135,15 @@ QString drawnSongId(const KelvaneEngine& engine)
 }
 
 } // namespace
+
+bool isMediaFolderFile(const QString& fileName)
+{
+    // Pictures and videos only: audio belongs to the audio bins, and a deck would start a
+    // conversion nobody asked for.
+    static const QSet<QString> kSuffixes{u"jpg"_s, u"jpeg"_s, u"png"_s, u"heic"_s, u"heif"_s, u"gif"_s, u"tiff"_s,
+                                         u"bmp"_s, u"webp"_s, u"mp4"_s, u"mov"_s, u"m4v"_s, u"avi"_s, u"mkv"_s};
+    return !fileName.startsWith(u'.') && kSuffixes.contains(QFileInfo(fileName).suffix().toLower());
+}
 
 LibrarySnapshot LibrarySnapshot::of(const KelvaneEngine& engine)
 {

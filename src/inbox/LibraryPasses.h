@@ -42,6 +42,10 @@ QList<PlaylistNode> collectPlaylists(const QList<PlaylistNode>& nodes);
 QList<ResolvedPlaylist> resolvePresentationPlaylists(const PlaylistDocument& document, const PathContext& context);
 QList<ResolvedPlaylist> resolvePresentationPlaylists(const PlaylistDocument& document, FileResolver& resolver);
 
+// The loose files the library-folder pass takes from the Media folder: not hidden, and a
+// picture or video suffix of its own short list (no tif, no audio, no decks), any case.
+bool isMediaFolderFile(const QString& fileName);
+
 // The canonical path (links resolved); for a path that does not exist, the cleaned
 // absolute path. Any thread.
 QString canonicalPath(const QString& path);

@@ -113,10 +113,13 @@ void Telemetry::setConsent(Consent choice)
     const QString text = choice == Consent::Granted ? u"granted"_s : choice == Consent::Denied ? u"denied"_s : QString();
     QSettings settings;
     settings.setValue(kConsentKey, text);
+    if (choice == Consent::Denied)
+        settings.setValue(kTitlesKey, false); // titles go with usage data
     settings.sync();
     if (choice == Consent::Granted) {
         if (consent() == Consent::Granted)
             ensureRunning();
+        emit consentChanged();
         return;
     }
     if (m_flushTimer)
@@ -125,6 +128,7 @@ void Telemetry::setConsent(Consent choice)
     m_queuedBatches.clear();
     ++m_generation;
     saveQueue();
+    emit consentChanged();
 }
 
 bool Telemetry::shareTitles()
@@ -137,6 +141,7 @@ void Telemetry::setShareTitles(bool share)
     QSettings settings;
     settings.setValue(kTitlesKey, share);
     settings.sync();
+    emit instance().consentChanged();
 }
 
 void Telemetry::start()

@@ -23,6 +23,7 @@ namespace ryx {
 // its own. Events carry only the properties their callers name; the Bearer token of a
 // signed-in account is the one account datum sent. GUI thread only; nothing is shown.
 class Telemetry : public QObject {
+    Q_OBJECT
 public:
     enum class Consent { Unset = 0, Granted = 1, Denied = 2 };
 
@@ -43,7 +44,8 @@ public:
     // Read from the settings on every call: exactly "granted" or "denied", else Unset.
     static Consent consent();
     // Granted starts the flush timer and loads the queue; anything else stops the timer and
-    // discards what is pending and queued together with the queue file. The install id stays.
+    // discards what is pending and queued together with the queue file; Denied takes the
+    // song-titles choice with it. The install id stays.
     void setConsent(Consent choice);
     static bool shareTitles();
     static void setShareTitles(bool share);
@@ -88,6 +90,11 @@ public:
     bool uploadInFlight() const { return m_uploadInFlight; }
     QDateTime retryAfter() const { return m_retryAfter; }
     bool flushTimerActive() const;
+
+signals:
+    // Consent or the song-titles choice was set, from whichever place: every place that
+    // shows them reads them again.
+    void consentChanged();
 
 private:
     static void releaseForExit();

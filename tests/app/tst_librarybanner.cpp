@@ -16,11 +16,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMutex>
+#include <QProcess>
 #include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -123,6 +125,7 @@ private slots:
     }
 
     void damagedAtStart();
+    void restoreKilledAfterItsLastRename();
     void restoreBackup_data();
     void restoreBackup();
     void startFresh();
@@ -133,6 +136,36 @@ private slots:
     void reportsFromThreads();
     void backupSchedule();
 };
+
+// The restore answered a damaged library and was killed after its last rename: the next
+// start says the backup is in place and saving goes on, not the old "damaged" reason.
+void LibraryBannerTest::restoreKilledAfterItsLastRename()
+{
+    auto window = shelltest::openWindow([] {
+        damageLibrary(true);
+        {
+            ryx::Store damaged(libraryPath(), engineSafety(libraryPath()));
+            QVERIFY(!damaged.open());
+        }
+        QProcess writer;
+        writer.start(QString::fromUtf8(STORE_CRASH_WRITER),
+                     {u"restore"_s, libraryPath(), QString::number(int(ryx::StoreSafety::Step::RestoreRenamed))});
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    });
+    LibrarySafetyBanner* banner = window->librarySafetyBanner();
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->state(), State::RestoreFinished);
+    QCOMPARE(titleOf(banner), u"LIBRARY RESTORED FROM A BACKUP"_s);
+    QCOMPARE(bodyOf(banner), u"Kelvane closed while it was putting a backup back; the backup is now in place and "
+                             "saving goes on as usual. The library it replaced was moved aside, not deleted."_s);
+    QCOMPARE(shownButtons(banner), (QStringList{u"SHOW BACKUPS"_s, u"Dismiss"_s}));
+    QVERIFY(!window->engine()->store.safety().hasPendingQuarantine());
+    const auto& songs = window->engine()->songs;
+    QVERIFY(std::any_of(songs.begin(), songs.end(), [](const ryx::Song& song) { return song.title == u"Backed up"_s; }));
+    QTest::mouseClick(button(banner, u"Dismiss"_s), Qt::LeftButton);
+    QCOMPARE(banner->state(), State::Hidden);
+}
 
 void LibraryBannerTest::damagedAtStart()
 {

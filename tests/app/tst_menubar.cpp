@@ -13,6 +13,9 @@
 #include "detection/DetectionController.h"
 #include "dialogs/ArrangementEditorDialog.h"
 #include "dialogs/CreateSongDialog.h"
+#include "dialogs/PreferencesDialog.h"
+#include "dialogs/TelemetryConsentDialog.h"
+#include "render/widgets/RyxSwitch.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "editors/theme/ThemeEditorDialog.h"
@@ -29,6 +32,9 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,6 +199,7 @@ private slots:
     void detectionScope_data();
     void detectionScope();
     void usageDataEntries();
+    void usageChecksFollowOtherPlaces();
     void arrangementCue_data();
     void arrangementCue();
     void launchCheck_data();
@@ -1071,6 +1078,51 @@ void MenuBarTest::usageDataEntries()
         QCOMPARE(action(*window, u"shareSongTitlesAction"_s)->isEnabled(), checked);
         QVERIFY(action(*window, u"shareSongTitlesAction"_s)->isChecked());
     }
+}
+
+// The first-run dialog and Preferences set the same choices while the window is open; the
+// menu's checks show them, not what was stored when the menu was built.
+void MenuBarTest::usageChecksFollowOtherPlaces()
+{
+    auto window = shelltest::openWindow();
+    QAction* share = action(*window, u"shareUsageAction"_s);
+    QAction* titles = action(*window, u"shareSongTitlesAction"_s);
+    QVERIFY(!share->isChecked() && !titles->isChecked() && !titles->isEnabled());
+
+    {
+        ryx::TelemetryConsentDialog consent(window.get());
+        consent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&consent));
+        auto* withTitles = consent.findChild<QCheckBox*>(u"ConsentTitlesSwitch"_s);
+        QVERIFY(withTitles);
+        QTest::mouseClick(withTitles, Qt::LeftButton);
+        QPushButton* agree = nullptr;
+        for (QPushButton* button : consent.findChildren<QPushButton*>())
+            if (button->text() == u"Share anonymous data"_s)
+                agree = button;
+        QVERIFY(agree);
+        QTest::mouseClick(agree, Qt::LeftButton);
+    }
+    QVERIFY(share->isChecked());
+    QVERIFY(titles->isEnabled() && titles->isChecked());
+
+    {
+        ryx::PreferencesDialog preferences(window.get());
+        preferences.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+        for (QToolButton* button : preferences.findChildren<QToolButton*>(u"PrefNav"_s))
+            if (button->text() == u"General"_s)
+                QTest::mouseClick(button, Qt::LeftButton);
+        ryx::RyxSwitch* metrics = nullptr;
+        for (ryx::RyxSwitch* each : preferences.findChild<QStackedWidget*>()->currentWidget()->findChildren<ryx::RyxSwitch*>())
+            if (each->text() == u"Send anonymous usage metrics"_s)
+                metrics = each;
+        QVERIFY(metrics && metrics->isChecked());
+        QTest::mouseClick(metrics, Qt::LeftButton);
+    }
+    QVERIFY(!share->isChecked());
+    QVERIFY(!titles->isEnabled() && !titles->isChecked());
+    QCOMPARE(QSettings().value(u"telemetry/titles"_s), QVariant(false));
 }
 
 void MenuBarTest::arrangementCue_data()

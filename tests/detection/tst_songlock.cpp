@@ -138,6 +138,7 @@ private slots:
     void cueInsertedAboveBeforeTheDecision();
     void lockFollowsItsCue();
     void logLines();
+    void libraryConfirmedTwiceAddedOnce();
 
 private:
     void makeController(const Setup& setup);
@@ -480,6 +481,31 @@ void SongLockTest::lockFollowsItsCue()
     QCOMPARE(Probe::lock(*controller).cue, -1);
     QVERIFY(!Probe::lock(*controller).locked);
     QCOMPARE(held, QStringList());
+}
+
+// A library song confirmed again before its new profile arrives (no event runs between the
+// lines) is found in the service: one cue, one "added from the library".
+void SongLockTest::libraryConfirmedTwiceAddedOnce()
+{
+    makeController(Setup{});
+    const qsizetype before = fileLines(u"detection.log"_s).size();
+    for (const Line& line : Lines{{kRose2, 0},
+                                  {kRose3, 1000},
+                                  {u"desert rose blooming sand"_s, 2000},
+                                  {u"camels crossing dunes gold"_s, 3000}})
+        feed(line);
+    int confirms = 0;
+    int added = 0;
+    for (const QString& line : fileLines(u"detection.log"_s).mid(before)) {
+        confirms += line.contains(u"song-id: confirm "_s);
+        added += line.contains(u"from the library"_s);
+    }
+    QVERIFY2(confirms >= 2, "the second confirm never came: the case was not reached");
+    QCOMPARE(added, 1);
+    int cues = 0;
+    for (const Cue& cue : engine->runningOrder)
+        cues += cue.title == u"Desert Rose"_s;
+    QCOMPARE(cues, 1);
 }
 
 // The lock's log lines as written: percentages truncated, scores with one decimal, the

@@ -3,6 +3,7 @@
 // that save, the arrangements under random edits, and the cues it must leave alone.
 #include "editors/ReflowEditorDialog.h"
 
+#include "ReflowTestSupport.h"
 #include "engine/EngineTestSupport.h"
 
 #include <QElapsedTimer>
@@ -23,17 +24,10 @@ using namespace ryx;
 
 namespace {
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QList<QPlainTextEdit*> texts(QWidget* dialog)
-{
-    settle();
-    return dialog->findChildren<QPlainTextEdit*>();
-}
+using reflowtest::settle;
+using reflowtest::shown;
+using reflowtest::texts;
+using reflowtest::typeAtEnd;
 
 QList<QLineEdit*> labels(QWidget* dialog)
 {
@@ -57,28 +51,6 @@ QPushButton* button(QWidget* dialog, const QString& text)
         if (each->text() == text)
             return each;
     return nullptr;
-}
-
-// Types at the end of the editor's text; a line feed is the Return key.
-void typeAtEnd(QPlainTextEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->moveCursor(QTextCursor::End);
-    const QStringList parts = text.split(u'\n');
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(edit, Qt::Key_Return);
-        QTest::keyClicks(edit, parts.at(i));
-    }
-}
-
-// "label: line|line" per slide.
-QStringList shown(const Cue& cue)
-{
-    QStringList out;
-    for (const Slide& slide : cue.slides)
-        out.append(slide.sectionLabel + u": "_s + slide.lines.join(u'|'));
-    return out;
 }
 
 Slide textSlide(const QString& label, const QStringList& lines)
@@ -394,6 +366,90 @@ private slots:
         QVERIFY(!m_engine->cueById(song.id) == (situation == u"deleted"_s));
         if (situation != u"deleted"_s)
             QCOMPARE(shown(stored(song.id)), shown(song));
+    }
+
+    // The cue is changed elsewhere while the dialog is open: rebuilt with new slides (as a
+    // phone's song route or the song editor does), or one section edited while another is
+    // being typed here. The dialog takes the change in with its notice, and its own save
+    // keeps both: nothing the dialog did not see is written over.
+    // The cue is changed elsewhere while the dialog is open: rebuilt with new slide ids (as
+    // a phone's song route or the song editor does), or one section edited in place. The
+    // dialog takes the change in with its notice, and its own save keeps both; an edit here
+    // to the very section changed elsewhere gives way, and the notice names it. Nothing the
+    // dialog did not see is written over.
+    void outsideChangeWhileOpen_data()
+    {
+        QTest::addColumn<QString>("outside"); // rebuild | verse | chorus
+        QTest::addColumn<bool>("typedFirst"); // typed here before the outside change
+        QTest::addColumn<int>("row");         // the row typed into
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<bool>("gaveWay");
+        const QStringList rebuilt{u"Verse 1: V ONE|v two"_s, u"Bridge: b"_s, u"Chorus: c one|c two|c three"_s};
+        QTest::newRow("rebuilt with new slides, then typed")
+            << u"rebuild"_s << false << 0
+            << QStringList{u"Verse 1: V ONE|v two!"_s, u"Bridge: b"_s, u"Chorus: c one|c two|c three"_s}
+            << QList<int>{0, 2, 1, 2} << false;
+        QTest::newRow("typed, then rebuilt with new slides")
+            << u"rebuild"_s << true << 1
+            << QStringList{u"Verse 1: V ONE|v two"_s, u"Bridge: b"_s, u"Chorus: c one|c two|c three!"_s}
+            << QList<int>{0, 2, 1, 2} << false;
+        QTest::newRow("typed, then another section edited in place")
+            << u"verse"_s << true << 1 << QStringList{u"Verse 1: V ONE|v two"_s, u"Chorus: c one|c two|c three!"_s}
+            << QList<int>{0, 1, 0, 1} << false;
+        QTest::newRow("typed, then the same section edited elsewhere")
+            << u"chorus"_s << true << 1 << QStringList{u"Verse 1: v one|v two"_s, u"Chorus: C ONE|c two|c three"_s}
+            << QList<int>{0, 1, 0, 1} << true;
+    }
+
+    void outsideChangeWhileOpen()
+    {
+        QFETCH(QString, outside);
+        QFETCH(bool, typedFirst);
+        QFETCH(int, row);
+        QFETCH(QStringList, saved);
+        QFETCH(QList<int>, order);
+        QFETCH(bool, gaveWay);
+        Cue song = addSong();
+        Arrangement arrangement;
+        arrangement.order = {0, 1, 0, 1};
+        song.arrangements = {arrangement};
+        m_engine->updateCue(song);
+        auto dialog = open(song.id);
+        QWidget* notice = dialog->findChild<QWidget*>(u"ReflowNotice"_s);
+        const bool noticeAtOpen = notice && notice->isVisible();
+
+        Cue changed = stored(song.id);
+        if (outside == u"rebuild"_s) {
+            changed.slides = {textSlide(u"Verse 1"_s, {u"V ONE"_s, u"v two"_s}), textSlide(u"Bridge"_s, {u"b"_s}),
+                              textSlide(u"Chorus"_s, {u"c one"_s, u"c two"_s, u"c three"_s})};
+            changed.arrangements.first().order = {0, 2, 1, 2};
+        } else if (outside == u"verse"_s) {
+            changed.slides[0].lines = {u"V ONE"_s, u"v two"_s};
+        } else {
+            changed.slides[1].lines = {u"C ONE"_s, u"c two"_s, u"c three"_s};
+        }
+        QSignalSpy announced(m_engine.get(), &KelvaneEngine::presentationChanged);
+        if (typedFirst)
+            typeAtEnd(texts(dialog.get()).at(row), u"!"_s);
+        m_engine->updateCue(changed); // before the dialog's pause is over
+        const bool noticeShown = notice && notice->isVisible();
+        const QString noticeText = notice ? notice->property("text").toString() : QString();
+        if (!typedFirst)
+            typeAtEnd(texts(dialog.get()).at(row), u"!"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, 2000); // the outside change, then the dialog's save
+        const Cue now = stored(song.id);
+        QCOMPARE(shown(now), saved);
+        QCOMPARE(now.arrangements.first().order, order);
+        QStringList rows;
+        for (QPlainTextEdit* text : texts(dialog.get()))
+            rows << text->toPlainText().replace(u'\n', u'|');
+        QStringList lines;
+        for (const QString& each : saved)
+            lines << each.section(u": "_s, 1);
+        QCOMPARE(rows, lines);
+        QVERIFY(!noticeAtOpen && noticeShown);
+        QCOMPARE(noticeText.contains(u"“Chorus”"_s), gaveWay);
     }
 
     void liveCueEditedAndRenameMeanwhileKept()

@@ -64,6 +64,7 @@ private slots:
     void endBehaviourOutsideARun();
     void oneEntryLoopNeverBlanks();
     void videoEndsAdvanceTheRun();
+    void overlongDwellIsHeld();
     void playEntryWithoutPlayThroughPresentsOnce();
     void audioAndDecksAreNotPresented();
     void triggerSlideStartsItsPlaylist();
@@ -259,6 +260,19 @@ void MediaPlayoutTest::videoEndsAdvanceTheRun()
     QCOMPARE(liveSource(engine), u"/m/p.jpg"_s);
     QVERIFY(playout.dwellTimer.isActive());
     QTRY_COMPARE_WITH_TIMEOUT(playout.runningPlaylistId, QString(), kStep);
+}
+
+// A dwell set past what a millisecond timer holds waits the longest it can, never a
+// wrapped or negative interval.
+void MediaPlayoutTest::overlongDwellIsHeld()
+{
+    KelvaneEngine engine;
+    const QString picture = addAsset(engine, u"/m/p.jpg"_s, MediaAssetKind::Photo);
+    const QString playlist = playlistOf(engine, {picture}, PlayThrough{PlayOrder::InOrder, false, 3e6});
+    MediaPlayout& playout = *engine.mediaPlayout;
+    playout.playEntry(playlist, 0);
+    QVERIFY(playout.dwellTimer.isActive());
+    QCOMPARE(playout.dwellTimer.interval(), 2147483000);
 }
 
 void MediaPlayoutTest::playEntryWithoutPlayThroughPresentsOnce()

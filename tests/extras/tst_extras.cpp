@@ -637,6 +637,47 @@ private slots:
         QCOMPARE(partFiles(home_->path()), QStringList());
     }
 
+    // The third file's rename fails after the first two took their names: the package reads
+    // not installed and nothing of it is left, or a reinstall's earlier files are back whole.
+    void thirdRenameFails_data()
+    {
+        QTest::addColumn<bool>("reinstall");
+        QTest::newRow("first install") << false;
+        QTest::newRow("reinstall") << true;
+    }
+
+    void thirdRenameFails()
+    {
+        QFETCH(bool, reinstall);
+        const QString folder = appData() + u"/Extras/pkg"_s;
+        const QStringList names{u"a.bin"_s, u"b.bin"_s, u"c.bin"_s};
+        QVERIFY(QDir().mkpath(folder));
+        QJsonArray files;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (reinstall) {
+                QFile old(folder + u'/' + names[i]);
+                QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+            }
+            fake_->enqueueFor(u"/files/%1"_s.arg(i), body("new"));
+            files.append(fileEntry(url(u"/files/%1"_s.arg(i)), names[i], 3));
+        }
+        auto manager = managerWith(manifest({packageEntry(u"pkg"_s, u"Themes"_s, files)}));
+        const auto before = walk(home_->path());
+
+        QSignalSpy finished(manager.get(), &ExtrasManager::finished);
+        manager->install(u"pkg"_s);
+        // The third download goes on into a file that no longer has a name to rename.
+        QVERIFY(QFile::remove(folder + u"/c.bin.part"_s));
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished[0][1].toBool(), false);
+        QCOMPARE(finished[0][2].toString(), u"Cannot write to %1"_s.arg(folder));
+
+        QCOMPARE(manager->isInstalled(*manager->findPackage(u"pkg"_s)), reinstall);
+        QCOMPARE(walk(home_->path()), before);
+        for (const QString& name : names)
+            QCOMPARE(readAll(folder + u'/' + name), reinstall ? "old"_ba : QByteArray());
+    }
+
     void stalledDownloadEnds()
     {
         ExtrasManager::overrideDownloadsForTests({fake_->baseUrl() + "/bibles/", {FakeGateway::certificate()}, 600});

@@ -173,6 +173,44 @@ private slots:
         QCOMPARE(readAll(copy), mono);
     }
 
+    // The file picked is the fonts folder's own copy, spelt as it is or through a link to
+    // the folder: it stays whole and is registered again at the next start.
+    void pickedFromTheFontsFolder_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("same path") << false;
+        QTest::newRow("through a link to the folder") << true;
+    }
+
+    void pickedFromTheFontsFolder()
+    {
+        QFETCH(bool, throughLink);
+        const QString folder = userFontsFolder();
+        const QByteArray serif = readAll(kDejaVu + u"DejaVuSerif.ttf"_s);
+        const QString copy = folder + u"/Picked.ttf"_s;
+        QVERIFY(writeFile(copy, serif));
+        QString picked = copy;
+        if (throughLink) {
+            const QString link = m_work.filePath(u"fonts-link"_s);
+            QFile::remove(link);
+            QVERIFY(QFile::link(folder, link));
+            picked = link + u"/Picked.ttf"_s;
+        }
+
+        QCOMPARE(installFontFile(picked), QStringList{u"DejaVu Serif"_s});
+        QCOMPARE(readAll(copy), serif);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(u"Picked"_s), QStringList{u"Picked.ttf"_s});
+
+        const QMap<int, QStringList> before = applicationFonts();
+        loadUserFonts();
+        bool registered = false;
+        const QMap<int, QStringList> after = applicationFonts();
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            registered |= !before.contains(it.key()) && it.value() == QStringList{u"DejaVu Serif"_s};
+        QVERIFY(registered);
+        QVERIFY(QFile::remove(copy));
+    }
+
     void loadAtStartUp()
     {
         const QString folder = userFontsFolder();

@@ -278,6 +278,29 @@ private slots:
     void init() { freshEngine(); }
     void cleanup() { m_engine.reset(); }
 
+    // The Media folder takes pictures and videos of its own list only.
+    void mediaFolderSuffixes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        for (const char* suffix : {"jpg", "jpeg", "png", "heic", "heif", "gif", "tiff", "bmp", "webp", "mp4", "mov",
+                                   "m4v", "avi", "mkv"})
+            QTest::newRow(suffix) << u"Clip."_s + QLatin1StringView(suffix) << true;
+        QTest::newRow("capitals") << u"SKY.JPG"_s << true;
+        for (const char* suffix : {"tif", "webm", "mp3", "wav", "m4a", "aac", "flac", "ogg", "pptx", "ppt", "key", "odp",
+                                   "pdf", "txt", "svg"})
+            QTest::newRow(suffix) << u"Other."_s + QLatin1StringView(suffix) << false;
+        QTest::newRow("hidden picture") << u".Sky.png"_s << false;
+        QTest::newRow("no suffix") << u"png"_s << false;
+    }
+
+    void mediaFolderSuffixes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        QCOMPARE(pp::isMediaFolderFile(name), taken);
+    }
+
     // The whole library: the summary word for word, what it made, and a second import that
     // adds nothing while its summary reports the songs again.
     void libraryFolderTwice()
@@ -291,7 +314,7 @@ private slots:
         bool changed = false;
         const QString first = pp::importLibraryFolder(*m_engine, library(), changed);
         // Youth.proPlaylist is read as a folder and as the "data" inside it: one service.
-        QCOMPARE(first, u"Imported 4 songs · 4 playlists into the cue plan · 1 theme · 7 media files · 4 media "
+        QCOMPARE(first, u"Imported 4 songs · 4 playlists into the cue plan · 1 theme · 6 media files · 4 media "
                         "playlists in 2 folders · 1 missing media, marked for Relink — 1 went to the Library, not "
                         "the cue plan"_s);
         QVERIFY(changed);
@@ -306,24 +329,25 @@ private slots:
             expected << u"theme "_s + name;
         expected << u"theme Bold"_s;
         // Sky is one asset however the bins and the Media walk spell its path; the missing
-        // Gone points at its first candidate and is not copied; Old.tif is taken by the
-        // Media step, the hidden picture is not, and the mp3 is already the audio bin's.
+        // Gone points at its first candidate and is not copied; the Media step takes neither
+        // Old.tif nor the hidden picture, and the mp3 is already the audio bin's.
         expected << u"asset Sky kind 0 at SHOW/Sky.png"_s << u"asset Waves kind 1 at SHOW/Waves.mp4"_s
                  << u"asset Gone kind 0 at LIB/Media/Gone.png"_s << u"asset Hymn kind 3 at SHOW/Hymn.mp3"_s
                  << u"asset Loop kind 1 at WORK/Watched/Loop.mp4"_s << u"asset Intro.mov kind 1 at SHOW/Intro.mov"_s
-                 << u"asset Dawn.jpg kind 0 at SHOW/Dawn.jpg"_s << u"asset Old.tif kind 0 at SHOW/Old.tif"_s;
+                 << u"asset Dawn.jpg kind 0 at SHOW/Dawn.jpg"_s;
         expected << u"playlist Backgrounds kind 1 in - [] "_s << u"playlist Loops kind 0 in Backgrounds [Sky, Waves, Gone] "_s
                  << u"playlist Stills kind 0 in - [Sky] "_s << u"playlist Watched kind 2 in - [Loop] WORK/Watched"_s
                  << u"playlist Audio Bin kind 1 in - [] "_s << u"playlist Hymns kind 0 in Audio Bin [Hymn] "_s;
         expected << u"show file Dawn.jpg"_s << u"show file Hymn.mp3"_s << u"show file Intro.mov"_s
-                 << u"show file Old.tif"_s << u"show file Sky.png"_s << u"show file Waves.mp4"_s;
+                 << u"show file Sky.png"_s << u"show file Waves.mp4"_s;
         const QStringList after = describeEngine();
         QCOMPARE(after, expected);
 
         const Counts before = counts();
-        // The bins add nothing now, so every media file of the Media folder is counted again.
+        // The bins add nothing now, so every picture and video of the Media folder is counted
+        // again (not its audio, which is the audio bin's).
         const QString second = pp::importLibraryFolder(*m_engine, library(), changed);
-        QCOMPARE(second, u"Imported 4 songs · 4 playlists into the cue plan · 1 theme · 6 media files — 1 went to "
+        QCOMPARE(second, u"Imported 4 songs · 4 playlists into the cue plan · 1 theme · 4 media files — 1 went to "
                          "the Library, not the cue plan"_s);
         QVERIFY(changed);
         QCOMPARE(counts(), before);

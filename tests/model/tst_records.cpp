@@ -425,6 +425,11 @@ void RecordsTest::playThrough_data()
     QTest::newRow("other order") << QByteArray(R"({"order":"random","loops":true,"stillSeconds":8})") << false << 0.0;
     QTest::newRow("seconds as text") << QByteArray(R"({"order":"shuffle","loops":false,"stillSeconds":"8"})") << false << 0.0;
     QTest::newRow("kept") << QByteArray(R"({"order":"shuffle","loops":false,"stillSeconds":12.5})") << true << 12.5;
+    // A millisecond timer holds about 24 days; a longer stored dwell is cut to that.
+    QTest::newRow("cut to the longest dwell")
+        << QByteArray(R"({"order":"inOrder","loops":false,"stillSeconds":3000000})") << true << 2147483.0;
+    QTest::newRow("far past it") << QByteArray(R"({"order":"inOrder","loops":false,"stillSeconds":1e300})") << true
+                                 << 2147483.0;
 }
 
 void RecordsTest::playThrough()
@@ -437,6 +442,7 @@ void RecordsTest::playThrough()
     if (!present)
         return;
     QCOMPARE(read->stillSeconds, stillSeconds);
+    QCOMPARE(stillIntervalMs(*read), int(stillSeconds * 1000));
     QCOMPARE(keys(playThroughToJson(*read)), QStringList({u"loops"_s, u"order"_s, u"stillSeconds"_s}));
     QCOMPARE(playThroughFromJson(playThroughToJson(*read)), read);
 }

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_db;
     std::vector<QString> m_quarantineReports;
+    std::vector<QString> m_restoreReports;
 
 private slots:
     void init()
@@ -72,9 +73,12 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_db = m_dir->path() + u"/ryx.db"_s;
         m_quarantineReports.clear();
+        m_restoreReports.clear();
         StoreHealth::instance().listener = [this](Kind kind, const QString& text) {
             if (kind == Kind::Quarantined)
                 m_quarantineReports.push_back(text);
+            if (kind == Kind::RestoreFinished)
+                m_restoreReports.push_back(text);
         };
     }
 
@@ -100,10 +104,11 @@ private slots:
         QTest::newRow("restore: renamed") << Mode::Restore << Step::RestoreRenamed << Outcome::Restored << false;
 
         // The copy is complete before anything moves, so the next start finishes the restore
-        // and clears the record; killed after the rename, the record is still pending.
+        // and clears the record; killed after the rename, the restore's own record tells the
+        // next start that it finished, so the old reason is not shown again.
         QTest::newRow("restore after quarantine: copied") << Mode::RestoreAfterQuarantine << Step::RestoreCopied << Outcome::Restored << false;
         QTest::newRow("restore after quarantine: library moved") << Mode::RestoreAfterQuarantine << Step::RestoreLibraryMoved << Outcome::Restored << false;
-        QTest::newRow("restore after quarantine: renamed") << Mode::RestoreAfterQuarantine << Step::RestoreRenamed << Outcome::Restored << true;
+        QTest::newRow("restore after quarantine: renamed") << Mode::RestoreAfterQuarantine << Step::RestoreRenamed << Outcome::Restored << false;
     }
 
     void killedAtStep()
@@ -153,6 +158,10 @@ private slots:
         QCOMPARE(opened, outcome != Outcome::Quarantined);
         QCOMPARE(!m_quarantineReports.empty(), reported);
         QVERIFY(!QFileInfo::exists(m_db + u".restoring"_s));
+        // A restore the kill cut short and the start completed says so, naming its backup.
+        const bool finished = outcome == Outcome::Restored;
+        QCOMPARE(next.finishedRestore(), finished ? backup : QString());
+        QCOMPARE(m_restoreReports, finished ? std::vector<QString>{backup} : std::vector<QString>{});
         const QList<Song> songs = next.loadSongs();
         if (opened) {
             QCOMPARE(songs.size(), 1);

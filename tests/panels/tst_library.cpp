@@ -531,6 +531,33 @@ private slots:
         QCOMPARE(opened, (QList<QPair<QWidget*, QString>>{{f.list, id}}));
     }
 
+    // A song outside the service has no cue to learn timing on: the entry is disabled and
+    // its tooltip says why, until the song is in the cue plan.
+    void learnTimingNeedsTheSongInTheService()
+    {
+        Fixture f;
+        const QString id = paneltest::addSong(*f.engine, u"Song"_s).id;
+        f.show();
+        const auto learnEntry = [&] {
+            ShowWatcher watcher;
+            QString state;
+            watcher.onMenu = [&](QMenu* menu) {
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == u"Learn Timing…"_s)
+                        state = u"%1|%2|%3"_s.arg(action->isEnabled() ? u"enabled"_s : u"disabled"_s, action->toolTip(),
+                                                  menu->toolTipsVisible() ? u"shown"_s : u"hidden"_s);
+                }
+            };
+            ryx::test::DialogDriver driver;
+            driver.closeMenu();
+            f.openMenu(id);
+            return driver.waitAnswered() ? state : u"(no menu)"_s;
+        };
+        QCOMPARE(learnEntry(), u"disabled|Add this song to the cue plan first: timing is learned on its cue.|shown"_s);
+        f.engine->addSongCue(id);
+        QVERIFY(learnEntry().startsWith(u"enabled|"_s));
+    }
+
     // "Remove 3 songs from Library" removes the selected songs in list order; cues made
     // from them stay in the running order.
     void removeSelectedFromMenu()

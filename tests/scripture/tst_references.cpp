@@ -313,6 +313,7 @@ void ReferencesTest::parseChapterAndVerse_data()
     QTest::newRow("comma before verse") << u" three, verse sixteen through eighteen"_s << john << u"3:16-18"_s;
     QTest::newRow("range below verse") << u" three verse sixteen to fourteen"_s << john << u"3:16"_s;
     QTest::newRow("hyphen range") << u" 3 verse 16-18"_s << john << u"3:16-18"_s;
+    QTest::newRow("range word, end past every chapter") << u" 3 verse 16 to 2000000000"_s << john << u"3:16"_s;
     QTest::newRow("spanish a") << u" 3 verse 16 a 18"_s << john << u"3:16-18"_s;
     QTest::newRow("german bis") << u" 3 verse 16 bis 18"_s << john << u"3:16-18"_s;
     QTest::newRow("and after a verse is a range") << u" 3 verse sixteen and seventeen"_s << john << u"3:16-17"_s;

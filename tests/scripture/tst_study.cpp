@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QJsonArray>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -225,6 +227,7 @@ private slots:
     void missingVerseNeverGoesOnAir();
     void markupShowsLiterally();
     void chosenTranslationStaysCurrent();
+    void workspaceFollowsTheStudyTranslation();
     void onlineRowAskedForOnlyWhenSeen();
     void onlineChapterHeldSendsNothing();
     void failedChapterAskedAgainAfterBack();
@@ -408,6 +411,60 @@ void StudyTest::markupShowsLiterally()
     QCOMPARE(linked->text(), u"<b>asv</b> &amp; Romans 8:28"_s);
     QCOMPARE(linked->textFormat(), Qt::PlainText);
     QCOMPARE(visible<QLabel>(dialog, u"studyVerseText"_s)->textFormat(), Qt::PlainText);
+}
+
+// The study window opened from the Bible workspace switches translation: the workspace's
+// button, menu, grid and saved place follow it, as new slides do.
+void StudyTest::workspaceFollowsTheStudyTranslation()
+{
+    Study study;
+    BibleWorkspace ws(study.engine.get());
+    ws.resize(900, 600);
+    ws.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ws));
+    ws.switchTranslation(u"asv"_s);
+    ws.setBook(u"Romans"_s);
+    ws.setChapter(8);
+    ws.selectVerse(28);
+    settle();
+    auto* button = ws.findChild<QToolButton*>(u"TranslationButton"_s);
+    QVERIFY(button);
+    QCOMPARE(button->text(), u"ASV"_s);
+    const auto checkedInMenu = [button] {
+        QStringList checked;
+        for (QAction* action : button->menu() ? button->menu()->actions() : QList<QAction*>())
+            if (action->isChecked())
+                checked << action->text();
+        return checked;
+    };
+    const QStringList before = checkedInMenu();
+    QCOMPARE(before.size(), 1);
+
+    test::DialogDriver driver;
+    driver.drive<ScriptureStudyDialog>([](ScriptureStudyDialog* dialog) {
+        QToolButton* choice = dialog->findChild<QToolButton*>(u"studyTranslation"_s);
+        QVERIFY(choice && choice->menu());
+        for (QAction* action : choice->menu()->actions())
+            if (action->text() == u"WEB"_s)
+                action->trigger();
+        dialog->reject();
+    });
+    ws.showScriptureStudyDialog(u"Romans"_s, 8, 28);
+    QVERIFY(driver.waitAnswered());
+    settle();
+
+    QCOMPARE(ws.bibleService().currentTranslation(), u"web"_s);
+    QCOMPARE(button->text(), u"WEB"_s);
+    const QStringList after = checkedInMenu();
+    QCOMPARE(after.size(), 1);
+    QVERIFY(after != before);
+    QCOMPARE(QSettings().value(u"bible/place/translation"_s).toString(), u"web"_s);
+    QFrame* tile = workspacetest::tileOf(ws, 28);
+    QVERIFY(tile);
+    QStringList texts;
+    for (QLabel* label : tile->findChildren<QLabel*>())
+        texts << label->text();
+    QVERIFY2(texts.join(u' ').contains(u"web Romans 8:28"_s), qPrintable(texts.join(u" | "_s)));
 }
 
 void StudyTest::chosenTranslationStaysCurrent()

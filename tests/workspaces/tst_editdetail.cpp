@@ -904,10 +904,14 @@ private slots:
         QTest::newRow("cue changed") << u"changed"_s;
         QTest::newRow("cue removed") << u"removed"_s;
         QTest::newRow("slides reordered") << u"reordered"_s;
+        QTest::newRow("slides rebuilt with new ids") << u"rebuilt"_s;
+        QTest::newRow("the slide edited elsewhere, mine saved") << u"mine"_s;
+        QTest::newRow("the slide edited elsewhere, the other kept") << u"theirs"_s;
     }
 
     // The tile and pane under the dialog are rebuilt (or the cue goes) while it is open;
-    // Save then commits to the cue found by id, or to nothing.
+    // Save then commits to the slide found again (by id, or in a cue rebuilt with new ids),
+    // and says so when it is gone or was changed elsewhere meanwhile.
     void changeWhileEditSlideOpen()
     {
         QFETCH(QString, change);
@@ -926,6 +930,15 @@ private slots:
                 Cue changed = *page.engine->cueById(cueId);
                 changed.slides.swapItemsAt(0, 1);
                 page.engine->updateCue(changed);
+            } else if (change == u"rebuilt"_s) {
+                // As a song saved elsewhere does: the same slides under new ids.
+                Cue changed = *page.engine->cueById(cueId);
+                changed.slides = {textSlide({u"a"_s}), textSlide({u"b"_s})};
+                page.engine->updateCue(changed);
+            } else if (change == u"mine"_s || change == u"theirs"_s) {
+                Cue changed = *page.engine->cueById(cueId);
+                changed.slides[1].lines = {u"elsewhere"_s};
+                page.engine->updateCue(changed);
             } else {
                 page.engine->moveCue(0, 1);
                 Cue changed = *page.engine->cueById(cueId);
@@ -933,18 +946,33 @@ private slots:
                 page.engine->updateCue(changed);
             }
             settle();
-            QVERIFY(!tile);
+            if (change != u"rebuilt"_s) // slides drawn alike leave the tiles standing
+                QVERIFY(!tile);
             auto* lines = dialog->findChild<QPlainTextEdit*>();
             lines->selectAll();
             QTest::keyClicks(lines, u"typed"_s);
             QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
         });
+        if (removeCue)
+            driver.clickButton(u"OK"_s);
+        else if (change == u"mine"_s)
+            driver.clickButton(u"Save My Version"_s);
+        else if (change == u"theirs"_s)
+            driver.clickButton(u"Keep the Other Change"_s);
         QTest::mouseClick(tile.data(), Qt::LeftButton);
         QVERIFY2(driver.waitAnswered(), qPrintable(driver.failure()));
         settle();
         if (removeCue) {
+            QCOMPARE(driver.seen().value(1), u"This slide was removed while you were editing it, so your edit was "
+                                              "not saved."_s);
             QCOMPARE(page.engine->runningOrder.size(), 1);
             QCOMPARE(page.cue().slides.at(0).lines, QStringList{u"o"_s});
+        } else if (change == u"mine"_s || change == u"theirs"_s) {
+            QCOMPARE(driver.seen().value(1), u"This slide was changed elsewhere while you were editing it.\nSave "
+                                              "your version over that change, or keep the other change?"_s);
+            const Cue* cue = page.engine->cueById(cueId);
+            QVERIFY(cue);
+            QCOMPARE(cue->slides.at(1).lines, QStringList{change == u"mine"_s ? u"typed"_s : u"elsewhere"_s});
         } else if (change == u"reordered"_s) {
             const Cue* cue = page.engine->cueById(cueId);
             QVERIFY(cue);
@@ -954,7 +982,9 @@ private slots:
             const Cue* cue = page.engine->cueById(cueId);
             QVERIFY(cue);
             QCOMPARE(cue->slides.at(1).lines, QStringList{u"typed"_s});
-            QCOMPARE(page.engine->runningOrder.at(0).slides.at(0).lines, QStringList{u"o"_s});
+            QCOMPARE(cue->slides.at(0).lines, QStringList{u"a"_s});
+            if (change == u"changed"_s)
+                QCOMPARE(page.engine->runningOrder.at(0).slides.at(0).lines, QStringList{u"o"_s});
         }
     }
 

@@ -124,6 +124,11 @@ LibrarySafetyBanner::LibrarySafetyBanner(QWidget* parent)
         if (!reason.isEmpty())
             setState(State::SetAside, reason);
     }
+    if (m_state == State::Hidden && health.finishedRestoreHook) {
+        const QString backup = health.finishedRestoreHook();
+        if (!backup.isEmpty())
+            setState(State::RestoreFinished, backup);
+    }
     if (m_state == State::Hidden) {
         const QString failure = health.failure();
         if (!failure.isEmpty())
@@ -198,13 +203,16 @@ void LibrarySafetyBanner::apply(StoreHealth::Kind kind, const QString& message)
     case StoreHealth::Kind::Restored:
         setState(State::Restored, message);
         break;
+    case StoreHealth::Kind::RestoreFinished:
+        setState(State::RestoreFinished, message);
+        break;
     }
 }
 
 void LibrarySafetyBanner::setState(State state, const QString& message)
 {
     m_state = state;
-    const QString sheet = u"#LibrarySafetyBanner{background:%1;}"_s.arg(state == State::Restored ? kAmber : kRed);
+    const QString sheet = u"#LibrarySafetyBanner{background:%1;}"_s.arg(state == State::Restored || state == State::RestoreFinished ? kAmber : kRed);
     if (sheet != styleSheet()) // setting it polishes every child again
         setStyleSheet(sheet);
     const bool setAside = state == State::SetAside;
@@ -212,7 +220,7 @@ void LibrarySafetyBanner::setState(State state, const QString& message)
     m_showFile->setVisible(setAside);
     m_startFresh->setVisible(setAside);
     m_showBackups->setVisible(state != State::Hidden);
-    m_dismiss->setVisible(state == State::NotSaving);
+    m_dismiss->setVisible(state == State::NotSaving || state == State::RestoreFinished);
 
     switch (state) {
     case State::Hidden:
@@ -231,6 +239,11 @@ void LibrarySafetyBanner::setState(State state, const QString& message)
         m_title->setText(tr("RESTORED — RESTART TO LOAD"));
         m_body->setText(tr("The latest backup is back in place. Restart Kelvane when you are ready to load it; saving "
                            "stays paused until then so nothing on screen overwrites it."));
+        break;
+    case State::RestoreFinished:
+        m_title->setText(tr("LIBRARY RESTORED FROM A BACKUP"));
+        m_body->setText(tr("Kelvane closed while it was putting a backup back; the backup is now in place and "
+                           "saving goes on as usual. The library it replaced was moved aside, not deleted."));
         break;
     case State::NotSaving:
         m_title->setText(tr("CHANGES ARE NOT BEING SAVED"));

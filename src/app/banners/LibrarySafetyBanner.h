@@ -22,7 +22,8 @@ class LibrarySafetyBanner : public QWidget
     Q_OBJECT
 
 public:
-    enum class State : std::int32_t { Hidden = 0, SetAside = 1, Restored = 2, NotSaving = 3 };
+    // RestoreFinished: a restore cut short by a crash was completed at this start.
+    enum class State : std::int32_t { Hidden = 0, SetAside = 1, Restored = 2, NotSaving = 3, RestoreFinished = 4 };
 
     // Installs itself as the store-health listener, shows trouble reported before it
     // existed and starts the backup schedule.

@@ -272,20 +272,19 @@ void ShellWindow::buildMenuBar()
     shareUsage->setObjectName(u"shareUsageAction"_s);
     QAction* shareTitles = detection->addAction(tr("…including song titles"));
     shareTitles->setObjectName(u"shareSongTitlesAction"_s);
-    const bool granted = Telemetry::consent() == Telemetry::Consent::Granted;
     shareUsage->setCheckable(true);
-    shareUsage->setChecked(granted);
     shareTitles->setCheckable(true);
-    shareTitles->setChecked(Telemetry::shareTitles());
-    shareTitles->setEnabled(granted);
-    connect(shareUsage, &QAction::triggered, this, [shareTitles](bool checked) {
+    // The first-run dialog and Preferences set the same choices: the checks follow them.
+    const auto showConsent = [shareUsage, shareTitles] {
+        const bool granted = Telemetry::consent() == Telemetry::Consent::Granted;
+        shareUsage->setChecked(granted);
+        shareTitles->setChecked(Telemetry::shareTitles());
+        shareTitles->setEnabled(granted);
+    };
+    showConsent();
+    connect(&Telemetry::instance(), &Telemetry::consentChanged, shareUsage, showConsent);
+    connect(shareUsage, &QAction::triggered, this, [](bool checked) {
         Telemetry::instance().setConsent(checked ? Telemetry::Consent::Granted : Telemetry::Consent::Denied);
-        shareTitles->setEnabled(checked);
-        if (!checked) {
-            // Titles go with usage data; the stored choice goes too, not just the check.
-            shareTitles->setChecked(false);
-            Telemetry::setShareTitles(false);
-        }
     });
     connect(shareTitles, &QAction::triggered, this, [](bool checked) { Telemetry::setShareTitles(checked); });
 

@@ -74,7 +74,7 @@ void MediaPlayout::armDwellTimer(const QString& assetId, const MediaPlaylist& pl
     if (!asset || asset->kind != MediaAssetKind::Photo || !playlist.playThrough)
         return;
     dwellAssetId = assetId;
-    dwellTimer.start(int(playlist.playThrough->stillSeconds * 1000));
+    dwellTimer.start(stillIntervalMs(*playlist.playThrough));
 }
 
 void MediaPlayout::startFrom(const QString& assetId, const QString& playlistId)

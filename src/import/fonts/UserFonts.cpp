@@ -8,6 +8,9 @@
 #include <QFontDatabase>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
+
 namespace ryx {
 
 namespace {
@@ -49,17 +52,37 @@ QStringList installFontFile(const QString& path)
         return {};
     QDir().mkpath(folder);
     const QString target = folder + QLatin1Char('/') + source.fileName();
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        QFile::remove(target);
-    if (!QFile::copy(path, target))
-        return {};
+    // A file picked from the fonts folder itself is already where start-up finds it: copying
+    // it over itself would first delete it.
+    const QString canonicalSource = source.canonicalFilePath();
+    const bool inPlace = !canonicalSource.isEmpty() && canonicalSource == QFileInfo(target).canonicalFilePath();
+    // The copy is made beside the target under a hidden name that start-up passes over, and
+    // takes the target's name only once it is complete and registered: an earlier font of
+    // that name survives every failure.
+    const QString staged = inPlace ? target : folder + QStringLiteral("/.") + source.fileName() + QStringLiteral(".part");
+    if (!inPlace) {
+        QFile::remove(staged);
+        if (!QFile::copy(path, staged))
+            return {};
+    }
     // The bytes registered are the checked bytes of the copy, which start-up registers too.
-    const QByteArray bytes = checkedFontBytes(target);
+    const QByteArray bytes = checkedFontBytes(staged);
     const int id = bytes.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(bytes);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
-        QFile::remove(target);
+        if (!inPlace)
+            QFile::remove(staged);
         return {};
+    }
+    if (!inPlace) {
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(staged.toStdU16String()),
+                                std::filesystem::path(target.toStdU16String()), error);
+        if (error) {
+            QFontDatabase::removeApplicationFont(id);
+            QFile::remove(staged);
+            return {};
+        }
     }
     return families;
 }

@@ -2,6 +2,7 @@
 
 #include "model/JsonRead.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -26,8 +27,14 @@ std::optional<PlayThrough> playThroughFromJson(const QJsonValue& value)
     else
         return std::nullopt;
     playThrough.loops = loops.toBool();
-    playThrough.stillSeconds = std::max(1.0, still.toDouble());
+    playThrough.stillSeconds = std::clamp(still.toDouble(), 1.0, kMaxStillSeconds);
     return playThrough;
+}
+
+int stillIntervalMs(const PlayThrough& playThrough)
+{
+    const double seconds = std::isnan(playThrough.stillSeconds) ? PlayThrough{}.stillSeconds : playThrough.stillSeconds;
+    return int(std::clamp(seconds, 1.0, kMaxStillSeconds) * 1000.0);
 }
 
 QJsonObject playThroughToJson(const PlayThrough& playThrough)

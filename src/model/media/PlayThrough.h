@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <limits>
 #include <optional>
 
 namespace ryx {
@@ -17,6 +18,14 @@ struct PlayThrough {
 
     friend bool operator==(const PlayThrough&, const PlayThrough&) = default;
 };
+
+// The longest dwell a timer's millisecond interval can hold (about 24 days); a stored or
+// imported value above it is cut to it.
+inline constexpr double kMaxStillSeconds = double(std::numeric_limits<int>::max() / 1000);
+
+// How long a still stays, in milliseconds: stillSeconds held to 1 .. kMaxStillSeconds (8 s
+// for a value that is not a number).
+int stillIntervalMs(const PlayThrough& playThrough);
 
 // All or nothing: the three keys must all be present and well typed.
 std::optional<PlayThrough> playThroughFromJson(const QJsonValue& value);

@@ -245,6 +245,7 @@ Store::~Store()
         health.restoreLatestBackupHook = nullptr;
         health.dismissQuarantineHook = nullptr;
         health.backupsFolderHook = nullptr;
+        health.finishedRestoreHook = nullptr;
         health.hookOwner = nullptr;
     }
     close();
@@ -273,6 +274,7 @@ void Store::registerHealthHooks()
             openStore(true);
     };
     health.backupsFolderHook = [this] { return backupsFolderFor(m_databasePath); };
+    health.finishedRestoreHook = [this] { return m_finishedRestore; };
 }
 
 void Store::quarantineOnOpen(const QString& reason)
@@ -301,7 +303,12 @@ bool Store::openStore(bool startFresh)
     FileOps& files = m_safety.files();
     const QDateTime now = QDateTime::currentDateTimeUtc();
 
-    m_safety.finishInterruptedWork(isRestorable);
+    QString restoredFrom;
+    if (m_safety.finishInterruptedWork(isRestorable, &restoredFrom)) {
+        // The banner says what the interrupted restore did, not the reason it answered.
+        m_finishedRestore = restoredFrom;
+        health.report(StoreHealth::Kind::RestoreFinished, restoredFrom);
+    }
     const QString staleLog = QFileInfo(m_databasePath).fileName() + u"-wal"_s;
     const StoreSafety::Quarantine log = m_safety.quarantineStaleLog(
         u"Changes left beside the library database were set aside (%1)"_s.arg(staleLog), now);

@@ -41,6 +41,9 @@ public:
 
     bool isOpen() const { return m_isOpen; }
     bool restoredFromBackup() const { return m_restoredFromBackup; }
+    // The backup a restore cut short by a crash was completed from at this open; empty
+    // when there was none.
+    const QString& finishedRestore() const { return m_finishedRestore; }
     const QString& connectionName() const { return m_connectionName; }
     const QString& databasePath() const { return m_databasePath; }
     const StoreSafety& safety() const { return m_safety; }
@@ -102,6 +105,7 @@ private:
 
     bool m_isOpen = false;
     bool m_restoredFromBackup = false;
+    QString m_finishedRestore;
     // An unreadable value pauses writing for this process even when its pending record
     // could not be written.
     bool m_unreadablePaused = false;

@@ -50,6 +50,7 @@ bool StoreHealth::remember(Kind kind, const QString& text)
         break;
     case Kind::Quarantined:
     case Kind::Restored:
+    case Kind::RestoreFinished:
         break;
     }
     return true;

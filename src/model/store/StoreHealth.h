@@ -20,7 +20,9 @@ class Store;
 // thread's.
 class StoreHealth {
 public:
-    enum class Kind { Quarantined = 0, WriteFailed = 1, WriteSucceeded = 2, Restored = 3 };
+    // RestoreFinished: a restore cut short by a crash was completed at the next open; the
+    // text is the backup it put back (empty when unknown).
+    enum class Kind { Quarantined = 0, WriteFailed = 1, WriteSucceeded = 2, Restored = 3, RestoreFinished = 4 };
 
     static StoreHealth& instance();
 
@@ -39,6 +41,7 @@ public:
     std::function<QString()> restoreLatestBackupHook;
     std::function<void()> dismissQuarantineHook;
     std::function<QString()> backupsFolderHook;
+    std::function<QString()> finishedRestoreHook;
     const Store* hookOwner = nullptr;
 
     StoreHealth(const StoreHealth&) = delete;

@@ -272,6 +272,14 @@ QString StoreSafety::restoreNewestBackup(const BackupTest& test, const QDateTime
             m_files->remove(restoring);
             continue;
         }
+        // Which backup is being put back, kept until the restore ends either way: a start
+        // after a crash past the last rename finds the library restored and says so, in
+        // place of the reason the restore answered.
+        m_files->makeFolder(quarantineFolderFor(m_databasePath));
+        if (!m_files->write(restoreRecordPath(), QJsonDocument(QJsonObject{{"backup"_L1, candidate}}).toJson())) {
+            m_files->remove(restoring);
+            return {};
+        }
         step(Step::RestoreCopied);
 
         // The current file and its side files go into quarantine instead of being
@@ -288,6 +296,7 @@ QString StoreSafety::restoreNewestBackup(const BackupTest& test, const QDateTime
         }
         if (!moveAll(aside)) {
             m_files->remove(restoring);
+            m_files->remove(restoreRecordPath());
             return {};
         }
         step(Step::RestoreSideFilesMoved);
@@ -295,6 +304,7 @@ QString StoreSafety::restoreNewestBackup(const BackupTest& test, const QDateTime
             if (!m_files->rename(m_databasePath, target)) {
                 undoMoves(aside);
                 m_files->remove(restoring);
+                m_files->remove(restoreRecordPath());
                 return {};
             }
             aside.append({m_databasePath, target});
@@ -303,10 +313,12 @@ QString StoreSafety::restoreNewestBackup(const BackupTest& test, const QDateTime
         if (!m_files->rename(restoring, m_databasePath)) {
             undoMoves(aside);
             m_files->remove(restoring);
+            m_files->remove(restoreRecordPath());
             continue;
         }
         step(Step::RestoreRenamed);
         m_files->remove(pendingPath());
+        m_files->remove(restoreRecordPath());
         return candidate;
     }
     return {};
@@ -383,7 +395,7 @@ StoreSafety::Quarantine StoreSafety::quarantineStaleLog(const QString& reason,
     return record;
 }
 
-bool StoreSafety::finishInterruptedWork(const BackupTest& test) const
+bool StoreSafety::finishInterruptedWork(const BackupTest& test, QString* restoredFrom) const
 {
     if (hasPendingQuarantine()) {
         const Quarantine pending = pendingQuarantine();
@@ -396,16 +408,29 @@ bool StoreSafety::finishInterruptedWork(const BackupTest& test) const
         }
     }
 
+    const std::optional<QByteArray> record = m_files->read(restoreRecordPath());
+    const QString backup = record ? QJsonDocument::fromJson(*record).object().value("backup"_L1).toString() : QString();
     const QString restoring = m_databasePath + u".restoring"_s;
-    if (!m_files->exists(restoring))
-        return false;
-    if (!m_files->exists(m_databasePath) && (!test || test(restoring))
-        && m_files->rename(restoring, m_databasePath)) {
-        m_files->remove(pendingPath());
-        return true;
+    bool completed = false;
+    if (m_files->exists(restoring)) {
+        if (!m_files->exists(m_databasePath) && (!test || test(restoring))
+            && m_files->rename(restoring, m_databasePath))
+            completed = true;
+        else
+            m_files->remove(restoring);
+    } else if (!backup.isEmpty() && m_files->exists(m_databasePath) && m_files->exists(backup)
+               && m_files->size(m_databasePath) == m_files->size(backup)) {
+        // Killed after the last rename: the copy is in place, only the records are left.
+        completed = true;
     }
-    m_files->remove(restoring);
-    return false;
+    if (completed) {
+        m_files->remove(pendingPath());
+        if (restoredFrom)
+            *restoredFrom = backup;
+    }
+    if (record)
+        m_files->remove(restoreRecordPath());
+    return completed;
 }
 
 StoreSafety::Quarantine StoreSafety::saveUnreadableValue(const QString& name, const QByteArray& bytes,
@@ -431,6 +456,11 @@ StoreSafety::Quarantine StoreSafety::saveUnreadableValue(const QString& name, co
 QString StoreSafety::pendingPath() const
 {
     return quarantineFolderFor(m_databasePath) + u"/pending.json"_s;
+}
+
+QString StoreSafety::restoreRecordPath() const
+{
+    return quarantineFolderFor(m_databasePath) + u"/restoring.json"_s;
 }
 
 StoreSafety::Quarantine StoreSafety::pendingQuarantine() const

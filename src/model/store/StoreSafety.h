@@ -92,9 +92,11 @@ public:
     // - a ".restoring" copy beside a library is discarded (the restore had not yet moved
     //   the library, and the backup it copies is still there); beside a missing library it
     //   was complete before the library moved, so it goes into place when it passes
-    //   `test`, and the pending record is cleared; otherwise it is discarded.
-    // True when a restore was completed.
-    bool finishInterruptedWork(const BackupTest& test) const;
+    //   `test`, and the pending record is cleared; otherwise it is discarded;
+    // - a restore killed after its last rename (its record still names the backup, whose
+    //   size the library has) clears the pending record it answered.
+    // True when a restore was completed; `restoredFrom` then names its backup when known.
+    bool finishInterruptedWork(const BackupTest& test, QString* restoredFrom = nullptr) const;
     Quarantine saveUnreadableValue(const QString& name, const QByteArray& bytes,
                                    const QString& message, const QDateTime& time) const;
 
@@ -117,6 +119,7 @@ private:
     void undoMoves(const QList<Move>& moves) const;
     QString quarantineTarget(const QDateTime& time) const;
     QString pendingPath() const;
+    QString restoreRecordPath() const;
 
     QString m_databasePath;
     int m_keepNewest;

@@ -177,6 +177,12 @@ void LibrarySongList::runRowMenu(int row, const QPoint& globalPos)
     QAction* edit = menu.addAction(tr("Edit Song…"));
     edit->setEnabled(bool(m_opener));
     QAction* learn = menu.addAction(tr("Learn Timing…"));
+    // Timing is learned on the song's cue: outside the service there is nothing to time.
+    if (!m_engine->cueById(id)) {
+        learn->setEnabled(false);
+        learn->setToolTip(tr("Add this song to the cue plan first: timing is learned on its cue."));
+        menu.setToolTipsVisible(true);
+    }
     menu.addSeparator();
     QAction* remove =
         menu.addAction(count < 2 ? tr("Remove from Library") : tr("Remove %1 songs from Library").arg(count));
@@ -192,7 +198,7 @@ void LibrarySongList::runRowMenu(int row, const QPoint& globalPos)
         m_engine->addSongCue(id);
     else if (chosen == edit && m_opener)
         m_opener(this, id);
-    else if (chosen == learn)
+    else if (chosen == learn && learn->isEnabled())
         emit learnTimingRequested(id);
     else if (chosen == remove)
         removeSongs(id, title, count, rowTimeIds);

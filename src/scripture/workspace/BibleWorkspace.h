@@ -84,6 +84,9 @@ public:
     void stepVerseRow(int direction);
     void stepChapter(int delta);
     void switchTranslation(const QString& id);
+    // Button, menus, grid and saved place on the service's current translation, after a
+    // switch made here or in the study window.
+    void showCurrentTranslation();
 
     // Online translations.
     void refreshOnlineTranslations();

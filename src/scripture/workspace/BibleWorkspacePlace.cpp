@@ -180,6 +180,14 @@ void BibleWorkspace::switchTranslation(const QString& id)
 {
     if (!bible.setCurrentTranslation(id))
         return;
+    showCurrentTranslation();
+}
+
+void BibleWorkspace::showCurrentTranslation()
+{
+    const QString id = bible.currentTranslation();
+    // A translation chosen now replaces one still waited for from an earlier run.
+    wantedTranslation.clear();
     compareCodes.removeAll(id);
     rebuildTranslationMenu();
     rebuildCompareMenu();

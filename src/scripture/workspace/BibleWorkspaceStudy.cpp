@@ -9,7 +9,11 @@ void BibleWorkspace::showScriptureStudyDialog(const QString& studyBook, int stud
 {
     auto* dialog = new ScriptureStudyDialog(engine, &bible, {studyBook, studyChapter, studyVerse}, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const QString before = bible.currentTranslation();
     dialog->exec();
+    // The study window shares the service: a translation chosen there is current here too.
+    if (bible.currentTranslation() != before)
+        showCurrentTranslation();
 }
 
 } // namespace ryx

@@ -3,6 +3,8 @@
 #include "editors/ReflowEditorDialog.h"
 #include "engine/KelvaneEngine.h"
 #include "engine/screens/ScreenResolution.h"
+#include "model/service/CueNames.h"
+#include "model/service/SlideMatch.h"
 #include "model/theme/Theme.h"
 #include "model/theme/ThemeContent.h"
 #include "panels/PanelWidgets.h"
@@ -23,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -401,26 +404,48 @@ void EditWorkspace::editSlide(const QString& cueId, int position)
         const Cue* cue = engine->cueById(cueId);
         if (!cue || position < 0 || position >= cue->slides.size())
             return;
-        const QString slideId = cue->slides.at(position).id;
-        SlideEditDialog dialog(cue->slides.at(position), this);
+        const QList<Slide> seen = cue->slides;
+        const Slide opened = seen.at(position);
+        SlideEditDialog dialog(opened, this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        // The cue may change or go while the dialog is open: the commit finds the cue and
-        // the slide again by id, and writes nothing when either is gone.
+        // The cue may change or go while the dialog is open: the commit finds the slide
+        // again (by id, or in a cue rebuilt with new ids), and says so when it cannot, or
+        // when the slide was changed elsewhere meanwhile, instead of writing over it.
         const Cue* now = engine->cueById(cueId);
-        if (!now)
-            return;
-        if (slideId.isEmpty()) { // a slide without an id is known by its place alone
-            if (position < now->slides.size())
-                engine->updateSongSection(cueId, position, dialog.lines(), dialog.sectionLabel());
-            return;
-        }
-        for (qsizetype i = 0; i < now->slides.size(); ++i) {
-            if (now->slides.at(i).id == slideId) {
-                engine->updateSongSection(cueId, int(i), dialog.lines(), dialog.sectionLabel());
-                return;
+        int at = -1;
+        if (now && opened.id.isEmpty()) { // a slide without an id is known by its place alone
+            at = position < now->slides.size() ? position : -1;
+        } else if (now) {
+            const QHash<QString, QString> seenIdOf = matchSeenSlides(seen, now->slides);
+            for (qsizetype i = 0; i < now->slides.size(); ++i) {
+                if (seenIdOf.value(now->slides.at(i).id) == opened.id)
+                    at = int(i);
             }
         }
+        if (at < 0) {
+            QMessageBox box(QMessageBox::Information, tr("Edit Slide"),
+                            tr("This slide was removed while you were editing it, so your edit was not saved."),
+                            QMessageBox::Ok, this);
+            box.exec();
+            return;
+        }
+        if (!drawsAlike(now->slides.at(at), opened)) {
+            QMessageBox box(QMessageBox::Question, tr("Edit Slide"),
+                            tr("This slide was changed elsewhere while you were editing it."), QMessageBox::NoButton,
+                            this);
+            box.setInformativeText(tr("Save your version over that change, or keep the other change?"));
+            QPushButton* mine = box.addButton(tr("Save My Version"), QMessageBox::AcceptRole);
+            box.addButton(tr("Keep the Other Change"), QMessageBox::RejectRole);
+            box.exec();
+            if (box.clickedButton() != mine)
+                return;
+            // Looked up again: the cue may have gone while the question was open.
+            now = engine->cueById(cueId);
+            if (!now || at >= now->slides.size())
+                return;
+        }
+        engine->updateSongSection(cueId, at, dialog.lines(), dialog.sectionLabel());
     });
 }
 

@@ -1,0 +1,219 @@
+// Editors that hold a copy of a song cue while open, against a change of the same record
+// made meanwhile from outside: a phone through a real remote server on loopback, or a
+// second editor. The open editor then edits and saves; the outside change must be kept
+// (taken in with the editor's notice), and cue and library song must agree on it.
+#include "dialogs/ArrangementEditorDialog.h"
+#include "editors/ReflowEditorDialog.h"
+
+#include "ReflowTestSupport.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/KelvaneEngine.h"
+#include "model/service/Song.h"
+#include "remote/RemoteAccessStore.h"
+#include "remote/RemoteServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace ryx;
+
+namespace {
+
+using reflowtest::settle;
+using reflowtest::shown;
+using reflowtest::texts;
+using reflowtest::typeAtEnd;
+
+// "label: line|line" per section, as the cue shows its slides.
+QStringList shown(const Song& song)
+{
+    QStringList out;
+    for (const SongSection& section : song.sections)
+        out.append(section.label + u": "_s + section.lines.join(u'|'));
+    return out;
+}
+
+SongSection section(const QString& id, const QString& label, const QStringList& lines)
+{
+    SongSection result(id);
+    result.label = label;
+    result.lines = lines;
+    return result;
+}
+
+// A phone on the server, its greeting through.
+struct Phone {
+    QWebSocket socket;
+    QStringList received;
+
+    bool open(quint16 port)
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& t) { received.append(t); });
+        socket.open(QUrl(u"ws://127.0.0.1:%1/"_s.arg(port)));
+        return QTest::qWaitFor([this] { return heard(u"cues"_s); }, 10000);
+    }
+    bool heard(const QString& type) const
+    {
+        return std::any_of(received.begin(), received.end(), [&](const QString& m) {
+            return QJsonDocument::fromJson(m.toUtf8()).object().value("type"_L1).toString() == type;
+        });
+    }
+};
+
+enum class Outside { Phone, SecondEditor };
+
+// Song "s" (Verse 1, Chorus) in the library, its cue live, a remote server on loopback.
+struct LiveSong {
+    KelvaneEngine engine;
+    RemoteAccessStore access;
+    std::unique_ptr<RemoteServer> server;
+    int rev = 0;
+
+    bool start()
+    {
+        Song hymn(u"s"_s);
+        hymn.title = u"Amazing Grace"_s;
+        hymn.sections = {section(u"v1"_s, u"Verse 1"_s, {u"Amazing grace"_s}),
+                         section(u"c"_s, u"Chorus"_s, {u"My chains"_s})};
+        rev = engine.createSong(hymn).rev;
+        engine.addSongCue(u"s"_s);
+        engine.goLiveAt(int(engine.runningOrder.size()) - 1, 0);
+        access.setAutoApprove(true);
+        server = std::make_unique<RemoteServer>(&engine, nullptr, &access);
+        server->responderFactory = [](QObject*) -> MdnsResponder* { return nullptr; };
+        return server->start(0);
+    }
+
+    // A phone saves the song with a bridge between verse and chorus and a second verse line.
+    bool phoneAddsABridge()
+    {
+        Phone phone;
+        if (!phone.open(server->serverPort()))
+            return false;
+        phone.socket.sendTextMessage(
+            uR"({"type":"updateSong","id":"s","baseRev":%1,"song":{"sections":[)"
+            uR"({"id":"v1","label":"Verse 1","lines":["Amazing grace","how sweet the sound"]},)"
+            uR"({"id":"b","label":"Bridge","lines":["Oh"]},{"id":"c","label":"Chorus","lines":["My chains"]}]}})"_s
+                .arg(rev));
+        return QTest::qWaitFor([&] { return phone.heard(u"songSaved"_s); }, 10000);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outside)
+
+class ConcurrentEditsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { enginetest::useApplicationNames(); }
+
+    void reflow_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::addColumn<QStringList>("cue");  // after the open editor's save
+        QTest::addColumn<QStringList>("song"); // the library song then
+        // The phone adds a bridge and a line; the song's cue is rebuilt with new slides.
+        QTest::newRow("phone's song route")
+            << Outside::Phone
+            << QStringList{u"Verse 1: Amazing grace|how sweet the sound!"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}
+            << QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s};
+        // Another Reflow on the same cue saves its edit of the chorus first.
+        QTest::newRow("a second editor")
+            << Outside::SecondEditor << QStringList{u"Verse 1: Amazing grace!"_s, u"Chorus: My chains?"_s}
+            << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: My chains"_s};
+    }
+
+    void reflow()
+    {
+        QFETCH(Outside, outside);
+        QFETCH(QStringList, cue);
+        QFETCH(QStringList, song);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+
+        ReflowEditorDialog open(&engine, nullptr, u"s"_s);
+        open.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        QSignalSpy announced(&engine, &KelvaneEngine::presentationChanged);
+
+        if (outside == Outside::Phone) {
+            QVERIFY(live.phoneAddsABridge());
+            typeAtEnd(texts(&open).at(0), u"!"_s);
+        } else {
+            ReflowEditorDialog second(&engine, nullptr, u"s"_s);
+            second.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&second));
+            typeAtEnd(texts(&second).at(1), u"?"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, 2000);
+            second.accept();
+            typeAtEnd(texts(&open).at(0), u"!"_s);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, 5000); // the outside change, then this save
+        open.accept();
+        settle();
+
+        QCOMPARE(shown(*engine.cueById(u"s"_s)), cue);
+        QCOMPARE(shown(*engine.songById(u"s"_s)), song);
+        // The editor said the cue had changed under it.
+        bool noticed = false;
+        for (QLabel* label : open.findChildren<QLabel*>(u"ReflowNotice"_s))
+            noticed = noticed || label->text().contains(u"changed elsewhere"_s);
+        QVERIFY(noticed);
+    }
+
+    // The arrangement editor's working order names sections by position: a phone that puts
+    // a bridge before the chorus must not turn a tapped chorus into the bridge.
+    void arrangements()
+    {
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        ArrangementEditorDialog open(&live.engine, u"s"_s);
+        open.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        const auto palette = [&open] { return open.findChildren<QToolButton*>(u"paletteSection"_s); };
+        QCOMPARE(palette().size(), 2);
+        for (const int section : {0, 1, 0})
+            QTest::mouseClick(palette().at(section), Qt::LeftButton);
+        QCOMPARE(open.order(), (QList<int>{0, 1, 0}));
+
+        QVERIFY(live.phoneAddsABridge());
+        settle();
+        QCOMPARE(palette().size(), 3);
+        QCOMPARE(open.order(), (QList<int>{0, 2, 0}));
+        auto* notice = open.findChild<QLabel*>(u"ArrangementNotice"_s);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed elsewhere"_s));
+
+        QLineEdit* name = open.findChild<QLineEdit*>(u"nameEdit"_s);
+        QVERIFY(name);
+        QTest::keyClicks(name, u"Sunday"_s);
+        QTest::keyClick(name, Qt::Key_Return);
+        const Cue* cue = live.engine.cueById(u"s"_s);
+        QVERIFY(cue && !cue->arrangements.isEmpty());
+        QStringList labels;
+        for (const int entry : cue->arrangements.last().order)
+            labels << cue->slides.value(entry).sectionLabel;
+        QCOMPARE(cue->arrangements.last().name, u"Sunday"_s);
+        QCOMPARE(labels, (QStringList{u"Verse 1"_s, u"Chorus"_s, u"Verse 1"_s}));
+        QCOMPARE(shown(*live.engine.songById(u"s"_s)),
+                 (QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}));
+    }
+};
+
+QTEST_MAIN(ConcurrentEditsTest)
+#include "tst_concurrentedits.moc"
