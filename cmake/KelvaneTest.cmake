@@ -37,8 +37,10 @@ function(kelvane_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 900)
   endif()
+  # QtTest's own watchdog (300 s a test function by default) would end a slow function on a
+  # busy machine before the hang guard above: it gets the same bound.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
   if(ARG_PULSE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KELVANE_TEST_PULSE=1)
   endif()
