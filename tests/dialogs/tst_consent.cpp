@@ -150,13 +150,16 @@ private slots:
             QSettings().setValue(u"app/seenOnboarding"_s, true);
             QSettings().setValue(u"app/whatsNewShownFor"_s, QStringLiteral(KELVANE_PROJECT_VERSION));
         };
+        // The window queues the sheet while it is built: on the test's clock from the start,
+        // so however long building takes on a busy machine, the sheet is due at 12 s.
+        ryx::LaunchPromptPill::setStartClock([&] { return base + offset; });
         auto window = shelltest::openWindow([&] {
             QSettings().remove(u"telemetry/consent"_s);
             sheetsSeen();
         });
+        ryx::LaunchPromptPill::setStartClock({});
         ryx::LaunchPromptPill* pill = window->launchPromptPill();
         pill->findChild<QTimer*>()->stop();
-        pill->setClock([&] { return base + offset; });
         QVERIFY(pill->isVisible());
         QCOMPARE(pill->text(), u"PRIVACY CHOICE"_s);
 

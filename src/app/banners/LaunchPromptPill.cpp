@@ -14,11 +14,22 @@ using namespace Qt::StringLiterals;
 
 namespace ryx {
 
+namespace {
+
+LaunchPromptPill::Clock& startClock()
+{
+    static LaunchPromptPill::Clock clock;
+    return clock;
+}
+
+} // namespace
+
 LaunchPromptPill::LaunchPromptPill(LivenessProbe liveness, BlockedTest blocked, Opener opener, QWidget* parent)
     : QToolButton(parent)
     , m_liveness(std::move(liveness))
     , m_blocked(std::move(blocked))
     , m_opener(std::move(opener))
+    , m_clock(startClock())
 {
     if (!m_liveness || !m_opener)
         qWarning("LaunchPromptPill: without a liveness probe and an opener no start-up sheet ever opens");
@@ -67,6 +78,11 @@ QString LaunchPromptPill::promptName(LaunchPrompt kind)
 void LaunchPromptPill::setClock(Clock clock)
 {
     m_clock = std::move(clock);
+}
+
+void LaunchPromptPill::setStartClock(Clock clock)
+{
+    startClock() = std::move(clock);
 }
 
 void LaunchPromptPill::tick()

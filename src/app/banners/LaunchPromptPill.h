@@ -49,6 +49,9 @@ public:
 
     // Tests replace the wall clock and drive the ticks themselves.
     void setClock(Clock clock);
+    // The clock every pill made from now on starts with (empty: the wall clock), so a test
+    // can time the sheets a window queues while it is built.
+    static void setStartClock(Clock clock);
     // What the repeating timer runs: keeps the quiet clock and opens at most one due sheet.
     void tick();
 
