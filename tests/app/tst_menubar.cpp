@@ -451,7 +451,7 @@ void MenuBarTest::dialogEntries_data()
         << u"learnedTranscriptionsAction"_s << u"ryx::LearnedTranscriptionsDialog"_s;
     QTest::newRow("Suggest Setlist") << u"suggestSetlistAction"_s << u"ryx::SetlistSuggesterDialog"_s;
     QTest::newRow("Preaching Manager") << u"preachingManagerAction"_s << u"ryx::PreachingManagerDialog"_s;
-    QTest::newRow("Background Inspector") << u"backgroundInspectorAction"_s << u"ryx::BackgroundInspectorDialog"_s;
+    QTest::newRow("Background Inspector") << u"backgroundInspectorAction"_s << u"ryx::BackgroundAdjustmentsDialog"_s;
     QTest::newRow("Past Recordings") << u"pastRecordingsAction"_s << u"ryx::PastRecordingsDialog"_s;
     QTest::newRow("Quick Screen") << u"quickScreenAction"_s << u"ryx::QuickScreensDialog"_s;
     QTest::newRow("Reading Plans") << u"readingPlansAction"_s << u"ryx::ReadingPlansDialog"_s;

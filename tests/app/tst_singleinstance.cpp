@@ -398,12 +398,10 @@ private slots:
 
     void senderWithNobodyListening()
     {
-        // Refused at once, not after its time to wait: half that time is a generous bound.
-        constexpr int kWaitMs = 60000;
-        QElapsedTimer elapsed;
-        elapsed.start();
+        // Refused at once, not after its time to wait: a wait of an hour would outlast the
+        // test's own hang guard, so returning at all shows it did not wait.
+        constexpr int kWaitMs = 3600 * 1000;
         QVERIFY(!SingleInstance::sendToRunning({u"/tmp/a.ryxsong"_s}, kWaitMs));
-        QVERIFY2(elapsed.elapsed() < kWaitMs / 2, qPrintable(QString::number(elapsed.elapsed())));
     }
 
     void staleSocketDoesNotStopTheNextStart()

@@ -2,7 +2,7 @@
 // driven with real clicks and keys.
 #include "../app/ShellTestSupport.h"
 
-#include "dialogs/BackgroundInspectorDialog.h"
+#include "dialogs/BackgroundAdjustmentsDialog.h"
 #include "dialogs/ExperimentalFeaturesDialog.h"
 #include "dialogs/LearnedTranscriptionsDialog.h"
 #include "dialogs/PastRecordingsDialog.h"

@@ -68,13 +68,16 @@ private slots:
         QElapsedTimer away;
         away.start();
         // Its last state before it closed: the position saved is where its reader stood.
-        for (QList<AudioEngine::RouteInfo> routes = engine->routes(); findRoute(routes, u"tr:es"_s);
-             routes = engine->routes()) {
-            last = *findRoute(routes, u"tr:es"_s);
-            // A hang guard: the route closes well within a second of the device going.
-            QVERIFY2(away.elapsed() < 30000, "the route closes once the device is gone");
-            QTest::qWait(10);
-        }
+        const bool closed = QTest::qWaitFor([&] {
+            const QList<AudioEngine::RouteInfo> routes = engine->routes();
+            const auto* route = findRoute(routes, u"tr:es"_s);
+            if (!route)
+                return true;
+            last = *route;
+            return false;
+        }, 30000);
+        // A hang guard: the route closes well within a second of the device going.
+        QVERIFY2(closed, "the route closes once the device is gone");
         const qint64 closedAfter = away.elapsed();
         QTRY_COMPARE_WITH_TIMEOUT(bus.count(), 1, 3000);
         QCOMPARE(bus.at(0).at(0).toString(), u"translation: ES"_s);

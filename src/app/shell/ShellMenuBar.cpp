@@ -9,7 +9,7 @@
 #include "app/update/UpdateFeed.h"
 #include "app/update/Updater.h"
 #include "detection/DetectionController.h"
-#include "dialogs/BackgroundInspectorDialog.h"
+#include "dialogs/BackgroundAdjustmentsDialog.h"
 #include "dialogs/LearnedTranscriptionsDialog.h"
 #include "dialogs/PastRecordingsDialog.h"
 #include "dialogs/PixabayBrowserDialog.h"
@@ -306,7 +306,7 @@ void ShellWindow::buildMenuBar()
     add(editors, tr("Lower Thirds"), u"lowerThirdsAction"_s, key("Ctrl+Shift+L"),
         [this] { openLowerThirdsEditor(m_engine, this); });
     add(editors, tr("Background Inspector"), u"backgroundInspectorAction"_s, {},
-        [this] { openModal(new BackgroundInspectorDialog(this)); });
+        [this] { openModal(new BackgroundAdjustmentsDialog(this)); });
     add(editors, tr("Scripture Study"), u"scriptureStudyAction"_s, {}, [this] {
         if (auto* bible = findChild<BibleWorkspace*>())
             bible->showScriptureStudyDialog(bible->currentBook(), bible->currentChapter(), bible->rangeStart());

@@ -22,11 +22,11 @@ SliderRow makeSliderRow(const QString& caption, double minimum, double maximum, 
 // The adjustments of a background laid out with live read-outs. Nothing is read when it
 // opens and nothing reaches the engine, a theme or the settings: every opening starts from
 // the same constants.
-class BackgroundInspectorDialog : public QDialog {
+class BackgroundAdjustmentsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit BackgroundInspectorDialog(QWidget* parent = nullptr);
+    explicit BackgroundAdjustmentsDialog(QWidget* parent = nullptr);
 
 private:
     // The six sliders with their starting positions, which Reset puts back.

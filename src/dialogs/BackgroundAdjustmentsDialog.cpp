@@ -1,4 +1,4 @@
-#include "dialogs/BackgroundInspectorDialog.h"
+#include "dialogs/BackgroundAdjustmentsDialog.h"
 
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/SegmentedPills.h"
@@ -61,7 +61,7 @@ SliderRow makeSliderRow(const QString& caption, double minimum, double maximum, 
     return {row, slider};
 }
 
-BackgroundInspectorDialog::BackgroundInspectorDialog(QWidget* parent)
+BackgroundAdjustmentsDialog::BackgroundAdjustmentsDialog(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Background Inspector"));
