@@ -59,7 +59,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -96,14 +95,14 @@ ShellWindow::ShellWindow(QWidget* parent)
     m_bible = new SharedBible;
     connect(this, &QObject::destroyed, [bible = m_bible] { delete bible; });
     m_engine = new KelvaneEngine(this);
+    new ServiceScheduler(m_engine, this);
+    m_detection = new DetectionController(m_engine, &m_bible->service(), this);
     // The tidy-up may delete a 1.6 GB file and both steps resolve paths on the disk, so they
-    // run in order on a worker; the settings store serves both threads.
-    QThreadPool::globalInstance()->start([] {
+    // run in order on a worker, and the detection preload reads the model they chose.
+    m_detection->chooseModelFirst([] {
         retireOldTurboDownload();
         reconcileDetectionModel();
     });
-    new ServiceScheduler(m_engine, this);
-    m_detection = new DetectionController(m_engine, &m_bible->service(), this);
     m_voice = new OperatorVoiceController(m_engine, m_detection, &m_bible->service(), this, this);
     connect(m_voice, &OperatorVoiceController::message, this, &ShellWindow::showLongMessage);
 

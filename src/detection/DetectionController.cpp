@@ -130,6 +130,8 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, Bib
 // out may reach the half-destroyed controller.
 DetectionController::~DetectionController()
 {
+    if (modelChoice.joinable())
+        modelChoice.join();
     if (songEar)
         disconnect(songEar.get(), nullptr, this, nullptr);
     if (transcriber) {
@@ -379,8 +381,33 @@ void DetectionController::onModelPreloaded(bool ok, double seconds)
         finishStart();
 }
 
+void DetectionController::chooseModelFirst(std::function<void()> choose)
+{
+    if (modelChoice.joinable())
+        return;
+    modelChoicePending = true;
+    // The report is queued to this object; the destructor joins the worker first, so it is
+    // either delivered or dropped with the object, never sent to a half-gone one.
+    modelChoice = std::thread([this, choose = std::move(choose)] {
+        if (choose)
+            choose();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                modelChoicePending = false;
+                if (std::exchange(startupPreloadDue, false))
+                    startupPreload();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void DetectionController::startupPreload()
 {
+    if (modelChoicePending) {
+        startupPreloadDue = true;
+        return;
+    }
     if (!listening && !songEar && focus != FocusBible && backendSetting() == kCloudBackend) {
         const QString path = modelPathSetting();
         if (!path.isEmpty())

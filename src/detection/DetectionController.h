@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class QTimer;
@@ -109,6 +110,11 @@ public:
 
     // The current time: clock() when set, else now in UTC.
     QDateTime now() const;
+
+    // Runs the start-up choice of the model file (which may tidy an old download away) on a
+    // worker of the controller's own; the start-up preload reads "detection/modelPath" only
+    // once it has finished. Called once, before the event loop turns.
+    void chooseModelFirst(std::function<void()> choose);
 
     // Read by the shell; written directly by its tests.
     bool listening = false;
@@ -314,6 +320,11 @@ private:
     bool preloadReported = false;
     bool preloadOk = false;
     bool startPendingOnModel = false;
+    // The start-up model choice still running, and whether the start-up preload came due
+    // meanwhile; joined before the controller goes.
+    std::thread modelChoice;
+    bool modelChoicePending = false;
+    bool startupPreloadDue = false;
     quint64 transcriberGeneration = 0;
     quint64 songEarGeneration = 0;
 

@@ -5,15 +5,14 @@
 #include "speech/audio/AudioLevels.h"
 #include "speech/audio/AudioSceneClassifier.h"
 #include "speech/audio/AudioSceneHistory.h"
+#include "speech/capture/AudioCaptureThread.h"
 #include "speech/capture/AudioInputChoice.h"
 #include "speech/capture/CaptureWatch.h"
-#include "speech/capture/ClosedAudioSources.h"
 #include "speech/capture/DeviceChangeRule.h"
 #include "speech/whisper/CaptureConverter.h"
 #include "speech/whisper/DecodeCadence.h"
 #include "speech/whisper/WhisperCppDecoder.h"
 
-#include <QAudioSource>
 #include <QMediaDevices>
 #include <QSettings>
 
@@ -137,6 +136,18 @@ struct WhisperCppTranscriber::Shared {
     }
 
     VadSettings vad() const { return options.vadFromSettings ? loadVadSettings() : options.vad; }
+
+    // From the capture thread or a test: queues a chunk for the processing thread.
+    void intake(CaptureChunk chunk)
+    {
+        {
+            std::lock_guard lock(queueMutex);
+            queue.push_back(std::move(chunk));
+            while (queue.size() > kQueueChunks)
+                queue.pop_front();
+        }
+        queueWake.notify_one();
+    }
 
     void process(const CaptureChunk& chunk, const std::shared_ptr<Shared>& self);
     void launchDecode(const std::shared_ptr<Shared>& self);
@@ -288,7 +299,6 @@ WhisperCppTranscriber::~WhisperCppTranscriber()
         std::lock_guard lock(m_shared->sinkMutex);
         m_shared->sink = nullptr;
     }
-    deleteClosedAudioSources(this);
     // A preload still loading finishes on its own; the state block it holds outlives us.
     std::lock_guard lock(m_shared->preloadMutex);
     if (m_preload.joinable())
@@ -485,13 +495,7 @@ void WhisperCppTranscriber::stop()
 
 void WhisperCppTranscriber::intake(CaptureChunk chunk)
 {
-    {
-        std::lock_guard lock(m_shared->queueMutex);
-        m_shared->queue.push_back(std::move(chunk));
-        while (m_shared->queue.size() > kQueueChunks)
-            m_shared->queue.pop_front();
-    }
-    m_shared->queueWake.notify_one();
+    m_shared->intake(std::move(chunk));
 }
 
 QAudioDevice WhisperCppTranscriber::chooseInput(bool* fellBack) const
@@ -519,56 +523,40 @@ bool WhisperCppTranscriber::openCapture()
         format = device.preferredFormat();
     if (format.sampleRate() <= 0 || format.channelCount() <= 0)
         return false;
-    m_format = format;
     m_inputId = device.id();
     m_usingFallbackInput = fellBack;
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(m_shared->queueMutex);
-        ++m_shared->captureGeneration;
+        generation = ++m_shared->captureGeneration;
     }
-    m_source = new QAudioSource(device, format, this);
-    QIODevice* io = m_source->start();
-    if (!io) {
-        delete m_source;
-        m_source = nullptr;
+    if (!m_capture) {
+        m_capture = new AudioCaptureThread(this);
+        connect(m_capture, &AudioCaptureThread::audioArrived, m_watch, &CaptureWatch::audioArrived);
+        connect(m_capture, &AudioCaptureThread::stoppedWithError, this, [this](int error) {
+            m_watch->reportStopped(u"the audio input stopped (error %1)"_s.arg(error));
+        });
+    }
+    const int rate = format.sampleRate();
+    const int channels = std::max(1, format.channelCount());
+    const QAudioFormat::SampleFormat sampleFormat = format.sampleFormat();
+    m_captureOpen = m_capture->open(device, format,
+                                    [shared = m_shared, rate, channels, sampleFormat, generation](const QByteArray& bytes) {
+                                        shared->intake({bytes, rate, channels, sampleFormat, generation});
+                                    });
+    if (!m_captureOpen)
         return false;
-    }
-    m_device = io;
-    QAudioSource* source = m_source;
-    connect(source, &QAudioSource::stateChanged, this, [this, source](QAudio::State state) {
-        if (source == m_source && state == QAudio::StoppedState && source->error() != QAudio::NoError)
-            m_watch->reportStopped(u"the audio input stopped (error %1)"_s.arg(int(source->error())));
-    });
-    connect(io, &QIODevice::readyRead, this, &WhisperCppTranscriber::onAudioReady);
     m_watch->noteOpened();
     return true;
 }
 
 void WhisperCppTranscriber::closeCapture()
 {
-    if (m_device)
-        disconnect(m_device, nullptr, this, nullptr);
-    m_device = nullptr;
-    if (m_source) {
-        disconnect(m_source, nullptr, this, nullptr);
-        m_source->stop();
-        m_source->deleteLater();
-        m_source = nullptr;
-    }
+    m_captureOpen = false;
+    if (m_capture)
+        m_capture->close();
     std::lock_guard lock(m_shared->queueMutex);
     m_shared->queue.clear();
-}
-
-void WhisperCppTranscriber::onAudioReady()
-{
-    if (!m_device)
-        return;
-    m_watch->audioArrived();
-    const QByteArray bytes = m_device->readAll();
-    if (bytes.isEmpty())
-        return;
-    intake({bytes, m_format.sampleRate(), std::max(1, m_format.channelCount()), m_format.sampleFormat(),
-            captureGeneration()});
 }
 
 void WhisperCppTranscriber::reopenCapture()
@@ -588,7 +576,7 @@ void WhisperCppTranscriber::onDevicesSettled()
         return;
     bool fellBack = false;
     const QAudioDevice device = chooseInput(&fellBack);
-    switch (deviceChangeAction({m_source != nullptr, device.id(), fellBack, m_inputId, isAudioInputListed(m_inputId),
+    switch (deviceChangeAction({m_captureOpen, device.id(), fellBack, m_inputId, isAudioInputListed(m_inputId),
                                 m_watch->recentlyFed(), m_usingFallbackInput})) {
     case DeviceChangeAction::Keep:
         return;

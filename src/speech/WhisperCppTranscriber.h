@@ -7,8 +7,8 @@
 #include "speech/whisper/WhisperDecoder.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QByteArray>
-#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -16,15 +16,15 @@
 #include <memory>
 #include <thread>
 
-class QAudioSource;
-class QIODevice;
-
 namespace ryx {
 
+class AudioCaptureThread;
+
 // The local recogniser: captures the room input, keeps the newest 5.5 s as mono 16 kHz,
-// and decodes that window with whisper.cpp each time enough new audio has come in. A
-// processing thread converts, classifies and trims; one detached round at a time decodes a
-// copy of the window. Rounds, the preload and this object share one state block, so a round
+// and decodes that window with whisper.cpp each time enough new audio has come in. The
+// input is read on a capture thread that queues each read for a processing thread, which
+// converts, classifies and trims, so a busy GUI thread holds no audio back; one detached
+// round at a time decodes a copy of the window. Rounds, the preload and this object share one state block, so a round
 // or preload still running when the object goes keeps what it uses alive and nothing here
 // waits for it. Every signal is emitted on the GUI thread: the threads leave their results
 // in the state block and a queued call, dropped once the object is gone, delivers them.
@@ -92,7 +92,6 @@ private:
 
     bool openCapture();
     void closeCapture();
-    void onAudioReady();
     void reopenCapture();
     void onDevicesSettled();
     QAudioDevice chooseInput(bool* fellBack) const;
@@ -102,12 +101,11 @@ private:
     std::shared_ptr<Shared> m_shared;
     std::atomic<bool> m_running{false};
 
-    QAudioSource* m_source = nullptr;
-    QPointer<QIODevice> m_device;
+    AudioCaptureThread* m_capture = nullptr; // made at the first open
+    bool m_captureOpen = false;
     CaptureWatch* m_watch = nullptr;
     QByteArray m_inputId;
     bool m_usingFallbackInput = false;
-    QAudioFormat m_format;
 
     std::thread m_processing;
     std::thread m_preload; // guarded by the state block's preload mutex

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
@@ -24,6 +25,7 @@
 
 #include <condition_variable>
 #include <memory>
+#include <future>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -502,6 +504,31 @@ private slots:
         QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, 0.0f));
         QMetaObject::invokeMethod(rig.controller.get(), "watchSilence", Q_ARG(float, 0.9f));
         QCOMPARE(logSince(from), QStringList{line});
+    }
+
+    // The start-up preload reads the model the start-up choice settled on, however long the
+    // choice takes: here it is held open until the preload has come due.
+    void startupPreloadAwaitsModelChoice()
+    {
+        QSettings().setValue(u"detection/modelPath"_s, u"/models/ggml-retired.bin"_s);
+        const QString chosen = u"/models/ggml-small.bin"_s;
+        Rig rig;
+        std::promise<void> open;
+        const std::shared_future<void> opened = open.get_future().share();
+        bool released = false;
+        const auto release = [&] {
+            if (!std::exchange(released, true))
+                open.set_value();
+        };
+        const auto releaseOnFailure = qScopeGuard(release); // before the rig's controller joins
+        rig.controller->chooseModelFirst([opened, chosen] {
+            opened.wait();
+            QSettings().setValue(u"detection/modelPath"_s, chosen);
+        });
+        rig.step(u"startup"_s);
+        QCOMPARE(rig.main()->preloads, QStringList());
+        release();
+        QTRY_COMPARE(rig.main()->preloads, QStringList{chosen});
     }
 
     // The song-id lock state reaches both transcribers; start and stop release it.

@@ -30,6 +30,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -608,6 +609,41 @@ private slots:
         // Taken and drained: more chunks flow through one by one.
         QVERIFY(rig.feed(chunk(kChunks)));
         QCOMPARE(rig.captured.back(), std::vector<float>(160, float(kChunks + 1) / 2048.0f));
+    }
+
+    // The input is read off the GUI thread: with that thread held busy (here the test's own
+    // wait, bounded), reads of the room's silence keep reaching the processing thread.
+    void audioFlowsWhileTheWindowIsBusy()
+    {
+        QVERIFY(defaultInputReady());
+        std::mutex mutex;
+        std::condition_variable woke;
+        int batches = 0;
+        WhisperCppTranscriber::Seams seams;
+        seams.chooseInput = [](bool* fellBack) {
+            if (fellBack)
+                *fellBack = false;
+            return QMediaDevices::defaultAudioInput();
+        };
+        seams.beforeBatch = [&] {
+            std::lock_guard lock(mutex);
+            ++batches;
+            woke.notify_all();
+        };
+        Rig rig(ungated(), nullptr, std::move(seams));
+        QVERIFY(rig.begin());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.captured.empty(), 5000);
+
+        constexpr int kBatches = 10;
+        int whileBusy = 0;
+        {
+            std::unique_lock lock(mutex);
+            const int from = batches;
+            woke.wait_for(lock, std::chrono::seconds(10), [&] { return batches - from >= kBatches; });
+            whileBusy = batches - from;
+        }
+        QVERIFY2(whileBusy >= kBatches, qPrintable(u"%1 batches while the GUI thread was busy"_s.arg(whileBusy)));
+        rig.engine->stop();
     }
 
     // The open source unloaded: PulseAudio moves the capture onto the default source, and

@@ -3,13 +3,15 @@
 #include "speech/whisper/probe/ModelProbeExit.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
+#include <QSettings>
 
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +77,57 @@ Outcome runProbe(const QString& program, const QString& path)
     return {u"whisper.cpp could not run the model"_s};
 }
 
+// The outcome is kept in the settings store, so a later start takes it without loading the
+// model a second time in a child. A file changed in size or time is another file; a rebuilt
+// probe (another whisper.cpp) may judge the same file otherwise, so it counts too.
+struct ProbeRecordKey {
+    QString group; // one record per model path, replaced when anything else changes
+    QString path;
+    QString stamp;
+};
+
+QString fileStamp(const QFileInfo& info)
+{
+    return u"%1/%2"_s.arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+ProbeRecordKey probeRecordKey(const QString& path, const QString& program)
+{
+    const QFileInfo model(path);
+    const QString absolute = model.absoluteFilePath();
+    const QByteArray digest = QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return {u"speech/modelProbes/"_s + QString::fromLatin1(digest), absolute,
+            fileStamp(model) + u' ' + fileStamp(QFileInfo(program))};
+}
+
+// Records from several threads go to one store; the lock keeps each read and write whole.
+std::mutex& recordMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<QString> recordedOutcome(const ProbeRecordKey& key)
+{
+    std::lock_guard lock(recordMutex());
+    QSettings settings;
+    settings.beginGroup(key.group);
+    if (settings.value(u"path"_s).toString() != key.path || settings.value(u"stamp"_s).toString() != key.stamp
+        || !settings.contains(u"problem"_s))
+        return std::nullopt;
+    return settings.value(u"problem"_s).toString();
+}
+
+void recordOutcome(const ProbeRecordKey& key, const QString& problem)
+{
+    std::lock_guard lock(recordMutex());
+    QSettings settings;
+    settings.beginGroup(key.group);
+    settings.setValue(u"path"_s, key.path);
+    settings.setValue(u"stamp"_s, key.stamp);
+    settings.setValue(u"problem"_s, problem);
+}
+
 } // namespace
 
 void setWhisperModelProbeProgram(const QString& program)
@@ -102,22 +155,13 @@ QString whisperModelProbeProgram()
 
 QString probeWhisperModel(const QString& path)
 {
-    static std::mutex mutex;
-    static QHash<QString, QString> outcomes;
-    const QFileInfo info(path);
-    const QString key = u"%1|%2|%3"_s.arg(info.absoluteFilePath())
-                            .arg(info.size())
-                            .arg(info.lastModified().toMSecsSinceEpoch());
-    {
-        std::lock_guard lock(mutex);
-        if (const auto found = outcomes.constFind(key); found != outcomes.constEnd())
-            return *found;
-    }
-    const Outcome outcome = runProbe(whisperModelProbeProgram(), path);
-    if (outcome.aboutTheModel) {
-        std::lock_guard lock(mutex);
-        outcomes.insert(key, outcome.problem);
-    }
+    const QString program = whisperModelProbeProgram();
+    const ProbeRecordKey key = probeRecordKey(path, program);
+    if (const std::optional<QString> known = recordedOutcome(key))
+        return *known;
+    const Outcome outcome = runProbe(program, path);
+    if (outcome.aboutTheModel)
+        recordOutcome(key, outcome.problem);
     return outcome.problem;
 }
 
