@@ -138,9 +138,9 @@ int runProgram(int& argc, char** argv)
     installUiLanguage(resolveUiLanguage(savedUiLanguage()));
     QLockFile libraryLock(Store::defaultDatabasePath() + u".lock"_s);
     const LibraryClaim claim = LibraryClaim::claim(
-        libraryLock, [&files, whileStarting] { return SingleInstance::sendToRunning(*files, kBusyRetryMs, whileStarting); },
-        kBusyRetryMs,
-        kBusyGiveUpMs);
+        libraryLock,
+        [&files, whileStarting] { return SingleInstance::sendToRunning(*files, kBusyRetryMs, whileStarting); },
+        kBusyRetryMs, kBusyGiveUpMs);
     // After the blocking waits, so a signal during them still ends the launch at once.
     auto signalNotifier = closeOnTerminationSignals();
     switch (claim.outcome) {
