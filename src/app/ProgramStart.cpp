@@ -13,12 +13,15 @@
 #include "speech/cloud/CloudSpeechKey.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -39,6 +42,9 @@ namespace {
 constexpr int kHandoffTimeoutMs = 1500;
 constexpr int kBusyRetryMs = 250;
 constexpr int kBusyGiveUpMs = 10000;
+// How long a launch waits on a running instance that is still starting and says so: a
+// first start on a slow machine, never a program that stopped answering.
+constexpr int kStartingWaitMs = 120000;
 
 #if defined(Q_OS_UNIX)
 int signalPipe[2] = {-1, -1};
@@ -77,6 +83,15 @@ std::unique_ptr<QSocketNotifier> closeOnTerminationSignals()
 }
 #endif
 
+// Tests stand in a slow first start with this: while the file RYX_HOLD_START names exists,
+// the start waits before it builds the window.
+void holdWhileLatched()
+{
+    const QString latch = qEnvironmentVariable("RYX_HOLD_START");
+    while (!latch.isEmpty() && QFile::exists(latch))
+        QThread::msleep(20);
+}
+
 void migrateSettings()
 {
     QSettings settings;
@@ -113,17 +128,19 @@ int runProgram(int& argc, char** argv)
     QApplication::setOrganizationDomain(u"morvath.org"_s);
 
     auto files = std::make_unique<QStringList>(SingleInstance::fileArguments(app->arguments()));
+    const QDeadlineTimer whileStarting(kStartingWaitMs);
 
     // Every launch offers itself to a running instance first; without files that asks it to
     // come to the front.
-    if (SingleInstance::sendToRunning(*files, kHandoffTimeoutMs))
+    if (SingleInstance::sendToRunning(*files, kHandoffTimeoutMs, whileStarting))
         return 0;
     // Before any window, and before the wait for a busy library so its message is translated.
     installUiLanguage(resolveUiLanguage(savedUiLanguage()));
     QLockFile libraryLock(Store::defaultDatabasePath() + u".lock"_s);
     const LibraryClaim claim = LibraryClaim::claim(
-        libraryLock, [&files] { return SingleInstance::sendToRunning(*files, kBusyRetryMs); }, kBusyRetryMs,
-        kBusyGiveUpMs);
+        libraryLock,
+        [&files, whileStarting] { return SingleInstance::sendToRunning(*files, kBusyRetryMs, whileStarting); },
+        kBusyRetryMs, kBusyGiveUpMs);
     // After the blocking waits, so a signal during them still ends the launch at once.
     auto signalNotifier = closeOnTerminationSignals();
     switch (claim.outcome) {
@@ -137,6 +154,11 @@ int runProgram(int& argc, char** argv)
     case LibraryClaim::Outcome::Taken:
         break;
     }
+    // Listening from here on, so a launch while the window is still being built hands its
+    // files over instead of giving up; they are opened once the window exists.
+    auto instance = std::make_unique<SingleInstance>();
+    instance->startHeld();
+    holdWhileLatched();
 
     installWindowSpy(*app);
     loadUserFonts();
@@ -161,14 +183,13 @@ int runProgram(int& argc, char** argv)
     auto window = std::make_unique<ShellWindow>();
     window->show();
 
-    auto instance = std::make_unique<SingleInstance>();
-    instance->start();
     QObject::connect(instance.get(), &SingleInstance::filesReceived, window.get(),
                      &ShellWindow::openFiles);
     if (!files->isEmpty()) {
         ShellWindow* target = window.get();
         QTimer::singleShot(0, target, [target, paths = *files] { target->openFiles(paths); });
     }
+    instance->release();
     if (splash) {
         splash->raise();
         splash->fadeIn();

@@ -140,8 +140,10 @@ public:
     // Layout presets and whole-window actions.
     void applyLayoutPreset(const QString& name, bool save);
     void switchWorkspace(int index);
+    // The pack is read on a worker; the hymns not in the library yet go in a few a turn.
     void addPublicDomainHymns();
     void addHymns(const QList<Song>& hymns);
+    void addHymnsTurn();
     void backUpLibraryToDocuments();
 
     // Menu bar, built once by the constructor, and the commands only it reaches.
@@ -290,6 +292,10 @@ private:
 
     DocumentOpener* m_opener = nullptr;
     bool m_backupRunning = false;
+    bool m_addingHymns = false;
+    QList<Song> m_hymnsToAdd;
+    int m_hymnsAdded = 0;
+    QTimer* m_hymnTurn = nullptr;
 
     // Menu bar. The media tray and the divider above it, under the centre stage.
     std::unique_ptr<Updater> m_updater;

@@ -9,8 +9,12 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +32,10 @@ SingleInstance::SingleInstance(QObject* parent)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    takeBack();
+}
 
 QString SingleInstance::serverName()
 {
@@ -68,7 +75,7 @@ QStringList SingleInstance::fileArguments(const QStringList& arguments)
     return paths;
 }
 
-bool SingleInstance::sendToRunning(const QStringList& paths, int timeoutMs)
+bool SingleInstance::sendToRunning(const QStringList& paths, int timeoutMs, QDeadlineTimer whileStarting)
 {
     QLocalSocket socket;
     socket.connectToServer(serverAddress(), QIODevice::ReadWrite);
@@ -82,9 +89,24 @@ bool SingleInstance::sendToRunning(const QStringList& paths, int timeoutMs)
         return false;
     if (!socket.waitForBytesWritten(timeoutMs) && socket.bytesToWrite() > 0)
         return false;
-    if (socket.bytesAvailable() < 2 && !socket.waitForReadyRead(timeoutMs))
-        return false;
-    return socket.readAll().startsWith("ok");
+    QByteArray answer;
+    int waitMs = timeoutMs;
+    while (answer.size() < 2) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(waitMs))
+            return false;
+        answer += socket.readAll();
+        const auto beats = std::find_if(answer.cbegin(), answer.cend(), [](char c) { return c != kStartingBeat; })
+                           - answer.cbegin();
+        if (beats == 0)
+            continue;
+        // Still starting: worth waiting for while the signs of life keep coming.
+        answer.remove(0, beats);
+        if (whileStarting.hasExpired())
+            return false;
+        waitMs = whileStarting.isForever() ? kStartingSilenceMs
+                                           : int(std::min<qint64>(kStartingSilenceMs, whileStarting.remainingTime()));
+    }
+    return answer.startsWith("ok");
 }
 
 bool SingleInstance::start()
@@ -111,6 +133,50 @@ bool SingleInstance::start()
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     return true;
+}
+
+bool SingleInstance::startHeld()
+{
+    if (m_server)
+        return false;
+    m_holding = true;
+    m_startThread = std::make_unique<QThread>();
+    m_startThread->setObjectName(u"hand-off"_s);
+    m_startThread->start();
+    moveToThread(m_startThread.get());
+    bool started = false;
+    QMetaObject::invokeMethod(this, [this, &started] { started = start(); }, Qt::BlockingQueuedConnection);
+    return started;
+}
+
+void SingleInstance::release()
+{
+    takeBack();
+    if (!m_holding)
+        return;
+    m_holding = false;
+    // After what the caller queued before (the launch's own files).
+    QTimer::singleShot(0, this, &SingleInstance::deliverHeld);
+}
+
+void SingleInstance::takeBack()
+{
+    if (!m_startThread)
+        return;
+    QThread* home = m_startThread->thread();
+    // Only the owning thread may give an object away; its sockets, timers and server go
+    // with it. The thread does nothing slow, so the wait is short.
+    QMetaObject::invokeMethod(
+        this,
+        [this, home] {
+            if (m_beat)
+                m_beat->stop();
+            moveToThread(home);
+        },
+        Qt::BlockingQueuedConnection);
+    m_startThread->quit();
+    m_startThread->wait();
+    m_startThread.reset();
 }
 
 void SingleInstance::acceptConnections()
@@ -161,12 +227,72 @@ void SingleInstance::readRequest(QLocalSocket* socket)
     }
     if (requests.isEmpty())
         return;
+    if (m_holding) {
+        hold(socket, requests);
+        return;
+    }
     for (qsizetype i = 0; i < requests.size(); ++i)
         socket->write("ok", 2);
     socket->flush();
     // An empty list asks the running instance to show itself.
     for (const QStringList& paths : std::as_const(requests))
         emit filesReceived(paths);
+}
+
+void SingleInstance::hold(QLocalSocket* socket, const QList<QStringList>& requests)
+{
+    // The sender waits on while the beats come, so the idle limit is not for it.
+    if (auto found = m_connections.find(socket); found != m_connections.end())
+        found->idle->stop();
+    for (const QStringList& paths : requests)
+        m_held.append({socket, paths});
+    socket->write(&kStartingBeat, 1);
+    socket->flush();
+    if (!m_beat) {
+        m_beat = new QTimer(this);
+        m_beat->setInterval(kStartingBeatMs);
+        connect(m_beat, &QTimer::timeout, this, &SingleInstance::beat);
+    }
+    if (!m_beat->isActive())
+        m_beat->start();
+}
+
+void SingleInstance::beat()
+{
+    QSet<QLocalSocket*> told;
+    for (const Held& held : std::as_const(m_held)) {
+        if (held.socket && !told.contains(held.socket.data())) {
+            told.insert(held.socket.data());
+            held.socket->write(&kStartingBeat, 1);
+            held.socket->flush();
+        }
+    }
+}
+
+void SingleInstance::deliverHeld()
+{
+    const QList<Held> held = std::exchange(m_held, {});
+    if (m_beat)
+        m_beat->stop();
+    // A sender that gave up may have closed its end since the last turn: look now.
+    for (const Held& each : held) {
+        if (each.socket && each.socket->state() == QLocalSocket::ConnectedState)
+            each.socket->waitForReadyRead(0);
+    }
+    for (const Held& each : held) {
+        if (!each.socket || each.socket->state() != QLocalSocket::ConnectedState)
+            continue;
+        each.socket->write("ok", 2);
+        each.socket->flush();
+        if (auto found = m_connections.find(each.socket.data()); found != m_connections.end())
+            found->idle->start();
+    }
+    // A sender that went away gave up on this answer and may ask again: only the answered
+    // requests go on.
+    for (const Held& each : held) {
+        if (each.socket && each.socket->state() == QLocalSocket::ConnectedState)
+            emit filesReceived(each.paths);
+    }
 }
 
 void SingleInstance::drop(QLocalSocket* socket)

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+
+#include <memory>
 
 class QLocalServer;
 class QLocalSocket;
+class QThread;
 class QTimer;
 
 namespace ryx {
@@ -30,13 +36,27 @@ public:
     // are of a kind something can import, in command-line order.
     static QStringList fileArguments(const QStringList& arguments);
 
-    // Blocks for at most three time-outs; only for use before any window exists.
-    static bool sendToRunning(const QStringList& paths, int timeoutMs);
+    // Blocks for at most three time-outs; only for use before any window exists. A running
+    // instance that is still starting answers with signs of life first; while they come,
+    // the sender waits on for the answer until `whileStarting` expires.
+    static bool sendToRunning(const QStringList& paths, int timeoutMs, QDeadlineTimer whileStarting = {});
 
     bool start();
+    // Starts listening on a thread of its own, for a program whose window is not built yet:
+    // requests are taken and held, their senders told now and then that the program is
+    // still starting. Blocks only while the server begins listening.
+    bool startHeld();
+    // Back on the calling thread (the one that called startHeld), its own thread joined;
+    // the held requests are answered and handed on from the next event-loop turn.
+    void release();
 
     // A connection whose request is not complete after this long is closed.
     static constexpr int kIdleTimeoutMs = 5000;
+    // The sign of life a held request's sender gets, and how often.
+    static constexpr char kStartingBeat = '.';
+    static constexpr int kStartingBeatMs = 500;
+    // A sender that saw a sign of life waits this long for the next one.
+    static constexpr int kStartingSilenceMs = 4 * kStartingBeatMs;
 
 signals:
     void filesReceived(const QStringList& paths);
@@ -48,12 +68,27 @@ private:
         QTimer* idle = nullptr;
     };
 
+    struct Held
+    {
+        QPointer<QLocalSocket> socket;
+        QStringList paths;
+    };
+
     void acceptConnections();
     void readRequest(QLocalSocket* socket);
+    void hold(QLocalSocket* socket, const QList<QStringList>& requests);
+    void beat();
+    void deliverHeld();
     void drop(QLocalSocket* socket);
+    // Back on the thread that called startHeld, the start thread joined.
+    void takeBack();
 
     QLocalServer* m_server = nullptr;
     QHash<QLocalSocket*, Connection> m_connections;
+    std::unique_ptr<QThread> m_startThread;
+    bool m_holding = false;
+    QList<Held> m_held;
+    QTimer* m_beat = nullptr;
 };
 
 } // namespace ryx

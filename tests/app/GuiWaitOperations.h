@@ -16,6 +16,7 @@
 #include "scripture/workspace/BibleWorkspace.h"
 #include "workspaces/mediatray/TrayFileTests.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -45,7 +46,7 @@ inline const QStringList& operationNames()
     static const QStringList names = {
         u"stream dialog opens on an NDI camera"_s, u"camera switched on"_s, u"NDI source picked"_s,
         u"camera list opened"_s, u"deck conversion started"_s, u"tile probe on a dead share"_s,
-        u"Bible text arrives"_s, u"stream stopped while the server stalls"_s,
+        u"Bible text arrives"_s, u"stream stopped while the server stalls"_s, u"hymn pack added"_s,
     };
     return names;
 }
@@ -186,6 +187,8 @@ public:
         }
         if (name == u"stream stopped while the server stalls"_s)
             return stalledStop();
+        if (name == u"hymn pack added"_s)
+            return hymnPack();
         return fail(u"no such operation"_s);
     }
 
@@ -263,6 +266,18 @@ private:
             return fail(u"no handshake arrived"_s);
         return m_watchdog.measure([&] { controller->stop(); },
                                   [&] { return controller->status() == ryx::StreamController::Idle; });
+    }
+
+    // The whole pack into an empty library, from its menu entry, until its message shows.
+    qint64 hymnPack()
+    {
+        auto* add = m_window->findChild<QAction*>(u"publicDomainHymnsAction"_s);
+        if (!add)
+            return fail(u"no hymn pack entry"_s);
+        const QString added = u"Added 83 public-domain hymns to your Library."_s;
+        return m_watchdog.measure([&] { add->trigger(); }, [&] {
+            return m_window->statusBar()->currentMessage() == added && m_window->engine()->songs.size() == 83;
+        });
     }
 
     QTemporaryDir m_work;

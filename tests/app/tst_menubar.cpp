@@ -429,7 +429,8 @@ void MenuBarTest::statusEntries()
     auto window = shelltest::openWindow();
     QVERIFY(shelltest::statusText(*window).isEmpty());
     trigger(*window, name);
-    QCOMPARE(shelltest::statusText(*window), message);
+    // The hymn pack is read on a worker and goes in over a few turns.
+    QTRY_COMPARE(shelltest::statusText(*window), message);
     // Nothing opened in its place.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

@@ -138,6 +138,7 @@ private slots:
     void switchWorkspace();
     void endService();
     void addHymns();
+    void hymnPackAskedForTwice();
     void hymnTitleFold_data();
     void hymnTitleFold();
     void cueKindReportNames();
@@ -358,13 +359,32 @@ void PresetsTest::addHymns()
     QCOMPARE(shelltest::statusTimeout(*window), 8000);
     QCOMPARE(songTitles(*engine), (QStringList{u"Amazing Grace"_s, u"Holy, Holy, Holy!"_s,
                                                u"Crown Him with Many Crowns"_s, u"It Is Well"_s}));
-    QCOMPARE(library.count(), 2);
+    QCOMPARE(library.count(), 1);
 
     // The added songs are in the library, so the same pack again adds nothing.
     window->addHymns(pack);
     QCOMPARE(shelltest::statusText(*window), u"Your Library already has every hymn in the pack."_s);
     QCOMPARE(shelltest::statusTimeout(*window), 8000);
     QCOMPARE(engine->songs.size(), 4);
+}
+
+// The whole pack from its menu entry, asked for again while it is still going in: every
+// hymn once, in the library and in its file.
+void PresetsTest::hymnPackAskedForTwice()
+{
+    auto window = shelltest::openWindow();
+    ryx::KelvaneEngine* engine = window->engine();
+    auto* add = window->findChild<QAction*>(u"publicDomainHymnsAction"_s);
+    QVERIFY(add);
+    add->trigger();
+    add->trigger();
+    QTRY_COMPARE(shelltest::statusText(*window), u"Added 83 public-domain hymns to your Library."_s);
+    QCOMPARE(engine->songs.size(), 83);
+    QCOMPARE(engine->store.loadSongs().size(), 83);
+    // The second request left nothing behind to come later.
+    QTest::qWait(100);
+    QCOMPARE(engine->songs.size(), 83);
+    QCOMPARE(shelltest::statusText(*window), u"Added 83 public-domain hymns to your Library."_s);
 }
 
 void PresetsTest::hymnTitleFold_data()

@@ -12,8 +12,10 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -414,6 +416,75 @@ private slots:
                 [&got](const QStringList& paths) { got.append(paths); });
         QVERIFY(SingleInstance::sendToRunning({u"/tmp/a.ryxsong"_s}, 1500));
         QTRY_COMPARE(got.size(), 1);
+    }
+
+    // A program still building its window holds what arrives: the sender hears that it is
+    // starting, again and again, far past its own time-out, and gets its answer once the
+    // window is there; the files come out on the releasing thread.
+    void heldUntilReleased()
+    {
+        SingleInstance instance;
+        QVERIFY(instance.startHeld());
+        QList<QStringList> got;
+        connect(&instance, &SingleInstance::filesReceived, this,
+                [&got](const QStringList& paths) { got.append(paths); });
+        const QStringList raw = {u"/home/anna/Lieder/Großer Gott.ryxsong"_s};
+        QLocalSocket client;
+        client.connectToServer(SingleInstance::serverAddress());
+        QVERIFY(client.waitForConnected(1000));
+        client.write(ryx::encodeHandoffRequest(raw));
+        QByteArray answer;
+        connect(&client, &QLocalSocket::readyRead, this, [&] { answer += client.readAll(); });
+        // Past the idle limit too: a held request is not dropped.
+        const int beats = SingleInstance::kIdleTimeoutMs / SingleInstance::kStartingBeatMs + 2;
+        QTRY_VERIFY_WITH_TIMEOUT(answer.size() >= beats, 30000);
+        QCOMPARE(answer, QByteArray(answer.size(), SingleInstance::kStartingBeat));
+
+        const QStringList sent = {u"/home/anna/詩歌/讚美.pptx"_s};
+        std::atomic_int outcome{-1};
+        std::thread sender([&] {
+            outcome = SingleInstance::sendToRunning(sent, 250, QDeadlineTimer(60000)) ? 1 : 0;
+        });
+        // Many times the sender's own time-out: it gives up only if the signs of life do not
+        // keep it waiting.
+        QTest::qWait(3 * SingleInstance::kStartingSilenceMs);
+        QCOMPARE(outcome.load(), -1);
+        QVERIFY(got.isEmpty());
+
+        instance.release();
+        QCOMPARE(instance.thread(), QThread::currentThread());
+        QTRY_COMPARE(outcome.load(), 1);
+        sender.join();
+        QTRY_VERIFY(answer.endsWith("ok"));
+        QCOMPARE(got, (QList<QStringList>{raw, sent}));
+        // Once released it answers without signs of life, as a started program does.
+        std::thread later([&] { outcome = SingleInstance::sendToRunning({u"/tmp/c.ryxsong"_s}, 1500) ? 2 : 0; });
+        QTRY_COMPARE(outcome.load(), 2);
+        later.join();
+        QCOMPARE(got.size(), 3);
+    }
+
+    // A start that never ends does not keep the sender for ever: it stops waiting when its
+    // time for a starting program is up, and at once without one.
+    void heldPastTheSendersPatience_data()
+    {
+        QTest::addColumn<int>("patienceMs");
+        QTest::newRow("none") << 0;
+        QTest::newRow("a second") << 1000;
+    }
+    void heldPastTheSendersPatience()
+    {
+        QFETCH(int, patienceMs);
+        SingleInstance instance;
+        QVERIFY(instance.startHeld());
+        QSignalSpy spy(&instance, &SingleInstance::filesReceived);
+        const QDeadlineTimer patience = patienceMs > 0 ? QDeadlineTimer(patienceMs) : QDeadlineTimer();
+        QVERIFY(!SingleInstance::sendToRunning({u"/tmp/a.ryxsong"_s}, 250, patience));
+        QVERIFY(patience.hasExpired());
+        // The sender went away, so its request is not carried out behind its back.
+        instance.release();
+        QTest::qWait(100);
+        QCOMPARE(spy.size(), 0);
     }
 
     void liveServerSurvivesASecondStart()

@@ -47,21 +47,33 @@ struct Home
     {
         return dir.filePath(u".local/share/Morvath/Kelvane/"_s + name);
     }
-    // Main windows shown so far, from the window diagnostics log.
-    int shownMainWindows() const
+    // Windows of a class shown so far, from the window diagnostics log.
+    int shownWindows(const QByteArray& className) const
     {
         QFile log(dataPath(u"windows-diag.log"_s));
         if (!log.open(QIODevice::ReadOnly))
             return 0;
         int count = 0;
         for (const QByteArray& line : log.readAll().split('\n'))
-            count += line.contains("SHOW  ryx::ShellWindow") ? 1 : 0;
+            count += line.contains("SHOW  " + className) ? 1 : 0;
         return count;
     }
-    std::unique_ptr<QProcess> launch(const QStringList& arguments = {}) const
+    int shownMainWindows() const { return shownWindows("ryx::ShellWindow"); }
+    // Where the program's hand-off server listens.
+    QString serverAddress() const
+    {
+        const QProcessEnvironment env = environment();
+        const QString user = env.value(u"USERNAME"_s).isEmpty() ? env.value(u"USER"_s) : env.value(u"USERNAME"_s);
+        const QByteArray digest = QCryptographicHash::hash(user.toLocal8Bit(), QCryptographicHash::Sha1).toHex();
+        return QDir(env.value(u"XDG_RUNTIME_DIR"_s)).filePath(u"Kelvane-"_s + QString::fromLatin1(digest.left(12)));
+    }
+    std::unique_ptr<QProcess> launch(const QStringList& arguments = {}, const QString& holdStart = {}) const
     {
         auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        if (!holdStart.isEmpty())
+            env.insert(u"RYX_HOLD_START"_s, holdStart);
+        process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::SeparateChannels);
         process->start(QStringLiteral(KELVANE_BINARY), arguments);
         return process;
@@ -133,13 +145,7 @@ private slots:
         song.close();
         QLocalServer server;
         server.setSocketOptions(QLocalServer::UserAccessOption);
-        const QProcessEnvironment env = home.environment();
-        const QString user = env.value(u"USERNAME"_s).isEmpty() ? env.value(u"USER"_s)
-                                                                : env.value(u"USERNAME"_s);
-        const QString name = u"Kelvane-"_s
-                             + QString::fromLatin1(QCryptographicHash::hash(
-                                   user.toLocal8Bit(), QCryptographicHash::Sha1).toHex().left(12));
-        QVERIFY(server.listen(QDir(env.value(u"XDG_RUNTIME_DIR"_s)).filePath(name)));
+        QVERIFY(server.listen(home.serverAddress()));
         QByteArray received;
         connect(&server, &QLocalServer::newConnection, this, [&] {
             QLocalSocket* socket = server.nextPendingConnection();
@@ -157,6 +163,39 @@ private slots:
         QCOMPARE(parse.status, ryx::HandoffParse::Complete);
         QCOMPARE(parse.paths, QStringList{path});
         QCOMPARE(home.shownMainWindows(), 0);
+    }
+
+    // A launch while the first still builds its window, for longer than a busy library is
+    // waited for, hands its file over and ends once the window is up and has it.
+    void launchDuringASlowFirstStart()
+    {
+        Home home;
+        const QString latch = home.dir.filePath(u"hold-start"_s);
+        QVERIFY(QFile(latch).open(QIODevice::WriteOnly));
+        auto first = home.launch({}, latch);
+        // Listening before the window exists.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.serverAddress()), 30000);
+        QTemporaryDir files;
+        QFile lyrics(files.filePath(u"Abide With Me.txt"_s));
+        QVERIFY(lyrics.open(QIODevice::WriteOnly));
+        lyrics.write("Abide with me; fast falls the eventide;\nThe darkness deepens; Lord with me abide.\n");
+        lyrics.close();
+        auto second = home.launch({lyrics.fileName()});
+        QVERIFY(!second->waitForFinished(12000));
+        QVERIFY(!second->readAllStandardError().contains("does not respond"));
+        QCOMPARE(home.shownMainWindows(), 0);
+
+        QFile::remove(latch);
+        QTRY_COMPARE_WITH_TIMEOUT(home.shownMainWindows(), 1, 30000);
+        QVERIFY(endsWithin(*second, 30000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        // Lyrics go to the import wizard, in the first instance.
+        QTRY_COMPARE_WITH_TIMEOUT(home.shownWindows("ryx::ImportWizardDialog"), 1, 30000);
+        QCOMPARE(first->state(), QProcess::Running);
+        ::kill(pid_t(first->processId()), SIGTERM);
+        QVERIFY(endsWithin(*first, 30000));
+        QCOMPARE(first->exitCode(), 0);
     }
 
     // A holder that is alive but does not answer: the second launch gives up with a message

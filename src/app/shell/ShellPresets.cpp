@@ -12,12 +12,17 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +31,7 @@ namespace ryx {
 namespace {
 constexpr int kStageTab = 0;
 constexpr int kSongTab = 1;
+constexpr qsizetype kHymnsPerTurn = 10;
 } // namespace
 
 void ShellWindow::applyLayoutPreset(const QString& name, bool save)
@@ -76,7 +82,18 @@ void ShellWindow::switchWorkspace(int index)
 
 void ShellWindow::addPublicDomainHymns()
 {
-    addHymns(loadPublicDomainHymns());
+    // The pack under way gives its own message.
+    if (m_addingHymns)
+        return;
+    m_addingHymns = true;
+    const QPointer<ShellWindow> self(this);
+    QThreadPool::globalInstance()->start([self] {
+        QList<Song> hymns = loadPublicDomainHymns();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, hymns = std::move(hymns)] {
+            if (self)
+                self->addHymns(hymns);
+        });
+    });
 }
 
 void ShellWindow::addHymns(const QList<Song>& hymns)
@@ -85,15 +102,41 @@ void ShellWindow::addHymns(const QList<Song>& hymns)
     titles.reserve(m_engine->songs.size());
     for (const Song& song : std::as_const(m_engine->songs))
         titles.insert(normalizeTitle(song.title));
-    int added = 0;
+    m_hymnsToAdd.clear();
     for (const Song& hymn : hymns) {
-        if (titles.contains(normalizeTitle(hymn.title)))
-            continue;
-        m_engine->createSong(hymn);
-        ++added;
+        if (!titles.contains(normalizeTitle(hymn.title)))
+            m_hymnsToAdd.append(hymn);
     }
-    statusBar()->showMessage(added == 0 ? tr("Your Library already has every hymn in the pack.")
-                                        : tr("Added %1 public-domain hymns to your Library.").arg(added),
+    m_hymnsAdded = 0;
+    m_addingHymns = true;
+    addHymnsTurn();
+}
+
+void ShellWindow::addHymnsTurn()
+{
+    // One store transaction a turn; the whole pack in one would hold the window.
+    m_engine->beginEditBatch();
+    const qsizetype count = std::min<qsizetype>(kHymnsPerTurn, m_hymnsToAdd.size());
+    for (qsizetype i = 0; i < count; ++i)
+        m_engine->createSong(m_hymnsToAdd.at(i));
+    m_hymnsToAdd.remove(0, count);
+    m_hymnsAdded += int(count);
+    m_engine->endEditBatch();
+    if (!m_hymnsToAdd.isEmpty()) {
+        // A timer, not a queued call: the loop paints and takes input between turns
+        // instead of running the next turn in the same go.
+        if (!m_hymnTurn) {
+            m_hymnTurn = new QTimer(this);
+            m_hymnTurn->setSingleShot(true);
+            m_hymnTurn->setInterval(0);
+            connect(m_hymnTurn, &QTimer::timeout, this, &ShellWindow::addHymnsTurn);
+        }
+        m_hymnTurn->start();
+        return;
+    }
+    m_addingHymns = false;
+    statusBar()->showMessage(m_hymnsAdded == 0 ? tr("Your Library already has every hymn in the pack.")
+                                               : tr("Added %1 public-domain hymns to your Library.").arg(m_hymnsAdded),
                              8000);
 }
 
