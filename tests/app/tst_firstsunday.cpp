@@ -5,6 +5,7 @@
 // picture; the look changed and a song edited; then the program started again on the same
 // library, where the whole service is still there.
 #include "ShellTestSupport.h"
+#include "common/WidgetsByText.h"
 
 #include "../common/DialogDriver.h"
 #include "../common/OffscreenDisplay.h"
@@ -33,31 +34,14 @@
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
+using ryx::test::withPlaceholder;
+using ryx::test::withText;
 using ryx::test::FakeDisplay;
 
 namespace {
 
 const FakeDisplay kOperator{u"Operator"_s, QRect(0, 0, 1920, 1080)};
 const FakeDisplay kProjector{u"Projector"_s, QRect(1920, 0, 1920, 1080)};
-
-template<typename T>
-T* withText(QWidget* parent, const QString& text)
-{
-    for (T* widget : parent->findChildren<T*>()) {
-        if (widget->text() == text && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
-QLineEdit* withPlaceholder(QWidget* parent, const QString& placeholder)
-{
-    for (QLineEdit* field : parent->findChildren<QLineEdit*>()) {
-        if (field->placeholderText() == placeholder)
-            return field;
-    }
-    return nullptr;
-}
 
 // File ▸ New Song…, typed and added to the service as a person does it.
 bool typeNewSong(ryx::ShellWindow& window, const QString& title, const QString& lyrics)
