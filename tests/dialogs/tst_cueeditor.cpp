@@ -1,6 +1,7 @@
 // The cue form driven with real keys and clicks, its result read back from the engine and
 // from a fresh engine on the same store.
 #include "../engine/EngineTestSupport.h"
+#include "common/WidgetsByText.h"
 
 #include "dialogs/AddCueDialog.h"
 
@@ -16,6 +17,8 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+using ryx::test::withPlaceholder;
+using ryx::test::withText;
 using namespace ryx;
 
 namespace {
@@ -47,25 +50,6 @@ QStringList slideIds(const QList<Slide>& slides)
     for (const Slide& slide : slides)
         result.append(slide.id);
     return result;
-}
-
-template<typename Widget>
-Widget* withText(QWidget* parent, const QString& text)
-{
-    for (Widget* widget : parent->findChildren<Widget*>()) {
-        if (widget->text() == text)
-            return widget;
-    }
-    return nullptr;
-}
-
-QLineEdit* withPlaceholder(QWidget* parent, const QString& placeholder)
-{
-    for (QLineEdit* edit : parent->findChildren<QLineEdit*>()) {
-        if (edit->placeholderText() == placeholder)
-            return edit;
-    }
-    return nullptr;
 }
 
 // Types the text key by key; a line feed is the Return key.

@@ -1,6 +1,7 @@
 // The informational dialogs, each opened from its menu entry on the real main window and
 // driven with real clicks and keys.
 #include "../app/ShellTestSupport.h"
+#include "common/WidgetsByText.h"
 
 #include "dialogs/BackgroundAdjustmentsDialog.h"
 #include "dialogs/ExperimentalFeaturesDialog.h"
@@ -29,6 +30,7 @@
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
+using ryx::test::withText;
 using ryx::ShellWindow;
 
 namespace {
@@ -48,17 +50,6 @@ QDialog* openFromMenu(ShellWindow& window, const QString& actionName)
     if (!came || !QTest::qWaitForWindowExposed(dialog))
         return nullptr;
     return dialog;
-}
-
-template<typename Widget>
-Widget* withText(QWidget* parent, const QString& text)
-{
-    const QList<Widget*> widgets = parent->findChildren<Widget*>();
-    for (Widget* widget : widgets) {
-        if (widget->text() == text)
-            return widget;
-    }
-    return nullptr;
 }
 
 QStringList visibleLabelTexts(QWidget* parent)

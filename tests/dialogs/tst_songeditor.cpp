@@ -2,6 +2,7 @@
 // song dialog driven with real keys, its song read back from the engine and from a fresh
 // engine on the same store.
 #include "../common/DialogDriver.h"
+#include "common/WidgetsByText.h"
 #include "../engine/EngineTestSupport.h"
 
 #include "dialogs/CreateSongDialog.h"
@@ -16,28 +17,11 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using ryx::test::withPlaceholder;
+using ryx::test::withText;
 using namespace ryx;
 
 namespace {
-
-template<typename Widget>
-Widget* withText(QWidget* parent, const QString& text)
-{
-    for (Widget* widget : parent->findChildren<Widget*>()) {
-        if (widget->text() == text)
-            return widget;
-    }
-    return nullptr;
-}
-
-QLineEdit* withPlaceholder(QWidget* parent, const QString& placeholder)
-{
-    for (QLineEdit* edit : parent->findChildren<QLineEdit*>()) {
-        if (edit->placeholderText() == placeholder)
-            return edit;
-    }
-    return nullptr;
-}
 
 QLabel* countCaption(QWidget* dialog)
 {

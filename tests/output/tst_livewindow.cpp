@@ -176,6 +176,7 @@ private slots:
     void contentLowerThirdLeavesTheTheme();
     void messagesAndCountdown_data();
     void messagesAndCountdown();
+    void timerCueShowsItsTime();
     void videoSlideIsGraded_data();
     void videoSlideIsGraded();
     void crossfadeOnEngineClock();
@@ -393,6 +394,33 @@ void LiveWindowTest::messagesAndCountdown()
     QCOMPARE(differingPixels(Fixture::shown(*window), quiet) > 0, countdownShown);
     f.engine.stopCountdown();
     QCOMPARE(differingPixels(Fixture::shown(*window), quiet), 0);
+}
+
+// A live timer cue counting to its advance shows that time on the audience output, as the
+// countdown card; the same slide in another kind of cue, or a timer cue with no time set,
+// shows no card, and the card goes when the cue moves on.
+void LiveWindowTest::timerCueShowsItsTime()
+{
+    Fixture f;
+    Cue timer = cueOf(CueKind::Timer, {slideOf(SlideKind::Text, u"Welcome"_s)});
+    timer.title = u"We begin in"_s;
+    timer.autoAdvanceSeconds = 300;
+    Cue other = timer;
+    other.kind = CueKind::Custom;
+    Cue untimed = timer;
+    untimed.autoAdvanceSeconds = 0;
+    auto window = f.makeWindow();
+
+    f.goLive({other, timer, untimed});
+    const QImage plain = Fixture::shown(*window);
+    f.engine.goLiveAt(1, 0);
+    QVERIFY(differingPixels(Fixture::shown(*window), plain) > 0);
+    f.engine.goLiveAt(2, 0);
+    QCOMPARE(differingPixels(Fixture::shown(*window), plain), 0);
+
+    f.engine.goLiveAt(1, 0);
+    f.engine.goLiveAt(0, 0);
+    QCOMPARE(differingPixels(Fixture::shown(*window), plain), 0);
 }
 
 void LiveWindowTest::videoSlideIsGraded_data()

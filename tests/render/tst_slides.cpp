@@ -54,6 +54,30 @@ private slots:
 
     void init() { QSettings().remove(u"prefs/ccli"_s); }
 
+    // The audience's classic song slide carries its section label in each built-in look,
+    // in the look's own label colour, above the lyric; a slide without one shows none.
+    void sectionLabelShowsInEveryBuiltInLook()
+    {
+        const QRect band(96, 40, 1728, 48);
+        for (const Theme& theme : builtInThemes()) {
+            const QImage labelled = renderSlideFrame(fixture::textSlide(fixture::fourLines(), u"Chorus"_s), theme);
+            const QRect ink = fixture::inkBounds(labelled.copy(band), theme.background.rgb());
+            QVERIFY2(!ink.isEmpty(), qPrintable(theme.id));
+            bool inLabelColour = false;
+            for (int y = ink.top(); y <= ink.bottom() && !inLabelColour; ++y) {
+                for (int x = ink.left(); x <= ink.right() && !inLabelColour; ++x) {
+                    const QRgb p = labelled.pixel(band.x() + x, band.y() + y);
+                    const QColor c = theme.sectionLabelColor;
+                    inLabelColour = std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green())
+                                        + std::abs(qBlue(p) - c.blue()) < 40;
+                }
+            }
+            QVERIFY2(inLabelColour, qPrintable(theme.id));
+            const QImage plain = renderSlideFrame(fixture::textSlide(fixture::fourLines()), theme);
+            QVERIFY2(fixture::inkBounds(plain.copy(band), theme.background.rgb()).isEmpty(), qPrintable(theme.id));
+        }
+    }
+
     void blankSlideDrawsOnlyTheBackground()
     {
         Slide blank;

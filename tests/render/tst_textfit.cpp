@@ -1,10 +1,15 @@
 #include "RenderFixtures.h"
 
+#include "model/theme/BuiltInThemes.h"
 #include "render/slides/FontSizeCache.h"
+#include "render/slides/LineBalance.h"
+#include "render/slides/SlideRenderer.h"
 #include "render/widgets/Fonts.h"
 #include "render/slides/TextFitting.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -26,6 +31,44 @@ TextFit fitOf(TextFitMode mode, double min = 18, double max = 400)
 
 const QString kVerse = u"For God so loved the world that he gave his one and only Son, that whoever believes in "
                         "him shall not perish but have eternal life"_s;
+
+qsizetype wordCount(const QString& line)
+{
+    return line.split(u' ', Qt::SkipEmptyParts).size();
+}
+
+// The rows of the frame holding the text's colour, gathered into one band per drawn line:
+// the horizontal extent of each.
+QList<QPair<int, int>> inkLineExtents(const QImage& frame, QRgb ink)
+{
+    const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+    QList<QPair<int, int>> bands;
+    bool inBand = false;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        int left = -1;
+        int right = -1;
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = row[x];
+            if (std::abs(qRed(p) - qRed(ink)) < 24 && std::abs(qGreen(p) - qGreen(ink)) < 24
+                && std::abs(qBlue(p) - qBlue(ink)) < 24) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        }
+        if (left < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.append({left, right});
+        else
+            bands.last() = {std::min(bands.last().first, left), std::max(bands.last().second, right)};
+        inBand = true;
+    }
+    return bands;
+}
 
 } // namespace
 
@@ -271,6 +314,78 @@ private slots:
         QVERIFY(result >= 0 && result <= kMaxFontPixelSize);
         QVERIFY(s.fitsAt(result, QSizeF(800, 300)));
         QCOMPARE(searchFittingFontSize(s, QSizeF(800, 300), std::nan(""), std::nan("")), 0.0);
+    }
+
+    // Each row's width is where a greedy fill leaves the last word alone on its line.
+    void balancedBreaksLeaveNoLoneWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("widthOf"); // the width: this text's advance, plus a pixel
+        QTest::newRow("four words") << u"Holy holy holy Lord"_s << 110 << u"Holy holy holy"_s;
+        QTest::newRow("a hymn line") << u"Be thou my vision O Lord of my heart"_s << 96 << u"Be thou my vision O Lord of my"_s;
+        QTest::newRow("three lines") << u"light light light light light light light"_s << 80 << u"light light light"_s;
+        QTest::newRow("two paragraphs") << u"Holy holy holy Lord\nGod almighty"_s << 110 << u"Holy holy holy"_s;
+    }
+
+    void balancedBreaksLeaveNoLoneWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(QString, widthOf);
+        const QFont font = semiBoldFont(pixels);
+        const double width = QFontMetricsF(font).horizontalAdvance(widthOf) + 1;
+        const QStringList greedy = platformLines(font, text, width);
+        QVERIFY2(wordCount(greedy.first()) > 1 && std::ranges::any_of(greedy, [](const QString& l) { return wordCount(l) == 1; }),
+                 qPrintable(greedy.join(u" | ")));
+
+        const QString balanced = balanceLineBreaks(font, text, width);
+        const QStringList lines = balanced.split(u'\n');
+        QCOMPARE(platformLines(font, balanced, width).size(), greedy.size());
+        QCOMPARE(lines.join(u' '), QString(text).replace(u'\n', u' '));
+        for (const QString& line : lines) {
+            QVERIFY2(QFontMetricsF(font).horizontalAdvance(line) <= width, qPrintable(line));
+            const bool shortParagraph = std::ranges::any_of(text.split(u'\n'), [&](const QString& p) {
+                return p == line && wordCount(p) < 4;
+            });
+            QVERIFY2(wordCount(line) > 1 || shortParagraph, qPrintable(balanced));
+        }
+    }
+
+    void textThatNeedsNoBalanceStays_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::newRow("fits on one line") << u"Holy holy holy"_s << 100000.0;
+        QTest::newRow("one word") << u"Hallelujah"_s << 10.0;
+        QTest::newRow("no room at all") << u"Holy holy"_s << 0.0;
+        QTest::newRow("a word wider than the box") << u"Hallelujah amen"_s << 30.0;
+    }
+
+    void textThatNeedsNoBalanceStays()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QCOMPARE(balanceLineBreaks(semiBoldFont(96), text, width), text);
+    }
+
+    // A bold theme's lyric, as the output draws it: the same two lines, the second no
+    // longer a lone word under a full first line.
+    void boldThemeLyricBreaksEvenly()
+    {
+        const QString line = u"Amazing grace how sweet the sound"_s;
+        const Theme bold = builtInThemes().at(1);
+        QCOMPARE(bold.id, u"bold-red"_s);
+        const QFont font = semiBoldFont(int(bold.lineFontSize));
+        const QStringList greedy = platformLines(font, line, 1728);
+        QCOMPARE(greedy.size(), 2);
+        QCOMPARE(wordCount(greedy.last()), 1);
+
+        const QList<QPair<int, int>> drawn = inkLineExtents(renderSlideFrame(fixture::textSlide({line}), bold), qRgb(255, 255, 255));
+        QCOMPARE(drawn.size(), 2);
+        const int first = drawn.at(0).second - drawn.at(0).first;
+        const int second = drawn.at(1).second - drawn.at(1).first;
+        QVERIFY2(second > first / 2 && first > second / 2, qPrintable(u"%1 and %2 px wide"_s.arg(first).arg(second)));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaDecoder.h"
+#include "engine/onair/ShownCountdown.h"
 #include "engine/screens/ScreenResolution.h"
 #include "model/screens/ScreenModel.h"
 #include "output/ScreenScene.h"
@@ -102,8 +103,9 @@ FeedSnapshot takeFeedSnapshot(const KelvaneEngine& engine, const QString& output
     if (s.messages && engine.quickScreen.shown && routeReaches(engine.quickScreen.target, s.stageScreen))
         s.quickMessage = engine.quickScreen.text;
     // The countdown record keeps its route in `style`.
-    if (engine.countdown.active && routeReaches(engine.countdown.style, s.stageScreen)) {
-        s.countdown = engine.countdown;
+    if (const CountdownTimer countdown = shownCountdown(engine);
+        countdown.active && routeReaches(countdown.style, s.stageScreen)) {
+        s.countdown = countdown;
         s.timerStyle = loadTimerStyle();
         s.wallClock = QDateTime::currentDateTime();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "engine/media/MediaDecoder.h"
+#include "engine/onair/ShownCountdown.h"
 #include "output/OutputBus.h"
 #include "output/ScreenScene.h"
 #include "output/feeds/FeedRendering.h"
@@ -202,7 +203,7 @@ void ScreenOutputPublisher::tick()
         return;
     const qint64 now = m_engine->clock();
 
-    const CountdownTimer& countdown = m_engine->countdown;
+    const CountdownTimer countdown = shownCountdown(*m_engine);
     const QString countdownText =
         countdown.active ? formatCountdown(countdownRemainingSeconds(countdown, QDateTime::currentDateTime()))
                          : QString();

@@ -4,6 +4,7 @@
 #include "engine/KelvaneEngine.h"
 #include "engine/audio/AudioRouter.h"
 #include "engine/media/MediaDecoder.h"
+#include "engine/onair/ShownCountdown.h"
 #include "engine/screens/ScreenResolution.h"
 #include "model/service/Slide.h"
 #include "model/theme/Theme.h"
@@ -270,7 +271,7 @@ void LiveOutputWindow::refreshLaneMessages()
     const QuickScreen& quick = m_engine->quickScreen;
     m_messageLayer->setMessage(messagesOn && quick.shown && quick.target != 1 ? quick.text : QString());
     // The countdown's route is the value it was started with (its style field).
-    const CountdownTimer& countdown = m_engine->countdown;
+    const CountdownTimer countdown = shownCountdown(*m_engine);
     m_brandingLayer->setCountdown(countdown.active && countdown.style != 1 ? std::optional(countdown)
                                                                           : std::nullopt);
     raiseLayers();

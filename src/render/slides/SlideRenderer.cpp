@@ -5,6 +5,7 @@
 #include "render/widgets/Fonts.h"
 #include "render/slides/ImageCache.h"
 #include "render/slides/ImageFit.h"
+#include "render/slides/LineBalance.h"
 #include "render/slides/ScaledImageRead.h"
 #include "render/slides/SlideLayerCache.h"
 #include "render/slides/SlideTokens.h"
@@ -357,7 +358,7 @@ void drawFittedLines(QPainter& painter, const QRectF& area, const QStringList& l
     const int px = fittedLinesPixelSize(painter, area, text, flags, size);
     painter.setFont(sized(painter.font(), px));
     painter.setPen(color);
-    painter.drawText(area, flags, text);
+    painter.drawText(area, flags, balanceLineBreaks(painter.font(), text, area.width()));
 }
 
 void paintCompareLayout(QPainter& painter, const QRectF& area, const Slide& slide, const Theme& theme)

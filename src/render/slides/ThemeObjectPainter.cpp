@@ -2,6 +2,7 @@
 
 #include "render/slides/ImageCache.h"
 #include "render/slides/ImageFit.h"
+#include "render/slides/LineBalance.h"
 #include "render/slides/LineTransform.h"
 #include "render/slides/SlideTokens.h"
 #include "render/slides/TextFitting.h"
@@ -189,29 +190,6 @@ struct SetLine {
     QRectF box; // what the fill of the line is confined to, as the platform layout confines it
 };
 
-// The lines the platform's word-wrapping layout breaks the text into (after blanks and
-// after hyphens), trailing blanks dropped.
-QStringList platformLines(const QFont& font, const QString& text, double width)
-{
-    QString laidOut = text;
-    laidOut.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(laidOut, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        QStringView part = QStringView(laidOut).mid(line.textStart(), line.textLength());
-        while (!part.isEmpty() && part.back().isSpace())
-            part.chop(1);
-        lines.append(part.toString());
-    }
-    layout.endLayout();
-    return lines;
-}
-
 // At the natural pitch the lines are broken and set as the platform layout sets a block
 // (each line on a whole pixel below the one before); with extra spacing each line of the
 // blank-only wrap is centred in its own pitch, as drawSpacedLines sets it.
@@ -347,6 +325,7 @@ void paintTextObject(QPainter& painter, const QRectF& rect, const QString& text,
     QFont font = makeTextFont(object.fontFamily, size, object.bold, object.italic, object.letterSpacing);
     font.setUnderline(object.underline);
     font.setStrikeOut(object.strikethrough);
+    t = balanceLineBreaks(font, t, rect.width());
 
     double extra = object.lineSpacing - 8;
     if (hasFontSize)
