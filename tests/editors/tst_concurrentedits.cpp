@@ -3,7 +3,9 @@
 // second editor. The open editor then edits and saves; the outside change must be kept
 // (taken in with the editor's notice), and cue and library song must agree on it.
 #include "dialogs/ArrangementEditorDialog.h"
+#include "editors/LookEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
+#include "editors/theme/ThemeEditorDialog.h"
 
 #include "ReflowTestSupport.h"
 #include "engine/EngineTestSupport.h"
@@ -11,13 +13,16 @@
 #include "model/service/Song.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
+#include "render/canvas/ObjectCanvasWidget.h"
 
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
@@ -213,6 +218,130 @@ private slots:
         QCOMPARE(shown(*live.engine.songById(u"s"_s)),
                  (QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}));
     }
+
+private:
+    static void sharedRecordRows()
+    {
+        QTest::addColumn<bool>("samePart");
+        QTest::newRow("different parts") << false;
+        QTest::newRow("the same part") << true;
+    }
+
+    static void showAndWait(QWidget& window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // The look's theme for every screen, picked in its box.
+    static void chooseTheme(LookEditorDialog& editor, const QString& themeId)
+    {
+        auto* box = editor.findChild<QComboBox*>(u"lookTheme"_s);
+        QVERIFY(box);
+        const int index = box->findData(themeId);
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+    }
+
+private slots:
+    // Theme, look: a second editor window changes the same record, then the open one saves.
+    // Touching different parts both are kept; touching the same, the other window's value is
+    // shown with the notice and kept.
+    void themeEditor_data() { sharedRecordRows(); }
+    void themeEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+        const QString themeId = engine.activeTheme.id;
+
+        ThemeEditorDialog open(&engine);
+        showAndWait(open);
+        QVERIFY(ThemeEditorDialog::hasObject(open.canvas, 0));
+        const QString objectId = open.canvas->objects().at(0).id;
+        const QString templateId = open.editedTheme.slides.at(open.currentTemplateIndex).id;
+        ThemeEditorDialog::editableObject(open.canvas, 0).color = QColor(200, 0, 0);
+
+        {
+            ThemeEditorDialog second(&engine);
+            showAndWait(second);
+            second.canvas->backgroundColor = QColor(1, 2, 3);
+            if (samePart)
+                ThemeEditorDialog::editableObject(second.canvas, 0).color = QColor(0, 0, 200);
+            QTest::mouseClick(second.findChild<QPushButton*>(u"saveThemeButton"_s), Qt::LeftButton);
+        }
+        auto* notice = open.findChild<QLabel*>(u"ThemeNotice"_s);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
+        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+
+        QTest::mouseClick(open.findChild<QPushButton*>(u"saveThemeButton"_s), Qt::LeftButton);
+        settle();
+        // What the live song's screen is drawn with.
+        const Theme& onAir = engine.themeOrActive(QString());
+        QCOMPARE(onAir.id, themeId);
+        QCOMPARE(onAir.background, QColor(1, 2, 3));
+        const auto shownTemplate = std::find_if(onAir.slides.begin(), onAir.slides.end(),
+                                                [&](const ContentTemplate& t) { return t.id == templateId; });
+        QVERIFY(shownTemplate != onAir.slides.end());
+        const auto object = std::find_if(shownTemplate->objects.begin(), shownTemplate->objects.end(),
+                                         [&](const ThemeObject& o) { return o.id == objectId; });
+        QVERIFY(object != shownTemplate->objects.end());
+        QCOMPARE(object->color, samePart ? QColor(0, 0, 200) : QColor(200, 0, 0));
+    }
+
+    void lookEditor_data() { sharedRecordRows(); }
+    void lookEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+        Theme evening;
+        evening.id = u"evening"_s;
+        evening.name = u"Evening"_s;
+        engine.upsertTheme(evening);
+        Theme morning = evening;
+        morning.id = u"morning"_s;
+        morning.name = u"Morning"_s;
+        engine.upsertTheme(morning);
+        Look look;
+        look.id = u"L1"_s;
+        look.name = u"Sunday"_s;
+        engine.upsertLook(look);
+        engine.setActiveLook(look.id);
+
+        LookEditorDialog open(&engine, nullptr);
+        showAndWait(open);
+        QLineEdit* name = open.findChild<QLineEdit*>(u"lookName"_s);
+        QVERIFY(name);
+        if (samePart)
+            chooseTheme(open, u"morning"_s);
+        else
+            QTest::keyClicks(name, u" Evening"_s);
+
+        {
+            LookEditorDialog second(&engine, nullptr);
+            showAndWait(second);
+            chooseTheme(second, u"evening"_s);
+            QTest::mouseClick(second.findChild<QPushButton*>(u"lookSave"_s), Qt::LeftButton);
+        }
+        auto* notice = open.findChild<QLabel*>(u"LookNotice"_s);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
+        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+
+        QTest::mouseClick(open.findChild<QPushButton*>(u"lookSave"_s), Qt::LeftButton);
+        settle();
+        QCOMPARE(engine.looks.size(), 1);
+        QCOMPARE(engine.looks.first().name, samePart ? u"Sunday"_s : u"Sunday Evening"_s);
+        QCOMPARE(engine.looks.first().globalThemeID, u"evening"_s);
+        // The live song's screen follows the active look's theme.
+        QVERIFY(!engine.screenModel.screens.isEmpty());
+        QCOMPARE(engine.themeIdForScreen(engine.screenModel.screens.first().id), u"evening"_s);
+    }
+
 };
 
 QTEST_MAIN(ConcurrentEditsTest)
