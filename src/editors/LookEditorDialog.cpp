@@ -1,5 +1,6 @@
 #include "editors/LookEditorDialog.h"
 
+#include "editors/OutsideChangeNotice.h"
 #include "editors/WheelGuard.h"
 #include "engine/KelvaneEngine.h"
 #include "model/RecordMerge.h"
@@ -289,15 +290,7 @@ void LookEditorDialog::followOutsideChange()
     *stored = lookFromJson(merge.merged);
     loadCurrentLook();
     m_loadedRecord = theirs;
-    if (!editedHere)
-        m_outsideNotice->setText(tr("This look was changed in another window. Its changes are shown here."));
-    else if (merge.overlapped)
-        m_outsideNotice->setText(tr("This look was changed in another window while you were editing it. Where you "
-                                    "both changed the same thing, the other change is shown; check it before you "
-                                    "save. Your other changes are kept."));
-    else
-        m_outsideNotice->setText(tr("This look was changed in another window while you were editing it. Its "
-                                    "changes are shown here, and your own changes are kept: save to keep both."));
+    m_outsideNotice->setText(outsideChangeNotice(tr("This look"), mergeOutcome(editedHere, merge.overlapped)));
     m_outsideNotice->setVisible(true);
 }
 

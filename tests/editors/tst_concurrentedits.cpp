@@ -5,11 +5,14 @@
 #include "dialogs/ArrangementEditorDialog.h"
 #include "editors/LookEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
+#include "editors/StageDisplayLayoutEditor.h"
+#include "editors/StageLayoutCanvas.h"
 #include "editors/theme/ThemeEditorDialog.h"
 
 #include "ReflowTestSupport.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
+#include "engine/screens/StageLayoutForOutput.h"
 #include "model/service/Song.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
@@ -23,6 +26,7 @@
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
@@ -243,6 +247,29 @@ private:
         box->setCurrentIndex(index);
     }
 
+    // The stage slot with the id clicked on the canvas, given that font size as an inspector
+    // edit would.
+    static void setSlotFontSize(StageDisplayLayoutEditor& editor, const QString& id, double size)
+    {
+        StageLayoutCanvas* canvas = editor.canvas();
+        const QList<StageElement>& elements = canvas->layout().objects;
+        const auto slot = std::find_if(elements.begin(), elements.end(),
+                                       [&](const StageElement& e) { return e.id == id; });
+        QVERIFY(slot != elements.end());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->elementRect(*slot).center().toPoint());
+        QVERIFY(canvas->selectedElement() && canvas->selectedElement()->id == id);
+        canvas->selectedElement()->fontSize = size;
+        emit canvas->changed();
+    }
+
+    static double slotFontSize(const StageLayout& layout, const QString& id)
+    {
+        for (const StageElement& element : layout.objects)
+            if (element.id == id)
+                return element.fontSize;
+        return -1;
+    }
+
 private slots:
     // Theme, look: a second editor window changes the same record, then the open one saves.
     // Touching different parts both are kept; touching the same, the other window's value is
@@ -342,6 +369,43 @@ private slots:
         QCOMPARE(engine.themeIdForScreen(engine.screenModel.screens.first().id), u"evening"_s);
     }
 
+
+    // The stage layout editor writes only on Make Live or a save, so it looks at what is
+    // stored then: a change the other window made to other slots is saved with its own; one
+    // to the same slot is shown and this save waits for the operator.
+    void stageLayoutEditor_data() { sharedRecordRows(); }
+    void stageLayoutEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        QSettings().remove(u"stage"_s);
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+
+        StageDisplayLayoutEditor open;
+        connect(&open, &StageDisplayLayoutEditor::layoutMadeLive, &engine, &KelvaneEngine::setLiveStageLayout);
+        showAndWait(open);
+        setSlotFontSize(open, u"current"_s, 99);
+        {
+            StageDisplayLayoutEditor second;
+            connect(&second, &StageDisplayLayoutEditor::layoutMadeLive, &engine, &KelvaneEngine::setLiveStageLayout);
+            showAndWait(second);
+            setSlotFontSize(second, samePart ? u"current"_s : u"ai-conf"_s, 77);
+            QTest::mouseClick(second.findChild<QPushButton*>(u"stageMakeLive"_s), Qt::LeftButton);
+        }
+        auto* makeLive = open.findChild<QPushButton*>(u"stageMakeLive"_s);
+        QTest::mouseClick(makeLive, Qt::LeftButton);
+        auto* notice = open.findChild<QLabel*>(u"StageLayoutNotice"_s);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
+        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+        if (samePart) // the operator has looked: the second press saves what is shown
+            QTest::mouseClick(makeLive, Qt::LeftButton);
+
+        const StageLayout onStage = stageLayoutForOutput(engine, QString());
+        QCOMPARE(slotFontSize(onStage, u"current"_s), samePart ? 77.0 : 99.0);
+        QCOMPARE(slotFontSize(onStage, u"ai-conf"_s), samePart ? 24.0 : 77.0);
+    }
 };
 
 QTEST_MAIN(ConcurrentEditsTest)

@@ -1,6 +1,7 @@
 #include "editors/theme/ThemeEditorDialog.h"
 
 #include "editors/GeometrySaver.h"
+#include "editors/OutsideChangeNotice.h"
 #include "editors/theme/EditorControls.h"
 #include "engine/KelvaneEngine.h"
 #include "model/RecordMerge.h"
@@ -502,15 +503,7 @@ void ThemeEditorDialog::followOutsideChange()
         }
     }
     activeStateUpdater(editedThemeId == engine->activeTheme.id);
-    if (!editedHere)
-        outsideNotice->setText(tr("This theme was changed in another window. Its changes are shown here."));
-    else if (merge.overlapped)
-        outsideNotice->setText(tr("This theme was changed in another window while you were editing it. Where you "
-                                  "both changed the same thing, the other change is shown; check it before you "
-                                  "save. Your other changes are kept."));
-    else
-        outsideNotice->setText(tr("This theme was changed in another window while you were editing it. Its "
-                                  "changes are shown here, and your own changes are kept: save to keep both."));
+    outsideNotice->setText(outsideChangeNotice(tr("This theme"), mergeOutcome(editedHere, merge.overlapped)));
     outsideNotice->setVisible(true);
 }
 
