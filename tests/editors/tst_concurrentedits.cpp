@@ -7,6 +7,8 @@
 #include "editors/ReflowEditorDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
 #include "editors/StageLayoutCanvas.h"
+#include "editors/lowerthirds/LowerThirdForm.h"
+#include "editors/lowerthirds/LowerThirdsDialog.h"
 #include "editors/theme/ThemeEditorDialog.h"
 
 #include "ReflowTestSupport.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QWebSocket>
 
@@ -270,6 +273,25 @@ private:
         return -1;
     }
 
+    // The lower thirds window with "lt1" open in its form.
+    static LowerThirdForm* openLowerThird(LowerThirdsDialog& window)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        window.selectById(u"lt1"_s);
+        return window.findChild<LowerThirdForm*>();
+    }
+
+    static void typeInto(LowerThirdForm* form, const QString& field, const QString& text)
+    {
+        auto* edit = form->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, text);
+    }
+
 private slots:
     // Theme, look: a second editor window changes the same record, then the open one saves.
     // Touching different parts both are kept; touching the same, the other window's value is
@@ -405,6 +427,52 @@ private slots:
         const StageLayout onStage = stageLayoutForOutput(engine, QString());
         QCOMPARE(slotFontSize(onStage, u"current"_s), samePart ? 77.0 : 99.0);
         QCOMPARE(slotFontSize(onStage, u"ai-conf"_s), samePart ? 24.0 : 77.0);
+    }
+
+    // The lower third on air is edited in one window while another saves it.
+    void lowerThirdsEditor_data() { sharedRecordRows(); }
+    void lowerThirdsEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+        LowerThird speaker;
+        speaker.id = u"lt1"_s;
+        speaker.title = u"Jane"_s;
+        speaker.subtitle = u"Pastor"_s;
+        engine.upsertLowerThird(speaker);
+        engine.fireLowerThird(u"lt1"_s);
+
+        LowerThirdsDialog open(&engine);
+        LowerThirdForm* form = openLowerThird(open);
+        QVERIFY(form);
+        typeInto(form, u"title"_s, u" Doe"_s);
+        {
+            LowerThirdsDialog second(&engine);
+            LowerThirdForm* other = openLowerThird(second);
+            QVERIFY(other);
+            if (samePart)
+                typeInto(other, u"title"_s, u" Smith"_s);
+            else
+                typeInto(other, u"subtitle"_s, u" of Music"_s);
+            QTest::mouseClick(other->findChild<QPushButton*>(u"Primary"_s), Qt::LeftButton);
+        }
+        auto* notice = open.findChild<QLabel*>(u"LowerThirdNotice"_s);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
+        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+
+        form = qobject_cast<LowerThirdForm*>(open.findChild<QStackedWidget*>()->currentWidget());
+        QVERIFY(form);
+        QTest::mouseClick(form->findChild<QPushButton*>(u"Primary"_s), Qt::LeftButton);
+        settle();
+        QCOMPARE(engine.lowerThirds.size(), 1);
+        // What the audience sees: the lower third on air.
+        const LowerThird* onAir = engine.lowerThirdById(engine.onAirLowerThirdId);
+        QVERIFY(onAir);
+        QCOMPARE(onAir->title, samePart ? u"Jane Smith"_s : u"Jane Doe"_s);
+        QCOMPARE(onAir->subtitle, samePart ? u"Pastor"_s : u"Pastor of Music"_s);
     }
 };
 
