@@ -234,6 +234,14 @@ private:
         QTest::newRow("the same part") << true;
     }
 
+    // The editor says its record changed elsewhere, and whether the two changes overlapped.
+    static void checkNotice(QWidget& editor, const QString& name, bool overlapped)
+    {
+        auto* notice = editor.findChild<QLabel*>(name);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
+        QCOMPARE(notice->text().contains(u"the other change is shown"_s), overlapped);
+    }
+
     static void showAndWait(QWidget& window)
     {
         window.show();
@@ -321,9 +329,7 @@ private slots:
                 ThemeEditorDialog::editableObject(second.canvas, 0).color = QColor(0, 0, 200);
             QTest::mouseClick(second.findChild<QPushButton*>(u"saveThemeButton"_s), Qt::LeftButton);
         }
-        auto* notice = open.findChild<QLabel*>(u"ThemeNotice"_s);
-        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
-        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+        checkNotice(open, u"ThemeNotice"_s, samePart);
 
         QTest::mouseClick(open.findChild<QPushButton*>(u"saveThemeButton"_s), Qt::LeftButton);
         settle();
@@ -377,9 +383,7 @@ private slots:
             chooseTheme(second, u"evening"_s);
             QTest::mouseClick(second.findChild<QPushButton*>(u"lookSave"_s), Qt::LeftButton);
         }
-        auto* notice = open.findChild<QLabel*>(u"LookNotice"_s);
-        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
-        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+        checkNotice(open, u"LookNotice"_s, samePart);
 
         QTest::mouseClick(open.findChild<QPushButton*>(u"lookSave"_s), Qt::LeftButton);
         settle();
@@ -418,9 +422,7 @@ private slots:
         }
         auto* makeLive = open.findChild<QPushButton*>(u"stageMakeLive"_s);
         QTest::mouseClick(makeLive, Qt::LeftButton);
-        auto* notice = open.findChild<QLabel*>(u"StageLayoutNotice"_s);
-        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
-        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+        checkNotice(open, u"StageLayoutNotice"_s, samePart);
         if (samePart) // the operator has looked: the second press saves what is shown
             QTest::mouseClick(makeLive, Qt::LeftButton);
 
@@ -459,9 +461,7 @@ private slots:
                 typeInto(other, u"subtitle"_s, u" of Music"_s);
             QTest::mouseClick(other->findChild<QPushButton*>(u"Primary"_s), Qt::LeftButton);
         }
-        auto* notice = open.findChild<QLabel*>(u"LowerThirdNotice"_s);
-        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
-        QCOMPARE(notice->text().contains(u"the other change is shown"_s), samePart);
+        checkNotice(open, u"LowerThirdNotice"_s, samePart);
 
         form = qobject_cast<LowerThirdForm*>(open.findChild<QStackedWidget*>()->currentWidget());
         QVERIFY(form);
