@@ -1,7 +1,9 @@
 #include "editors/LookEditorDialog.h"
 
+#include "editors/OutsideChangeNotice.h"
 #include "editors/WheelGuard.h"
 #include "engine/KelvaneEngine.h"
+#include "model/RecordMerge.h"
 #include "model/screens/Screen.h"
 #include "panels/PanelWidgets.h"
 #include "render/widgets/DialogChrome.h"
@@ -150,12 +152,17 @@ LookEditorDialog::LookEditorDialog(KelvaneEngine* engine, QWidget* parent)
     connect(m_deleteButton, &QPushButton::clicked, this, [this] { deleteLook(); });
     header->addWidget(m_deleteButton);
     auto* saveButton = new QPushButton(tr("Save"));
+    saveButton->setObjectName(u"lookSave"_s);
     connect(saveButton, &QPushButton::clicked, this, [this] { saveCurrentLook(); });
     header->addWidget(saveButton);
     m_makeLiveButton = makePrimaryButton(tr("Make Live"));
     connect(m_makeLiveButton, &QPushButton::clicked, this, [this] { makeLive(); });
     header->addWidget(m_makeLiveButton);
     edit->addLayout(header);
+    m_outsideNotice = makeCaptionLabel(QString(), 12, white(220), true);
+    m_outsideNotice->setObjectName(u"LookNotice"_s);
+    m_outsideNotice->setVisible(false);
+    edit->addWidget(m_outsideNotice);
 
     edit->addWidget(
         makeCaptionLabel(tr("Each screen can have its own theme and visible layers under this Look."), 12, white(150), true));
@@ -164,6 +171,7 @@ LookEditorDialog::LookEditorDialog(KelvaneEngine* engine, QWidget* parent)
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(makeCaptionLabel(tr("Name"), 12, white(180), false));
     m_nameField = new QLineEdit;
+    m_nameField->setObjectName(u"lookName"_s);
     m_nameField->setPlaceholderText(tr("Look name"));
     nameRow->addWidget(m_nameField, 1);
     edit->addLayout(nameRow);
@@ -172,6 +180,7 @@ LookEditorDialog::LookEditorDialog(KelvaneEngine* engine, QWidget* parent)
     auto* themeRow = new QHBoxLayout;
     themeRow->addWidget(makeCaptionLabel(tr("Theme"), 12, white(180), false));
     m_globalThemeBox = new QComboBox;
+    m_globalThemeBox->setObjectName(u"lookTheme"_s);
     fillThemeBox(m_globalThemeBox, tr("(per-screen)"), *m_engine);
     connect(m_globalThemeBox, &QComboBox::currentIndexChanged, this, [this] { updateGlobalThemeHint(); });
     themeRow->addWidget(m_globalThemeBox, 1);
@@ -201,6 +210,7 @@ LookEditorDialog::LookEditorDialog(KelvaneEngine* engine, QWidget* parent)
         newLook();
     }
 
+    connect(m_engine, &KelvaneEngine::looksChanged, this, [this] { followOutsideChange(); });
     fitToScreen();
     WheelGuard::installOn(this);
 }
@@ -242,6 +252,46 @@ void LookEditorDialog::loadCurrentLook()
     updateGlobalThemeHint();
     rebuildScreenRows();
     refreshLookList();
+    m_loadedRecord = lookToJson(lookFromControls());
+}
+
+void LookEditorDialog::followOutsideChange()
+{
+    if (m_writing)
+        return;
+    const QString currentId = hasCurrentLook() ? m_looks.at(m_currentIndex).id : QString();
+    const QJsonObject mine = hasCurrentLook() ? lookToJson(lookFromControls()) : QJsonObject();
+    m_looks = m_engine->looks;
+    const auto stored =
+        std::find_if(m_looks.begin(), m_looks.end(), [&](const Look& look) { return look.id == currentId; });
+    if (stored == m_looks.end()) {
+        if (currentId.isEmpty())
+            return;
+        m_currentIndex = std::min(m_currentIndex, int(m_looks.size()) - 1);
+        m_outsideNotice->setText(tr("The look you were editing was deleted in another window."));
+        m_outsideNotice->setVisible(true);
+        if (m_looks.isEmpty()) {
+            m_currentIndex = -1;
+            newLook();
+            return;
+        }
+        refreshLookList();
+        loadCurrentLook();
+        return;
+    }
+    m_currentIndex = int(stored - m_looks.begin());
+    const QJsonObject theirs = lookToJson(*stored);
+    if (theirs == m_loadedRecord) {
+        refreshLookList(); // another look's name may have changed
+        return;
+    }
+    const bool editedHere = mine != m_loadedRecord;
+    const RecordMerge merge = mergeRecord(m_loadedRecord, mine, theirs);
+    *stored = lookFromJson(merge.merged);
+    loadCurrentLook();
+    m_loadedRecord = theirs;
+    m_outsideNotice->setText(outsideChangeNotice(tr("This look"), mergeOutcome(editedHere, merge.overlapped)));
+    m_outsideNotice->setVisible(true);
 }
 
 void LookEditorDialog::updateGlobalThemeHint()
@@ -457,11 +507,9 @@ void LookEditorDialog::setLayerRowEnabled(const ScreenRow& row, Layer layer, boo
             widget->setEnabled(enabled);
 }
 
-void LookEditorDialog::saveCurrentLook()
+Look LookEditorDialog::lookFromControls() const
 {
-    if (!hasCurrentLook())
-        return;
-    Look& look = m_looks[m_currentIndex];
+    Look look = m_looks.at(m_currentIndex);
     const QString name = m_nameField->text().trimmed();
     if (!name.isEmpty())
         look.name = name;
@@ -488,7 +536,19 @@ void LookEditorDialog::saveCurrentLook()
         }
         look.screenAssignments.insert(row.screenId, assignment);
     }
+    return look;
+}
+
+void LookEditorDialog::saveCurrentLook()
+{
+    if (!hasCurrentLook())
+        return;
+    const Look look = lookFromControls();
+    m_looks[m_currentIndex] = look;
+    m_loadedRecord = lookToJson(look);
+    m_writing = true;
     m_engine->upsertLook(look);
+    m_writing = false;
     refreshLookList();
 }
 
@@ -500,7 +560,9 @@ void LookEditorDialog::newLook()
     look.name = tr("New Look");
     m_looks.append(look);
     m_currentIndex = int(m_looks.size()) - 1;
+    m_writing = true;
     m_engine->upsertLook(look);
+    m_writing = false;
     refreshLookList();
     loadCurrentLook();
 }
@@ -517,7 +579,9 @@ void LookEditorDialog::deleteLook()
     box.setTextFormat(Qt::PlainText);
     if (box.exec() != QMessageBox::Yes)
         return;
+    m_writing = true;
     m_engine->removeLook(look.id);
+    m_writing = false;
     m_looks.removeAt(m_currentIndex);
     if (!m_looks.isEmpty()) {
         m_currentIndex = std::min(m_currentIndex, int(m_looks.size()) - 1);

@@ -4,6 +4,7 @@
 #include "model/screens/Look.h"
 
 #include <QDialog>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -74,10 +75,20 @@ private:
     void changeRow(int row);
     bool hasCurrentLook() const;
     void fitToScreen();
+    // The current look as its controls show it.
+    Look lookFromControls() const;
+    // Looks changed in the engine by another window: the list follows, and the edits made
+    // here to the current look are merged into its new state, with a notice.
+    void followOutsideChange();
 
     KelvaneEngine* m_engine;
     QList<Look> m_looks;
     int m_currentIndex = -1;
+    // The current look as its controls showed it when loaded or saved here.
+    QJsonObject m_loadedRecord;
+    // Set while this window writes to the engine, whose signals then bring nothing new.
+    bool m_writing = false;
+    QLabel* m_outsideNotice = nullptr;
 
     QListWidget* m_lookList = nullptr;
     QLineEdit* m_nameField = nullptr;

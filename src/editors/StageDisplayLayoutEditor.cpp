@@ -1,8 +1,10 @@
 #include "editors/StageDisplayLayoutEditor.h"
 
 #include "editors/GeometrySaver.h"
+#include "editors/OutsideChangeNotice.h"
 #include "editors/StageLayoutCanvas.h"
 #include "engine/screens/DefaultStageLayout.h"
+#include "model/RecordMerge.h"
 #include "panels/PanelWidgets.h"
 #include "render/stage/StageLayoutPainting.h"
 #include "render/widgets/DialogChrome.h"
@@ -239,6 +241,7 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(QWidget* parent)
     addButton(tr("+ Image"), &StageDisplayLayoutEditor::addImageSlot);
     addButton(tr("+ Video"), &StageDisplayLayoutEditor::addVideoSlot);
     m_makeLive = new QPushButton(tr("Make Live"));
+    m_makeLive->setObjectName(u"stageMakeLive"_s);
     m_makeLive->setCursor(Qt::PointingHandCursor);
     m_makeLive->setIcon(tintedSvgIcon(u"checkmark"_s, Qt::white, 12));
     m_makeLive->setToolTip(tr("Push this layout to the stage display."));
@@ -251,6 +254,12 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     top->addWidget(close);
     outer->addWidget(topBar);
+    m_notice = new QLabel;
+    m_notice->setObjectName(u"StageLayoutNotice"_s);
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(u"background:#3a2a05;color:white;padding:6px 12px;"_s);
+    m_notice->setVisible(false);
+    outer->addWidget(m_notice);
     outer->addWidget(makeDivider(true));
 
     auto* body = new QHBoxLayout;
@@ -317,7 +326,7 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(QWidget* parent)
     rightLayout->addStretch();
     body->addWidget(right);
 
-    m_canvas->setLayout(readLiveStageLayoutSetting());
+    showLayout(readLiveStageLayoutSetting());
     refreshSavedLayoutList();
 
     connect(save, &QPushButton::clicked, this, &StageDisplayLayoutEditor::saveCurrentLayout);
@@ -326,7 +335,7 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(QWidget* parent)
             &StageDisplayLayoutEditor::showSavedLayoutMenu);
     connect(presetList, &QListWidget::currentRowChanged, this, [this, presets](int row) {
         if (row >= 0 && row < presets.size())
-            m_canvas->setLayout(presets[row]);
+            showLayout(presets[row]);
     });
     connect(m_canvas, &StageLayoutCanvas::selectionChanged, this, &StageDisplayLayoutEditor::rebuildInspector);
     connect(m_canvas, &StageLayoutCanvas::changed, this, &StageDisplayLayoutEditor::rebuildInspector);
@@ -415,12 +424,18 @@ void StageDisplayLayoutEditor::saveCurrentLayout()
     const QString name = text.trimmed();
     if (!ok || name.isEmpty())
         return;
+    QJsonArray saved = readSavedStageLayouts();
+    std::optional<StageLayout> stored;
+    for (const QJsonValue& entry : std::as_const(saved))
+        if (entry.toObject().value("id"_L1).toString() == m_canvas->layout().id)
+            stored = stageLayoutFromJson(entry.toObject());
+    if (!takeInOutsideChange(stored))
+        return;
     StageLayout layout = m_canvas->layout();
     layout.name = name;
     if (layout.id.isEmpty() || layout.id == u"default"_s)
         layout.id = u"layout-"_s + millisecondsNow();
 
-    QJsonArray saved = readSavedStageLayouts();
     const QJsonObject object = stageLayoutToJson(layout);
     bool replaced = false;
     for (qsizetype i = 0; i < saved.size(); ++i) {
@@ -433,7 +448,7 @@ void StageDisplayLayoutEditor::saveCurrentLayout()
     if (!replaced)
         saved.append(object);
     writeSavedStageLayouts(saved);
-    m_canvas->setLayout(layout);
+    showLayout(layout);
     refreshSavedLayoutList();
 }
 
@@ -453,7 +468,7 @@ void StageDisplayLayoutEditor::loadSavedLayout(int row)
         return;
     const QJsonArray saved = readSavedStageLayouts();
     if (row < saved.size())
-        m_canvas->setLayout(stageLayoutFromJson(saved[row].toObject()));
+        showLayout(stageLayoutFromJson(saved[row].toObject()));
 }
 
 void StageDisplayLayoutEditor::showSavedLayoutMenu(const QPoint& position)
@@ -483,10 +498,38 @@ StageDisplayLayoutEditor::~StageDisplayLayoutEditor()
 
 void StageDisplayLayoutEditor::makeLive()
 {
-    const StageLayout& layout = m_canvas->layout();
+    const StageLayout live = readLiveStageLayoutSetting();
+    if (!takeInOutsideChange(live.id == m_canvas->layout().id ? std::optional(live) : std::nullopt))
+        return;
+    const StageLayout layout = m_canvas->layout();
     QSettings().setValue(kLiveLayoutKey, QJsonDocument(stageLayoutToJson(layout)).toJson(QJsonDocument::Compact));
+    m_loadedRecord = stageLayoutToJson(layout);
     m_makeLive->setText(tr("Live ✓"));
     emit layoutMadeLive(layout);
+}
+
+void StageDisplayLayoutEditor::showLayout(const StageLayout& layout)
+{
+    m_canvas->setLayout(layout);
+    m_loadedRecord = stageLayoutToJson(layout);
+}
+
+bool StageDisplayLayoutEditor::takeInOutsideChange(const std::optional<StageLayout>& stored)
+{
+    if (!stored)
+        return true;
+    const QJsonObject theirs = stageLayoutToJson(*stored);
+    if (theirs == m_loadedRecord)
+        return true;
+    const QJsonObject mine = stageLayoutToJson(m_canvas->layout());
+    const RecordMerge merge = mergeRecord(m_loadedRecord, mine, theirs);
+    m_canvas->setLayout(stageLayoutFromJson(merge.merged));
+    m_loadedRecord = theirs;
+    const OutsideChangeOutcome outcome =
+        merge.overlapped ? OutsideChangeOutcome::Overlapped : OutsideChangeOutcome::SavedTogether;
+    m_notice->setText(outsideChangeNotice(tr("This layout"), outcome));
+    m_notice->setVisible(true);
+    return !merge.overlapped;
 }
 
 void StageDisplayLayoutEditor::finishEdit()

@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QDialog>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
+
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -49,12 +52,21 @@ private:
     void loadSavedLayout(int row);
     void showSavedLayoutMenu(const QPoint& position);
     void finishEdit();
+    // Puts the layout on the canvas as the one being edited from now on.
+    void showLayout(const StageLayout& layout);
+    // Before a write over `stored`: a change made there by another window since the canvas's
+    // layout was shown is merged into the canvas with a notice. False when both changed the
+    // same thing: the canvas then shows the other change, to be checked before saving.
+    bool takeInOutsideChange(const std::optional<StageLayout>& stored);
 
     StageLayoutCanvas* m_canvas = nullptr;
     QVBoxLayout* m_inspector = nullptr;
     QListWidget* m_savedList = nullptr;
     QPushButton* m_makeLive = nullptr;
     bool m_rebuilding = false;
+    // The canvas's layout as it was shown or last written here.
+    QJsonObject m_loadedRecord;
+    QLabel* m_notice = nullptr;
 };
 
 // Opens the editor, or raises the open one (window name "stageLayout").

@@ -3,22 +3,34 @@
 // second editor. The open editor then edits and saves; the outside change must be kept
 // (taken in with the editor's notice), and cue and library song must agree on it.
 #include "dialogs/ArrangementEditorDialog.h"
+#include "editors/LookEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
+#include "editors/StageDisplayLayoutEditor.h"
+#include "editors/StageLayoutCanvas.h"
+#include "editors/lowerthirds/LowerThirdForm.h"
+#include "editors/lowerthirds/LowerThirdsDialog.h"
+#include "editors/theme/ThemeEditorDialog.h"
 
 #include "ReflowTestSupport.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
+#include "engine/screens/StageLayoutForOutput.h"
 #include "model/service/Song.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
+#include "render/canvas/ObjectCanvasWidget.h"
 
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QWebSocket>
 
@@ -212,6 +224,255 @@ private slots:
         QCOMPARE(labels, (QStringList{u"Verse 1"_s, u"Chorus"_s, u"Verse 1"_s}));
         QCOMPARE(shown(*live.engine.songById(u"s"_s)),
                  (QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}));
+    }
+
+private:
+    static void sharedRecordRows()
+    {
+        QTest::addColumn<bool>("samePart");
+        QTest::newRow("different parts") << false;
+        QTest::newRow("the same part") << true;
+    }
+
+    // The editor says its record changed elsewhere, and whether the two changes overlapped.
+    static void checkNotice(QWidget& editor, const QString& name, bool overlapped)
+    {
+        auto* notice = editor.findChild<QLabel*>(name);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed in another window"_s));
+        QCOMPARE(notice->text().contains(u"the other change is shown"_s), overlapped);
+    }
+
+    static void showAndWait(QWidget& window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // The look's theme for every screen, picked in its box.
+    static void chooseTheme(LookEditorDialog& editor, const QString& themeId)
+    {
+        auto* box = editor.findChild<QComboBox*>(u"lookTheme"_s);
+        QVERIFY(box);
+        const int index = box->findData(themeId);
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+    }
+
+    // The stage slot with the id clicked on the canvas, given that font size as an inspector
+    // edit would.
+    static void setSlotFontSize(StageDisplayLayoutEditor& editor, const QString& id, double size)
+    {
+        StageLayoutCanvas* canvas = editor.canvas();
+        const QList<StageElement>& elements = canvas->layout().objects;
+        const auto slot = std::find_if(elements.begin(), elements.end(),
+                                       [&](const StageElement& e) { return e.id == id; });
+        QVERIFY(slot != elements.end());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->elementRect(*slot).center().toPoint());
+        QVERIFY(canvas->selectedElement() && canvas->selectedElement()->id == id);
+        canvas->selectedElement()->fontSize = size;
+        emit canvas->changed();
+    }
+
+    static double slotFontSize(const StageLayout& layout, const QString& id)
+    {
+        for (const StageElement& element : layout.objects)
+            if (element.id == id)
+                return element.fontSize;
+        return -1;
+    }
+
+    // The lower thirds window with "lt1" open in its form.
+    static LowerThirdForm* openLowerThird(LowerThirdsDialog& window)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        window.selectById(u"lt1"_s);
+        return window.findChild<LowerThirdForm*>();
+    }
+
+    static void typeInto(LowerThirdForm* form, const QString& field, const QString& text)
+    {
+        auto* edit = form->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    // Theme, look: a second editor window changes the same record, then the open one saves.
+    // Touching different parts both are kept; touching the same, the other window's value is
+    // shown with the notice and kept.
+    void themeEditor_data() { sharedRecordRows(); }
+    void themeEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+        const QString themeId = engine.activeTheme.id;
+
+        ThemeEditorDialog open(&engine);
+        showAndWait(open);
+        QVERIFY(ThemeEditorDialog::hasObject(open.canvas, 0));
+        const QString objectId = open.canvas->objects().at(0).id;
+        const QString templateId = open.editedTheme.slides.at(open.currentTemplateIndex).id;
+        ThemeEditorDialog::editableObject(open.canvas, 0).color = QColor(200, 0, 0);
+
+        {
+            ThemeEditorDialog second(&engine);
+            showAndWait(second);
+            second.canvas->backgroundColor = QColor(1, 2, 3);
+            if (samePart)
+                ThemeEditorDialog::editableObject(second.canvas, 0).color = QColor(0, 0, 200);
+            QTest::mouseClick(second.findChild<QPushButton*>(u"saveThemeButton"_s), Qt::LeftButton);
+        }
+        checkNotice(open, u"ThemeNotice"_s, samePart);
+
+        QTest::mouseClick(open.findChild<QPushButton*>(u"saveThemeButton"_s), Qt::LeftButton);
+        settle();
+        // What the live song's screen is drawn with.
+        const Theme& onAir = engine.themeOrActive(QString());
+        QCOMPARE(onAir.id, themeId);
+        QCOMPARE(onAir.background, QColor(1, 2, 3));
+        const auto shownTemplate = std::find_if(onAir.slides.begin(), onAir.slides.end(),
+                                                [&](const ContentTemplate& t) { return t.id == templateId; });
+        QVERIFY(shownTemplate != onAir.slides.end());
+        const auto object = std::find_if(shownTemplate->objects.begin(), shownTemplate->objects.end(),
+                                         [&](const ThemeObject& o) { return o.id == objectId; });
+        QVERIFY(object != shownTemplate->objects.end());
+        QCOMPARE(object->color, samePart ? QColor(0, 0, 200) : QColor(200, 0, 0));
+    }
+
+    void lookEditor_data() { sharedRecordRows(); }
+    void lookEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+        Theme evening;
+        evening.id = u"evening"_s;
+        evening.name = u"Evening"_s;
+        engine.upsertTheme(evening);
+        Theme morning = evening;
+        morning.id = u"morning"_s;
+        morning.name = u"Morning"_s;
+        engine.upsertTheme(morning);
+        Look look;
+        look.id = u"L1"_s;
+        look.name = u"Sunday"_s;
+        engine.upsertLook(look);
+        engine.setActiveLook(look.id);
+
+        LookEditorDialog open(&engine, nullptr);
+        showAndWait(open);
+        QLineEdit* name = open.findChild<QLineEdit*>(u"lookName"_s);
+        QVERIFY(name);
+        if (samePart)
+            chooseTheme(open, u"morning"_s);
+        else
+            QTest::keyClicks(name, u" Evening"_s);
+
+        {
+            LookEditorDialog second(&engine, nullptr);
+            showAndWait(second);
+            chooseTheme(second, u"evening"_s);
+            QTest::mouseClick(second.findChild<QPushButton*>(u"lookSave"_s), Qt::LeftButton);
+        }
+        checkNotice(open, u"LookNotice"_s, samePart);
+
+        QTest::mouseClick(open.findChild<QPushButton*>(u"lookSave"_s), Qt::LeftButton);
+        settle();
+        QCOMPARE(engine.looks.size(), 1);
+        QCOMPARE(engine.looks.first().name, samePart ? u"Sunday"_s : u"Sunday Evening"_s);
+        QCOMPARE(engine.looks.first().globalThemeID, u"evening"_s);
+        // The live song's screen follows the active look's theme.
+        QVERIFY(!engine.screenModel.screens.isEmpty());
+        QCOMPARE(engine.themeIdForScreen(engine.screenModel.screens.first().id), u"evening"_s);
+    }
+
+
+    // The stage layout editor writes only on Make Live or a save, so it looks at what is
+    // stored then: a change the other window made to other slots is saved with its own; one
+    // to the same slot is shown and this save waits for the operator.
+    void stageLayoutEditor_data() { sharedRecordRows(); }
+    void stageLayoutEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        QSettings().remove(u"stage"_s);
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+
+        StageDisplayLayoutEditor open;
+        connect(&open, &StageDisplayLayoutEditor::layoutMadeLive, &engine, &KelvaneEngine::setLiveStageLayout);
+        showAndWait(open);
+        setSlotFontSize(open, u"current"_s, 99);
+        {
+            StageDisplayLayoutEditor second;
+            connect(&second, &StageDisplayLayoutEditor::layoutMadeLive, &engine, &KelvaneEngine::setLiveStageLayout);
+            showAndWait(second);
+            setSlotFontSize(second, samePart ? u"current"_s : u"ai-conf"_s, 77);
+            QTest::mouseClick(second.findChild<QPushButton*>(u"stageMakeLive"_s), Qt::LeftButton);
+        }
+        auto* makeLive = open.findChild<QPushButton*>(u"stageMakeLive"_s);
+        QTest::mouseClick(makeLive, Qt::LeftButton);
+        checkNotice(open, u"StageLayoutNotice"_s, samePart);
+        if (samePart) // the operator has looked: the second press saves what is shown
+            QTest::mouseClick(makeLive, Qt::LeftButton);
+
+        const StageLayout onStage = stageLayoutForOutput(engine, QString());
+        QCOMPARE(slotFontSize(onStage, u"current"_s), samePart ? 77.0 : 99.0);
+        QCOMPARE(slotFontSize(onStage, u"ai-conf"_s), samePart ? 24.0 : 77.0);
+    }
+
+    // The lower third on air is edited in one window while another saves it.
+    void lowerThirdsEditor_data() { sharedRecordRows(); }
+    void lowerThirdsEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+        LowerThird speaker;
+        speaker.id = u"lt1"_s;
+        speaker.title = u"Jane"_s;
+        speaker.subtitle = u"Pastor"_s;
+        engine.upsertLowerThird(speaker);
+        engine.fireLowerThird(u"lt1"_s);
+
+        LowerThirdsDialog open(&engine);
+        LowerThirdForm* form = openLowerThird(open);
+        QVERIFY(form);
+        typeInto(form, u"title"_s, u" Doe"_s);
+        {
+            LowerThirdsDialog second(&engine);
+            LowerThirdForm* other = openLowerThird(second);
+            QVERIFY(other);
+            if (samePart)
+                typeInto(other, u"title"_s, u" Smith"_s);
+            else
+                typeInto(other, u"subtitle"_s, u" of Music"_s);
+            QTest::mouseClick(other->findChild<QPushButton*>(u"Primary"_s), Qt::LeftButton);
+        }
+        checkNotice(open, u"LowerThirdNotice"_s, samePart);
+
+        form = qobject_cast<LowerThirdForm*>(open.findChild<QStackedWidget*>()->currentWidget());
+        QVERIFY(form);
+        QTest::mouseClick(form->findChild<QPushButton*>(u"Primary"_s), Qt::LeftButton);
+        settle();
+        QCOMPARE(engine.lowerThirds.size(), 1);
+        // What the audience sees: the lower third on air.
+        const LowerThird* onAir = engine.lowerThirdById(engine.onAirLowerThirdId);
+        QVERIFY(onAir);
+        QCOMPARE(onAir->title, samePart ? u"Jane Smith"_s : u"Jane Doe"_s);
+        QCOMPARE(onAir->subtitle, samePart ? u"Pastor"_s : u"Pastor of Music"_s);
     }
 };
 

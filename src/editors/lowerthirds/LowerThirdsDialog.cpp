@@ -1,10 +1,12 @@
 #include "editors/lowerthirds/LowerThirdsDialog.h"
 
 #include "editors/GeometrySaver.h"
+#include "editors/OutsideChangeNotice.h"
 #include "editors/lowerthirds/LowerThirdForm.h"
 #include "engine/KelvaneEngine.h"
 #include "looks/LowerThirdPresets.h"
 #include "model/ColorText.h"
+#include "model/RecordMerge.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/scene/LowerThirdTemplates.h"
@@ -82,6 +84,7 @@ LowerThirdsDialog::LowerThirdsDialog(KelvaneEngine* engine_, QWidget* parent)
             rebuildList();
         };
         connect(engine, &KelvaneEngine::lowerThirdsChanged, this, reloadAndRebuild);
+        connect(engine, &KelvaneEngine::lowerThirdsChanged, this, &LowerThirdsDialog::followOutsideChange);
         connect(engine, &KelvaneEngine::lowerThirdStateChanged, this, reloadAndRebuild);
         // The rows name their designs from the active theme.
         connect(engine, &KelvaneEngine::themeChanged, this, &LowerThirdsDialog::rebuildList);
@@ -90,6 +93,12 @@ LowerThirdsDialog::LowerThirdsDialog(KelvaneEngine* engine_, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    notice = new QLabel;
+    notice->setObjectName(u"LowerThirdNotice"_s);
+    notice->setWordWrap(true);
+    notice->setStyleSheet(u"background:#3a2a05;color:white;padding:6px 12px;"_s);
+    notice->setVisible(false);
+    outer->addWidget(notice);
     stack = new QStackedWidget;
     outer->addWidget(stack);
 
@@ -266,17 +275,24 @@ void LowerThirdsDialog::rebuildList()
 
 void LowerThirdsDialog::showEntry(int index)
 {
+    notice->setVisible(false);
+    openForm(index >= 0 && index < lowerThirds.size() ? lowerThirds.at(index) : LowerThird());
+}
+
+void LowerThirdsDialog::openForm(const LowerThird& record)
+{
     if (form) {
         form->deleteLater();
         form = nullptr;
     }
-    const LowerThird record = index >= 0 && index < lowerThirds.size() ? lowerThirds.at(index) : LowerThird();
     const QList<ContentTemplate> templates = engine ? engine->activeTheme.slides : QList<ContentTemplate>();
 
     auto* page = new LowerThirdForm(record, stack, templates);
     page->setWindowFlags(Qt::Widget);
     form = page;
+    formLoaded = lowerThirdToJson(page->lowerThird);
     connect(page, &QDialog::accepted, this, [this, page] {
+        formLoaded = lowerThirdToJson(page->lowerThird);
         if (engine)
             engine->upsertLowerThird(page->lowerThird);
         reloadFromEngine();
@@ -302,8 +318,31 @@ void LowerThirdsDialog::selectById(const QString& id)
     }
 }
 
+void LowerThirdsDialog::followOutsideChange()
+{
+    if (!form || !engine || form->lowerThird.id.isEmpty())
+        return;
+    const LowerThird* stored = engine->lowerThirdById(form->lowerThird.id);
+    if (!stored) {
+        notice->setText(tr("This lower third was deleted in another window. Save to keep it."));
+        notice->setVisible(true);
+        return;
+    }
+    const QJsonObject theirs = lowerThirdToJson(*stored);
+    if (theirs == formLoaded)
+        return;
+    const QJsonObject mine = lowerThirdToJson(form->lowerThird);
+    const bool editedHere = mine != formLoaded;
+    const RecordMerge merge = mergeRecord(formLoaded, mine, theirs);
+    openForm(lowerThirdFromJson(merge.merged));
+    formLoaded = theirs;
+    notice->setText(outsideChangeNotice(tr("This lower third"), mergeOutcome(editedHere, merge.overlapped)));
+    notice->setVisible(true);
+}
+
 void LowerThirdsDialog::closeForm()
 {
+    notice->setVisible(false);
     stack->setCurrentIndex(0);
     if (form) {
         form->deleteLater();

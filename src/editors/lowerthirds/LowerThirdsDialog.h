@@ -3,10 +3,12 @@
 #include "model/service/LowerThird.h"
 
 #include <QDialog>
+#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
+class QLabel;
 class QStackedWidget;
 
 namespace ryx {
@@ -37,12 +39,20 @@ public:
     void rebuildList();
 
 private:
+    void openForm(const LowerThird& record);
+    // The open form's lower third changed in the engine (another window): the edits made in
+    // the form are merged into its new state, and the notice says so.
+    void followOutsideChange();
+
     KelvaneEngine* engine = nullptr;
     QStackedWidget* stack = nullptr;
     QPointer<LowerThirdForm> form;
     QList<LowerThird> lowerThirds;
     QString liveId;
     QWidget* listHost = nullptr;
+    // The open form's lower third as the form showed it when opened or merged.
+    QJsonObject formLoaded;
+    QLabel* notice = nullptr;
 };
 
 // Opens the window, or brings the open one back with its page kept (window name

@@ -1,8 +1,10 @@
 #include "editors/theme/ThemeEditorDialog.h"
 
 #include "editors/GeometrySaver.h"
+#include "editors/OutsideChangeNotice.h"
 #include "editors/theme/EditorControls.h"
 #include "engine/KelvaneEngine.h"
+#include "model/RecordMerge.h"
 #include "model/service/Slide.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 #include "render/slides/ContentTemplatePicking.h"
@@ -43,6 +45,23 @@ const QColor kLiveRed(200, 16, 46);
 QString backgroundSheet(const QColor& colour)
 {
     return u"background:%1;"_s.arg(colour.name());
+}
+
+// Picks the theme's classic objects from its text template, as a save does.
+void takeObjectsFromTextTemplate(Theme& theme)
+{
+    Slide textSlide;
+    textSlide.kind = SlideKind::Text;
+    if (const ContentTemplate* picked = pickContentTemplate(theme, textSlide))
+        theme.objects = picked->objects;
+}
+
+// The theme as the editor would save it unedited.
+QJsonObject editorRecord(Theme theme)
+{
+    theme.buildContentTemplates();
+    takeObjectsFromTextTemplate(theme);
+    return themeToJson(theme);
 }
 
 // A control that edits text or a value takes Delete for itself.
@@ -128,6 +147,12 @@ ThemeEditorDialog::ThemeEditorDialog(KelvaneEngine* engine, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     headerRow->addWidget(close);
     outer->addWidget(header);
+    outsideNotice = new QLabel(this);
+    outsideNotice->setObjectName(u"ThemeNotice"_s);
+    outsideNotice->setWordWrap(true);
+    outsideNotice->setStyleSheet(u"background:#3a2a05;color:white;padding:6px 12px;"_s);
+    outsideNotice->setVisible(false);
+    outer->addWidget(outsideNotice);
     outer->addWidget(makeDivider(true));
 
     activeStateUpdater = [this](bool isActive) { updateActiveButton(isActive); };
@@ -230,7 +255,10 @@ ThemeEditorDialog::ThemeEditorDialog(KelvaneEngine* engine, QWidget* parent)
         templateTooltipUpdater();
     });
     connect(canvas, &ObjectCanvasWidget::committed, this, [this] { pushUndoSnapshot(); });
-    connect(engine, &KelvaneEngine::themesChanged, this, [this] { refreshThemeLists(); });
+    connect(engine, &KelvaneEngine::themesChanged, this, [this] {
+        refreshThemeLists();
+        followOutsideChange();
+    });
     connect(engine, &KelvaneEngine::themeChanged, this,
             [this] { activeStateUpdater(editedThemeId == this->engine->activeTheme.id); });
 
@@ -352,6 +380,7 @@ void ThemeEditorDialog::loadTheme(const Theme& theme)
 {
     editedTheme = theme;
     editedTheme.buildContentTemplates();
+    loadedRecord = editorRecord(editedTheme);
     canvas->backgroundColor = editedTheme.background;
     canvas->update();
     setCanvasBackground(canvas, editedTheme.backgroundMode, editedTheme.gradientEnd, editedTheme.gradientAngle,
@@ -403,10 +432,7 @@ Theme ThemeEditorDialog::buildThemeFromEditor()
     theme.backgroundImagePath = canvas->backgroundImagePath();
     theme.backgroundFit = static_cast<BackgroundFit>(canvas->backgroundFit());
     theme.backgroundDim = canvas->backgroundDim();
-    Slide textSlide;
-    textSlide.kind = SlideKind::Text;
-    if (const ContentTemplate* picked = pickContentTemplate(theme, textSlide))
-        theme.objects = picked->objects;
+    takeObjectsFromTextTemplate(theme);
     return theme;
 }
 
@@ -435,16 +461,50 @@ void ThemeEditorDialog::refreshTemplateTooltips()
 
 void ThemeEditorDialog::saveTheme()
 {
-    if (themeBuilder)
-        engine->upsertTheme(themeBuilder());
+    if (!themeBuilder)
+        return;
+    const Theme saved = themeBuilder();
+    loadedRecord = editorRecord(saved);
+    engine->upsertTheme(saved);
 }
 
 void ThemeEditorDialog::makeThemeActive()
 {
     if (!themeBuilder)
         return;
-    engine->saveAndActivateTheme(themeBuilder());
+    const Theme saved = themeBuilder();
+    loadedRecord = editorRecord(saved);
+    engine->saveAndActivateTheme(saved);
     activeStateUpdater(true);
+}
+
+void ThemeEditorDialog::followOutsideChange()
+{
+    const auto stored = std::find_if(engine->themes.cbegin(), engine->themes.cend(),
+                                     [this](const Theme& t) { return t.id == editedThemeId; });
+    if (stored == engine->themes.cend() || editedTheme.id != editedThemeId)
+        return;
+    const QJsonObject theirs = editorRecord(*stored);
+    if (theirs == loadedRecord)
+        return;
+    const QJsonObject mine = themeToJson(buildThemeFromEditor());
+    const bool editedHere = mine != loadedRecord;
+    const RecordMerge merge = mergeRecord(loadedRecord, mine, theirs);
+    const QString shownTemplate =
+        currentTemplateIndex >= 0 && currentTemplateIndex < editedTheme.slides.size()
+            ? editedTheme.slides.at(currentTemplateIndex).id
+            : QString();
+    loadTheme(themeFromJson(merge.merged));
+    loadedRecord = theirs;
+    for (int i = 0; i < editedTheme.slides.size(); ++i) {
+        if (editedTheme.slides.at(i).id == shownTemplate && i != currentTemplateIndex) {
+            showTemplate(i);
+            break;
+        }
+    }
+    activeStateUpdater(editedThemeId == engine->activeTheme.id);
+    outsideNotice->setText(outsideChangeNotice(tr("This theme"), mergeOutcome(editedHere, merge.overlapped)));
+    outsideNotice->setVisible(true);
 }
 
 void ThemeEditorDialog::deleteByFocus()

@@ -6,6 +6,7 @@
 #include "model/theme/Theme.h"
 
 #include <QDialog>
+#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -15,6 +16,7 @@
 
 class QFontComboBox;
 class QHBoxLayout;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -75,6 +77,9 @@ public:
     void refreshTemplateTooltips();
     void saveTheme();
     void makeThemeActive();
+    // The edited theme changed in the engine (another window, an import): the edits made
+    // here are merged into it and the notice says so.
+    void followOutsideChange();
 
     // Delete: THEMES deletes themes, a text-entry control keeps the key, anywhere else the
     // objects go.
@@ -134,6 +139,10 @@ public:
     bool suppressRemovedNotice = false;
     QList<EditorSnapshot> undoHistory;
     int undoPosition = -1;
+    // The edited theme as the engine held it when loaded or saved here, in the form the
+    // editor builds, so unedited parts compare equal.
+    QJsonObject loadedRecord;
+    QLabel* outsideNotice = nullptr;
 
     // Header buttons and the "Add slide template" menu, which the parts above reach.
     QToolButton* playButton = nullptr;
