@@ -3,6 +3,7 @@
 // second editor. The open editor then edits and saves; the outside change must be kept
 // (taken in with the editor's notice), and cue and library song must agree on it.
 #include "dialogs/ArrangementEditorDialog.h"
+#include "dialogs/CreateSongDialog.h"
 #include "editors/ReflowEditorDialog.h"
 
 #include "ReflowTestSupport.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
@@ -52,6 +54,31 @@ SongSection section(const QString& id, const QString& label, const QStringList& 
     return result;
 }
 
+// Types right after the first `anchor` in the editor's text; a line feed is the Return key.
+void typeAfter(QPlainTextEdit* edit, const QString& anchor, const QString& text)
+{
+    edit->setFocus();
+    QTextCursor found = edit->document()->find(anchor);
+    QVERIFY2(!found.isNull(), qPrintable(anchor));
+    found.clearSelection();
+    edit->setTextCursor(found);
+    const QStringList parts = text.split(u'\n');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, parts.at(i));
+    }
+}
+
+QPushButton* buttonNamed(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 // A phone on the server, its greeting through.
 struct Phone {
     QWebSocket socket;
@@ -72,6 +99,8 @@ struct Phone {
 };
 
 enum class Outside { Phone, SecondEditor };
+// Which section the open editor edits: one the outside change left alone, or the same.
+enum class Touches { Other, Same };
 
 // Song "s" (Verse 1, Chorus) in the library, its cue live, a remote server on loopback.
 struct LiveSong {
@@ -113,6 +142,7 @@ struct LiveSong {
 } // namespace
 
 Q_DECLARE_METATYPE(Outside)
+Q_DECLARE_METATYPE(Touches)
 
 class ConcurrentEditsTest : public QObject {
     Q_OBJECT
@@ -174,6 +204,78 @@ private slots:
         for (QLabel* label : open.findChildren<QLabel*>(u"ReflowNotice"_s))
             noticed = noticed || label->text().contains(u"changed elsewhere"_s);
         QVERIFY(noticed);
+    }
+
+    // The library song editor, open while the same song is saved elsewhere. Edits to other
+    // sections merge by section id and save; an edit of the same section gives way, the
+    // form shows the stored version with a notice, and saving again keeps it.
+    void songEditor_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::addColumn<Touches>("touches");
+        QTest::addColumn<QStringList>("song"); // library song, and so the cue, at the end
+        const QStringList phone{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s};
+        QTest::newRow("phone, other section")
+            << Outside::Phone << Touches::Other
+            << QStringList{phone.at(0), phone.at(1), u"Chorus: My chains are gone"_s};
+        QTest::newRow("phone, same section") << Outside::Phone << Touches::Same << phone;
+        QTest::newRow("second editor, other section")
+            << Outside::SecondEditor << Touches::Other
+            << QStringList{u"Verse 1: Amazing grace|how sweet"_s, u"Chorus: My chains are gone"_s};
+        QTest::newRow("second editor, same section")
+            << Outside::SecondEditor << Touches::Same
+            << QStringList{u"Verse 1: Amazing grace|how sweet"_s, u"Chorus: My chains"_s};
+    }
+
+    void songEditor()
+    {
+        QFETCH(Outside, outside);
+        QFETCH(Touches, touches);
+        QFETCH(QStringList, song);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+
+        CreateSongDialog open(&engine, nullptr, u"s"_s);
+        open.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        auto* lyrics = open.findChild<QPlainTextEdit*>();
+        QVERIFY(lyrics);
+
+        if (outside == Outside::Phone) {
+            QVERIFY(live.phoneAddsABridge());
+        } else {
+            CreateSongDialog second(&engine, nullptr, u"s"_s);
+            second.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&second));
+            auto* theirs = second.findChild<QPlainTextEdit*>();
+            typeAfter(theirs, u"Amazing grace"_s, u"\nhow sweet"_s);
+            QTest::mouseClick(buttonNamed(&second, u"Save Song"_s), Qt::LeftButton);
+            QCOMPARE(second.result(), int(QDialog::Accepted));
+        }
+        settle();
+        if (touches == Touches::Other)
+            typeAfter(lyrics, u"My chains"_s, u" are gone"_s);
+        else
+            typeAfter(lyrics, u"Amazing grace"_s, u"!"_s);
+        QTest::mouseClick(buttonNamed(&open, u"Save Song"_s), Qt::LeftButton);
+        settle();
+
+        if (touches == Touches::Same) {
+            QVERIFY(open.isVisible());
+            QCOMPARE(shown(*engine.songById(u"s"_s)), song); // nothing written over the other change
+            auto* notice = open.findChild<QLabel*>(u"SongEditorNotice"_s);
+            QVERIFY(notice && notice->isVisible());
+            QVERIFY(notice->text().contains(u"changed elsewhere"_s));
+            QVERIFY(notice->text().contains(u"“Verse 1”"_s));
+            QVERIFY(!lyrics->toPlainText().contains(u"Amazing grace!"_s));
+            QTest::mouseClick(buttonNamed(&open, u"Save Song"_s), Qt::LeftButton);
+            settle();
+        }
+        QCOMPARE(open.result(), int(QDialog::Accepted));
+        QCOMPARE(shown(*engine.songById(u"s"_s)), song);
+        QCOMPARE(reflowtest::shown(*engine.cueById(u"s"_s)), song);
     }
 
     // The arrangement editor's working order names sections by position: a phone that puts
