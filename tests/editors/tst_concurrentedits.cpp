@@ -12,6 +12,7 @@
 #include "model/service/Song.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
+#include "workspaces/edit/SlideGridDialog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -137,6 +138,20 @@ struct LiveSong {
                 .arg(rev));
         return QTest::qWaitFor([&] { return phone.heard(u"songSaved"_s); }, 10000);
     }
+
+    // The same change typed into the library song editor, in another window.
+    bool songEditorAddsABridge()
+    {
+        CreateSongDialog editor(&engine, nullptr, u"s"_s);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return false;
+        auto* lyrics = editor.findChild<QPlainTextEdit*>();
+        typeAfter(lyrics, u"Amazing grace"_s, u"\nhow sweet the sound\n\nBridge\nOh"_s);
+        QTest::mouseClick(buttonNamed(&editor, u"Save Song"_s), Qt::LeftButton);
+        return editor.result() == QDialog::Accepted;
+    }
+    bool changeFrom(Outside outside) { return outside == Outside::Phone ? phoneAddsABridge() : songEditorAddsABridge(); }
 };
 
 } // namespace
@@ -276,6 +291,43 @@ private slots:
         QCOMPARE(open.result(), int(QDialog::Accepted));
         QCOMPARE(shown(*engine.songById(u"s"_s)), song);
         QCOMPARE(reflowtest::shown(*engine.cueById(u"s"_s)), song);
+    }
+
+    // The slide grid takes slides live while open: after the song's cue is rebuilt from
+    // outside with a bridge before the chorus, the tile shown as the chorus takes the
+    // chorus live, not whatever now stands at its old position.
+    void slideGrid_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::newRow("phone's song route") << Outside::Phone;
+        QTest::newRow("song editor") << Outside::SecondEditor;
+    }
+
+    void slideGrid()
+    {
+        QFETCH(Outside, outside);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        SlideGridDialog grid(&live.engine, u"s"_s);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+        QVERIFY(live.changeFrom(outside));
+        settle();
+        const QList<QToolButton*> tiles = grid.findChildren<QToolButton*>(u"SlideTile"_s);
+        QToolButton* chorus = nullptr;
+        for (QToolButton* tile : tiles) {
+            for (QLabel* caption : tile->findChildren<QLabel*>())
+                chorus = caption->text() == u"Chorus"_s ? tile : chorus;
+        }
+        QVERIFY(chorus);
+        QTest::mouseClick(chorus, Qt::LeftButton);
+        QCOMPARE(live.engine.liveSlide().sectionLabel, u"Chorus"_s);
+        QCOMPARE(live.engine.liveSlide().lines, QStringList{u"My chains"_s});
+        QCOMPARE(tiles.size(), 3);
+        auto* notice = grid.findChild<QLabel*>(u"SlideGridNotice"_s);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed elsewhere"_s));
     }
 
     // The arrangement editor's working order names sections by position: a phone that puts
