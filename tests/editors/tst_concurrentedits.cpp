@@ -12,7 +12,9 @@
 #include "model/service/Song.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
+#include "model/service/SongTiming.h"
 #include "workspaces/edit/SlideGridDialog.h"
+#include "workspaces/timing/LearnTimingDialog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -328,6 +330,36 @@ private slots:
         QCOMPARE(tiles.size(), 3);
         auto* notice = grid.findChild<QLabel*>(u"SlideGridNotice"_s);
         QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed elsewhere"_s));
+    }
+
+    // Learn Timing holds its marks by slide position: after the cue is rebuilt from outside
+    // with a bridge before the chorus, the chorus's mark is saved for the chorus.
+    void learnTiming_data() { slideGrid_data(); }
+
+    void learnTiming()
+    {
+        QFETCH(Outside, outside);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        LearnTimingDialog open(&live.engine, nullptr, u"s"_s);
+        open.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        for (const QString& mark : {u"Mark Slide 1"_s, u"Mark Slide 2"_s}) {
+            QPushButton* button = buttonNamed(&open, mark);
+            QVERIFY2(button, qPrintable(mark));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+
+        QVERIFY(live.changeFrom(outside));
+        settle();
+        QVERIFY(buttonNamed(&open, u"Mark Slide 2"_s)); // the bridge is the one slide without a mark
+        QTest::mouseClick(buttonNamed(&open, u"Save"_s), Qt::LeftButton);
+        QCOMPARE(open.result(), int(QDialog::Accepted));
+        const SongTiming saved = loadSongTiming(songTimingKey(*live.engine.cueById(u"s"_s)));
+        QCOMPARE(saved.slides, (QList<int>{0, 2}));
+        auto* notice = open.findChild<QLabel*>(u"LearnTimingNotice"_s);
+        QVERIFY(notice && notice->text().contains(u"changed elsewhere"_s));
     }
 
     // The arrangement editor's working order names sections by position: a phone that puts
