@@ -1,7 +1,8 @@
 // Editors that hold a copy of a song cue while open, against a change of the same record
 // made meanwhile from outside: a phone through a real remote server on loopback, or a
 // second editor. The open editor then edits and saves; the outside change must be kept
-// (taken in with the editor's notice), and cue and library song must agree on it.
+// (taken in with the editor's notice), and cue and library song must agree on it and on the
+// open editor's own edit.
 #include "dialogs/ArrangementEditorDialog.h"
 #include "dialogs/CreateSongDialog.h"
 #include "editors/ReflowEditorDialog.h"
@@ -170,24 +171,20 @@ private slots:
     void reflow_data()
     {
         QTest::addColumn<Outside>("outside");
-        QTest::addColumn<QStringList>("cue");  // after the open editor's save
-        QTest::addColumn<QStringList>("song"); // the library song then
+        QTest::addColumn<QStringList>("cue"); // after the open editor's save, and the library song then
         // The phone adds a bridge and a line; the song's cue is rebuilt with new slides.
         QTest::newRow("phone's song route")
             << Outside::Phone
-            << QStringList{u"Verse 1: Amazing grace|how sweet the sound!"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}
-            << QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s};
+            << QStringList{u"Verse 1: Amazing grace|how sweet the sound!"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s};
         // Another Reflow on the same cue saves its edit of the chorus first.
         QTest::newRow("a second editor")
-            << Outside::SecondEditor << QStringList{u"Verse 1: Amazing grace!"_s, u"Chorus: My chains?"_s}
-            << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: My chains"_s};
+            << Outside::SecondEditor << QStringList{u"Verse 1: Amazing grace!"_s, u"Chorus: My chains?"_s};
     }
 
     void reflow()
     {
         QFETCH(Outside, outside);
         QFETCH(QStringList, cue);
-        QFETCH(QStringList, song);
         enginetest::resetLibrary();
         LiveSong live;
         QVERIFY(live.start());
@@ -215,7 +212,7 @@ private slots:
         settle();
 
         QCOMPARE(shown(*engine.cueById(u"s"_s)), cue);
-        QCOMPARE(shown(*engine.songById(u"s"_s)), song);
+        QCOMPARE(shown(*engine.songById(u"s"_s)), cue);
         // The editor said the cue had changed under it.
         bool noticed = false;
         for (QLabel* label : open.findChildren<QLabel*>(u"ReflowNotice"_s))
