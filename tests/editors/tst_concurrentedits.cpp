@@ -74,6 +74,13 @@ void typeAfter(QPlainTextEdit* edit, const QString& anchor, const QString& text)
     }
 }
 
+// Shown and on screen, as a person opens it.
+bool opened(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 QPushButton* buttonNamed(QWidget* dialog, const QString& text)
 {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
@@ -146,8 +153,7 @@ struct LiveSong {
     bool songEditorAddsABridge()
     {
         CreateSongDialog editor(&engine, nullptr, u"s"_s);
-        editor.show();
-        if (!QTest::qWaitForWindowExposed(&editor))
+        if (!opened(editor))
             return false;
         auto* lyrics = editor.findChild<QPlainTextEdit*>();
         typeAfter(lyrics, u"Amazing grace"_s, u"\nhow sweet the sound\n\nBridge\nOh"_s);
@@ -191,8 +197,7 @@ private slots:
         KelvaneEngine& engine = live.engine;
 
         ReflowEditorDialog open(&engine, nullptr, u"s"_s);
-        open.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        QVERIFY(opened(open));
         QSignalSpy announced(&engine, &KelvaneEngine::presentationChanged);
 
         if (outside == Outside::Phone) {
@@ -200,8 +205,7 @@ private slots:
             typeAtEnd(texts(&open).at(0), u"!"_s);
         } else {
             ReflowEditorDialog second(&engine, nullptr, u"s"_s);
-            second.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&second));
+            QVERIFY(opened(second));
             typeAtEnd(texts(&second).at(1), u"?"_s);
             QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, 2000);
             second.accept();
@@ -252,8 +256,7 @@ private slots:
         KelvaneEngine& engine = live.engine;
 
         CreateSongDialog open(&engine, nullptr, u"s"_s);
-        open.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        QVERIFY(opened(open));
         auto* lyrics = open.findChild<QPlainTextEdit*>();
         QVERIFY(lyrics);
 
@@ -261,8 +264,7 @@ private slots:
             QVERIFY(live.phoneAddsABridge());
         } else {
             CreateSongDialog second(&engine, nullptr, u"s"_s);
-            second.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&second));
+            QVERIFY(opened(second));
             auto* theirs = second.findChild<QPlainTextEdit*>();
             typeAfter(theirs, u"Amazing grace"_s, u"\nhow sweet"_s);
             QTest::mouseClick(buttonNamed(&second, u"Save Song"_s), Qt::LeftButton);
@@ -309,8 +311,7 @@ private slots:
         LiveSong live;
         QVERIFY(live.start());
         SlideGridDialog grid(&live.engine, u"s"_s);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(opened(grid));
 
         QVERIFY(live.changeFrom(outside));
         settle();
@@ -340,8 +341,7 @@ private slots:
         LiveSong live;
         QVERIFY(live.start());
         LearnTimingDialog open(&live.engine, nullptr, u"s"_s);
-        open.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        QVERIFY(opened(open));
         for (const QString& mark : {u"Mark Slide 1"_s, u"Mark Slide 2"_s}) {
             QPushButton* button = buttonNamed(&open, mark);
             QVERIFY2(button, qPrintable(mark));
@@ -367,8 +367,7 @@ private slots:
         LiveSong live;
         QVERIFY(live.start());
         ArrangementEditorDialog open(&live.engine, u"s"_s);
-        open.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        QVERIFY(opened(open));
         const auto palette = [&open] { return open.findChildren<QToolButton*>(u"paletteSection"_s); };
         QCOMPARE(palette().size(), 2);
         for (const int section : {0, 1, 0})
