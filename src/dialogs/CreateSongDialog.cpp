@@ -82,6 +82,11 @@ CreateSongDialog::CreateSongDialog(KelvaneEngine* engine, QWidget* parent, const
     lyricsEdit_ = new QPlainTextEdit;
     lyricsEdit_->setStyleSheet(dialogFieldStyleSheet());
     left->addWidget(lyricsEdit_, 1);
+    noticeLabel_ = makeCaptionLabel(QString(), 11, QColor(0xff, 0xc1, 0x4d), true);
+    noticeLabel_->setObjectName(u"SongEditorNotice"_s);
+    noticeLabel_->setTextFormat(Qt::PlainText); // names section labels as typed
+    noticeLabel_->hide();
+    left->addWidget(noticeLabel_);
     body->addLayout(left, 1);
 
     auto* rightColumn = new QWidget;
@@ -221,11 +226,42 @@ void CreateSongDialog::commitSong()
         QMessageBox::warning(this, windowTitle(), tr("This song is no longer in the library, so it was not saved."));
         return;
     }
-    // The next Save replaces the version that was stored meanwhile.
-    expectedRevision_ = result.rev;
-    QMessageBox::warning(this, windowTitle(),
-                         tr("This song was changed elsewhere while it was open here, so it was not saved. "
-                            "Save again to replace that version."));
+    // Stored elsewhere meanwhile: no lyrics typed stands for the sections as opened.
+    if (record.sections.isEmpty())
+        record.sections = edited_->sections;
+    const Song current = result;
+    const SongMerge merged = mergeSongEdits(*edited_, record, current);
+    if (!merged.clashed() && engine_->updateSongInfo(record.id, current.rev, merged.song, result)) {
+        accept();
+        return;
+    }
+    reloadAfterClash(current, merged);
+}
+
+void CreateSongDialog::reloadAfterClash(const Song& current, const SongMerge& merged)
+{
+    edited_ = current;
+    expectedRevision_ = current.rev;
+    titleEdit_->setText(merged.song.title.isEmpty() ? current.title : merged.song.title);
+    artistEdit_->setText(merged.song.artist);
+    lyricsEdit_->setPlainText(lyricsFromSong(merged.song));
+    QStringList parts;
+    for (const QString& label : merged.sectionsGaveWay)
+        parts.append(u"“%1”"_s.arg(label.isEmpty() ? tr("untitled") : label));
+    if (merged.titleGaveWay)
+        parts.append(tr("the title"));
+    if (merged.artistGaveWay)
+        parts.append(tr("the artist"));
+    if (merged.orderGaveWay)
+        parts.append(tr("the order of the sections"));
+    noticeLabel_->setText(parts.isEmpty()
+                              ? tr("This song was changed elsewhere while it was open here, so it was not saved. The "
+                                   "form now shows that change with your edits. Check it and save again.")
+                              : tr("This song was changed elsewhere while it was open here, so it was not saved. The "
+                                   "form now shows that change with your other edits; your edit of %1 gave way to it. "
+                                   "Check it and save again.")
+                                    .arg(parts.join(u", "_s)));
+    noticeLabel_->show();
 }
 
 } // namespace ryx

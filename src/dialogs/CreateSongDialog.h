@@ -2,6 +2,7 @@
 
 #include "import/SongLyrics.h"
 #include "model/service/Song.h"
+#include "model/service/SongMerge.h"
 
 #include <QDialog>
 #include <QString>
@@ -28,12 +29,15 @@ public:
     // Lists the sections the lyrics will make. Runs once per event-loop pass after the
     // lyrics change, so a large paste costs one pass.
     void updateSectionPreview();
-    // The primary button: creates or updates the song and accepts, or, when the library
-    // refuses the update, warns and stays open.
+    // The primary button: creates or updates the song and accepts. A song saved elsewhere
+    // meanwhile is merged by section: saved when the two edits touch different parts, else
+    // the form shows the merge with a notice naming what gave way, and stays open.
     void commitSong();
 
 private:
     void schedulePreview();
+    // Shows `merged` over `current`, the version now stored, and says what gave way.
+    void reloadAfterClash(const Song& current, const SongMerge& merged);
 
     KelvaneEngine* engine_ = nullptr;
     QString songId_;
@@ -46,6 +50,7 @@ private:
     QPlainTextEdit* lyricsEdit_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QLabel* previewLabel_ = nullptr;
+    QLabel* noticeLabel_ = nullptr;
     QCheckBox* addToServiceBox_ = nullptr;
     QPushButton* primaryButton_ = nullptr;
 };

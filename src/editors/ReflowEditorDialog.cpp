@@ -324,7 +324,11 @@ void ReflowEditorDialog::saveSections()
         row.openedLabel = row.label->text();
         row.openedText = row.text->toPlainText();
     }
-    m_engine->updateCue(cue);
+    // A song cue's edit reaches its library song too, so the two never disagree.
+    QList<int> origin(cue.slides.size(), -1);
+    for (auto it = newIndexOf.cbegin(); it != newIndexOf.cend(); ++it)
+        origin[it.value()] = it.key();
+    m_engine->updateSongCue(cue, origin);
 }
 
 void ReflowEditorDialog::done(int result)

@@ -193,6 +193,11 @@ public:
     bool deleteSong(const QString& id, int expectedRevision);
     bool updateSongInfo(const QString& id, int expectedRevision, const Song& patch, Song& result);
     void updateSongSection(const QString& cueId, int slideIndex, const QStringList& lines, const QString& label);
+    // Stores a song cue's slides edited in place and, while the cue still draws its library
+    // song, the song with them (see followCueSlides; `origin` gives each slide's position
+    // in the cue before). The cue is drawn again from the song where one section shown
+    // twice was edited in one place only, so that cue and song agree.
+    void updateSongCue(const Cue& cue, const QList<int>& origin);
     void addSongCue(const QString& songId);
     void setPreviewedSong(const QString& id);
 

@@ -173,7 +173,7 @@ private slots:
     void editKeepsTheSongWhole();
     void editTakesRememberedColors();
     void emptyTitleAndLyrics();
-    void staleRevisionWarnsThenReplaces();
+    void staleTitleGivesWayWithNotice();
     void deletedSongWarnsAndCreatesNothing();
     void largePasteIsCountedAndSaved();
     void cancelWritesNothing();
@@ -470,7 +470,9 @@ void SongEditorTest::emptyTitleAndLyrics()
     QCOMPARE(fresh.songById(created.id)->title, u"Grace"_s);
 }
 
-void SongEditorTest::staleRevisionWarnsThenReplaces()
+// A title changed here and elsewhere meanwhile: the other change stays, the form shows it
+// with a notice naming the title, and saving again writes nothing over it.
+void SongEditorTest::staleTitleGivesWayWithNotice()
 {
     KelvaneEngine engine;
     const Song created = engine.createSong(threeSectionSong());
@@ -486,23 +488,22 @@ void SongEditorTest::staleRevisionWarnsThenReplaces()
     Song elsewhere;
     QVERIFY(engine.updateSongInfo(created.id, created.rev, patch, elsewhere));
 
-    test::DialogDriver driver;
-    driver.clickButton(u"OK"_s);
     QTest::mouseClick(form.save, Qt::LeftButton);
-    QVERIFY(driver.waitAnswered());
-    QCOMPARE(driver.seen(), QStringList{u"This song was changed elsewhere while it was open here, so it was not "
-                                        u"saved. Save again to replace that version."_s});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(form.title->text(), u"Mine"_s);
+    auto* notice = dialog.findChild<QLabel*>(u"SongEditorNotice"_s);
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(), u"This song was changed elsewhere while it was open here, so it was not saved. The form "
+                             u"now shows that change with your other edits; your edit of the title gave way to it. "
+                             u"Check it and save again."_s);
+    QCOMPARE(form.title->text(), u"Theirs"_s);
     QCOMPARE(engine.songById(created.id)->title, u"Theirs"_s);
     QCOMPARE(engine.songById(created.id)->rev, elsewhere.rev);
 
     QTest::mouseClick(form.save, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(engine.songById(created.id)->title, u"Mine"_s);
-    QCOMPARE(engine.songById(created.id)->rev, elsewhere.rev + 1);
     KelvaneEngine fresh;
-    QCOMPARE(fresh.songById(created.id)->title, u"Mine"_s);
+    QCOMPARE(fresh.songById(created.id)->title, u"Theirs"_s);
+    QCOMPARE(sectionIds(*fresh.songById(created.id)), sectionIds(created));
 }
 
 void SongEditorTest::deletedSongWarnsAndCreatesNothing()

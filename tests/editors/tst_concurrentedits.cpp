@@ -1,8 +1,10 @@
 // Editors that hold a copy of a song cue while open, against a change of the same record
 // made meanwhile from outside: a phone through a real remote server on loopback, or a
 // second editor. The open editor then edits and saves; the outside change must be kept
-// (taken in with the editor's notice), and cue and library song must agree on it.
+// (taken in with the editor's notice), and cue and library song must agree on it and on the
+// open editor's own edit.
 #include "dialogs/ArrangementEditorDialog.h"
+#include "dialogs/CreateSongDialog.h"
 #include "editors/LookEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
@@ -18,7 +20,10 @@
 #include "model/service/Song.h"
 #include "remote/RemoteAccessStore.h"
 #include "remote/RemoteServer.h"
+#include "model/service/SongTiming.h"
 #include "render/canvas/ObjectCanvasWidget.h"
+#include "workspaces/edit/SlideGridDialog.h"
+#include "workspaces/timing/LearnTimingDialog.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -64,6 +69,38 @@ SongSection section(const QString& id, const QString& label, const QStringList& 
     return result;
 }
 
+// Types right after the first `anchor` in the editor's text; a line feed is the Return key.
+void typeAfter(QPlainTextEdit* edit, const QString& anchor, const QString& text)
+{
+    edit->setFocus();
+    QTextCursor found = edit->document()->find(anchor);
+    QVERIFY2(!found.isNull(), qPrintable(anchor));
+    found.clearSelection();
+    edit->setTextCursor(found);
+    const QStringList parts = text.split(u'\n');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, parts.at(i));
+    }
+}
+
+// Shown and on screen, as a person opens it.
+bool opened(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+QPushButton* buttonNamed(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 // A phone on the server, its greeting through.
 struct Phone {
     QWebSocket socket;
@@ -84,6 +121,8 @@ struct Phone {
 };
 
 enum class Outside { Phone, SecondEditor };
+// Which section the open editor edits: one the outside change left alone, or the same.
+enum class Touches { Other, Same };
 
 // Song "s" (Verse 1, Chorus) in the library, its cue live, a remote server on loopback.
 struct LiveSong {
@@ -120,11 +159,25 @@ struct LiveSong {
                 .arg(rev));
         return QTest::qWaitFor([&] { return phone.heard(u"songSaved"_s); }, 10000);
     }
+
+    // The same change typed into the library song editor, in another window.
+    bool songEditorAddsABridge()
+    {
+        CreateSongDialog editor(&engine, nullptr, u"s"_s);
+        if (!opened(editor))
+            return false;
+        auto* lyrics = editor.findChild<QPlainTextEdit*>();
+        typeAfter(lyrics, u"Amazing grace"_s, u"\nhow sweet the sound\n\nBridge\nOh"_s);
+        QTest::mouseClick(buttonNamed(&editor, u"Save Song"_s), Qt::LeftButton);
+        return editor.result() == QDialog::Accepted;
+    }
+    bool changeFrom(Outside outside) { return outside == Outside::Phone ? phoneAddsABridge() : songEditorAddsABridge(); }
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Outside)
+Q_DECLARE_METATYPE(Touches)
 
 class ConcurrentEditsTest : public QObject {
     Q_OBJECT
@@ -135,32 +188,27 @@ private slots:
     void reflow_data()
     {
         QTest::addColumn<Outside>("outside");
-        QTest::addColumn<QStringList>("cue");  // after the open editor's save
-        QTest::addColumn<QStringList>("song"); // the library song then
+        QTest::addColumn<QStringList>("cue"); // after the open editor's save, and the library song then
         // The phone adds a bridge and a line; the song's cue is rebuilt with new slides.
         QTest::newRow("phone's song route")
             << Outside::Phone
-            << QStringList{u"Verse 1: Amazing grace|how sweet the sound!"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}
-            << QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s};
+            << QStringList{u"Verse 1: Amazing grace|how sweet the sound!"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s};
         // Another Reflow on the same cue saves its edit of the chorus first.
         QTest::newRow("a second editor")
-            << Outside::SecondEditor << QStringList{u"Verse 1: Amazing grace!"_s, u"Chorus: My chains?"_s}
-            << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: My chains"_s};
+            << Outside::SecondEditor << QStringList{u"Verse 1: Amazing grace!"_s, u"Chorus: My chains?"_s};
     }
 
     void reflow()
     {
         QFETCH(Outside, outside);
         QFETCH(QStringList, cue);
-        QFETCH(QStringList, song);
         enginetest::resetLibrary();
         LiveSong live;
         QVERIFY(live.start());
         KelvaneEngine& engine = live.engine;
 
         ReflowEditorDialog open(&engine, nullptr, u"s"_s);
-        open.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        QVERIFY(opened(open));
         QSignalSpy announced(&engine, &KelvaneEngine::presentationChanged);
 
         if (outside == Outside::Phone) {
@@ -168,8 +216,7 @@ private slots:
             typeAtEnd(texts(&open).at(0), u"!"_s);
         } else {
             ReflowEditorDialog second(&engine, nullptr, u"s"_s);
-            second.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&second));
+            QVERIFY(opened(second));
             typeAtEnd(texts(&second).at(1), u"?"_s);
             QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, 2000);
             second.accept();
@@ -180,12 +227,147 @@ private slots:
         settle();
 
         QCOMPARE(shown(*engine.cueById(u"s"_s)), cue);
-        QCOMPARE(shown(*engine.songById(u"s"_s)), song);
+        QCOMPARE(shown(*engine.songById(u"s"_s)), cue);
         // The editor said the cue had changed under it.
         bool noticed = false;
         for (QLabel* label : open.findChildren<QLabel*>(u"ReflowNotice"_s))
             noticed = noticed || label->text().contains(u"changed elsewhere"_s);
         QVERIFY(noticed);
+    }
+
+    // The library song editor, open while the same song is saved elsewhere. Edits to other
+    // sections merge by section id and save; an edit of the same section gives way, the
+    // form shows the stored version with a notice, and saving again keeps it.
+    void songEditor_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::addColumn<Touches>("touches");
+        QTest::addColumn<QStringList>("song"); // library song, and so the cue, at the end
+        const QStringList phone{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s};
+        QTest::newRow("phone, other section")
+            << Outside::Phone << Touches::Other
+            << QStringList{phone.at(0), phone.at(1), u"Chorus: My chains are gone"_s};
+        QTest::newRow("phone, same section") << Outside::Phone << Touches::Same << phone;
+        QTest::newRow("second editor, other section")
+            << Outside::SecondEditor << Touches::Other
+            << QStringList{u"Verse 1: Amazing grace|how sweet"_s, u"Chorus: My chains are gone"_s};
+        QTest::newRow("second editor, same section")
+            << Outside::SecondEditor << Touches::Same
+            << QStringList{u"Verse 1: Amazing grace|how sweet"_s, u"Chorus: My chains"_s};
+    }
+
+    void songEditor()
+    {
+        QFETCH(Outside, outside);
+        QFETCH(Touches, touches);
+        QFETCH(QStringList, song);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        KelvaneEngine& engine = live.engine;
+
+        CreateSongDialog open(&engine, nullptr, u"s"_s);
+        QVERIFY(opened(open));
+        auto* lyrics = open.findChild<QPlainTextEdit*>();
+        QVERIFY(lyrics);
+
+        if (outside == Outside::Phone) {
+            QVERIFY(live.phoneAddsABridge());
+        } else {
+            CreateSongDialog second(&engine, nullptr, u"s"_s);
+            QVERIFY(opened(second));
+            auto* theirs = second.findChild<QPlainTextEdit*>();
+            typeAfter(theirs, u"Amazing grace"_s, u"\nhow sweet"_s);
+            QTest::mouseClick(buttonNamed(&second, u"Save Song"_s), Qt::LeftButton);
+            QCOMPARE(second.result(), int(QDialog::Accepted));
+        }
+        settle();
+        if (touches == Touches::Other)
+            typeAfter(lyrics, u"My chains"_s, u" are gone"_s);
+        else
+            typeAfter(lyrics, u"Amazing grace"_s, u"!"_s);
+        QTest::mouseClick(buttonNamed(&open, u"Save Song"_s), Qt::LeftButton);
+        settle();
+
+        if (touches == Touches::Same) {
+            QVERIFY(open.isVisible());
+            QCOMPARE(shown(*engine.songById(u"s"_s)), song); // nothing written over the other change
+            auto* notice = open.findChild<QLabel*>(u"SongEditorNotice"_s);
+            QVERIFY(notice && notice->isVisible());
+            QVERIFY(notice->text().contains(u"changed elsewhere"_s));
+            QVERIFY(notice->text().contains(u"“Verse 1”"_s));
+            QVERIFY(!lyrics->toPlainText().contains(u"Amazing grace!"_s));
+            QTest::mouseClick(buttonNamed(&open, u"Save Song"_s), Qt::LeftButton);
+            settle();
+        }
+        QCOMPARE(open.result(), int(QDialog::Accepted));
+        QCOMPARE(shown(*engine.songById(u"s"_s)), song);
+        QCOMPARE(reflowtest::shown(*engine.cueById(u"s"_s)), song);
+    }
+
+    // The slide grid takes slides live while open: after the song's cue is rebuilt from
+    // outside with a bridge before the chorus, the tile shown as the chorus takes the
+    // chorus live, not whatever now stands at its old position.
+    void slideGrid_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::newRow("phone's song route") << Outside::Phone;
+        QTest::newRow("song editor") << Outside::SecondEditor;
+    }
+
+    void slideGrid()
+    {
+        QFETCH(Outside, outside);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        SlideGridDialog grid(&live.engine, u"s"_s);
+        QVERIFY(opened(grid));
+
+        QVERIFY(live.changeFrom(outside));
+        settle();
+        const QList<QToolButton*> tiles = grid.findChildren<QToolButton*>(u"SlideTile"_s);
+        QToolButton* chorus = nullptr;
+        for (QToolButton* tile : tiles) {
+            for (QLabel* caption : tile->findChildren<QLabel*>())
+                chorus = caption->text() == u"Chorus"_s ? tile : chorus;
+        }
+        QVERIFY(chorus);
+        QTest::mouseClick(chorus, Qt::LeftButton);
+        QCOMPARE(live.engine.liveSlide().sectionLabel, u"Chorus"_s);
+        QCOMPARE(live.engine.liveSlide().lines, QStringList{u"My chains"_s});
+        QCOMPARE(tiles.size(), 3);
+        auto* notice = grid.findChild<QLabel*>(u"SlideGridNotice"_s);
+        QVERIFY(notice && notice->isVisible() && notice->text().contains(u"changed elsewhere"_s));
+    }
+
+    // Learn Timing holds its marks by slide position: after the cue is rebuilt from outside
+    // with a bridge before the chorus, the chorus's mark is saved for the chorus.
+    void learnTiming_data() { slideGrid_data(); }
+
+    void learnTiming()
+    {
+        QFETCH(Outside, outside);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        LearnTimingDialog open(&live.engine, nullptr, u"s"_s);
+        QVERIFY(opened(open));
+        for (const QString& mark : {u"Mark Slide 1"_s, u"Mark Slide 2"_s}) {
+            QPushButton* button = buttonNamed(&open, mark);
+            QVERIFY2(button, qPrintable(mark));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+
+        QVERIFY(live.changeFrom(outside));
+        settle();
+        QVERIFY(buttonNamed(&open, u"Mark Slide 2"_s)); // the bridge is the one slide without a mark
+        QTest::mouseClick(buttonNamed(&open, u"Save"_s), Qt::LeftButton);
+        QCOMPARE(open.result(), int(QDialog::Accepted));
+        const SongTiming saved = loadSongTiming(songTimingKey(*live.engine.cueById(u"s"_s)));
+        QCOMPARE(saved.slides, (QList<int>{0, 2}));
+        auto* notice = open.findChild<QLabel*>(u"LearnTimingNotice"_s);
+        QVERIFY(notice && notice->text().contains(u"changed elsewhere"_s));
     }
 
     // The arrangement editor's working order names sections by position: a phone that puts
@@ -196,8 +378,7 @@ private slots:
         LiveSong live;
         QVERIFY(live.start());
         ArrangementEditorDialog open(&live.engine, u"s"_s);
-        open.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        QVERIFY(opened(open));
         const auto palette = [&open] { return open.findChildren<QToolButton*>(u"paletteSection"_s); };
         QCOMPARE(palette().size(), 2);
         for (const int section : {0, 1, 0})

@@ -4,6 +4,7 @@
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Song.h"
+#include "model/service/TextSlide.h"
 
 #include <QTest>
 
@@ -49,6 +50,24 @@ void watchLibrary(KelvaneEngine& engine, SignalLog& log)
                      [&log] { log.names.append(u"previewedSongChanged"_s); });
 }
 
+// "label: line|line" per section, and per slide.
+QStringList drawn(const QList<SongSection>& sections)
+{
+    QStringList out;
+    for (const SongSection& section : sections)
+        out.append(section.label + u": "_s + section.lines.join(u'|'));
+    return out;
+}
+QStringList drawn(const QList<Slide>& slides)
+{
+    QStringList out;
+    for (const Slide& slide : slides)
+        out.append(slide.sectionLabel + u": "_s + slide.lines.join(u'|'));
+    return out;
+}
+
+enum class CueEdit { EditAndAdd, Delete, EditOneOfTwo, AfterDrift };
+
 QStringList firstLines(const Cue& cue)
 {
     QStringList lines;
@@ -73,6 +92,8 @@ private slots:
     void updateSongInfoPatch();
     void updateSongSection();
     void updateSongSectionSkipsUnknownPlayOrderEntries();
+    void updateSongCue_data();
+    void updateSongCue();
     void addingSongCues();
     void previewedSong();
 };
@@ -290,6 +311,76 @@ void SongLibraryTest::updateSongSectionSkipsUnknownPlayOrderEntries()
     QCOMPARE(stored->sections.at(0).lines, QStringList{u"Verse edited"_s});
     QCOMPARE(stored->sections.at(0).label, u"V1"_s);
     QCOMPARE(stored->sections.at(1).lines, QStringList{u"My chains are gone"_s});
+}
+
+// A song cue's slides edited in place (as Reflow saves them) reach the library song, so cue
+// and song agree; a cue already changed apart from its song leaves the song alone.
+void SongLibraryTest::updateSongCue_data()
+{
+    QTest::addColumn<bool>("playOrder"); // the hymn's verse, chorus, verse 2, chorus
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QStringList>("song");
+    QTest::addColumn<QStringList>("cue");
+    QTest::newRow("edited and added")
+        << false << int(CueEdit::EditAndAdd)
+        << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: Edited|chorus"_s, u"Verse 2: Twas grace"_s, u"Bridge: Oh"_s}
+        << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: Edited|chorus"_s, u"Verse 2: Twas grace"_s, u"Bridge: Oh"_s};
+    QTest::newRow("deleted") << false << int(CueEdit::Delete)
+                             << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: My chains are gone"_s}
+                             << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: My chains are gone"_s};
+    QTest::newRow("one of two chorus slides edited")
+        << true << int(CueEdit::EditOneOfTwo)
+        << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: Edited|chorus"_s, u"Verse 2: Twas grace"_s}
+        << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: Edited|chorus"_s, u"Verse 2: Twas grace"_s,
+                       u"Chorus: Edited|chorus"_s};
+    QTest::newRow("cue changed apart before")
+        << false << int(CueEdit::AfterDrift)
+        << QStringList{u"Verse 1: Amazing grace"_s, u"Chorus: My chains are gone"_s, u"Verse 2: Twas grace"_s}
+        << QStringList{u"Verse 1: Apart"_s, u"Chorus: Edited|chorus"_s, u"Verse 2: Twas grace"_s};
+}
+
+void SongLibraryTest::updateSongCue()
+{
+    QFETCH(bool, playOrder);
+    QFETCH(int, edit);
+    QFETCH(QStringList, song);
+    QFETCH(QStringList, cue);
+    KelvaneEngine engine;
+    Song hymnSong = hymn();
+    if (!playOrder)
+        hymnSong.arrangement.clear();
+    engine.createSong(hymnSong);
+    engine.addSongCue(u"song-1"_s);
+    if (CueEdit(edit) == CueEdit::AfterDrift) {
+        Cue apart = *engine.cueById(u"song-1"_s);
+        apart.slides[0].lines = {u"Apart"_s};
+        engine.updateCue(apart);
+    }
+    Cue edited = *engine.cueById(u"song-1"_s);
+    const QString chorusId = edited.slides.at(1).id;
+    QList<int> origin;
+    for (int i = 0; i < int(edited.slides.size()); ++i)
+        origin.append(i);
+    edited.slides[1].lines = {u"Edited"_s, u"chorus"_s};
+    if (CueEdit(edit) == CueEdit::EditAndAdd) {
+        edited.slides.append(makeTextSlide({u"Oh"_s}, u"Bridge"_s));
+        origin.append(-1);
+    } else if (CueEdit(edit) == CueEdit::Delete) {
+        edited.slides = edited.slides.mid(0, 2);
+        edited.slides[1].lines = {u"My chains are gone"_s};
+        origin = {0, 1};
+    }
+    const int revBefore = engine.songById(u"song-1"_s)->rev;
+    engine.updateSongCue(edited, origin);
+
+    const Song* stored = engine.songById(u"song-1"_s);
+    QCOMPARE(drawn(stored->sections), song);
+    QCOMPARE(drawn(engine.cueById(u"song-1"_s)->slides), cue);
+    QCOMPARE(stored->rev, CueEdit(edit) == CueEdit::AfterDrift ? revBefore : revBefore + 1);
+    // Unless a section shown twice had to be drawn again, the cue keeps its slides' ids.
+    QCOMPARE(engine.cueById(u"song-1"_s)->slides.at(1).id == chorusId, CueEdit(edit) != CueEdit::EditOneOfTwo);
+    KelvaneEngine reopened;
+    QCOMPARE(drawn(reopened.songById(u"song-1"_s)->sections), song);
 }
 
 void SongLibraryTest::addingSongCues()

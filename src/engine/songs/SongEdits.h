@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/service/Slide.h"
 #include "model/service/Song.h"
 
 #include <QList>
@@ -27,5 +28,13 @@ Song songWithInfo(const Song& current, const Song& patch);
 // the revision rises by one. False, with the song untouched, when no slide of the song has
 // that position.
 bool editSongSectionAtSlide(Song& song, int slideIndex, const QStringList& lines, const QString& label);
+
+// The song after its cue's slides were edited in place. `before` are the cue's slides as
+// built from the song; `after` the slides now, `origin` giving for each the position in
+// `before` it came from, -1 for an added one. An edited slide gives its section its lines
+// and label, an added one makes a new section, sections left with no slide go, and the
+// play order follows the slides. False, with the song untouched, when `before` does not
+// draw the song (the cue had been changed apart from it).
+bool followCueSlides(Song& song, const QList<Slide>& before, const QList<Slide>& after, const QList<int>& origin);
 
 } // namespace ryx

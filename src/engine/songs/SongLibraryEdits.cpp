@@ -6,6 +6,7 @@
 #include "engine/songs/SongCue.h"
 #include "engine/songs/SongEdits.h"
 #include "model/JsonRead.h"
+#include "model/service/SlideMatch.h"
 #include "model/service/SongSlides.h"
 
 namespace ryx {
@@ -166,6 +167,26 @@ void KelvaneEngine::updateSongSection(const QString& cueId, int slideIndex, cons
     announcePresentation();
     if (live)
         announceLive();
+}
+
+void KelvaneEngine::updateSongCue(const Cue& cue, const QList<int>& origin)
+{
+    const Cue edited = cue; // may be an element of the running order
+    const int cueIndex = indexOfCue(runningOrder, edited.id);
+    if (cueIndex < 0)
+        return;
+    const int songIndex = indexOfSong(songs, edited.id);
+    Song song = songIndex >= 0 ? songs.at(songIndex) : Song();
+    const bool follows = songIndex >= 0 && followCueSlides(song, runningOrder.at(cueIndex).slides, edited.slides, origin);
+    updateCue(edited);
+    if (!follows)
+        return;
+    songs[songIndex] = song;
+    saveSongRow(song);
+    if (!drawAlike(slidesForSong(song), edited.slides))
+        refreshSongCues(song);
+    announceLibrary();
+    announceSongChanged(song.id);
 }
 
 void KelvaneEngine::setPreviewedSong(const QString& id)

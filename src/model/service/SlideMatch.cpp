@@ -15,6 +15,17 @@ bool sameSlides(const QList<Slide>& a, const QList<Slide>& b)
     return true;
 }
 
+bool drawAlike(const QList<Slide>& a, const QList<Slide>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!drawsAlike(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+
 const Slide* slideWithId(const QList<Slide>& slides, const QString& id)
 {
     for (const Slide& slide : slides) {

@@ -14,6 +14,9 @@ namespace ryx {
 // The same slides in the same order: ids and everything drawn.
 bool sameSlides(const QList<Slide>& a, const QList<Slide>& b);
 
+// The same slides drawn in the same order, whatever their ids.
+bool drawAlike(const QList<Slide>& a, const QList<Slide>& b);
+
 // The slide with the id, or null.
 const Slide* slideWithId(const QList<Slide>& slides, const QString& id);
 

@@ -2,6 +2,8 @@
 
 #include "engine/KelvaneEngine.h"
 #include "engine/navigation/ArrangedSlides.h"
+#include "model/service/SlideMatch.h"
+#include "panels/PanelWidgets.h"
 #include "render/canvas/SlideCanvasWidget.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
@@ -14,6 +16,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,14 +34,19 @@ int runningOrderPosition(const KelvaneEngine& engine, const QString& cueId)
 }
 
 // The grid is modal but not frozen: a phone or live detection may reorder or edit the
-// running order meanwhile, so the cue's place is found again at the click. The engine
-// clamps a played position it is given, so a slide the played order leaves out must take
-// nothing live rather than a clamped neighbour.
-void takeStoredSlideLive(KelvaneEngine* engine, const QString& cueId, int storedIndex)
+// running order meanwhile, so the cue's place and the slide's are found again at the
+// click. The engine clamps a played position it is given, so a slide the played order
+// leaves out, or one gone, must take nothing live rather than a neighbour.
+void takeStoredSlideLive(KelvaneEngine* engine, const QString& cueId, const QString& slideId)
 {
     const int cuePosition = runningOrderPosition(*engine, cueId);
     if (cuePosition < 0)
         return;
+    const QList<Slide>& slides = engine->runningOrder.at(cuePosition).slides;
+    const auto stored = std::find_if(slides.cbegin(), slides.cend(), [&](const Slide& s) { return s.id == slideId; });
+    if (stored == slides.cend())
+        return;
+    const int storedIndex = int(stored - slides.cbegin());
     const int playedPosition = int(arrangedSlideIndices(engine->runningOrder.at(cuePosition)).indexOf(storedIndex));
     if (playedPosition < 0)
         return;
@@ -89,13 +98,14 @@ QToolButton* makeTile(const Theme& theme, const Slide& slide, int storedIndex)
 
 SlideGridDialog::SlideGridDialog(KelvaneEngine* engine, const QString& cueId, QWidget* parent)
     : QDialog(parent)
+    , m_engine(engine)
+    , m_cueId(cueId)
 {
     setWindowTitle(tr("Slide Grid"));
     setMinimumSize(900, 620);
     setStyleSheet(dialogStyleSheet(kDialogBackground));
 
     const Cue* cue = engine->cueById(cueId);
-    const int slideCount = cue ? int(cue->slides.size()) : 0;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -109,10 +119,10 @@ SlideGridDialog::SlideGridDialog(KelvaneEngine* engine, const QString& cueId, QW
     title->setStyleSheet(u"color:white;"_s);
     header->addWidget(title);
     header->addSpacing(8);
-    auto* count = new QLabel(tr("%1 slide%2").arg(slideCount).arg(slideCount == 1 ? QString() : u"s"_s));
-    count->setFont(monoFontSpaced(10, 1));
-    count->setStyleSheet(u"color:rgba(255,255,255,0.4);"_s);
-    header->addWidget(count);
+    m_count = new QLabel;
+    m_count->setFont(monoFontSpaced(10, 1));
+    m_count->setStyleSheet(u"color:rgba(255,255,255,0.4);"_s);
+    header->addWidget(m_count);
     header->addStretch();
     layout->addWidget(makePanel(header));
     layout->addWidget(makeDivider(true));
@@ -120,21 +130,22 @@ SlideGridDialog::SlideGridDialog(KelvaneEngine* engine, const QString& cueId, QW
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(24, 24, 24, 24);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(16);
+    m_grid = new QGridLayout;
+    m_grid->setContentsMargins(24, 24, 24, 24);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(16);
     for (int column = 0; column < 3; ++column)
-        grid->setColumnStretch(column, 1);
-    if (cue) {
-        for (int j = 0; j < slideCount; ++j) {
-            QToolButton* tile = makeTile(engine->activeTheme, cue->slides.at(j), j);
-            connect(tile, &QToolButton::clicked, this, [engine, cueId, j] { takeStoredSlideLive(engine, cueId, j); });
-            grid->addWidget(tile, j / 3, j % 3);
-        }
-    }
-    grid->setRowStretch(grid->rowCount(), 1);
-    scroll->setWidget(makePanel(grid));
+        m_grid->setColumnStretch(column, 1);
+    m_shown = cue ? cue->slides : QList<Slide>();
+    buildTiles();
+    scroll->setWidget(makePanel(m_grid));
+    m_notice = new QLabel;
+    m_notice->setObjectName(u"SlideGridNotice"_s);
+    m_notice->setWordWrap(true);
+    m_notice->setFont(uiFont(12));
+    m_notice->setStyleSheet(u"color:#ffc14d;padding:8px 24px;"_s);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     layout->addWidget(scroll, 1);
     layout->addWidget(makeDivider(true));
 
@@ -153,8 +164,40 @@ SlideGridDialog::SlideGridDialog(KelvaneEngine* engine, const QString& cueId, QW
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     footer->addWidget(done);
     layout->addWidget(makePanel(footer));
+
+    connect(engine, &KelvaneEngine::presentationChanged, this, &SlideGridDialog::followCue);
 }
 
 SlideGridDialog::~SlideGridDialog() = default;
+
+void SlideGridDialog::buildTiles()
+{
+    clearLayout(m_grid);
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        m_grid->setRowStretch(row, 0);
+    const int count = int(m_shown.size());
+    m_count->setText(tr("%1 slide%2").arg(count).arg(count == 1 ? QString() : u"s"_s));
+    for (int j = 0; j < count; ++j) {
+        QToolButton* tile = makeTile(m_engine->activeTheme, m_shown.at(j), j);
+        connect(tile, &QToolButton::clicked, this,
+                [engine = m_engine, cueId = m_cueId, id = m_shown.at(j).id] { takeStoredSlideLive(engine, cueId, id); });
+        m_grid->addWidget(tile, j / 3, j % 3);
+    }
+    m_grid->setRowStretch(m_grid->rowCount(), 1);
+}
+
+void SlideGridDialog::followCue()
+{
+    const Cue* cue = m_engine->cueById(m_cueId);
+    const QList<Slide> current = cue ? cue->slides : QList<Slide>();
+    if (sameSlides(m_shown, current))
+        return;
+    m_shown = current;
+    buildTiles();
+    m_notice->setText(cue ? tr("These slides were changed elsewhere while the grid was open. The grid now shows "
+                               "them as they are.")
+                          : tr("This cue was removed from the cue plan while the grid was open."));
+    m_notice->show();
+}
 
 } // namespace ryx

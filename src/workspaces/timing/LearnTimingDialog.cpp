@@ -2,6 +2,7 @@
 
 #include "detection/acoustic/SongRecognizer.h"
 #include "engine/KelvaneEngine.h"
+#include "model/service/SlideMatch.h"
 #include "model/service/SongTiming.h"
 #include "panels/PanelWidgets.h"
 #include "render/widgets/TintedSvg.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -169,6 +171,11 @@ LearnTimingDialog::LearnTimingDialog(KelvaneEngine* engine, SongRecognizer* reco
     m_zoomInButton = makeOutlineButton(u"+"_s);
     transport->addWidget(m_zoomInButton);
     root->addLayout(transport);
+    m_notice = makeLabel(QString(), 11, QColor(0xff, 0xc1, 0x4d), true);
+    m_notice->setObjectName(u"LearnTimingNotice"_s);
+    m_notice->setContentsMargins(12, 0, 12, 8);
+    m_notice->hide();
+    root->addWidget(m_notice);
     root->addWidget(makeDivider(true));
 
     // Body: the slide list and the timeline.
@@ -237,6 +244,9 @@ LearnTimingDialog::LearnTimingDialog(KelvaneEngine* engine, SongRecognizer* reco
     for (qsizetype i = 0; i < stored.starts.size(); ++i)
         m_clips.append({i < stored.slides.size() ? stored.slides.at(i) : int(i), stored.starts.at(i), m_nextClipId++});
 
+    m_seenSlides = cueSlides();
+    if (m_engine)
+        connect(m_engine, &KelvaneEngine::presentationChanged, this, &LearnTimingDialog::followCue);
     refresh();
     updatePlayhead();
     m_tick = new QTimer(this);
@@ -262,6 +272,57 @@ QList<Slide> LearnTimingDialog::cueSlides() const
 {
     const Cue* cue = findCue();
     return cue ? m_engine->slidesForCue(*cue) : QList<Slide>();
+}
+
+void LearnTimingDialog::followCue()
+{
+    // A cue taken out of the plan leaves the song as it was: the marks stay for Save.
+    if (!findCue())
+        return;
+    const QList<Slide> current = cueSlides();
+    if (sameSlides(m_seenSlides, current))
+        return;
+    // Seen position -> position now. A slide played twice stands at two positions under one
+    // id: its occurrences pair up in order.
+    const QHash<QString, QString> seenIdOf = matchSeenSlides(m_seenSlides, current);
+    QHash<int, int> moved;
+    QSet<int> taken;
+    for (int now = 0; now < int(current.size()); ++now) {
+        const QString seenId = seenIdOf.value(current.at(now).id);
+        for (int before = 0; !seenId.isEmpty() && before < int(m_seenSlides.size()); ++before) {
+            if (m_seenSlides.at(before).id == seenId && !taken.contains(before)) {
+                taken.insert(before);
+                moved.insert(before, now);
+                break;
+            }
+        }
+    }
+    const auto follow = [&moved](TimingClips& clips) {
+        qsizetype dropped = 0;
+        for (qsizetype i = clips.size() - 1; i >= 0; --i) {
+            if (moved.contains(clips.at(i).slide)) {
+                clips[i].slide = moved.value(clips.at(i).slide);
+            } else {
+                clips.removeAt(i);
+                ++dropped;
+            }
+        }
+        return dropped;
+    };
+    const qsizetype dropped = follow(m_clips);
+    for (TimingClips& clips : m_undoStack)
+        follow(clips);
+    for (TimingClips& clips : m_redoStack)
+        follow(clips);
+    if (std::none_of(m_clips.cbegin(), m_clips.cend(), [this](const TimingClip& c) { return c.id == m_selectedClipId; }))
+        m_selectedClipId = -1;
+    m_seenSlides = current;
+    const QString changed = tr("This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide");
+    m_notice->setText(dropped == 0   ? changed + u'.'
+                      : dropped == 1 ? changed + tr("; the mark of a slide that is gone was removed.")
+                                     : changed + tr("; the marks of %1 slides that are gone were removed.").arg(dropped));
+    m_notice->show();
+    refresh();
 }
 
 int LearnTimingDialog::nextUnplacedSlide() const

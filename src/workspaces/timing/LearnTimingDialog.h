@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/service/Slide.h"
 #include "workspaces/timing/TimingClip.h"
 
 #include <QDialog>
@@ -22,7 +23,6 @@ class KelvaneEngine;
 class SongRecognizer;
 class TimelineCanvas;
 struct Cue;
-struct Slide;
 
 // Captures when each slide of a song's recording starts: Space drops a clip for the next
 // unplaced slide at the recogniser's playhead, the timeline moves and trims them, and Save
@@ -82,10 +82,15 @@ private:
     QList<Slide> cueSlides() const;
     void applyZoom(double pixelsPerSecond);
     void rebuildSlideList(const QList<Slide>& slides, int next);
+    // A cue changed elsewhere while open (a song saved from a phone or another window gets
+    // new slides): each mark moves to its slide's new position, found by id or content;
+    // marks whose slide is gone drop out, with a notice.
+    void followCue();
 
     KelvaneEngine* m_engine = nullptr;
     SongRecognizer* m_recognizer = nullptr;
     QString m_cueId;
+    QList<Slide> m_seenSlides; // the cue's slides the marks' positions count over
     QString m_timingKey;
     TimingClips m_clips;
     QList<TimingClips> m_undoStack;
@@ -102,6 +107,7 @@ private:
     QLabel* m_statusDot = nullptr;
     QLabel* m_statusText = nullptr;
     QLabel* m_zoomCaption = nullptr;
+    QLabel* m_notice = nullptr;
     QPushButton* m_markButton = nullptr;
     QToolButton* m_undoButton = nullptr;
     QToolButton* m_redoButton = nullptr;
