@@ -1,10 +1,11 @@
 // The main window at the sizes and pixel ratios volunteers use, each workspace shown, and
-// every window its menus open: no text cut off by its control, no two controls drawn over
+// every window its menus and pills open: no text cut off by its control, no two controls drawn over
 // each other, no developer's word on screen.
 #include "LayoutChecks.h"
 #include "ShellTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
+#include "output/ndi/NdiRuntime.h"
 #include "panels/cueplan/CuePlanSidebar.h"
 #include "panels/cueplan/CueRowWidget.h"
 #include "panels/library/LibrarySongList.h"
@@ -171,12 +172,10 @@ private slots:
             found << findings(window.get(), u"main window, %1 workspace"_s.arg(workspaces.at(index)) + at);
         }
 
-        for (const QString& name : kOpeners) {
-            QAction* action = window->findChild<QAction*>(name);
-            QVERIFY2(action, qPrintable(name));
-            const QString where = menuPath(window->menuBar(), action) + at;
+        // Opens a window with `open` and checks it from a timer, so a window run in a loop of
+        // its own is seen from inside it; then closes it.
+        const auto sweepWindow = [&](const QString& where, const std::function<void()>& open) {
             const QSet<QWidget*> before = shownWindows();
-            // Checked from a timer, so a window run in a loop of its own is seen from inside it.
             QPointer<QWidget> opened;
             int settled = 0;
             bool done = false;
@@ -199,9 +198,28 @@ private slots:
                 done = true;
             });
             probe.start();
-            action->trigger();
+            open();
             QTRY_VERIFY2_WITH_TIMEOUT(done, qPrintable(where + u" opened no window"_s), 30000);
             QTRY_VERIFY2(!opened || !opened->isVisible(), qPrintable(where + u" stays open"_s));
+        };
+        for (const QString& name : kOpeners) {
+            QAction* action = window->findChild<QAction*>(name);
+            QVERIFY2(action, qPrintable(name));
+            sweepWindow(menuPath(window->menuBar(), action) + at, [action] { action->trigger(); });
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The top bar's pills that open a window: the venue list, the NDI installer while
+        // there is no runtime, and detection's settings while no speech model is set.
+        QStringList pills = {u"VenuePill"_s, u"ListenPill"_s};
+        if (!ryx::isNdiRuntimeInstalled())
+            pills << u"NdiPill"_s;
+        for (const QString& name : pills) {
+            QWidget* pill = window->findChild<QWidget*>(name);
+            QVERIFY2(pill && pill->isVisible(), qPrintable(name));
+            sweepWindow(name + at, [pill] { QTest::mouseClick(pill, Qt::LeftButton); });
+            if (QTest::currentTestFailed())
+                return;
         }
 
         // One line each: QtTest cuts a long failure message short.
