@@ -36,12 +36,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Children meant to sit over a sibling: a window's resize grip, a slide picture's own
-// overlays and the banners that slide over the window's content.
+// Children meant to sit over a sibling.
 bool isOverlay(const QWidget* widget)
 {
     // A splitter's handle reaches a few pixels over its neighbours to be easier to grab.
     if (qobject_cast<const QSizeGrip*>(widget) || qobject_cast<const QSplitterHandle*>(widget))
+        return true;
+    // An output's layers (messages, lower thirds, props) are drawn over its slide.
+    if (widget->inherits("ryx::OverlayCompositor"))
         return true;
     // The sign-in prompt is a card floated over the window's corner until answered.
     return widget->objectName() == u"SignInPrompt"_s;
@@ -89,6 +91,7 @@ const QStringList kOpeners = {
     u"learnedTranscriptionsAction"_s, u"lookEditorAction"_s, u"reflowAction"_s, u"arrangementsAction"_s,
     u"lowerThirdsAction"_s, u"backgroundInspectorAction"_s, u"scriptureStudyAction"_s, u"pastRecordingsAction"_s,
     u"keyboardShortcutsAction"_s, u"signInAction"_s, u"whatsNewAction"_s, u"welcomeTourAction"_s,
+    u"toggleAudienceAction"_s, u"toggleStageAction"_s,
 };
 
 QString menuPath(QMenuBar* bar, const QAction* wanted)
