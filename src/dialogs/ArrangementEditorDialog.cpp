@@ -4,6 +4,7 @@
 #include "model/ColorText.h"
 #include "model/service/SlideMatch.h"
 #include "panels/PanelColors.h"
+#include "panels/ElidedLabel.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/widgets/DialogChrome.h"
@@ -393,7 +394,9 @@ void ArrangementEditorDialog::rebuildPalette()
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(plain(makeMonoLabel(sectionName(slide, i), 9, 1, panelWhite(200))));
-        QLabel* summary = plain(makeCaptionLabel(slideSummaryText(slide), 10, panelWhite(120), false));
+        auto* summary = new ElidedLabel(slideSummaryText(slide));
+        summary->setFont(uiFont(10));
+        summary->setStyleSheet(u"color:%1;"_s.arg(panelWhite(120).name(QColor::HexArgb)));
         summary->setMaximumWidth(180);
         texts->addWidget(summary);
         row->addLayout(texts);

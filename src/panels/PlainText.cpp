@@ -36,4 +36,14 @@ QString mnemonicSafe(const QString& text)
     return result;
 }
 
+QString oneLinePrefix(const QString& text, qsizetype length)
+{
+    QString shown = text.size() > length ? text.left(length) + QChar(0x2026) : text;
+    for (QChar& c : shown) {
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    }
+    return shown;
+}
+
 } // namespace ryx

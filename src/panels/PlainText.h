@@ -19,5 +19,8 @@ QString literalToolTip(const QString& text);
 // The text as a button, menu entry or tab label, where "&" marks the shortcut letter:
 // every "&" doubled, so "Tea & Coffee" shows as typed and binds no Alt key.
 QString mnemonicSafe(const QString& text);
+// The first `length` characters of the text on one line, breaks and tabs as spaces, an
+// ellipsis marking a cut: what a one-line label elides, without shaping a pasted page.
+QString oneLinePrefix(const QString& text, qsizetype length);
 
 } // namespace ryx

@@ -94,7 +94,6 @@ void CuePlanSidebar::buildLayout()
 
     libraryBody = new QWidget;
     libraryBody->setObjectName(u"Sidebar"_s);
-    libraryBody->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* bodyColumn = new QVBoxLayout(libraryBody);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(0);
@@ -130,7 +129,9 @@ void CuePlanSidebar::buildLayout()
     songList->setObjectName(u"Sidebar"_s);
     songScroll->setWidget(songList);
     bodyColumn->addWidget(songScroll);
-    column->addWidget(libraryBody);
+    // The library and the order share the column's height (the library up to its list's
+    // limit), so neither is squeezed to a row or two by the other.
+    column->addWidget(libraryBody, 1);
     column->addWidget(makePanelRule());
 
     QToolButton* cueHeader = makeHeaderButton(u"list.bullet.rectangle"_s, tr("CUE"), 10, panelWhite(140), 32,

@@ -250,12 +250,16 @@ int BibleWorkspace::uniformTileTextHeight() const
     const int textWidth = qMax(columnWidth, 140) - 24;
     const QFontMetrics metrics(uiFont(13));
     int height = metrics.lineSpacing();
+    // The translation's code follows the text on its last line and may wrap it once more.
+    const QString suffix =
+        showsTranslation() ? u" \u2014 %1"_s.arg(bible.currentTranslation().toUpper()) : QString();
     const int count = bible.verseCount(book, chapter);
     for (int v = 1; v <= count; ++v) {
         const QString text = bible.verseText(book, chapter, v);
         if (text.isEmpty())
             continue;
-        height = qMax(height, metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, text).height());
+        height = qMax(height,
+                      metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, text + suffix).height());
     }
     return height;
 }

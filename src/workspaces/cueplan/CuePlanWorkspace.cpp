@@ -6,6 +6,7 @@
 #include "engine/runningorder/ServiceScheduler.h"
 #include "model/service/Cue.h"
 #include "model/service/Slide.h"
+#include "panels/ElidedLabel.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PlainText.h"
 #include "render/canvas/SlideCanvasWidget.h"
@@ -99,15 +100,20 @@ QWidget* makeSlideStripTile(KelvaneEngine* engine, const QString& title, bool is
     auto* slideCanvas = new SlideCanvasWidget(tileFrame);
     slideCanvas->setTheme(engine->activeTheme);
     frameLayout->addWidget(slideCanvas);
+    layout->addWidget(tileFrame, 0, Qt::AlignHCenter);
+    // The live tag sits beside the caption: over the picture it would hide the slide's text.
+    auto* captionRow = new QWidget;
+    auto* caption = new QHBoxLayout(captionRow);
+    caption->setContentsMargins(0, 0, 0, 0);
+    caption->setSpacing(6);
     if (isNow) {
-        auto* liveTag = new QLabel(QCoreApplication::translate("ryx::CuePlanWorkspace", "LIVE"), tileFrame);
+        auto* liveTag = new QLabel(QCoreApplication::translate("ryx::CuePlanWorkspace", "LIVE"));
         liveTag->setFont(monoFontSpaced(8, 1));
         liveTag->setStyleSheet(u"color:white;background:%1;border-radius:3px;padding:1px 4px;"_s.arg(kRed.name()));
-        liveTag->move(5, 5);
-        liveTag->raise();
+        caption->addWidget(liveTag);
     }
-    layout->addWidget(tileFrame, 0, Qt::AlignHCenter);
-    layout->addWidget(makeMonoLabel(title, 8, 1.5, QColor(255, 255, 255, isNow ? 230 : 102)), 0, Qt::AlignHCenter);
+    caption->addWidget(makeMonoLabel(title, 8, 1.5, QColor(255, 255, 255, isNow ? 230 : 102)));
+    layout->addWidget(captionRow, 0, Qt::AlignHCenter);
 
     if (canvas)
         *canvas = slideCanvas;
@@ -236,8 +242,7 @@ CuePlanWorkspace::CuePlanWorkspace(KelvaneEngine* engine, QWidget* parent)
     nextUp->setSpacing(12);
     nextUpCaption = makeMonoLabel(tr("NEXT UP"), 11, 2, kRed);
     nextUpCaption->setTextFormat(Qt::PlainText);
-    nextUpText = new QLabel;
-    nextUpText->setTextFormat(Qt::PlainText);
+    nextUpText = new ElidedLabel;
     nextUpText->setFont(uiFont(14));
     nextUpText->setStyleSheet(u"color:rgba(255,255,255,0.75);"_s);
     nextUp->addWidget(nextUpCaption);
@@ -356,11 +361,11 @@ void CuePlanWorkspace::updateNextUp()
     }
     if (caption.isEmpty() && text.isEmpty()) {
         nextUpCaption->setText(tr("NEXT UP"));
-        nextUpText->setText(tr("End of plan"));
+        nextUpText->setFullText(tr("End of plan"));
         nextUpText->setStyleSheet(u"color:rgba(255,255,255,0.4);"_s);
     } else {
         nextUpCaption->setText(caption.isEmpty() ? tr("NEXT UP") : caption);
-        nextUpText->setText(text);
+        nextUpText->setFullText(text);
         nextUpText->setStyleSheet(u"color:rgba(255,255,255,0.75);"_s);
     }
     nextUpBar->show();

@@ -16,6 +16,7 @@ class QToolButton;
 namespace ryx {
 
 class KelvaneEngine;
+class ElidedLabel;
 class SlideCanvasWidget;
 struct Slide;
 
@@ -76,7 +77,7 @@ private:
     QLabel* itemCountLabel = nullptr;
     QWidget* nextUpBar = nullptr;
     QLabel* nextUpCaption = nullptr;
-    QLabel* nextUpText = nullptr;
+    ElidedLabel* nextUpText = nullptr;
     QWidget* slideStrip = nullptr;
     SlideCanvasWidget* prevCanvas = nullptr;
     SlideCanvasWidget* nowCanvas = nullptr;

@@ -5,6 +5,7 @@
 #include "model/ColorText.h"
 #include "model/JsonRead.h"
 #include "model/service/TextSlide.h"
+#include "panels/ElidedLabel.h"
 #include "panels/PlainText.h"
 #include "render/widgets/Fonts.h"
 #include "render/widgets/TintedSvg.h"
@@ -271,10 +272,9 @@ EditWorkspace::CueRowView EditWorkspace::makeCueRow(const CueRowLook& look, bool
     auto* text = new QVBoxLayout;
     text->setContentsMargins(0, 0, 0, 0);
     text->setSpacing(1);
-    auto* title = new QLabel(row);
+    auto* title = new ElidedLabel(look.title, row);
     title->setObjectName(u"CueTitle"_s);
     title->setProperty("selected", selected);
-    setPlainLabelText(title, look.title);
     title->setFont(uiFont(12));
     text->addWidget(title);
     auto* detail = new QLabel(row);

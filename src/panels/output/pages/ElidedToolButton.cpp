@@ -26,22 +26,12 @@ QString cut(const QString& text, qsizetype length)
     return text.size() > length ? text.left(length) + QChar(0x2026) : text;
 }
 
-QString oneLinePrefix(const QString& text)
-{
-    QString shown = cut(text, kShownSourceLength);
-    for (QChar& c : shown) {
-        if (c == u'\n' || c == u'\r' || c == u'\t')
-            c = u' ';
-    }
-    return shown;
-}
-
 } // namespace
 
 ElidedToolButton::ElidedToolButton(const QString& text, QWidget* parent)
     : QToolButton(parent)
     , m_fullText(text)
-    , m_shownSource(oneLinePrefix(text))
+    , m_shownSource(oneLinePrefix(text, kShownSourceLength))
 {
     setText(mnemonicSafe(m_shownSource));
 }

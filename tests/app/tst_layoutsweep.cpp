@@ -1,0 +1,307 @@
+// The main window at the sizes and pixel ratios volunteers use, each workspace shown, and
+// every window its menus and pills open: no text cut off by its control, no two controls drawn over
+// each other, no developer's word on screen.
+#include "LayoutChecks.h"
+#include "ShellTestSupport.h"
+
+#include "engine/KelvaneEngine.h"
+#include "output/ndi/NdiRuntime.h"
+#include "panels/cueplan/CuePlanSidebar.h"
+#include "panels/cueplan/CueRowWidget.h"
+#include "panels/library/LibrarySongList.h"
+
+#include "../common/OffscreenDisplay.h"
+#include "../common/PulseSinks.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QSizeGrip>
+#include <QSplitterHandle>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Children meant to sit over a sibling.
+bool isOverlay(const QWidget* widget)
+{
+    // A splitter's handle reaches a few pixels over its neighbours to be easier to grab.
+    if (qobject_cast<const QSizeGrip*>(widget) || qobject_cast<const QSplitterHandle*>(widget))
+        return true;
+    // An output's layers (messages, lower thirds, props) are drawn over its slide.
+    if (widget->inherits("ryx::OverlayCompositor"))
+        return true;
+    // The sign-in prompt is a card floated over the window's corner until answered.
+    return widget->objectName() == u"SignInPrompt"_s;
+}
+
+// What the sweep finds that is being mended on another branch; emptied once those mends
+// are in.
+struct Known {
+    QString where;
+    QString what;
+};
+const QList<Known> kMendedElsewhere = {
+    // The Bible workspace's toolbar at 1366×768: the translation name and the boxes crowd
+    // their labels.
+    {u"Bible workspace"_s, u"'TranslationButton'"_s},
+    {u"Bible workspace"_s, u"QToolButton \"Numbers\""_s},
+    {u"Bible workspace"_s, u"QToolButton \"Verse 16\""_s},
+    {u"Bible workspace"_s, u"QToolButton \"Chapter 3\""_s},
+    {u"Bible workspace"_s, u"QToolButton \"John\""_s},
+    {u"Bible workspace"_s, u"QToolButton \"Shown\""_s},
+    // Screen Setup's subtitle is cut to one line.
+    {u"Screen Setup"_s, u"\"Assign each output"_s},
+};
+
+bool known(const QString& finding)
+{
+    return std::any_of(kMendedElsewhere.cbegin(), kMendedElsewhere.cend(), [&finding](const Known& each) {
+        return finding.contains(each.where) && finding.contains(each.what);
+    });
+}
+
+QStringList findings(QWidget* root, const QString& where)
+{
+    return layoutcheck::clippedTexts(root, where) + layoutcheck::overlaps(root, where, isOverlay)
+        + layoutcheck::developerTexts(root, where);
+}
+
+// The menu entries that open a window, by object name.
+const QStringList kOpeners = {
+    u"newCueAction"_s, u"newSongAction"_s, u"importFileAction"_s, u"planningCenterAction"_s,
+    u"extrasDownloadAction"_s, u"preferencesAction"_s, u"quickScreenAction"_s, u"screenSetupAction"_s,
+    u"venuesAction"_s, u"translationOverlayAction"_s, u"suggestSetlistAction"_s, u"stockMediaAction"_s,
+    u"preachingManagerAction"_s, u"readingPlansAction"_s, u"referenceScannerAction"_s, u"themesAction"_s,
+    u"stageLayoutAction"_s, u"streamAction"_s, u"logoWatermarkAction"_s, u"detectionSettingsAction"_s,
+    u"learnedTranscriptionsAction"_s, u"lookEditorAction"_s, u"reflowAction"_s, u"arrangementsAction"_s,
+    u"lowerThirdsAction"_s, u"backgroundInspectorAction"_s, u"scriptureStudyAction"_s, u"pastRecordingsAction"_s,
+    u"keyboardShortcutsAction"_s, u"signInAction"_s, u"whatsNewAction"_s, u"welcomeTourAction"_s,
+    u"toggleAudienceAction"_s, u"toggleStageAction"_s,
+};
+
+QString menuPath(QMenuBar* bar, const QAction* wanted)
+{
+    std::function<QString(const QMenu*)> find = [&](const QMenu* menu) -> QString {
+        for (const QAction* action : menu->actions()) {
+            if (action == wanted)
+                return action->text().remove(u'&');
+            if (action->menu()) {
+                if (const QString below = find(action->menu()); !below.isEmpty())
+                    return action->text().remove(u'&') + u" → "_s + below;
+            }
+        }
+        return {};
+    };
+    for (const QAction* top : bar->actions()) {
+        if (top->menu()) {
+            if (const QString path = find(top->menu()); !path.isEmpty())
+                return top->text().remove(u'&') + u" → "_s + path;
+        }
+    }
+    return wanted->objectName();
+}
+
+QSet<QWidget*> shownWindows()
+{
+    QSet<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
+            windows.insert(widget);
+    }
+    return windows;
+}
+
+} // namespace
+
+class LayoutSweepTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { shelltest::prepareApplication(); }
+
+    void sweep_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("1366x768") << QSize(1366, 768);
+        QTest::addRow("1920x1080") << QSize(1920, 1080);
+    }
+
+    // At this process's pixel ratio: the offscreen platform cannot change it once running.
+    void sweep()
+    {
+        QFETCH(QSize, size);
+        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QJsonObject display{{u"name"_s, u"sweep"_s}, {u"x"_s, 0}, {u"y"_s, 0},
+                                  {u"width"_s, int(size.width() * ratio)}, {u"height"_s, int(size.height() * ratio)},
+                                  {u"logicalDpi"_s, 96}, {u"logicalBaseDpi"_s, 96}, {u"dpr"_s, 1}};
+        QVERIFY(ryx::test::setOffscreenConfiguration(QJsonObject{{u"screens"_s, QJsonArray{display}}}));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(screen.size(), size);
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio);
+        const QString at = u" at %1×%2 ×%3"_s.arg(size.width()).arg(size.height()).arg(ratio);
+
+        auto window = shelltest::openWindow();
+        window->setGeometry(screen);
+        // A service a volunteer has built: songs in the library and the order, one live.
+        window->findChild<QAction*>(u"publicDomainHymnsAction"_s)->trigger();
+        ryx::KelvaneEngine* engine = window->engine();
+        for (int song = 0; song < 3 && song < engine->songs.size(); ++song)
+            engine->addSongToService(song);
+        engine->appendCue(enginetest::namedCue(1, 3));
+        engine->goLive(0, 0);
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+
+        QStringList found;
+        const QStringList workspaces = {u"Stage"_s, u"Song"_s, u"Edit"_s, u"Bible"_s, u"Looks"_s, u"Cue Plan"_s};
+        for (int index = 0; index < workspaces.size(); ++index) {
+            window->findChild<QAction*>(u"workspace%1Action"_s.arg(index))->trigger();
+            QCoreApplication::processEvents();
+            found << findings(window.get(), u"main window, %1 workspace"_s.arg(workspaces.at(index)) + at);
+        }
+
+        // Opens a window with `open` and checks it from a timer, so a window run in a loop of
+        // its own is seen from inside it; then closes it.
+        const auto sweepWindow = [&](const QString& where, const std::function<void()>& open) {
+            const QSet<QWidget*> before = shownWindows();
+            QPointer<QWidget> opened;
+            int settled = 0;
+            bool done = false;
+            QTimer probe;
+            probe.setInterval(20);
+            connect(&probe, &QTimer::timeout, this, [&] {
+                if (!opened) {
+                    for (QWidget* each : shownWindows() - before)
+                        opened = each;
+                    return;
+                }
+                if (++settled < 3)
+                    return;
+                probe.stop();
+                found << findings(opened, where);
+                if (auto* dialog = qobject_cast<QDialog*>(opened.data()))
+                    dialog->reject();
+                else
+                    opened->close();
+                done = true;
+            });
+            probe.start();
+            open();
+            QTRY_VERIFY2_WITH_TIMEOUT(done, qPrintable(where + u" opened no window"_s), 30000);
+            QTRY_VERIFY2(!opened || !opened->isVisible(), qPrintable(where + u" stays open"_s));
+        };
+        for (const QString& name : kOpeners) {
+            QAction* action = window->findChild<QAction*>(name);
+            QVERIFY2(action, qPrintable(name));
+            sweepWindow(menuPath(window->menuBar(), action) + at, [action] { action->trigger(); });
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The top bar's pills that open a window: the venue list, the NDI installer while
+        // there is no runtime, and detection's settings while no speech model is set.
+        QStringList pills = {u"VenuePill"_s, u"ListenPill"_s};
+        if (!ryx::isNdiRuntimeInstalled())
+            pills << u"NdiPill"_s;
+        for (const QString& name : pills) {
+            QWidget* pill = window->findChild<QWidget*>(name);
+            QVERIFY2(pill && pill->isVisible(), qPrintable(name));
+            sweepWindow(name + at, [pill] { QTest::mouseClick(pill, Qt::LeftButton); });
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // One line each: QtTest cuts a long failure message short.
+        int unexpected = 0;
+        for (const QString& finding : found) {
+            if (known(finding))
+                continue;
+            qWarning().noquote() << finding;
+            ++unexpected;
+        }
+        QVERIFY2(unexpected == 0, qPrintable(u"%1 faults, listed above"_s.arg(unexpected)));
+    }
+
+    // With a full library and a long order, the sidebar shows a handful of each, whatever
+    // the media tray below them takes.
+    void listsHaveRoom_data() { sweep_data(); }
+
+    void listsHaveRoom()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(ryx::test::setOffscreenDisplay(size, 1));
+        auto window = shelltest::openWindow();
+        window->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        window->findChild<QAction*>(u"publicDomainHymnsAction"_s)->trigger();
+        ryx::KelvaneEngine* engine = window->engine();
+        for (int cue = 0; cue < 14; ++cue)
+            engine->appendCue(enginetest::namedCue(cue, 2));
+        QTRY_VERIFY(window->findChild<ryx::CuePlanSidebar*>()->findChildren<ryx::CueRowWidget*>().size() >= 14);
+        QCoreApplication::processEvents();
+
+        const auto shownRows = [](const QScrollArea* scroll, const QList<QWidget*>& rows) {
+            int shown = 0;
+            for (const QWidget* row : rows) {
+                const QRect inViewport(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+                shown += row->isVisible() && scroll->viewport()->rect().contains(inViewport) ? 1 : 0;
+            }
+            return shown;
+        };
+        auto* songs = window->findChild<ryx::LibrarySongList*>();
+        QVERIFY(songs);
+        QScrollArea* songScroll = nullptr;
+        for (QWidget* up = songs; up && !songScroll; up = up->parentWidget())
+            songScroll = qobject_cast<QScrollArea*>(up);
+        QVERIFY(songScroll);
+        // A song card with its author, and the gap below it.
+        const int card = 28 + 10 + 2;
+        QVERIFY2(songScroll->viewport()->height() >= 3 * card,
+                 qPrintable(u"the library shows %1 px of songs"_s.arg(songScroll->viewport()->height())));
+
+        QList<QWidget*> cueRows;
+        for (ryx::CueRowWidget* row : window->findChild<ryx::CuePlanSidebar*>()->findChildren<ryx::CueRowWidget*>())
+            cueRows << row;
+        QScrollArea* cueScroll = nullptr;
+        for (QWidget* up = cueRows.constFirst(); up && !cueScroll; up = up->parentWidget())
+            cueScroll = qobject_cast<QScrollArea*>(up);
+        QVERIFY(cueScroll);
+        QVERIFY2(shownRows(cueScroll, cueRows) >= 5, qPrintable(u"the order shows %1 cues"_s.arg(shownRows(cueScroll, cueRows))));
+    }
+
+    // The same sweep in a child process whose every screen has twice the pixels.
+    void sweepAtPixelRatioTwo()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {u"sweep"_s});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForFinished(-1));
+        const QString output = QString::fromUtf8(child.readAll());
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            qWarning().noquote() << output;
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(output.contains(u"sweep(1920x1080)"_s), qPrintable(output.right(2000)));
+    }
+};
+
+KELVANE_PULSE_TEST_MAIN_WITH(QApplication, LayoutSweepTest)
+#include "tst_layoutsweep.moc"
