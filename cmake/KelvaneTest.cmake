@@ -39,7 +39,11 @@ function(kelvane_add_test name)
   endif()
   # QtTest's own watchdog (300 s a test function by default) would end a slow function on a
   # busy machine before the hang guard above: it gets the same bound.
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+  # A fresh clone has no record of how long each test took, so ctest would start them in
+  # the order they are listed; the bound orders them instead, the longest first, so the
+  # slowest test does not start last and decide when the run ends.
+  math(EXPR cost "${ARG_TIMEOUT} / 10")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${cost}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
   if(ARG_PULSE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KELVANE_TEST_PULSE=1)

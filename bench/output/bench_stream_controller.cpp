@@ -189,7 +189,9 @@ void BM_LongRun(benchmark::State& state)
         std::vector<double> cpuMs;
         cpuMs.reserve(size_t(g_seconds) * 31);
         double lastCpu = -1;
+        qint64 frames = 0;
         QObject::connect(&controller, &ryx::StreamController::framePushed, &controller, [&](qint64) {
+            ++frames;
             const double now = threadCpuMs();
             if (lastCpu >= 0)
                 cpuMs.push_back(now - lastCpu);
@@ -219,6 +221,8 @@ void BM_LongRun(benchmark::State& state)
         state.counters["driftOf33ms"] = (audioEnd - videoEnd) * 1000.0 / 33.0;
         state.counters["videoMediaPerWall"] = videoEnd / liveSeconds;
         state.counters["audioMediaPerWall"] = audioEnd / liveSeconds;
+        // Pictures pushed of the 30 a second the clock offers: a late pump timer loses some.
+        state.counters["framesOfTicks"] = double(frames) / (liveSeconds * 30.0);
         state.counters["pumpCpuP99Of33ms"] = percentile(cpuMs, 0.99) / 33.0;
         state.counters["pushP99Of33ms"] = percentile(pushMs, 0.99) / 33.0;
         state.counters["pushP50Of33ms"] = percentile(pushMs, 0.5) / 33.0;

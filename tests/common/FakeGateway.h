@@ -263,6 +263,8 @@ public:
     const QList<FakeRequest>& requests() const { return requests_; }
     // TLS connections begun, whether or not a request followed.
     int connections() const { return connections_; }
+    // Body bytes written so far by Trickle replies, all connections together.
+    qsizetype trickledBytes() const { return trickled_; }
 
     // The authentication route. Once an account is added, a POST to a path ending in
     // kTokenPath is a password grant: query "grant_type=password", the "apikey" header
@@ -309,7 +311,7 @@ private:
                 if (reply.held)
                     held_.append({socket, reply});
                 else if (reply.delayMs > 0)
-                    QTimer::singleShot(reply.delayMs, socket, [socket, reply] { answer(socket, reply); });
+                    QTimer::singleShot(reply.delayMs, socket, [this, socket, reply] { answer(socket, reply); });
                 else
                     answer(socket, reply);
             }
@@ -421,7 +423,7 @@ private:
         return request;
     }
 
-    static void answer(QSslSocket* socket, const FakeReply& reply)
+    void answer(QSslSocket* socket, const FakeReply& reply)
     {
         if (reply.ending == FakeReply::Ending::Silent)
             return;
@@ -464,9 +466,11 @@ private:
         if (reply.ending == FakeReply::Ending::Trickle) {
             auto* drip = new QTimer(socket);
             auto sent = std::make_shared<qsizetype>(0);
-            QObject::connect(drip, &QTimer::timeout, socket, [socket, sent, reply] {
-                if (*sent + 1 < reply.bodySize())
+            QObject::connect(drip, &QTimer::timeout, socket, [this, socket, sent, reply] {
+                if (*sent + 1 < reply.bodySize()) {
                     socket->write(reply.bodyBytes((*sent)++, 1));
+                    ++trickled_;
+                }
             });
             drip->start(100);
             return;
@@ -520,6 +524,7 @@ private:
     int authDelayMs_ = 0;
     int grantsGiven_ = 0;
     int connections_ = 0;
+    qsizetype trickled_ = 0;
     QString error_;
 };
 

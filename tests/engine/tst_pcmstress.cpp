@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <latch>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -57,9 +58,13 @@ private slots:
 
         std::vector<QByteArray> failures(3);
         std::vector<std::thread> readers;
+        // Every reader stands at the start before the first byte arrives: one that came later
+        // would find the start trimmed behind the others and rightly begin further on.
+        std::latch attached(3);
         for (int r = 0; r < 3; ++r) {
             readers.emplace_back([&, r] {
                 PcmReader reader(buffer, 0);
+                attached.count_down();
                 reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
                 char bytes[3000];
                 qint64 at = 0;
@@ -84,6 +89,7 @@ private slots:
         }
 
         std::thread appender([&] {
+            attached.wait();
             QByteArray chunk(kChunk, Qt::Uninitialized);
             for (qint64 offset = 0; offset < kTotal; offset += kChunk) {
                 const qint64 size = qMin(kChunk, kTotal - offset);

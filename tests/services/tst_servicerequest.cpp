@@ -3,7 +3,6 @@
 #include "services/ServiceRequest.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -25,6 +24,8 @@ constexpr char kAnonKey[] = "anon.key-for-tests";
 struct Sent {
     int calls = 0;
     bool calledDuringSend = false;
+    // How far a trickling answer had come when the callback ran.
+    qsizetype trickledAtCallback = 0;
     ServiceRequest::Reply reply;
 };
 
@@ -61,8 +62,9 @@ private:
     {
         auto sent = std::make_shared<Sent>();
         bool returned = false;
-        request.send(network_.get(), where, this, [sent, &returned](const ServiceRequest::Reply& reply) {
+        request.send(network_.get(), where, this, [this, sent, &returned](const ServiceRequest::Reply& reply) {
             ++sent->calls;
+            sent->trickledAtCallback = fake_->trickledBytes();
             sent->calledDuringSend = !returned;
             sent->reply = reply;
         });
@@ -215,24 +217,23 @@ private slots:
     {
         QFETCH(bool, wholeRequestDeadline);
         // 48 bytes a tenth of a second apart, the last never: 4.7 s of activity, far past the
-        // 0.7 s deadline even on a busy machine.
+        // 0.7 s deadline even on a busy machine. Which ended the request is read from how far
+        // the body had come, not from a clock.
         FakeReply trickle = FakeReply::json(QByteArray(48, 'x'));
         trickle.ending = FakeReply::Ending::Trickle;
         fake_->enqueueFor(QString::fromLatin1(FakeGateway::kTokenPath), trickle);
         ServiceRequest request = grant(u"ruth@example.org"_s, u"pass word \"ü\""_s, QString::fromLatin1(kAnonKey));
         request.wholeRequestDeadline = wholeRequestDeadline;
-        QElapsedTimer clock;
-        clock.start();
 
         const Sent sent = send(request, endpoint(700));
 
         QCOMPARE(sent.calls, 1);
         QVERIFY(!sent.reply.succeeded());
         QCOMPARE(sent.reply.status, 200);
-        if (wholeRequestDeadline)
-            QVERIFY2(clock.elapsed() < 4700, qPrintable(QString::number(clock.elapsed())));
-        else
-            QVERIFY2(clock.elapsed() >= 4700 + 700, qPrintable(QString::number(clock.elapsed())));
+        if (wholeRequestDeadline) // cut while the body was still arriving
+            QVERIFY2(sent.trickledAtCallback < 47, qPrintable(QString::number(sent.trickledAtCallback)));
+        else // only once the body had stopped coming
+            QCOMPARE(sent.trickledAtCallback, 47);
     }
 
     void refusalsNameTheirReason_data()
