@@ -274,6 +274,8 @@ void BibleWorkspace::relayoutTileHeights()
 
 bool BibleWorkspace::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == headerBar && event->type() == QEvent::Resize)
+        placeDisplayToggles(static_cast<QResizeEvent*>(event)->size().width());
     if (gridScroll && watched == gridScroll->viewport() && event->type() == QEvent::Resize) {
         const int width = static_cast<QResizeEvent*>(event)->size().width();
         if (qAbs(width - lastViewportWidth) > 8) {
