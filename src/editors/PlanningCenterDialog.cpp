@@ -21,7 +21,7 @@ PlanningCenterDialog::PlanningCenterDialog(QWidget* parent)
     setWindowTitle(tr("Import from Planning Center"));
     setMinimumSize(520, 520);
     setStyleSheet(dialogStyleSheet(QColor(15, 15, 15)));
-    const QString unavailable = u"No Planning Center client in the Windows build."_s;
+    const QString unavailable = tr("Importing from Planning Center is not available yet.");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);

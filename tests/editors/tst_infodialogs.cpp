@@ -34,7 +34,7 @@ namespace {
 
 const QString kSecret = u"pc-secret-7Qx9-zv-token"_s;
 const QString kAppId = u"pc-app-4411-identifier"_s;
-const QString kUnavailable = u"No Planning Center client in the Windows build."_s;
+const QString kUnavailable = u"Importing from Planning Center is not available yet."_s;
 const QStringList kSchemes{u"http"_s, u"https"_s, u"file"_s, u"ftp"_s, u"mailto"_s, u"ndi"_s};
 
 // The child processes of this process, from the kernel's record of every thread.
