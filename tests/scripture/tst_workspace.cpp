@@ -600,9 +600,12 @@ void WorkspaceTest::displayButtonsAndOptions()
 void WorkspaceTest::headerFitsTheWidth_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("translationName");
     // The widths the main window gives the workspace at 1366 and 1920 wide, and around them.
     for (int width : {620, 656, 760, 900, 1210})
-        QTest::addRow("%d", width) << width;
+        QTest::addRow("%d", width) << width << QString();
+    // A longer translation name shown once the header is placed, where the toggles had room.
+    QTest::addRow("1000, then a longer name") << 1000 << u"New International Version (Anglicised)"_s;
 }
 
 // Placed by a parent, as the main window does, so no minimum width holds the workspace wider:
@@ -610,6 +613,7 @@ void WorkspaceTest::headerFitsTheWidth_data()
 void WorkspaceTest::headerFitsTheWidth()
 {
     QFETCH(int, width);
+    QFETCH(QString, translationName);
     Page page;
     QWidget holder;
     holder.resize(width, 700);
@@ -621,6 +625,10 @@ void WorkspaceTest::headerFitsTheWidth()
     settle();
     QToolButton* translation = page.ws->findChild<QToolButton*>(u"TranslationButton"_s);
     QCOMPARE(translation->text(), u"King James Version"_s);
+    if (!translationName.isEmpty()) {
+        translation->setText(translationName);
+        settle();
+    }
     QWidget* header = translation->parentWidget();
     QList<QWidget*> controls;
     for (QWidget* widget : header->findChildren<QWidget*>()) {
