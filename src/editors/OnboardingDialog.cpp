@@ -5,6 +5,7 @@
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,54 +18,92 @@ namespace ryx {
 
 namespace {
 
+QString english(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Kept in English: each page is translated when it is shown, so a change of language
+// reaches the tour the next time it opens.
 QList<OnboardingPage> makePages()
 {
     return {
-        {u"sparkles.tv"_s, u"Welcome to Kelvane"_s,
-         u"Kelvane runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW "
-         u"along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any "
-         u"time from Help → Welcome Tour."_s,
-         u"Press Ctrl+K any time to open the command palette."_s},
-        {u"books.vertical"_s, u"Library & service plan"_s,
-         u"The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE "
-         u"PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song…); Kelvane "
-         u"auto-splits it into Verse / Chorus / Bridge."_s,
-         u"Right-click a library song to edit it, or bring in ChordPro, ProPresenter and CCLI files with File → "
-         u"Import → File…."_s},
-        {u"play.rectangle.fill"_s, u"Going live"_s,
-         u"Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on "
-         u"the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to "
-         u"enable each output."_s,
-         u"The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they "
-         u"get."_s},
-        {u"waveform.badge.magnifyingglass"_s, u"AI auto-follow"_s,
-         u"Press START to start detection. Kelvane transcribes the mic and follows along: it matches sung LYRICS to "
-         u"your songs and advances slides, and detects Bible references the moment they're spoken. Pick the engine "
-         u"(Whisper on-device or Deepgram) in Detection → Detection Settings…."_s,
-         u"Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one."_s},
-        {u"music.note.list"_s, u"Acoustic song ID + tap-to-learn"_s,
-         u"In Detection → Detection Settings… → Song Bank, add your own recordings so Kelvane recognizes a song by sound (great for "
-         u"original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing…, "
-         u"play the recording, and tap once at each slide — it then follows itself on playback."_s,
-         u"Live band singing? Lyric-following handles that automatically — no timing needed."_s},
-        {u"book.closed"_s, u"Scripture"_s,
-         u"Say a reference (\"John 3:16\") and it displays; say \"verse 10, verse 11\" and it advances within the "
-         u"chapter. The BIBLE tab has search, passages and multiple translations."_s,
-         u"Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output."_s},
-        {u"paintpalette"_s, u"Themes & looks"_s,
-         u"Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, backgrounds, alignment "
-         u"— per content type (lyrics vs scripture). A cue can carry its own theme."_s,
-         u"Looks let you switch a whole visual scene (theme + layers) with one click."_s},
-        {u"mic.badge.plus"_s, u"Record & AI sermon notes"_s,
-         u"REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, "
-         u"main points and summary — saved as a text file."_s,
-         u"The transcript is captured whenever detection is running during a recording."_s},
-        {u"rectangle.on.rectangle"_s, u"Outputs, NDI & streaming"_s,
-         u"In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane can send the program as NDI to "
-         u"OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download "
-         u"optional models and Bible packs from File → Extras Download…."_s,
-         u"No second monitor? Disable an output and Kelvane previews it internally so you can rehearse."_s},
+        {u"sparkles.tv"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Welcome to Kelvane")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Kelvane runs your service — songs, scripture, and sermon — on the audience and stage "
+                                   "screens, and can FOLLOW along on its own by listening. This quick tour covers the "
+                                   "dashboard's main areas. You can reopen it any time from Help → Welcome Tour.")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Press Ctrl+K any time to open the command palette."))},
+        {u"books.vertical"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Library & service plan")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — "
+                                   "to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with "
+                                   "paste-the-lyrics (File → New Song…); Kelvane auto-splits it into Verse / Chorus / "
+                                   "Bridge.")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Right-click a library song to edit it, or bring in ChordPro, ProPresenter and CCLI "
+                                   "files with File → Import → File…."))},
+        {u"play.rectangle.fill"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Going live")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big "
+                                   "PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / "
+                                   "BLACK to cut a screen, and AUD / STG to enable each output.")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "The program monitor, NDI feed and recording all mirror the audience theme — what you "
+                                   "see is what they get."))},
+        {u"waveform.badge.magnifyingglass"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "AI auto-follow")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Press START to start detection. Kelvane transcribes the mic and follows along: it "
+                                   "matches sung LYRICS to your songs and advances slides, and detects Bible references the "
+                                   "moment they're spoken. Pick the engine (Whisper on-device or Deepgram) in Detection → "
+                                   "Detection Settings….")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one."))},
+        {u"music.note.list"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Acoustic song ID + tap-to-learn")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "In Detection → Detection Settings… → Song Bank, add your own recordings so Kelvane "
+                                   "recognizes a song by sound (great for original and studio tracks). To make slides "
+                                   "follow one precisely, right-click the song → Learn Timing…, play the recording, and tap "
+                                   "once at each slide — it then follows itself on playback.")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Live band singing? Lyric-following handles that automatically — no timing needed."))},
+        {u"book.closed"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Scripture")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Say a reference (\"John 3:16\") and it displays; say \"verse 10, verse 11\" and it "
+                                   "advances within the chapter. The BIBLE tab has search, passages and multiple "
+                                   "translations.")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the "
+                                   "output."))},
+        {u"paintpalette"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Themes & looks")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, "
+                                   "backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its "
+                                   "own theme.")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "Looks let you switch a whole visual scene (theme + layers) with one click."))},
+        {u"mic.badge.plus"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Record & AI sermon notes")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "REC captures the sermon. Afterwards, Editors → Past Recordings… can export the "
+                                   "transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points "
+                                   "and summary — saved as a text file.")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "The transcript is captured whenever detection is running during a recording."))},
+        {u"rectangle.on.rectangle"_s, english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog", "Outputs, NDI & streaming")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane "
+                                   "can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera "
+                                   "/ DeckLink SDI / NDI as a video input. Download optional models and Bible packs from "
+                                   "File → Extras Download….")),
+         english(QT_TRANSLATE_NOOP("ryx::OnboardingDialog",
+                                   "No second monitor? Disable an output and Kelvane previews it internally so you can "
+                                   "rehearse."))},
     };
+}
+
+QString tourText(const QString& source)
+{
+    return QCoreApplication::translate("ryx::OnboardingDialog", source.toUtf8().constData());
 }
 
 QLabel* plainLabel(QLabel* label)
@@ -88,7 +127,7 @@ QWidget* makePageWidget(const OnboardingPage& page)
     badge->setStyleSheet(u"background:rgba(200,16,46,0.15);border-radius:16px;"_s);
     badge->setPixmap(tintedSvgPixmap(page.iconName, kDefaultAccentColor, 18));
     header->addWidget(badge);
-    auto* title = plainLabel(new QLabel(page.title));
+    auto* title = plainLabel(new QLabel(tourText(page.title)));
     QFont titleFont(u"Geist"_s);
     titleFont.setPixelSize(20);
     titleFont.setWeight(QFont::DemiBold);
@@ -98,7 +137,7 @@ QWidget* makePageWidget(const OnboardingPage& page)
     header->addWidget(title, 1);
     column->addLayout(header);
 
-    column->addWidget(plainLabel(makeEditorLabel(page.body, 13, QColor(255, 255, 255, 217), true)));
+    column->addWidget(plainLabel(makeEditorLabel(tourText(page.body), 13, QColor(255, 255, 255, 217), true)));
 
     auto* tipBox = new QWidget;
     tipBox->setObjectName(u"OnboardingTip"_s);
@@ -110,7 +149,7 @@ QWidget* makePageWidget(const OnboardingPage& page)
     auto* bulb = new QLabel;
     bulb->setPixmap(tintedSvgPixmap(u"lightbulb"_s, QColor(245, 158, 11), 13));
     tipRow->addWidget(bulb, 0, Qt::AlignTop);
-    tipRow->addWidget(makeMonoLabelWrapped(page.tip, 11, 0, QColor(255, 255, 255, 166), true), 1);
+    tipRow->addWidget(makeMonoLabelWrapped(tourText(page.tip), 11, 0, QColor(255, 255, 255, 166), true), 1);
     column->addWidget(tipBox);
     column->addStretch();
     return widget;
@@ -127,7 +166,7 @@ const QList<OnboardingPage>& onboardingPages()
 OnboardingDialog::OnboardingDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(u"Welcome to Kelvane"_s);
+    setWindowTitle(tr("Welcome to Kelvane"));
     setFixedSize(520, 360);
     setStyleSheet(dialogStyleSheet(kDialogBackground));
     auto* root = new QVBoxLayout(this);

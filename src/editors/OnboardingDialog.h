@@ -18,7 +18,8 @@ struct OnboardingPage {
     QString tip;
 };
 
-// The tour's nine pages, built on first use and kept for the process. Untranslated.
+// The tour's nine pages in English, built on first use and kept for the process; the
+// dialog shows each one translated.
 const QList<OnboardingPage>& onboardingPages();
 
 // The welcome tour: one page at a time, Back and Next (Done on the last), Skip closes.

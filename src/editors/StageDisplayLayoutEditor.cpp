@@ -175,7 +175,7 @@ QList<StageLayout> stageLayoutPresets()
                 live("now-verse", S::ScriptureVerse, {80, 200, 1760, 460}, 84, "#FFFFFF", "bold", A::Left),
                 text("next-label", "NEXT", {80, 740, 600, 36}, 22, "#888888", "bold", A::Left),
                 live("next-ref", S::NextScriptureReference, {80, 786, 1760, 44}, 30, "#EF4444", "bold", A::Left),
-                live("next-verse", S::NextScriptureVerse, {80, 838, 1760, 180}, 44, "#AAAAAA", "regular",
+                live("next-verse", S::NextScriptureVerse, {80, 838, 1760, 160}, 44, "#AAAAAA", "regular",
                      A::Left),
                 live("clock", S::SystemClock, {1500, 1010, 380, 50}, 32, "#FFFFFF", "bold", A::Right)}),
     };

@@ -219,7 +219,7 @@ void ImportRun::Steps::next()
     const QString format = m_formats.value(m_index);
     const Row row = rowOf(format, QFileInfo(path).suffix().toLower(), path);
     if (row == Row::Other) {
-        endItem(wizardText("• Skipped %1 — %2 import is not built yet").arg(name(), format.toUpper()));
+        endItem(wizardText("• Skipped %1 — Kelvane can't import this kind of file").arg(name()));
         return;
     }
     if (!m_engine) {

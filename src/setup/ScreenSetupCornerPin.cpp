@@ -4,6 +4,7 @@
 #include "render/widgets/WidgetFactories.h"
 #include "setup/CornerPinEditor.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,8 +21,11 @@ QWidget* ScreenSetupDialog::buildSubTabCornerPin()
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(makeLabel(tr("Corner-pin keystone correction"), 12, QColor(255, 255, 255, 230), false));
+    // The key as this platform's keyboards name it.
+    const QString shift = QKeySequence(Qt::Key_Shift).toString(QKeySequence::NativeText);
     layout->addWidget(makeMonoLabelWrapped(tr("Drag the four corner handles to keystone-correct the projected "
-                                              "image. Hold ⇧ while dragging for fine adjustment."),
+                                              "image. Hold %1 while dragging for fine adjustment.")
+                                               .arg(shift),
                                            10, 0, QColor(255, 255, 255, 140), true));
 
     auto* editor = new CornerPinEditor;

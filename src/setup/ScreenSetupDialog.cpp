@@ -62,7 +62,10 @@ ScreenSetupDialog::ScreenSetupDialog(QWidget* parent, KelvaneEngine* engine)
     QLabel* subtitle =
         makeLabel(tr("Assign each output to a physical display, or leave unassigned to run windowed."), 12,
                   panelWhite(140), true);
-    headerLayout->addWidget(subtitle, 0, Qt::AlignHCenter);
+    // Centred inside the full width: a wrapped label placed by alignment is given the
+    // height of one line at the width of two.
+    subtitle->setAlignment(Qt::AlignHCenter);
+    headerLayout->addWidget(subtitle);
     root->addWidget(header);
 
     auto* tabBar = new QWidget;

@@ -251,6 +251,20 @@ void OperatorMicSession::onFinalText(const QString& text)
         emit commandRecognised(*command);
 }
 
+QString OperatorMicSession::noMicrophoneAdvice()
+{
+#if defined(Q_OS_WIN)
+    return tr("Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ "
+              "Microphone.");
+#elif defined(Q_OS_MACOS)
+    return tr("Microphone permission was denied. Allow Kelvane in System Settings ▸ Privacy & Security ▸ "
+              "Microphone.");
+#else
+    return tr("The microphone could not be opened. Check that one is connected and chosen as the input in "
+              "your sound settings.");
+#endif
+}
+
 } // namespace ryx
 
 #include "OperatorMicSession.moc"

@@ -54,6 +54,10 @@ public:
     void start();
     void stop();
 
+    // What to tell the operator when the microphone did not open, in the words of this
+    // platform's own settings.
+    static QString noMicrophoneAdvice();
+
     bool isRunning() const { return active; }
     bool isLoading() const { return loading; }
 

@@ -272,8 +272,7 @@ void OperatorVoiceController::reportFailure(OperatorMicSession::Failure why)
         emit message(tr("The voice-command model could not be loaded."));
         break;
     case OperatorMicSession::NoMicrophone:
-        emit message(tr("Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ "
-                        "Microphone."));
+        emit message(OperatorMicSession::noMicrophoneAdvice());
         break;
     }
     emit stateChanged();

@@ -21,6 +21,7 @@
 #include "engine/KelvaneEngine.h"
 #include "output/windows/LiveOutputWindow.h"
 #include "output/windows/StageDisplayWindow.h"
+#include "setup/ScreenSetupDialog.h"
 
 #include "../common/PulseSinks.h"
 
@@ -53,6 +54,14 @@ QStringList wrongWords(const QWidget* root)
         QRegularExpression(u"in-process"_s, QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(u"\\bRYX_[A-Z_]+"_s),
         QRegularExpression(u"\\b(prefs|stock|detection|bible|screen|stream)/[a-z]+[A-Z]\\w*"_s),
+#if !defined(Q_OS_WIN)
+        // Advice about another system's settings.
+        QRegularExpression(u"\\bWindows\\b"_s),
+#endif
+#if !defined(Q_OS_MACOS)
+        // Keys written as Mac keyboards print them.
+        QRegularExpression(u"[⌘⇧⌃⌥]"_s),
+#endif
     };
     QStringList found;
     for (const QString& text : shown::texts(root)) {
@@ -232,6 +241,9 @@ private slots:
         QTest::newRow("what's new") << std::function<QWidget*()>([] { return new ryx::WhatsNewDialog; });
         QTest::newRow("learned transcriptions")
             << std::function<QWidget*()>([] { return new ryx::LearnedTranscriptionsDialog; });
+        QTest::newRow("screen setup") << std::function<QWidget*()>([this] {
+            return new ryx::ScreenSetupDialog(nullptr, m_engine.get());
+        });
         QTest::newRow("reflow") << std::function<QWidget*()>([this] {
             return new ryx::ReflowEditorDialog(m_engine.get(), nullptr, QString());
         });

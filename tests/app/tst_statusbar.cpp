@@ -315,7 +315,7 @@ void StatusBarTest::outputHealth_data()
     row.outputs = twoHdmi;
     row.screens = {audience};
     row.blank = true;
-    row.chips = {u"AUD — blanked"_s, u"HDM — live"_s};
+    row.chips = {u"AUD — blanked"_s, u"HDMI — live"_s};
     row.tip = u"Front — blanked\nFoldback — live"_s;
     QTest::newRow("an unassigned output never blanks") << row;
 
@@ -328,10 +328,10 @@ void StatusBarTest::outputHealth_data()
     // A window's chip says which screen it carries; a feed, and a window no screen uses, go by
     // their kind.
     row.chips = {u"AUD — no display"_s, u"AUD — no display"_s, u"AUD — disabled"_s, u"SDI — no display"_s,
-                 u"SPO — no display"_s};
+                 u"SPOUT — no display"_s};
     // Unnamed outputs go by their letters; a name that looks like markup shows as typed.
     row.tip = Qt::convertFromPlainText(u"<b>Spare</b> — no display\nAUD — no display\nOld — disabled\n"
-                                       "SDI — no display\nSPO — no display"_s,
+                                       "SDI — no display\nSPOUT — no display"_s,
                                        Qt::WhiteSpaceNormal);
     QTest::newRow("the chip letters; no display known, disabled, never reachable") << row;
 
@@ -364,7 +364,7 @@ void StatusBarTest::outputHealth()
         const QString word = chip->toolTip().section(u" — "_s, 1);
         QCOMPARE(parts.at(0)->styleSheet(),
                  u"color:%1;font-size:7px;background:transparent;"_s.arg(dotColours.value(word)));
-        QCOMPARE(parts.at(1)->text(), chip->toolTip().left(3));
+        QCOMPARE(parts.at(1)->text(), chip->toolTip().section(u" — "_s, 0, 0));
         QCOMPARE(parts.at(1)->styleSheet().contains(word == u"live"_s ? u"#d9ffffff"_s : u"#73ffffff"_s), true);
     }
 }
@@ -421,7 +421,8 @@ void StatusBarTest::opMicPill_data()
     QTest::addColumn<QString>("tip");
     const QString red = u"#OpMicPill{background:#26c8102e;border-radius:9px;}"_s;
     QTest::newRow("capture did not start") << false << false << 3 << u"MIC DENIED"_s << u"#fff59e0b"_s << QString()
-        << u"Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
+        << u"The microphone could not be opened. Check that one is connected and chosen as the input in your sound "
+           "settings."_s;
     QTest::newRow("the model did not load") << false << false << 2 << u"OP MIC"_s << u"#73ffffff"_s << QString()
                                             << u"Operator mic — voice commands. Click to start."_s;
     QTest::newRow("starting") << true << true << 0 << u"OP MIC"_s << u"#ffc8102e"_s << red

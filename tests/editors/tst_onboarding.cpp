@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using ryx::LaunchPrompt;
@@ -196,6 +197,34 @@ private slots:
         QTest::mouseClick(next, Qt::LeftButton);
         QVERIFY(!tour.isVisible());
         QCOMPARE(tour.result(), int(QDialog::Accepted));
+    }
+
+    // A translation installed for the tour reaches every title, text and tip it shows.
+    void tourIsTranslated()
+    {
+        struct Marking : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                return QByteArray(context) == "ryx::OnboardingDialog" ? u"«"_s + QString::fromUtf8(source) + u"»"_s
+                                                                      : QString();
+            }
+        } marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        OnboardingDialog tour;
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(tour.windowTitle(), u"«Welcome to Kelvane»"_s);
+        QStringList shown;
+        for (QLabel* label : tour.findChild<QStackedWidget*>()->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                shown << label->text();
+        }
+        QStringList expected;
+        for (const ryx::OnboardingPage& page : ryx::onboardingPages())
+            expected << u"«"_s + page.title + u"»"_s << u"«"_s + page.body + u"»"_s << u"«"_s + page.tip + u"»"_s;
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
     }
 
     void skipFromAnyPage_data()

@@ -113,6 +113,7 @@ private slots:
     void init() { QSettings().clear(); }
 
     void presets();
+    void presetSlotsApart();
     void presetGoldens_data();
     void presetGoldens();
     void makeLiveAndReopen();
@@ -147,6 +148,18 @@ void StageLayoutTest::presets()
     QCOMPARE(timer.fontColor, QColor(0xF5, 0x9E, 0x0B));
     QCOMPARE(presets[3].objects[2].fontWeight, u"regular"_s);
     QCOMPARE(presets[3].objects[2].source, StageObjectSource::ScriptureTranslation);
+}
+
+// No preset draws one slot over another (the editor and the stage scale them alike).
+void StageLayoutTest::presetSlotsApart()
+{
+    for (const StageLayout& preset : stageLayoutPresets()) {
+        for (qsizetype i = 0; i < preset.objects.size(); ++i) {
+            for (qsizetype j = i + 1; j < preset.objects.size(); ++j)
+                QVERIFY2(!preset.objects[i].frame.intersects(preset.objects[j].frame),
+                         qPrintable(preset.id + u": "_s + preset.objects[i].id + u" and "_s + preset.objects[j].id));
+        }
+    }
 }
 
 void StageLayoutTest::presetGoldens_data()

@@ -360,7 +360,7 @@ private slots:
                 u"✓ Imported Notice.pdf → 2 pages (Media library)"_s,
                 u"✓ Imported Sky.png (Media library)"_s,
                 u"✓ Imported Clip.mp4 (Media library)"_s,
-                u"• Skipped Hymn.mp3 — UNKNOWN import is not built yet"_s,
+                u"• Skipped Hymn.mp3 — Kelvane can't import this kind of file"_s,
                 u"✓ Christmas.proPlaylist → service “Christmas”: 1 new, 0 already in Library"_s,
                 u"✓ ProHome → Imported 2 songs · 1 playlist into the cue plan"_s,
                 u"✓ Blue → theme “Blue”"_s,
@@ -369,15 +369,15 @@ private slots:
                 u"✓ Dark.ryxTheme — Imported theme “Dark”"_s,
                 u"✓ OwnHome — Imported 1 song · 0 themes · 0 services from OwnHome"_s,
                 u"✗ Broken.ryxsong — “Broken.ryxsong” isn't a Kelvane file."_s,
-                u"• Skipped bible.xml — BIBLE XML import is not built yet"_s,
-                u"• Skipped show.json — PRESENTATION import is not built yet"_s,
+                u"• Skipped bible.xml — Kelvane can't import this kind of file"_s,
+                u"• Skipped show.json — Kelvane can't import this kind of file"_s,
             };
         } else {
             for (const QString& name : names)
                 expected << u"• Skipped %1 — no library available"_s.arg(name);
-            expected[11] = u"• Skipped Hymn.mp3 — UNKNOWN import is not built yet"_s;
-            expected[20] = u"• Skipped bible.xml — BIBLE XML import is not built yet"_s;
-            expected[21] = u"• Skipped show.json — PRESENTATION import is not built yet"_s;
+            expected[11] = u"• Skipped Hymn.mp3 — Kelvane can't import this kind of file"_s;
+            expected[20] = u"• Skipped bible.xml — Kelvane can't import this kind of file"_s;
+            expected[21] = u"• Skipped show.json — Kelvane can't import this kind of file"_s;
         }
         QCOMPARE(run.lines(), expected);
         QCOMPARE(items.count(), expected.size());

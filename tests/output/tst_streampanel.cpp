@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QSettings>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,6 +177,39 @@ private slots:
         QCOMPARE(bus.count(), 1);
         QCOMPARE(bus.first().first().toString(), u"program"_s);
         QVERIFY(note->text().startsWith(u"Lyrics and verses go out full screen."_s));
+    }
+
+    // A long source name and a long failure stay inside the dialog's width: nothing runs
+    // off its right edge and wrapped texts get all their lines.
+    void textsStayInside()
+    {
+        QSettings().setValue(u"stream/cameraId"_s,
+                             u"SANCTUARY-PC (OBS Studio NDI output, main camera on the balcony rail, wide angle)"_s);
+        Rig rig;
+        rig.engine.screenModel.screens = {screen(u"main"_s, u"Main Hall"_s, ScreenRole::Audience),
+                                          screen(u"foyer"_s, u"Foyer"_s, ScreenRole::Audience)};
+        StreamPanelDialog dialog(&rig.controller, &rig.engine);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        emit rig.controller.failed(u"The streaming server closed the connection. Check the server address and the "
+                                   "stream key, then press Go Live again."_s);
+        QCoreApplication::processEvents();
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+        int labels = 0;
+        for (QLabel* label : scroll->widget()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            ++labels;
+            const int right = label->mapTo(&dialog, QPoint(label->width(), 0)).x();
+            QVERIFY2(right <= dialog.width() - 16, qPrintable(label->text()));
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            else
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+        QVERIFY(labels >= 8);
     }
 
     // Off closes the camera and keeps the chosen source; on opens it again.

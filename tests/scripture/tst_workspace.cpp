@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -240,6 +241,8 @@ private slots:
     void markupShowsLiterally();
     void liveTileShowsAccentFrame();
     void columnsMenu();
+    void headerFitsTheWidth_data();
+    void headerFitsTheWidth();
 
     void hooksAnswerFalseWhenHiddenOrGone();
 };
@@ -592,6 +595,62 @@ void WorkspaceTest::displayButtonsAndOptions()
     QVERIFY(!textLabelOf(tileOf(*page.ws, 28))->text().contains(u"KJV"_s));
     split->trigger();
     QVERIFY(!lengthMenu->isVisible());
+}
+
+void WorkspaceTest::headerFitsTheWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("translationName");
+    // The widths the main window gives the workspace at 1366 and 1920 wide, and around them.
+    for (int width : {620, 656, 760, 900, 1210})
+        QTest::addRow("%d", width) << width << QString();
+    // A longer translation name shown once the header is placed, where the toggles had room.
+    QTest::addRow("1000, then a longer name") << 1000 << u"New International Version (Anglicised)"_s;
+}
+
+// Placed by a parent, as the main window does, so no minimum width holds the workspace wider:
+// every control of the header shows its whole text, inside the header, none over another.
+void WorkspaceTest::headerFitsTheWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QString, translationName);
+    Page page;
+    QWidget holder;
+    holder.resize(width, 700);
+    page.ws->setParent(&holder);
+    const auto release = qScopeGuard([&page] { page.ws->setParent(nullptr); });
+    page.ws->setGeometry(0, 0, width, 700);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    settle();
+    QToolButton* translation = page.ws->findChild<QToolButton*>(u"TranslationButton"_s);
+    QCOMPARE(translation->text(), u"King James Version"_s);
+    if (!translationName.isEmpty()) {
+        translation->setText(translationName);
+        settle();
+    }
+    QWidget* header = translation->parentWidget();
+    QList<QWidget*> controls;
+    for (QWidget* widget : header->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(header) && (widget->parentWidget() == header || widget->parentWidget()->parentWidget() == header)
+            && widget->objectName() != u"BibleDisplayToggles"_s && !widget->inherits("QLineEditIconButton"))
+            controls << widget;
+    }
+    QVERIFY(controls.size() >= 14);
+    auto place = [header](QWidget* widget) { return QRect(widget->mapTo(header, QPoint()), widget->size()); };
+    for (QWidget* control : std::as_const(controls)) {
+        const auto* button = qobject_cast<QToolButton*>(control);
+        const auto* label = qobject_cast<QLabel*>(control);
+        const QString name = QString::fromLatin1(control->metaObject()->className()) + u' '
+            + (button ? button->text() : label ? label->text() : control->objectName());
+        QVERIFY2(header->rect().contains(place(control)), qPrintable(name));
+        if (button || label)
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+        for (QWidget* other : std::as_const(controls)) {
+            if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other))
+                QVERIFY2(!place(control).intersects(place(other)), qPrintable(name));
+        }
+    }
 }
 
 void WorkspaceTest::gridPositions()

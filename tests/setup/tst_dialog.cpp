@@ -85,6 +85,8 @@ private slots:
     void init() { enginetest::resetLibrary(); }
 
     void frame();
+    void labelsShowWhole_data();
+    void labelsShowWhole();
     void roleLists_data();
     void roleLists();
     void roleSwitchOffersUndo();
@@ -126,6 +128,38 @@ void SetupDialogTest::frame()
     // The detail column's title and size line for the audience role without a display.
     const QStringList texts = shownTexts(dialog.m_detailPane);
     QVERIFY(texts.contains(u"Windowed — no display assigned"_s));
+}
+
+void SetupDialogTest::labelsShowWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest") << QSize(1000, 640);
+    QTest::newRow("as it opens") << QSize(1080, 720);
+    QTest::newRow("a 1920 x 1080 screen") << QSize(1920, 1040);
+}
+
+// Every label shows all its text: a wrapped one gets the height of all its lines.
+void SetupDialogTest::labelsShowWhole()
+{
+    QFETCH(QSize, size);
+    ryx::KelvaneEngine engine;
+    ScreenSetupDialog dialog(nullptr, &engine);
+    dialog.resize(size);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    int checked = 0;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        ++checked;
+        if (label->wordWrap())
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        else
+            QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height(),
+                     qPrintable(label->text()));
+    }
+    QVERIFY(checked >= 10);
 }
 
 void SetupDialogTest::roleLists_data()

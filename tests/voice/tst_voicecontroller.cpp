@@ -526,7 +526,8 @@ void VoiceControllerTest::failureMessages_data()
                                   << u"The voice-command model could not be loaded."_s;
     QTest::newRow("no microphone")
         << OperatorMicSession::NoMicrophone
-        << u"Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ Microphone."_s;
+        << u"The microphone could not be opened. Check that one is connected and chosen as the input in your sound "
+           "settings."_s;
 }
 
 void VoiceControllerTest::failureMessages()

@@ -97,7 +97,7 @@ bool outputBlanked(const KelvaneEngine& engine, const Output& output)
 
 // What a chip says: for a window on a display, the screen it carries (AUD, STG), so the two
 // placeholders of a new library read AUD and STG rather than their kind twice; for a feed
-// (NDI, SDI, Spout) and for a window no screen uses, its kind.
+// (NDI, SDI, SPOUT) and for a window no screen uses (HDMI, WINDOW), its kind.
 QString chipLetters(const KelvaneEngine& engine, const Output& output)
 {
     const bool window = output.kind == OutputKind::Hdmi || output.kind == OutputKind::Placeholder;
@@ -114,7 +114,20 @@ QString chipLetters(const KelvaneEngine& engine, const Output& output)
         }
         return QCoreApplication::translate("ShellWindow", "AUD");
     }
-    return outputKindKey(int(output.kind)).left(3).toUpper();
+    // The kind's own name, whole: cut to three letters "spout" read as "SPO".
+    switch (output.kind) {
+    case OutputKind::Ndi:
+        return u"NDI"_s;
+    case OutputKind::Sdi:
+        return u"SDI"_s;
+    case OutputKind::Spout:
+        return u"SPOUT"_s;
+    case OutputKind::Placeholder:
+        return QCoreApplication::translate("ShellWindow", "WINDOW");
+    case OutputKind::Hdmi:
+        break;
+    }
+    return u"HDMI"_s;
 }
 
 } // namespace
@@ -490,8 +503,7 @@ void ShellWindow::refreshOpMicPill()
         if (session->lastFailure == OperatorMicSession::NoMicrophone) {
             colour = QColor(245, 158, 11, 255);
             caption = tr("MIC DENIED");
-            tip = tr("Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy & security ▸ "
-                     "Microphone.");
+            tip = OperatorMicSession::noMicrophoneAdvice();
         } else {
             colour = QColor(255, 255, 255, 115);
             tip = tr("Operator mic — voice commands. Click to start.");

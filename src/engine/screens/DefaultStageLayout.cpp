@@ -46,6 +46,7 @@ StageLayout defaultStageLayout()
     using Source = StageObjectSource;
     using Align = StageTextAlign;
     StageLayout layout;
+    // The next slide's box ends above the timer's, so the two never draw over each other.
     layout.objects = {
         makeStageSourceElement(u"clock"_s, {1640, 30, 250, 70}, Source::SystemClock, 56, u"#FFFFFF"_s, u"bold"_s,
                                Align::Right),
@@ -55,7 +56,7 @@ StageLayout defaultStageLayout()
                                u"bold"_s, Align::Center),
         makeStageTextElement(u"next-label"_s, {80, 760, 200, 36}, u"NEXT"_s, 24, u"#888888"_s, u"bold"_s,
                              Align::Left),
-        makeStageSourceElement(u"next"_s, {80, 800, 1760, 200}, Source::NextSlide, 56, u"#AAAAAA"_s, u"regular"_s,
+        makeStageSourceElement(u"next"_s, {80, 800, 1760, 170}, Source::NextSlide, 56, u"#AAAAAA"_s, u"regular"_s,
                                Align::Left),
         makeStageSourceElement(u"timer"_s, {1500, 980, 380, 70}, Source::Timer, 56, u"#F59E0B"_s, u"bold"_s,
                                Align::Right),

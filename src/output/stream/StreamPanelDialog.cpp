@@ -74,6 +74,9 @@ QString pickerStyle()
 
 void stylePicker(QComboBox* picker)
 {
+    // A long device name is cut in the closed picker, not allowed to widen the dialog.
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    picker->setMinimumContentsLength(12);
     picker->setFont(uiFont(12));
     picker->setCursor(Qt::PointingHandCursor);
     picker->setStyleSheet(pickerStyle());
@@ -263,6 +266,7 @@ void StreamPanelDialog::buildVideoSection(QWidget* body)
     m_cameraNote->setObjectName(u"streamCameraNote"_s);
     m_cameraNote->setMinimumHeight(150);
     m_cameraNote->setAlignment(Qt::AlignCenter);
+    m_cameraNote->setWordWrap(true);
     m_cameraNote->setFont(uiFont(11));
     m_cameraNote->setStyleSheet(
         u"background:#000;border:1px solid %1;border-radius:4px;color:rgba(255,255,255,0.4);"_s.arg(kBorder));
@@ -415,11 +419,12 @@ void StreamPanelDialog::buildDestinationSection(QWidget* body)
     statusRow->setSpacing(6);
     m_statusDot = new QLabel(u"●"_s);
     m_statusDot->setObjectName(u"streamStatusDot"_s);
-    statusRow->addWidget(m_statusDot);
+    statusRow->addWidget(m_statusDot, 0, Qt::AlignTop);
     m_status = makeMonoLabel(tr("Idle"), 10, 0, QColor(255, 255, 255, 140));
     m_status->setObjectName(u"streamStatus"_s);
-    statusRow->addWidget(m_status);
-    statusRow->addStretch();
+    // A failure's reason can be a sentence or two: it wraps inside the dialog.
+    m_status->setWordWrap(true);
+    statusRow->addWidget(m_status, 1);
     section->addLayout(statusRow);
 
     // A pasted address comes apart at once; one typed comes apart when editing ends. The

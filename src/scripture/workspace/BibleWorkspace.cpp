@@ -215,6 +215,8 @@ void BibleWorkspace::buildHeader(QVBoxLayout* root)
     rowTwo->setSpacing(8);
     translationButton = makeNavigationButton(104);
     translationButton->setObjectName(u"TranslationButton"_s);
+    // A translation's full name is never cut: the button is at least as wide as its text.
+    translationButton->setMinimumWidth(0);
     rebuildTranslationMenu();
     rowTwo->addWidget(translationButton);
     rowTwo->addWidget(makeVerticalRule());
@@ -231,17 +233,25 @@ void BibleWorkspace::buildHeader(QVBoxLayout* root)
     verseMenu = new QMenu(verseButton);
     verseButton->setMenu(verseMenu);
     rowTwo->addWidget(verseButton);
-    rowTwo->addWidget(makeVerticalRule());
 
-    rowTwo->addWidget(makeRowLabel(tr("Verse:")));
+    // The display toggles follow the navigation when the row has room for both, and take a
+    // row of their own below it when it has not.
+    displayToggles = new QWidget;
+    displayToggles->setObjectName(u"BibleDisplayToggles"_s);
+    auto* toggles = new QHBoxLayout(displayToggles);
+    toggles->setContentsMargins(0, 0, 0, 0);
+    toggles->setSpacing(8);
+    toggles->addWidget(makeVerticalRule());
+    toggles->addWidget(makeRowLabel(tr("Verse:")));
     verseNumberButton = makeNavigationButton(120);
     verseNumberButton->setMenu(new QMenu(verseNumberButton));
-    rowTwo->addWidget(verseNumberButton);
-    rowTwo->addWidget(makeRowLabel(tr("Reference:")));
+    toggles->addWidget(verseNumberButton);
+    toggles->addWidget(makeRowLabel(tr("Reference:")));
     referenceDisplayButton = makeNavigationButton(120);
     referenceDisplayButton->setMenu(new QMenu(referenceDisplayButton));
-    rowTwo->addWidget(referenceDisplayButton);
+    toggles->addWidget(referenceDisplayButton);
     rebuildDisplayButtons();
+    rowTwo->addWidget(displayToggles);
     rowTwo->addStretch(1);
 
     auto* columnsButton = new QToolButton;
@@ -261,8 +271,43 @@ void BibleWorkspace::buildHeader(QVBoxLayout* root)
     columnsButton->setMenu(columnsMenu);
     rowTwo->addWidget(columnsButton);
     column->addLayout(rowTwo);
+    navigationRow = rowTwo;
+    displayRow = new QHBoxLayout;
+    displayRow->setContentsMargins(12, 0, 12, 6);
+    displayRow->setSpacing(8);
+    column->addLayout(displayRow);
 
+    headerBar = header;
+    header->installEventFilter(this);
     root->addWidget(header);
+}
+
+// Decided on the width the navigation and the toggles want side by side, the same in either
+// place, so a move never undoes itself.
+void BibleWorkspace::placeDisplayToggles(int width)
+{
+    const bool inNavigation = navigationRow->indexOf(displayToggles) >= 0;
+    int wanted = navigationRow->sizeHint().width();
+    if (!inNavigation)
+        wanted += navigationRow->spacing() + displayToggles->sizeHint().width();
+    const bool fits = wanted <= width;
+    if (fits == inNavigation)
+        return;
+    if (fits) {
+        displayRow->removeWidget(displayToggles);
+        // After the verse button, before the stretch and the columns button.
+        navigationRow->insertWidget(navigationRow->indexOf(verseButton) + 1, displayToggles);
+    } else {
+        navigationRow->removeWidget(displayToggles);
+        displayRow->addWidget(displayToggles);
+        displayRow->addStretch(1);
+    }
+    // The rule parts the toggles from the navigation only beside it.
+    displayToggles->layout()->itemAt(0)->widget()->setVisible(fits);
+    if (!fits)
+        return;
+    while (QLayoutItem* item = displayRow->takeAt(0))
+        delete item;
 }
 
 void BibleWorkspace::buildDetectedBar(QVBoxLayout* root)

@@ -18,6 +18,7 @@
 
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -138,6 +139,7 @@ protected:
 private:
     void buildHeader(QVBoxLayout* root);
     void buildDetectedBar(QVBoxLayout* root);
+    void placeDisplayToggles(int width);
     void buildRecentStrip(QVBoxLayout* root);
     QWidget* buildSuggestionsPanel();
     QWidget* buildMainPane();
@@ -185,6 +187,10 @@ private:
     QToolButton* compareButton = nullptr;
     QToolButton* verseNumberButton = nullptr;
     QToolButton* referenceDisplayButton = nullptr;
+    QWidget* headerBar = nullptr;
+    QWidget* displayToggles = nullptr;
+    QHBoxLayout* navigationRow = nullptr;
+    QHBoxLayout* displayRow = nullptr;
     QSplitter* splitter = nullptr;
     QToolButton* bookButton = nullptr;
     QToolButton* chapterButton = nullptr;

@@ -278,6 +278,9 @@ void BibleWorkspace::relayoutTileHeights()
 
 bool BibleWorkspace::eventFilter(QObject* watched, QEvent* event)
 {
+    // Placed again when a control's text changes width too (another translation's name).
+    if (watched == headerBar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        placeDisplayToggles(headerBar->width());
     if (gridScroll && watched == gridScroll->viewport() && event->type() == QEvent::Resize) {
         const int width = static_cast<QResizeEvent*>(event)->size().width();
         if (qAbs(width - lastViewportWidth) > 8) {
