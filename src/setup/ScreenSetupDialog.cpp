@@ -119,7 +119,9 @@ ScreenSetupDialog::~ScreenSetupDialog()
 QWidget* ScreenSetupDialog::buildFooter()
 {
     auto* footer = new QWidget;
-    footer->setStyleSheet(u"background:%1;"_s.arg(QColor(8, 8, 8).name(QColor::HexRgb)));
+    footer->setObjectName(u"ScreenSetupFooter"_s);
+    footer->setAttribute(Qt::WA_StyledBackground);
+    footer->setStyleSheet(u"#ScreenSetupFooter{background:%1;}"_s.arg(QColor(8, 8, 8).name(QColor::HexRgb)));
     auto* layout = new QHBoxLayout(footer);
     layout->setContentsMargins(24, 12, 24, 12);
     layout->setSpacing(8);
@@ -162,7 +164,11 @@ QWidget* ScreenSetupDialog::buildScreenTab()
     m_listPane = new QWidget;
     m_listPane->setFixedWidth(240);
     m_listPane->setMinimumHeight(320);
-    m_listPane->setStyleSheet(u"background:%1;"_s.arg(QColor(8, 8, 8).name(QColor::HexRgb)));
+    // The pane's own background only: cascaded onto its buttons it would draw their icon
+    // over their text.
+    m_listPane->setObjectName(u"ScreenSetupList"_s);
+    m_listPane->setAttribute(Qt::WA_StyledBackground);
+    m_listPane->setStyleSheet(u"#ScreenSetupList{background:%1;}"_s.arg(QColor(8, 8, 8).name(QColor::HexRgb)));
     new QVBoxLayout(m_listPane);
     row->addWidget(m_listPane);
     row->addWidget(makeDivider(false));

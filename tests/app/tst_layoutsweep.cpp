@@ -49,32 +49,6 @@ bool isOverlay(const QWidget* widget)
     return widget->objectName() == u"SignInPrompt"_s;
 }
 
-// What the sweep finds that is being mended on another branch; emptied once those mends
-// are in.
-struct Known {
-    QString where;
-    QString what;
-};
-const QList<Known> kMendedElsewhere = {
-    // The Bible workspace's toolbar at 1366×768: the translation name and the boxes crowd
-    // their labels.
-    {u"Bible workspace"_s, u"'TranslationButton'"_s},
-    {u"Bible workspace"_s, u"QToolButton \"Numbers\""_s},
-    {u"Bible workspace"_s, u"QToolButton \"Verse 16\""_s},
-    {u"Bible workspace"_s, u"QToolButton \"Chapter 3\""_s},
-    {u"Bible workspace"_s, u"QToolButton \"John\""_s},
-    {u"Bible workspace"_s, u"QToolButton \"Shown\""_s},
-    // Screen Setup's subtitle is cut to one line.
-    {u"Screen Setup"_s, u"\"Assign each output"_s},
-};
-
-bool known(const QString& finding)
-{
-    return std::any_of(kMendedElsewhere.cbegin(), kMendedElsewhere.cend(), [&finding](const Known& each) {
-        return finding.contains(each.where) && finding.contains(each.what);
-    });
-}
-
 QStringList findings(QWidget* root, const QString& where)
 {
     return layoutcheck::clippedTexts(root, where) + layoutcheck::overlaps(root, where, isOverlay)
@@ -226,14 +200,9 @@ private slots:
         }
 
         // One line each: QtTest cuts a long failure message short.
-        int unexpected = 0;
-        for (const QString& finding : found) {
-            if (known(finding))
-                continue;
+        for (const QString& finding : found)
             qWarning().noquote() << finding;
-            ++unexpected;
-        }
-        QVERIFY2(unexpected == 0, qPrintable(u"%1 faults, listed above"_s.arg(unexpected)));
+        QVERIFY2(found.isEmpty(), qPrintable(u"%1 faults, listed above"_s.arg(found.size())));
     }
 
     // With a full library and a long order, the sidebar shows a handful of each, whatever
