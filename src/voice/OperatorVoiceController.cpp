@@ -263,7 +263,7 @@ void OperatorVoiceController::reportFailure(OperatorMicSession::Failure why)
 {
     switch (why) {
     case OperatorMicSession::NoWhisper:
-        emit message(tr("Voice commands need on-device Whisper, which this build doesn't include."));
+        emit message(tr("Voice commands can't run here: on-device speech recognition isn't installed."));
         break;
     case OperatorMicSession::NoModel:
         emit message(tr("Voice commands need a Whisper model. Choose one in Detection Settings."));

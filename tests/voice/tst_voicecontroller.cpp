@@ -519,7 +519,7 @@ void VoiceControllerTest::failureMessages_data()
     QTest::addColumn<OperatorMicSession::Failure>("why");
     QTest::addColumn<QString>("text");
     QTest::newRow("no whisper") << OperatorMicSession::NoWhisper
-                                << u"Voice commands need on-device Whisper, which this build doesn't include."_s;
+                                << u"Voice commands can't run here: on-device speech recognition isn't installed."_s;
     QTest::newRow("no model") << OperatorMicSession::NoModel
                               << u"Voice commands need a Whisper model. Choose one in Detection Settings."_s;
     QTest::newRow("model failed") << OperatorMicSession::ModelFailed
