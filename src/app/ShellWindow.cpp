@@ -92,8 +92,9 @@ ShellWindow::ShellWindow(QWidget* parent)
     resize(1440, 900);
     setMinimumSize(1100, 680);
 
-    // Its translations are read on a worker while the rest of the window is built.
-    m_bible = new SharedBible;
+    // Its translations are read on a worker while the rest of the window is built, with
+    // the one the Bible workspace will restore its place in.
+    m_bible = new SharedBible(BibleWorkspace::savedPlaceTranslation());
     connect(this, &QObject::destroyed, [bible = m_bible] { delete bible; });
     m_engine = new KelvaneEngine(this);
     // The tidy-up may delete a 1.6 GB file and both steps resolve paths on the disk, so they
