@@ -9,6 +9,7 @@
 
 #include "common/GuiWatchdog.h"
 #include "model/media/MediaFiles.h"
+#include "NdiStandIn.h"
 #include "output/stream/RtmpStreamOutput.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamPanelDialog.h"
@@ -44,11 +45,13 @@ using namespace Qt::StringLiterals;
 inline constexpr int kFinderWaitMs = 1000;
 inline constexpr int kShareStallMs = 1500;
 inline constexpr int kFolderScanStallMs = 400;
+inline constexpr int kRuntimeLoadMs = 400;
 
 inline const QStringList& operationNames()
 {
     static const QStringList names = {
-        u"stream dialog opens on an NDI camera"_s, u"camera switched on"_s, u"NDI source picked"_s,
+        u"stream dialog opens on an NDI camera"_s, u"first NDI camera opens while the runtime loads"_s,
+        u"camera switched on"_s, u"NDI source picked"_s,
         u"camera list opened"_s, u"deck conversion started"_s, u"tile probe on a dead share"_s,
         u"Bible text arrives"_s, u"Bible text arrives in a saved translation"_s,
         u"Bible workspace shown over slow folders"_s, u"stream stopped while the server stalls"_s,
@@ -141,6 +144,7 @@ public:
     ~Run()
     {
         bibleHeld() = false;
+        qunsetenv("NDISTANDIN_INIT_WAIT_MS");
         m_dialog.reset();
         m_window.reset();
         ryx::SharedBible::setReadHookForTest({});
@@ -191,6 +195,14 @@ public:
 
         if (name == u"stream dialog opens on an NDI camera"_s)
             return m_watchdog.measure([&] { openDialog(); }, [&] { return noted(u"CAM 1"_s); });
+        if (name == u"first NDI camera opens while the runtime loads"_s) {
+            static const ryx::test::NdiStandIn standIn;
+            qputenv("NDISTANDIN_INIT_WAIT_MS", QByteArray::number(kRuntimeLoadMs));
+            const int64_t receivers = standIn.calls("NDIlib_recv_create_v3");
+            return m_watchdog.measure([&] { openDialog(); }, [&] {
+                return noted(u"CAM 1"_s) && standIn.calls("NDIlib_recv_create_v3") > receivers;
+            });
+        }
         if (name == u"camera switched on"_s) {
             openDialog();
             auto* toggle = m_dialog->findChild<QCheckBox*>(u"streamCameraSwitch"_s);
