@@ -1,9 +1,10 @@
 #pragma once
 
 // The window's slow operations, each run on a real main window over stand-ins for what is
-// slow outside (an NDI runtime whose finder takes a second, a LibreOffice that sleeps, a
-// file test that blocks like a share that went away, a server that takes the connection
-// and answers nothing), measured by the GUI-thread watchdog. Shared by the app.guiwaits
+// slow outside (an NDI runtime whose finder takes a second and that can be slow to start, a
+// LibreOffice that sleeps, a file test that blocks like a share that went away, Bible folders
+// slow to list, a large translation, a server that takes the connection and answers
+// nothing), measured by the GUI-thread watchdog. Shared by the app.guiwaits
 // test and the gui_waits benchmark.
 #include "ShellTestSupport.h"
 

@@ -36,6 +36,7 @@ public:
     bool isOpen() const override;
     // Any thread; a replaced handler may be called once more.
     void setFrameHandler(FrameHandler handler) override;
+    bool closesOnAnyThread() const override { return true; }
 
 private:
     void receive();
