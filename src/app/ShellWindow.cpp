@@ -91,8 +91,9 @@ ShellWindow::ShellWindow(QWidget* parent)
     resize(1440, 900);
     setMinimumSize(1100, 680);
 
-    // Its translations are read on a worker while the rest of the window is built.
-    m_bible = new SharedBible;
+    // Its translations are read on a worker while the rest of the window is built, with
+    // the one the Bible workspace will restore its place in.
+    m_bible = new SharedBible(BibleWorkspace::savedPlaceTranslation());
     connect(this, &QObject::destroyed, [bible = m_bible] { delete bible; });
     m_engine = new KelvaneEngine(this);
     new ServiceScheduler(m_engine, this);

@@ -1,17 +1,20 @@
 #pragma once
 
 // The window's slow operations, each run on a real main window over stand-ins for what is
-// slow outside (an NDI runtime whose finder takes a second, a LibreOffice that sleeps, a
-// file test that blocks like a share that went away, a server that takes the connection
-// and answers nothing), measured by the GUI-thread watchdog. Shared by the app.guiwaits
+// slow outside (an NDI runtime whose finder takes a second and that can be slow to start, a
+// LibreOffice that sleeps, a file test that blocks like a share that went away, Bible folders
+// slow to list, a large translation, a server that takes the connection and answers
+// nothing), measured by the GUI-thread watchdog. Shared by the app.guiwaits
 // test and the gui_waits benchmark.
 #include "ShellTestSupport.h"
 
 #include "common/GuiWatchdog.h"
 #include "model/media/MediaFiles.h"
+#include "NdiStandIn.h"
 #include "output/stream/RtmpStreamOutput.h"
 #include "output/stream/StreamController.h"
 #include "output/stream/StreamPanelDialog.h"
+#include "scripture/bible/BibleService.h"
 #include "scripture/bible/SharedBible.h"
 #include "scripture/workspace/BibleWorkspace.h"
 #include "workspaces/mediatray/TrayFileTests.h"
@@ -24,13 +27,16 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
@@ -40,13 +46,18 @@ using namespace Qt::StringLiterals;
 
 inline constexpr int kFinderWaitMs = 1000;
 inline constexpr int kShareStallMs = 1500;
+inline constexpr int kFolderScanStallMs = 400;
+inline constexpr int kRuntimeLoadMs = 400;
 
 inline const QStringList& operationNames()
 {
     static const QStringList names = {
-        u"stream dialog opens on an NDI camera"_s, u"camera switched on"_s, u"NDI source picked"_s,
+        u"stream dialog opens on an NDI camera"_s, u"first NDI camera opens while the runtime loads"_s,
+        u"camera switched on"_s, u"NDI source picked"_s,
         u"camera list opened"_s, u"deck conversion started"_s, u"tile probe on a dead share"_s,
-        u"Bible text arrives"_s, u"stream stopped while the server stalls"_s, u"hymn pack added"_s,
+        u"Bible text arrives"_s, u"Bible text arrives in a saved translation"_s,
+        u"Bible workspace shown over slow folders"_s, u"stream stopped while the server stalls"_s,
+        u"hymn pack added"_s,
     };
     return names;
 }
@@ -78,6 +89,28 @@ inline void deadShareTest(const QString& path)
         return;
     ++heldTests();
     QThread::msleep(kShareStallMs);
+}
+
+// A translation of every book, large enough that reading it is felt: 79,200 verses.
+inline bool writeLargeTranslation(const QString& path)
+{
+    QByteArray json = "{\"books\":[";
+    for (int book = 0; book < 66; ++book) {
+        json += book ? ",{\"chapters\":[" : "{\"chapters\":[";
+        for (int chapter = 0; chapter < 30; ++chapter) {
+            json += chapter ? ",[" : "[";
+            for (int verse = 0; verse < 40; ++verse) {
+                json += verse ? ",\"" : "\"";
+                json += "Verse " + QByteArray::number(verse + 1) + " of a translation written to weigh its reading.\"";
+            }
+            json += ']';
+        }
+        json += "]}";
+    }
+    json += "]}";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
 }
 
 inline QString writeScript(const QString& path, const QByteArray& body)
@@ -114,9 +147,13 @@ public:
     ~Run()
     {
         bibleHeld() = false;
+        qunsetenv("NDISTANDIN_INIT_WAIT_MS");
         m_dialog.reset();
         m_window.reset();
         ryx::SharedBible::setReadHookForTest({});
+        ryx::BibleService::setFolderScanHookForTest({});
+        for (const QString& id : {u"web"_s, u"asv"_s})
+            QFile::remove(bibleFolder().filePath(id + u".json"_s));
         ryx::setTrayFileTestHook(nullptr);
         if (QFile pid(m_work.filePath(u"soffice.pid"_s)); pid.open(QIODevice::ReadOnly)) {
             if (const qint64 group = pid.readAll().trimmed().toLongLong(); group > 0)
@@ -130,7 +167,9 @@ public:
     {
         heldTests() = 0;
         const bool stream = name.contains(u"camera"_s) || name.startsWith(u"stream dialog"_s) || name.contains(u"NDI"_s);
-        if (name == u"Bible text arrives"_s) {
+        const bool savedTranslation = name == u"Bible text arrives in a saved translation"_s;
+        bool written = true;
+        if (name.startsWith(u"Bible text arrives"_s)) {
             // Its Bible read held until the measurement lets it go.
             bibleHeld() = true;
             ryx::SharedBible::setReadHookForTest([] {
@@ -144,11 +183,29 @@ public:
                 settings.setValue(u"stream/cameraId"_s, u"CAM 1"_s);
                 settings.setValue(u"stream/cameraEnabled"_s, name != u"camera switched on"_s);
             }
+            if (savedTranslation) {
+                // After the window's start has cleared the program's files.
+                written = writeLargeTranslation(bibleFolder().filePath(u"web.json"_s));
+                QSettings settings;
+                settings.setValue(u"bible/place/translation"_s, u"web"_s);
+                settings.setValue(u"bible/place/book"_s, u"John"_s);
+                settings.setValue(u"bible/place/chapter"_s, 3);
+            }
         });
         QSettings().setValue(u"prefs/manageMedia"_s, false);
+        if (!written)
+            return fail(u"no translation file"_s);
 
         if (name == u"stream dialog opens on an NDI camera"_s)
             return m_watchdog.measure([&] { openDialog(); }, [&] { return noted(u"CAM 1"_s); });
+        if (name == u"first NDI camera opens while the runtime loads"_s) {
+            static const ryx::test::NdiStandIn standIn;
+            qputenv("NDISTANDIN_INIT_WAIT_MS", QByteArray::number(kRuntimeLoadMs));
+            const int64_t receivers = standIn.calls("NDIlib_recv_create_v3");
+            return m_watchdog.measure([&] { openDialog(); }, [&] {
+                return noted(u"CAM 1"_s) && standIn.calls("NDIlib_recv_create_v3") > receivers;
+            });
+        }
         if (name == u"camera switched on"_s) {
             openDialog();
             auto* toggle = m_dialog->findChild<QCheckBox*>(u"streamCameraSwitch"_s);
@@ -185,6 +242,17 @@ public:
             return m_watchdog.measure([] { bibleHeld() = false; },
                                       [&] { return !workspace->findChildren<QLabel*>(u"VerseText"_s).isEmpty(); });
         }
+        if (savedTranslation) {
+            auto* workspace = m_window->findChild<ryx::BibleWorkspace*>();
+            if (!workspace || !workspace->findChildren<QLabel*>(u"VerseText"_s).isEmpty())
+                return fail(u"the Bible was there before its read"_s);
+            return m_watchdog.measure([] { bibleHeld() = false; }, [&] {
+                return workspace->bibleService().currentTranslation() == u"web"_s
+                    && !workspace->findChildren<QLabel*>(u"VerseText"_s).isEmpty();
+            });
+        }
+        if (name == u"Bible workspace shown over slow folders"_s)
+            return slowBibleFolders();
         if (name == u"stream stopped while the server stalls"_s)
             return stalledStop();
         if (name == u"hymn pack added"_s)
@@ -242,6 +310,46 @@ private:
             if (heldTests().load() > 0 && !held.isValid())
                 held.start();
             return held.isValid() && held.elapsed() > kShareStallMs;
+        });
+    }
+
+    static QDir bibleFolder() { return QDir(ryx::BibleService::bibleFolders().constFirst()); }
+
+    QToolButton* workspaceTab(const QString& caption) const
+    {
+        for (auto* tab : m_window->findChildren<QToolButton*>(u"WorkspaceTab"_s)) {
+            if (tab->text() == caption)
+                return tab;
+        }
+        return nullptr;
+    }
+
+    // A translation added to the Bible folders while the workspace was away is listed when
+    // it is shown again, however long the folders take to list.
+    qint64 slowBibleFolders()
+    {
+        auto* workspace = m_window->findChild<ryx::BibleWorkspace*>();
+        QToolButton* bible = workspaceTab(u"BIBLE"_s);
+        QToolButton* songs = workspaceTab(u"SONG"_s);
+        if (!workspace || !bible || !songs)
+            return fail(u"no Bible workspace"_s);
+        if (!ryx::test::GuiWatchdog::spinUntil([&] { return workspace->bibleService().isLoaded(); }, 30000))
+            return fail(u"the Bible was not read"_s);
+        // Shown once before, so the measure holds the folder scan and not a first layout.
+        QTest::mouseClick(bible, Qt::LeftButton);
+        QTest::mouseClick(songs, Qt::LeftButton);
+        if (workspace->isVisible())
+            return fail(u"the Bible workspace stayed"_s);
+        if (!writeLargeTranslation(bibleFolder().filePath(u"asv.json"_s)))
+            return fail(u"no translation file"_s);
+        ryx::BibleService::setFolderScanHookForTest([] { QThread::msleep(kFolderScanStallMs); });
+        auto* translations = workspace->findChild<QToolButton*>(u"TranslationButton"_s);
+        return m_watchdog.measure([&] { QTest::mouseClick(bible, Qt::LeftButton); }, [&] {
+            const QMenu* menu = translations ? translations->menu() : nullptr;
+            if (!menu)
+                return false;
+            const QList<QAction*> actions = menu->actions();
+            return std::any_of(actions.cbegin(), actions.cend(), [](const QAction* a) { return a->text() == u"ASV"_s; });
         });
     }
 

@@ -699,10 +699,11 @@ private slots:
         QVERIFY(controller.openCamera(u"CAM 3"_s));
         QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
         QVERIFY(log.failureList().isEmpty());
+        // The source left is closed off the GUI thread.
         QVERIFY(controller.openCamera(u"CAM 2"_s));
-        QCOMPARE(threadsNamed("ryx-ndi-recv"), 1);
+        QTRY_COMPARE(threadsNamed("ryx-ndi-recv"), 1);
         controller.closeCamera();
-        QCOMPARE(threadsNamed("ryx-ndi-recv"), 0);
+        QTRY_COMPARE(threadsNamed("ryx-ndi-recv"), 0);
 
         const QList<QPair<QString, QString>> audio = controller.audioSources();
         QVERIFY(std::any_of(audio.cbegin(), audio.cend(), [](const auto& a) { return a.first == u"sine"_s; }));

@@ -226,7 +226,8 @@ private slots:
         QVERIFY(input.open(u"NOBODY (Else)"_s));
         QVERIFY(input.isOpen());
         QCOMPARE(receiveThreads(), 1);
-        QCOMPARE(m_standIn->calls("NDIlib_recv_destroy"), m_standIn->calls("NDIlib_recv_create_v3") - 1);
+        // The receive thread creates its receiver.
+        QTRY_COMPARE(m_standIn->calls("NDIlib_recv_destroy"), m_standIn->calls("NDIlib_recv_create_v3") - 1);
         waitForCaptures(2);
         QCOMPARE(collector.count(), 0);
 
@@ -240,6 +241,24 @@ private slots:
         QCOMPARE(m_standIn->calls("NDIlib_recv_destroy"), m_standIn->calls("NDIlib_recv_create_v3"));
         input.close();
         QVERIFY(!input.open(QString()));
+    }
+
+    // A runtime that will not start, loaded by the receive thread, ends the input it was
+    // opened for; the next open loads it afresh.
+    void ndiRuntimeThatWillNotStart()
+    {
+        NdiVideoInput unstarted;
+        qputenv("NDISTANDIN_INIT_FAIL", "1");
+        const bool opened = unstarted.open(u"CAMERA (Front)"_s);
+        const bool ended = QTest::qWaitFor([&] { return !unstarted.isOpen(); }, 5000);
+        qunsetenv("NDISTANDIN_INIT_FAIL");
+        QVERIFY(opened);
+        QVERIFY(ended);
+        QVERIFY(unstarted.open(u"CAMERA (Front)"_s));
+        QTRY_COMPARE(m_standIn->calls("NDIlib_recv_destroy"), m_standIn->calls("NDIlib_recv_create_v3") - 1);
+        QVERIFY(unstarted.isOpen());
+        unstarted.close();
+        QCOMPARE(receiveThreads(), 0);
     }
 
     void emptyHandlerStopsDeliveries()

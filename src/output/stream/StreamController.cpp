@@ -103,6 +103,8 @@ StreamController::~StreamController()
     // Bounded by one finder wait; its answer, queued to this object, is dropped with it.
     if (m_sourceLister.joinable())
         m_sourceLister.join();
+    if (m_cameraCloser.joinable())
+        m_cameraCloser.join();
 }
 
 StreamController::Status StreamController::status() const
@@ -270,9 +272,15 @@ bool StreamController::tryVideoInput(std::unique_ptr<VideoInput> input, const QS
 void StreamController::closeCamera()
 {
     if (m_camera) {
-        m_camera->close();
         m_camera->setFrameHandler({});
-        m_camera.reset();
+        if (m_camera->closesOnAnyThread()) {
+            if (m_cameraCloser.joinable())
+                m_cameraCloser.join(); // at most one capture time-out, for switches in quick succession
+            m_cameraCloser = std::thread([camera = std::move(m_camera)] { camera->close(); });
+        } else {
+            m_camera->close();
+            m_camera.reset();
+        }
     }
     m_cameraId.clear();
     QMutexLocker lock(&m_sources->mutex);

@@ -145,6 +145,10 @@ private:
     QMediaDevices* m_mediaDevices = nullptr;
     std::thread m_sourceLister;
     std::atomic_bool m_listingSources{false};
+    // Closes a camera whose close waits for its receive thread, so a switch of source does
+    // not hold the GUI thread for a capture time-out; joined when the next one starts and
+    // when the controller goes.
+    std::thread m_cameraCloser;
 };
 
 } // namespace ryx

@@ -57,26 +57,34 @@ QList<QPair<QString, QString>> NdiVideoInput::listSources()
 
 bool NdiVideoInput::open(const QString& sourceName)
 {
-    if (m_running.load())
-        close();
-    if (sourceName.isEmpty())
+    // Also joins a receive thread that ended on its own.
+    close();
+    if (sourceName.isEmpty() || findNdiRuntimePath().isEmpty())
         return false;
-    if (!m_runtime.isLoaded())
-        m_runtime.load();
-    if (!m_runtime.isLoaded() || !m_runtime.canReceive())
-        return false;
-    m_receiver = m_runtime.createReceiver(sourceName);
-    if (!m_receiver)
-        return false;
+    // The first binding loads and initialises the runtime library, which takes a while:
+    // the receive thread does that and creates the receiver before it receives.
     m_running.store(true);
-    m_thread = std::thread([this] { receive(); });
+    m_thread = std::thread([this, name = sourceName] {
+        if (!m_runtime.isLoaded())
+            m_runtime.load();
+        if (m_runtime.isLoaded() && m_runtime.canReceive())
+            m_receiver = m_runtime.createReceiver(name);
+        if (!m_receiver) {
+            qWarning("NDI source %s could not be received: the NDI runtime did not load", qPrintable(name));
+            m_running.store(false);
+            return;
+        }
+        receive();
+    });
     nameReceiveThread(m_thread);
     return true;
 }
 
 void NdiVideoInput::close()
 {
-    if (m_running.exchange(false) && m_thread.joinable())
+    // The join also waits out a runtime still loading on the receive thread.
+    m_running.store(false);
+    if (m_thread.joinable())
         m_thread.join();
     if (m_receiver) {
         m_runtime.destroyReceiver(m_receiver);

@@ -23,6 +23,9 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual void setFrameHandler(FrameHandler handler) = 0;
+    // Whether close() and the destructor may run on another thread than the one that
+    // opened it (an input whose close waits for its own receive thread).
+    virtual bool closesOnAnyThread() const { return false; }
 };
 
 } // namespace ryx

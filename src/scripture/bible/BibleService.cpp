@@ -34,7 +34,7 @@ bool isReservedId(const QString& id)
 
 // The translation ids of the "*.json" files of one folder, with their absolute paths, in
 // the order of the directory listing.
-QList<std::pair<QString, QString>> translationFilesIn(const QString& folder)
+QList<std::pair<QString, QString>> translationFilesInFolder(const QString& folder)
 {
     QList<std::pair<QString, QString>> files;
     const QDir dir(folder);
@@ -60,6 +60,12 @@ bool liesInCache(const QString& path)
 }
 
 std::atomic_int translationReads{0};
+
+std::function<void()>& folderScanHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 
 } // namespace
 
@@ -249,7 +255,7 @@ void BibleService::loadCatalogue()
         const QString catalogue = folder + u"/translations.json"_s;
         if (QFileInfo(catalogue).isFile())
             readCatalogueFile(catalogue);
-        for (const auto& [id, path] : translationFilesIn(folder)) {
+        for (const auto& [id, path] : translationFilesInFolder(folder)) {
             if (m_files.contains(id))
                 continue;
             m_files.insert(id, path);
@@ -283,17 +289,37 @@ bool BibleService::rescanTranslations()
 {
     if (!m_loaded)
         return false;
+    return addTranslationFiles(translationFilesIn(bibleFolders()));
+}
+
+void BibleService::setFolderScanHookForTest(std::function<void()> hook)
+{
+    folderScanHook() = std::move(hook);
+}
+
+QList<std::pair<QString, QString>> BibleService::translationFilesIn(const QStringList& folders)
+{
+    if (const std::function<void()> hook = folderScanHook())
+        hook();
+    QList<std::pair<QString, QString>> files;
+    for (const QString& folder : folders) {
+        if (QFileInfo(folder).isDir())
+            files += translationFilesInFolder(folder);
+    }
+    return files;
+}
+
+bool BibleService::addTranslationFiles(const QList<std::pair<QString, QString>>& files)
+{
+    if (!m_loaded)
+        return false;
     bool added = false;
-    for (const QString& folder : bibleFolders()) {
-        if (!QFileInfo(folder).isDir())
+    for (const auto& [id, path] : files) {
+        if (m_files.contains(id) || m_online.contains(id))
             continue;
-        for (const auto& [id, path] : translationFilesIn(folder)) {
-            if (m_files.contains(id) || m_online.contains(id))
-                continue;
-            m_files.insert(id, path);
-            m_translations.append({id, labelOf(id), {}, m_attributions.value(id), false});
-            added = true;
-        }
+        m_files.insert(id, path);
+        m_translations.append({id, labelOf(id), {}, m_attributions.value(id), false});
+        added = true;
     }
     if (added)
         sortTranslations();

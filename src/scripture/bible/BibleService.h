@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 namespace ryx {
 
 // The one source of Bible text: the book table, the translations in the Bible folders and
@@ -56,6 +59,13 @@ public:
     void loadCatalogue();
     bool ensureLoaded(const QString& id);
     bool rescanTranslations();
+    // The translation files lying in `folders` as (id, path), first folder first; any
+    // thread, as it touches only the disk.
+    static QList<std::pair<QString, QString>> translationFilesIn(const QStringList& folders);
+    // Lists the files of a scan not yet known; true when any was added.
+    bool addTranslationFiles(const QList<std::pair<QString, QString>>& files);
+    // Tests: runs before each scan of the Bible folders, on the scanning thread.
+    static void setFolderScanHookForTest(std::function<void()> hook);
 
     // Translations.
     const QList<BibleTranslation>& translations() const { return m_translations; }

@@ -89,6 +89,7 @@ BibleWorkspace::BibleWorkspace(KelvaneEngine* engine, SharedBible* shared, QWidg
     : QWidget(parent)
     , engine(engine)
     , ownBible(shared ? nullptr : std::make_unique<BibleService>())
+    , sharedBible(shared)
     , bible(shared ? shared->service() : *ownBible)
 {
     registerVerseHitType();
@@ -139,12 +140,17 @@ BibleWorkspace::BibleWorkspace(KelvaneEngine* engine, SharedBible* shared, QWidg
     installEngineHooks();
     if (shared && !shared->isLoaded())
         connect(shared, &SharedBible::loaded, this, &BibleWorkspace::afterBibleLoaded);
+    if (shared)
+        connect(shared, &SharedBible::catalogueChanged, this, &BibleWorkspace::afterCatalogueChange);
 }
 
 void BibleWorkspace::afterBibleLoaded()
 {
-    afterCatalogueChange();
+    // The restore asks again for the translation it wanted while nothing was read, and
+    // switches to it with the place, so the verse grid is built once and not per step.
+    wantedTranslation.clear();
     restorePlace();
+    afterCatalogueChange();
 }
 
 BibleWorkspace::~BibleWorkspace() = default;

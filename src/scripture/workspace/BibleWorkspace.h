@@ -66,6 +66,8 @@ public:
     static void setExtrasDialogRunner(ExtrasDialogRunner runner);
     // The one set, for the other places that offer the download; empty while none is.
     static ExtrasDialogRunner currentExtrasDialogRunner();
+    // The translation of the place kept from the last run; empty when none was kept.
+    static QString savedPlaceTranslation();
 
     // The place.
     QString currentBook() const { return book; }
@@ -149,6 +151,8 @@ private:
     void rebuildTranslationMenu();
     void rebuildCompareMenu();
     void runExtrasDialog();
+    // Takes up translation files added to the Bible folders, off this thread when shared.
+    void rescanTranslations();
     void afterCatalogueChange();
     void rebuildBookMenu();
     void rebuildVerseMenu();
@@ -179,6 +183,7 @@ private:
 
     KelvaneEngine* engine = nullptr;
     std::unique_ptr<BibleService> ownBible; // null over a shared service
+    SharedBible* sharedBible = nullptr;
     BibleService& bible;
     void afterBibleLoaded();
 

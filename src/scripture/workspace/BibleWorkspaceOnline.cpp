@@ -5,6 +5,7 @@
 
 #include "panels/PlainText.h"
 
+#include "scripture/bible/SharedBible.h"
 #include "scripture/online/OnlineChapterFetch.h"
 #include "scripture/workspace/OnlineTranslationRecords.h"
 #include "services/GatewayClient.h"
@@ -112,14 +113,22 @@ void BibleWorkspace::runExtrasDialog()
         return;
     const QPointer<BibleWorkspace> self(this);
     runner(this);
-    if (self && bible.rescanTranslations())
-        afterCatalogueChange();
+    if (self)
+        rescanTranslations();
 }
 
 void BibleWorkspace::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (bible.rescanTranslations())
+    rescanTranslations();
+}
+
+void BibleWorkspace::rescanTranslations()
+{
+    // The folders may lie on a slow disk; the shared service lists them on its worker.
+    if (sharedBible)
+        sharedBible->rescanLater();
+    else if (bible.rescanTranslations())
         afterCatalogueChange();
 }
 

@@ -25,6 +25,11 @@ const QString kPlaceVerseEnd = u"bible/place/verseEnd"_s;
 
 } // namespace
 
+QString BibleWorkspace::savedPlaceTranslation()
+{
+    return QSettings().value(kPlaceTranslation).toString().toLower();
+}
+
 void BibleWorkspace::setBook(const QString& name)
 {
     if (name != book)

@@ -80,6 +80,7 @@ extern "C" {
 bool NDIlib_initialize()
 {
     count(__func__);
+    sleepMs(envInt("NDISTANDIN_INIT_WAIT_MS", 0));
     return !envOn("NDISTANDIN_INIT_FAIL");
 }
 

@@ -7,6 +7,7 @@
 // The stand-in's behaviour is chosen by environment variables, read when the entry point
 // named runs:
 //   NDISTANDIN_INIT_FAIL=1          NDIlib_initialize returns false
+//   NDISTANDIN_INIT_WAIT_MS=n       NDIlib_initialize takes n ms, as a first load of the runtime may
 //   NDISTANDIN_SEND_CREATE_FAIL=1   NDIlib_send_create returns null
 //   NDISTANDIN_SEND_BLOCK_MS=n      every video send of a sender created meanwhile takes n ms
 //   NDISTANDIN_SEND_BLOCK_FRAMES=k  ... only its first k sends do
