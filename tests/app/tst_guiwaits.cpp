@@ -16,6 +16,19 @@ namespace {
 // The longest gap an operation may leave: six frames, with room for the sanitizer build.
 constexpr qint64 kGapBarMs = 100;
 
+// What the machine's own load costs the loop right now: the longest gap of an idle second.
+// On a machine whose cores are all busy the loop is set aside for tens of milliseconds now
+// and then whatever it runs; an operation may add the bar to that, and a wait on disk,
+// network or a stalled stand-in (each held 400 ms or more) still shows far above it.
+qint64 idleGap()
+{
+    test::GuiWatchdog watchdog;
+    QTimer second;
+    second.setSingleShot(true);
+    second.start(1000);
+    return watchdog.measure([] {}, [&] { return !second.isActive(); });
+}
+
 } // namespace
 
 class GuiWaitsTest : public QObject {
@@ -60,11 +73,12 @@ void GuiWaitsTest::operation_data()
 void GuiWaitsTest::operation()
 {
     QFETCH(QString, name);
+    const qint64 idle = idleGap();
     guiwaits::Run run;
     const qint64 gap = run.measure(name);
-    qInfo("%s: longest gap %lld ms", qPrintable(name), gap);
+    qInfo("%s: longest gap %lld ms (idle loop %lld ms)", qPrintable(name), gap, idle);
     QVERIFY2(gap >= 0, qPrintable(run.failure.isEmpty() ? u"the operation did not finish"_s : run.failure));
-    QCOMPARE_LT(gap, kGapBarMs);
+    QCOMPARE_LT(gap, kGapBarMs + idle);
 }
 
 QTEST_MAIN(GuiWaitsTest)

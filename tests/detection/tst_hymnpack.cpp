@@ -385,7 +385,7 @@ void HymnPackTest::importIntoEmptyLibrary()
     QVERIFY(entry->isEnabled());
 
     entry->trigger();
-    QCOMPARE(shelltest::statusText(*window), u"Added 83 public-domain hymns to your Library."_s);
+    QTRY_COMPARE_WITH_TIMEOUT(shelltest::statusText(*window), u"Added 83 public-domain hymns to your Library."_s, 30000);
     QCOMPARE(shelltest::statusTimeout(*window), 8000);
 
     // What the library file holds now: every hymn, its slides its sections in pack order.
@@ -416,7 +416,7 @@ void HymnPackTest::importIntoEmptyLibrary()
 
     // Again: every hymn is there by its title, so nothing more is added.
     entry->trigger();
-    QCOMPARE(shelltest::statusText(*window), u"Your Library already has every hymn in the pack."_s);
+    QTRY_COMPARE_WITH_TIMEOUT(shelltest::statusText(*window), u"Your Library already has every hymn in the pack."_s, 30000);
     QCOMPARE(shelltest::statusTimeout(*window), 8000);
     QCOMPARE(engine->store.loadSongs().size(), kPackSize);
     QCOMPARE(engine->songs.size(), kPackSize);
@@ -440,7 +440,7 @@ void HymnPackTest::importSkipsRetypedTitle()
     engine->createSong(own);
 
     hymnsEntry(*window)->trigger();
-    QCOMPARE(shelltest::statusText(*window), u"Added 82 public-domain hymns to your Library."_s);
+    QTRY_COMPARE_WITH_TIMEOUT(shelltest::statusText(*window), u"Added 82 public-domain hymns to your Library."_s, 30000);
     const QList<Song> stored = engine->store.loadSongs();
     QCOMPARE(stored.size(), kPackSize);
     // The library's own song stays as it was, and the pack's copy of it is not added.

@@ -309,9 +309,9 @@ void ImportWizardTest::withoutEngineEveryLineIsSkipped()
                                              u"• Skipped cross.png — no library available"_s,
                                              u"• Skipped Easter.pro7 — no library available"_s,
                                              u"• Skipped ProPresenter — no library available"_s,
-                                             u"• Skipped bible.xml — BIBLE XML import is not built yet"_s,
-                                             u"• Skipped sermon.json — PRESENTATION import is not built yet"_s,
-                                             u"• Skipped hymn.mp3 — UNKNOWN import is not built yet"_s,
+                                             u"• Skipped bible.xml — Kelvane can't import this kind of file"_s,
+                                             u"• Skipped sermon.json — Kelvane can't import this kind of file"_s,
+                                             u"• Skipped hymn.mp3 — Kelvane can't import this kind of file"_s,
                                          }));
     QVERIFY(!button(wizard, u"backButton"_s)->isEnabled());
 }
