@@ -3618,7 +3618,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <name>ryx::OperatorMicSession</name>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy &amp; security ▸ Microphone.</source>
-            <translation>Der Zugriff aufs Mikrofon wurde verweigert. Erlaube ihn für Kelvane unter Windows-Einstellungen ▸ Datenschutz und Sicherheit ▸ Mikrofon.</translation>
+            <translation>Der Zugriff aufs Mikrofon wurde verweigert. Erlaube ihn für Kelvane unter Windows-Einstellungen ▸ Datenschutz &amp; Sicherheit ▸ Mikrofon.</translation>
         </message>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in System Settings ▸ Privacy &amp; Security ▸ Microphone.</source>
@@ -4182,91 +4182,91 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Copies imported media into the app so shows don't break when the original file is moved, deleted, or on a drive that has been unplugged. Off = reference the original file paths.</source>
-            <translation type="unfinished" />
+            <translation>Kopiert importierte Medien in Kelvane, damit nichts kaputtgeht, wenn die Originaldatei verschoben oder gelöscht wird oder auf einem abgezogenen Laufwerk liegt. Aus = auf die Originaldateien verweisen.</translation>
         </message>
         <message>
             <source>CCLI license number</source>
-            <translation type="unfinished" />
+            <translation>CCLI-Lizenznummer</translation>
         </message>
         <message>
             <source>e.g. 1234567</source>
-            <translation type="unfinished" />
+            <translation>z. B. 1234567</translation>
         </message>
         <message>
             <source>Printed small in the corner of projected lyric slides, which the CCLI licence requires. Leave empty to show nothing. Songs also carry their own CCLI number, which is a separate field on the song.</source>
-            <translation type="unfinished" />
+            <translation>Wird klein in der Ecke der projizierten Liedfolien angezeigt, wie es die CCLI-Lizenz verlangt. Leer lassen, um nichts anzuzeigen. Lieder haben außerdem ihre eigene CCLI-Nummer, ein eigenes Feld im Lied.</translation>
         </message>
         <message>
             <source>Export song usage (CSV)…</source>
-            <translation type="unfinished" />
+            <translation>Liednutzung exportieren (CSV)…</translation>
         </message>
         <message>
             <source>Every song that went live, by date, with its CCLI song number — for your CCLI usage report.</source>
-            <translation type="unfinished" />
+            <translation>Jedes Lied, das live war, nach Datum, mit seiner CCLI-Liednummer – für deinen CCLI-Nutzungsbericht.</translation>
         </message>
         <message>
             <source>Active translation:  KJV</source>
-            <translation type="unfinished" />
+            <translation>Aktive Übersetzung:  KJV</translation>
         </message>
         <message>
             <source>Available translations:</source>
-            <translation type="unfinished" />
+            <translation>Verfügbare Übersetzungen:</translation>
         </message>
         <message>
             <source>Custom translation files cannot be sideloaded. Redistributing most translations is a licensing matter, so Kelvane ships public-domain Bibles and offers licensed ones through Download translations.</source>
-            <translation type="unfinished" />
+            <translation>Eigene Übersetzungsdateien können nicht eingespielt werden. Die Weitergabe der meisten Übersetzungen ist eine Lizenzfrage, daher liefert Kelvane gemeinfreie Bibeln mit und bietet lizenzierte über „Übersetzungen herunterladen“ an.</translation>
         </message>
         <message>
             <source>Download translations…</source>
-            <translation type="unfinished" />
+            <translation>Übersetzungen herunterladen…</translation>
         </message>
         <message>
             <source>Shortcuts are listed beside their entries in the menu bar.</source>
-            <translation type="unfinished" />
+            <translation>Die Tastenkürzel stehen in der Menüleiste neben ihren Einträgen.</translation>
         </message>
         <message>
             <source>Read from the menu bar, so this list is whatever the app actually binds.</source>
-            <translation type="unfinished" />
+            <translation>Aus der Menüleiste gelesen – diese Liste zeigt also genau die Kürzel, die wirklich gelten.</translation>
         </message>
         <message>
             <source>No shortcuts are bound.</source>
-            <translation type="unfinished" />
+            <translation>Keine Tastenkürzel belegt.</translation>
         </message>
         <message>
             <source>Send the audience output as an NDI stream over the local network.</source>
-            <translation type="unfinished" />
+            <translation>Die Saalausgabe als NDI-Stream über das lokale Netzwerk senden.</translation>
         </message>
         <message>
             <source>NDI runtime ready</source>
-            <translation type="unfinished" />
+            <translation>NDI-Laufzeit bereit</translation>
         </message>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI SDK NICHT INSTALLIERT</translation>
         </message>
         <message>
             <source>Kelvane sends through the NDI runtime that the free NDI Tools install. Download NDI Tools for %1 from the NDI web site, run the installer, then quit and relaunch Kelvane. The NDI badge in the top bar lights up once the runtime is found.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane sendet über die NDI-Laufzeit, die mit den kostenlosen NDI Tools installiert wird. Lade die NDI Tools für %1 von der NDI-Website herunter, führe den Installer aus, beende Kelvane und starte es neu. Das NDI-Symbol oben leuchtet, sobald die Laufzeit gefunden wurde.</translation>
         </message>
         <message>
             <source>Install NDI runtime…</source>
-            <translation type="unfinished" />
+            <translation>NDI-Laufzeit installieren…</translation>
         </message>
         <message>
             <source>Local interfaces (for remote operator tablets)</source>
-            <translation type="unfinished" />
+            <translation>Lokale Netzwerkadressen (für Tablets zur Fernbedienung)</translation>
         </message>
         <message>
             <source>A remote-operator app can reach the dashboard at one of these addresses.</source>
-            <translation type="unfinished" />
+            <translation>Eine Fernbedienungs-App erreicht das Dashboard unter einer dieser Adressen.</translation>
         </message>
         <message>
             <source>Current version:  %1</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Version:  %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Nach Updates suchen…</translation>
         </message>
     </context>
     <context>
@@ -4280,2051 +4280,2053 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <name>ryx::ProgramTile</name>
         <message>
             <source>(empty)</source>
-            <translation type="unfinished" />
+            <translation>(leer)</translation>
         </message>
         <message>
             <source>PROGRAM</source>
-            <translation type="unfinished" />
+            <translation>PROGRAMM</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>BEREIT</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>LIVE</translation>
         </message>
     </context>
     <context>
         <name>ryx::PropOverlayEditorDialog</name>
         <message>
             <source>Logo / Watermark</source>
-            <translation type="unfinished" />
+            <translation>Logo / Wasserzeichen</translation>
         </message>
         <message>
             <source>LOGO / WATERMARK</source>
-            <translation type="unfinished" />
+            <translation>LOGO / WASSERZEICHEN</translation>
         </message>
         <message>
             <source>Show on output</source>
-            <translation type="unfinished" />
+            <translation>Auf der Ausgabe zeigen</translation>
         </message>
         <message>
             <source>No image selected</source>
-            <translation type="unfinished" />
+            <translation>Kein Bild gewählt</translation>
         </message>
         <message>
             <source>Choose Image…</source>
-            <translation type="unfinished" />
+            <translation>Bild wählen…</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Position</translation>
         </message>
         <message>
             <source>Top Left</source>
-            <translation type="unfinished" />
+            <translation>Oben links</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>Oben rechts</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>Unten links</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>Unten rechts</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Mitte</translation>
         </message>
         <message>
             <source>Size</source>
-            <translation type="unfinished" />
+            <translation>Größe</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Deckkraft</translation>
         </message>
         <message>
             <source>Margin</source>
-            <translation type="unfinished" />
+            <translation>Rand</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Fertig</translation>
         </message>
         <message>
             <source>Choose Logo Image</source>
-            <translation type="unfinished" />
+            <translation>Logo-Bild wählen</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Bilder (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
         </message>
     </context>
     <context>
         <name>ryx::QuickScreensDialog</name>
         <message>
             <source>Quick Screen</source>
-            <translation type="unfinished" />
+            <translation>Schnellnachricht</translation>
         </message>
         <message>
             <source>QUICK SCREEN</source>
-            <translation type="unfinished" />
+            <translation>SCHNELLNACHRICHT</translation>
         </message>
         <message>
             <source>Text to push</source>
-            <translation type="unfinished" />
+            <translation>Anzuzeigender Text</translation>
         </message>
         <message>
             <source>Route</source>
-            <translation type="unfinished" />
+            <translation>Ziel</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Saal</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Bühne</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Alle</translation>
         </message>
         <message>
             <source>RECENT</source>
-            <translation type="unfinished" />
+            <translation>ZULETZT</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Leeren</translation>
         </message>
         <message>
             <source>Type a message above to start a recent shelf.</source>
-            <translation type="unfinished" />
+            <translation>Gib oben eine Nachricht ein, dann erscheint sie hier unter „Zuletzt“.</translation>
         </message>
         <message>
             <source>Clear screen</source>
-            <translation type="unfinished" />
+            <translation>Bildschirm leeren</translation>
         </message>
         <message>
             <source>Push to %1</source>
-            <translation type="unfinished" />
+            <translation>An %1 senden</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReadingPlansDialog</name>
         <message>
             <source>Reading Plans</source>
-            <translation type="unfinished" />
+            <translation>Bibellesepläne</translation>
         </message>
         <message>
             <source>READING PLANS</source>
-            <translation type="unfinished" />
+            <translation>BIBELLESEPLÄNE</translation>
         </message>
         <message>
             <source>Bible in a Year</source>
-            <translation type="unfinished" />
+            <translation>Bibel in einem Jahr</translation>
         </message>
         <message>
             <source>Genesis &amp; Matthew</source>
-            <translation type="unfinished" />
+            <translation>Genesis &amp; Matthäus</translation>
         </message>
         <message>
             <source>Psalms &amp; Proverbs (30-day)</source>
-            <translation type="unfinished" />
+            <translation>Psalmen &amp; Sprüche (30 Tage)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>TODAY · DAY %1</source>
-            <translation type="unfinished" />
+            <translation>HEUTE · TAG %1</translation>
         </message>
         <message>
             <source>Add cue</source>
-            <translation type="unfinished" />
+            <translation>Cue hinzufügen</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>Nicht in dieser Übersetzung</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Hinzugefügt ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReferenceScannerDialog</name>
         <message>
             <source>Reference Scanner</source>
-            <translation type="unfinished" />
+            <translation>Bibelstellen-Scanner</translation>
         </message>
         <message>
             <source>REFERENCE SCANNER</source>
-            <translation type="unfinished" />
+            <translation>BIBELSTELLEN-SCANNER</translation>
         </message>
         <message>
             <source>Pick a bulletin image, or skip straight to pasting its text.</source>
-            <translation type="unfinished" />
+            <translation>Wähle ein Bild des Gemeindeblatts oder füge gleich seinen Text ein.</translation>
         </message>
         <message>
             <source>RECOGNIZED TEXT</source>
-            <translation type="unfinished" />
+            <translation>ERKANNTER TEXT</translation>
         </message>
         <message>
             <source>Paste or type the bulletin text — references are detected as you edit. (OCR auto-fills this once a scanner backend is installed.)</source>
-            <translation type="unfinished" />
+            <translation>Füge den Text des Gemeindeblatts ein oder tippe ihn – Bibelstellen werden beim Bearbeiten erkannt. (Mit installierter Texterkennung wird das Feld automatisch gefüllt.)</translation>
         </message>
         <message>
             <source>0 REFS DETECTED</source>
-            <translation type="unfinished" />
+            <translation>0 BIBELSTELLEN ERKANNT</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Bilder (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
             <source>%1 REF%2 DETECTED</source>
-            <translation type="unfinished" />
+            <translation>%1 REF%2 ERKANNT</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Hinzugefügt ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReflowEditorDialog</name>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Umbrechen</translation>
         </message>
         <message>
             <source>REFLOW</source>
-            <translation type="unfinished" />
+            <translation>UMBRECHEN</translation>
         </message>
         <message>
             <source>(no live cue)</source>
-            <translation type="unfinished" />
+            <translation>(kein Cue live)</translation>
         </message>
         <message>
             <source>Add section</source>
-            <translation type="unfinished" />
+            <translation>Teil hinzufügen</translation>
         </message>
         <message>
             <source>Edits save as you type</source>
-            <translation type="unfinished" />
+            <translation>Änderungen werden beim Tippen gespeichert</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Fertig</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Name des Teils</translation>
         </message>
         <message>
             <source>Delete this section</source>
-            <translation type="unfinished" />
+            <translation>Diesen Teil löschen</translation>
         </message>
         <message>
             <source>untitled</source>
-            <translation type="unfinished" />
+            <translation>ohne Titel</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change, with your edits kept.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Lied wurde an anderer Stelle geändert, während „Umbrechen“ offen war. Die Teile unten zeigen jetzt diese Änderung, deine Änderungen bleiben erhalten.</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change; your edit of %1 gave way to it.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Lied wurde an anderer Stelle geändert, während „Umbrechen“ offen war. Die Teile unten zeigen jetzt diese Änderung; deine Änderung an %1 wurde dadurch ersetzt.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteAccessStore</name>
         <message>
             <source>This phone isn’t allowed yet — approve it on the computer.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Handy ist noch nicht zugelassen – bestätige es am Computer.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteApprovalBanner</name>
         <message>
             <source>PHONE REMOTE</source>
-            <translation type="unfinished" />
+            <translation>HANDY-FERNBEDIENUNG</translation>
         </message>
         <message>
             <source>Allow ‘%1’ to control Kelvane?</source>
-            <translation type="unfinished" />
+            <translation>Darf „%1“ Kelvane steuern?</translation>
         </message>
         <message>
             <source>Until you answer, it can’t see or change anything.</source>
-            <translation type="unfinished" />
+            <translation>Bis du antwortest, kann es nichts sehen und nichts ändern.</translation>
         </message>
         <message>
             <source>Deny</source>
-            <translation type="unfinished" />
+            <translation>Ablehnen</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Erlauben</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemotePhonesPanel</name>
         <message>
             <source>Phone remote</source>
-            <translation type="unfinished" />
+            <translation>Handy-Fernbedienung</translation>
         </message>
         <message>
             <source>Let phones connect (Kelvane Remote)</source>
-            <translation type="unfinished" />
+            <translation>Handys verbinden lassen (Kelvane Remote)</translation>
         </message>
         <message>
             <source>Off closes every phone’s connection.</source>
-            <translation type="unfinished" />
+            <translation>Aus trennt die Verbindung aller Handys.</translation>
         </message>
         <message>
             <source>Approve new phones automatically</source>
-            <translation type="unfinished" />
+            <translation>Neue Handys automatisch zulassen</translation>
         </message>
         <message>
             <source>Any phone on this network could then control Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>Dann könnte jedes Handy in diesem Netzwerk Kelvane steuern.</translation>
         </message>
         <message>
             <source>A phone is recognised by the key this computer gave it — if it loses the key, it asks again.</source>
-            <translation type="unfinished" />
+            <translation>Ein Handy wird am Schlüssel erkannt, den dieser Computer ihm gegeben hat – verliert es den Schlüssel, fragt es erneut.</translation>
         </message>
         <message>
             <source>Approved phones</source>
-            <translation type="unfinished" />
+            <translation>Zugelassene Handys</translation>
         </message>
         <message>
             <source>No phones approved yet.</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Handys zugelassen.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Entfernen</translation>
         </message>
         <message>
             <source>Turned away this session</source>
-            <translation type="unfinished" />
+            <translation>In dieser Sitzung abgewiesen</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Erlauben</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxDocumentIO</name>
         <message>
             <source>Current Service</source>
-            <translation type="unfinished" />
+            <translation>Aktueller Gottesdienst</translation>
         </message>
         <message>
             <source>The running order at backup time</source>
-            <translation type="unfinished" />
+            <translation>Der Ablauf zum Zeitpunkt der Sicherung</translation>
         </message>
         <message>
             <source>Backed up %1 · %2 · %3 to Documents › Kelvane</source>
-            <translation type="unfinished" />
+            <translation>%1 · %2 · %3 unter Dokumente › Kelvane gesichert</translation>
         </message>
         <message>
             <source>song</source>
-            <translation type="unfinished" />
+            <translation>Lied</translation>
         </message>
         <message>
             <source>theme</source>
-            <translation type="unfinished" />
+            <translation>Design</translation>
         </message>
         <message>
             <source>service</source>
-            <translation type="unfinished" />
+            <translation>Gottesdienst</translation>
         </message>
         <message>
             <source> — %1 couldn't be written</source>
-            <translation type="unfinished" />
+            <translation> – %1 konnte nicht geschrieben werden</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxPackage</name>
         <message>
             <source>couldn't create a temporary folder</source>
-            <translation type="unfinished" />
+            <translation>ein temporärer Ordner konnte nicht angelegt werden</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation type="unfinished" />
+            <translation>  ERWEITERT – DARSTELLUNG · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation type="unfinished" />
+            <translation>DARSTELLUNG</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
-            <translation type="unfinished" />
+            <translation>Ohne Grafikkarte zeichnen</translation>
         </message>
         <message>
             <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when Kelvane restarts.</source>
-            <translation type="unfinished" />
+            <translation>Langsamer, behebt aber eine schwarze, zerrissene oder flackernde Ausgabe auf einem Rechner mit unzuverlässigem Grafiktreiber. Wird nach einem Neustart von Kelvane wirksam.</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Run the NDI install step, then relaunch Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>NDI SDK nicht installiert. Führe den NDI-Installationsschritt aus und starte Kelvane neu.</translation>
         </message>
         <message>
             <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen's name, stage screens included.</source>
-            <translation type="unfinished" />
+            <translation>Jeder Bildschirm kann als NDI-Quelle gesendet werden: links auswählen, sein Ziel anklicken und NDI wählen. Gesendet wird unter dem Namen des Bildschirms, auch bei Bühnenbildschirmen.</translation>
         </message>
         <message>
             <source>Overlay source with transparency</source>
-            <translation type="unfinished" />
+            <translation>Overlay-Quelle mit Transparenz</translation>
         </message>
         <message>
             <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as "%1".</source>
-            <translation type="unfinished" />
+            <translation>Nur Bauchbinden und Logo auf transparentem Hintergrund, für vMix, OBS, ATEM oder TriCaster. Erscheint als „%1“.</translation>
         </message>
         <message>
             <source>OUTPUT ROUTING</source>
-            <translation type="unfinished" />
+            <translation>AUDIO-ZUORDNUNG</translation>
         </message>
         <message>
             <source>Congregation speakers — media and video audio.</source>
-            <translation type="unfinished" />
+            <translation>Lautsprecher im Saal – Ton von Medien und Videos.</translation>
         </message>
         <message>
             <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-            <translation type="unfinished" />
+            <translation>Bühnenmonitor / In-Ear. Derselbe Cue, eigenes Gerät.</translation>
         </message>
         <message>
             <source>Spatial Audio</source>
-            <translation type="unfinished" />
+            <translation>Raumklang</translation>
         </message>
         <message>
             <source>HRTF-rendered positioning, through the binaural device.</source>
-            <translation type="unfinished" />
+            <translation>Räumliche Positionierung (HRTF) über das binaurale Gerät.</translation>
         </message>
         <message>
             <source>Operator headphones — spatial preview.</source>
-            <translation type="unfinished" />
+            <translation>Kopfhörer der Technik – räumliche Vorschau.</translation>
         </message>
         <message>
             <source>Spatial audio plays only on the computer's default sound output, so these headphones stay silent. To hear it, make them the default output in the system's sound settings.</source>
-            <translation type="unfinished" />
+            <translation>Raumklang läuft nur über die Standard-Tonausgabe des Computers, daher bleiben diese Kopfhörer stumm. Um ihn zu hören, mach sie in den Toneinstellungen des Systems zur Standardausgabe.</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>DOLMETSCHEN</translation>
         </message>
         <message>
             <source>Routing only — no interpreter feed is captured yet, on either platform.</source>
-            <translation type="unfinished" />
+            <translation>Nur Zuordnung – ein Dolmetscher-Signal wird noch nicht aufgenommen, auf keinem System.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>Systemstandard</translation>
         </message>
         <message>
             <source>Assigned device not connected</source>
-            <translation type="unfinished" />
+            <translation>Zugewiesenes Gerät nicht verbunden</translation>
         </message>
         <message>
             <source>No device</source>
-            <translation type="unfinished" />
+            <translation>Kein Gerät</translation>
         </message>
         <message>
             <source>Where this voice sits around the listener.</source>
-            <translation type="unfinished" />
+            <translation>Wo diese Stimme um die Zuhörenden herum klingt.</translation>
         </message>
         <message>
             <source>Language code (es, fr, yo…)</source>
-            <translation type="unfinished" />
+            <translation>Sprachcode (es, fr, yo…)</translation>
         </message>
         <message>
             <source>Add language</source>
-            <translation type="unfinished" />
+            <translation>Sprache hinzufügen</translation>
         </message>
         <message>
             <source>Use a short language code, such as es, fr or yo.</source>
-            <translation type="unfinished" />
+            <translation>Verwende einen kurzen Sprachcode, etwa es, fr oder yo.</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>LIVE</translation>
         </message>
         <message>
             <source>SDI</source>
-            <translation type="unfinished" />
+            <translation>SDI</translation>
         </message>
         <message>
             <source>UNASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>NICHT ZUGEORDNET</translation>
         </message>
         <message>
             <source>Rename…</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen…</translation>
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation type="unfinished" />
+            <translation>Zur Rolle %1 hinzufügen: ein neuer Bildschirm mit eigenem Inhalt oder ein weiteres Ziel für den vorhandenen Bildschirm.</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
-            <translation type="unfinished" />
+            <translation>Neuer Bildschirm – eigene Ebenen und eigenes Design</translation>
         </message>
         <message>
             <source>Another output — same content, second destination</source>
-            <translation type="unfinished" />
+            <translation>Weitere Ausgabe – gleicher Inhalt, zweites Ziel</translation>
         </message>
         <message>
             <source>Removed “%1”</source>
-            <translation type="unfinished" />
+            <translation>„%1“ entfernt</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Zurücksetzen</translation>
         </message>
         <message>
             <source>COLOR ADJUSTMENTS</source>
-            <translation type="unfinished" />
+            <translation>FARBKORREKTUR</translation>
         </message>
         <message>
             <source>Reset brightness, saturation, and contrast to identity.</source>
-            <translation type="unfinished" />
+            <translation>Helligkeit, Sättigung und Kontrast auf neutral zurücksetzen.</translation>
         </message>
         <message>
             <source>Corner-pin keystone correction</source>
-            <translation type="unfinished" />
+            <translation>Trapezkorrektur über die Ecken</translation>
         </message>
         <message>
             <source>Drag the four corner handles to keystone-correct the projected image. Hold %1 while dragging for fine adjustment.</source>
-            <translation type="unfinished" />
+            <translation>Zieh die vier Eckpunkte, um das projizierte Bild zu entzerren. Halte beim Ziehen %1 gedrückt, um fein einzustellen.</translation>
         </message>
         <message>
             <source>Click to choose where this screen goes</source>
-            <translation type="unfinished" />
+            <translation>Klicke, um zu wählen, wohin dieser Bildschirm geht</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Bühne</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Saal</translation>
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation type="unfinished" />
+            <translation>Wähle einen zweiten Bildschirm für %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
-            <translation type="unfinished" />
+            <translation>TEILBILD</translation>
         </message>
         <message>
             <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-            <translation type="unfinished" />
+            <translation>%1 Teilbilder – dieser Bildschirm ist Teil 1 von %1. Die Reihenfolge folgt der Bildschirmliste.</translation>
         </message>
         <message>
             <source>Axis</source>
-            <translation type="unfinished" />
+            <translation>Achse</translation>
         </message>
         <message>
             <source>HORIZONTAL</source>
-            <translation type="unfinished" />
+            <translation>HORIZONTAL</translation>
         </message>
         <message>
             <source>VERTICAL</source>
-            <translation type="unfinished" />
+            <translation>VERTIKAL</translation>
         </message>
         <message>
             <source>Screen Color</source>
-            <translation type="unfinished" />
+            <translation>Bildschirmfarbe</translation>
         </message>
         <message>
             <source>Not in use — nothing opens</source>
-            <translation type="unfinished" />
+            <translation>Nicht verwendet – nichts öffnet sich</translation>
         </message>
         <message>
             <source>Windowed — a window on this PC</source>
-            <translation type="unfinished" />
+            <translation>Im Fenster – ein Fenster auf diesem PC</translation>
         </message>
         <message>
             <source>NDI — send over the network</source>
-            <translation type="unfinished" />
+            <translation>NDI – über das Netzwerk senden</translation>
         </message>
         <message>
             <source>TRANSPARENCY</source>
-            <translation type="unfinished" />
+            <translation>TRANSPARENZ</translation>
         </message>
         <message>
             <source>An ordinary feed draws on black, which a switcher cannot key. Sent with transparency, whatever this screen's Look does not draw comes through clear, so the switcher lays it over camera.</source>
-            <translation type="unfinished" />
+            <translation>Ein normales Signal wird auf Schwarz gezeichnet, das ein Bildmischer nicht freistellen kann. Mit Transparenz gesendet, bleibt alles durchsichtig, was der Look dieses Bildschirms nicht zeichnet – so legt der Mischer es über das Kamerabild.</translation>
         </message>
         <message>
             <source>Off — draw on black</source>
-            <translation type="unfinished" />
+            <translation>Aus – auf Schwarz zeichnen</translation>
         </message>
         <message>
             <source>Straight</source>
-            <translation type="unfinished" />
+            <translation>Straight</translation>
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation type="unfinished" />
+            <translation>Premultiplied</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation type="unfinished" />
+            <translation>Die meisten NDI-Empfänger erwarten „Straight“. Wähle „Premultiplied“ nur, wenn deiner es verlangt – sonst werden weiche Kanten zu dunkel freigestellt.</translation>
         </message>
         <message>
             <source>Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Bühnen-Layout</translation>
         </message>
         <message>
             <source>Follow the live layout</source>
-            <translation type="unfinished" />
+            <translation>Dem Live-Layout folgen</translation>
         </message>
         <message>
             <source>Leave this following the live layout unless this screen needs its own.</source>
-            <translation type="unfinished" />
+            <translation>Lass das auf „Dem Live-Layout folgen“, es sei denn, dieser Bildschirm braucht ein eigenes.</translation>
         </message>
         <message>
             <source>Hardware</source>
-            <translation type="unfinished" />
+            <translation>Hardware</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Farbe</translation>
         </message>
         <message>
             <source>Corner Pin</source>
-            <translation type="unfinished" />
+            <translation>Eckpunkte</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Ebenen</translation>
         </message>
         <message>
             <source>Stage Theme</source>
-            <translation type="unfinished" />
+            <translation>Bühnen-Design</translation>
         </message>
         <message>
             <source>STAGE THEME</source>
-            <translation type="unfinished" />
+            <translation>BÜHNEN-DESIGN</translation>
         </message>
         <message>
             <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-            <translation type="unfinished" />
+            <translation>Design für diese Bühnenausgabe ersetzen. Nützlich, wenn der Monitor für die Sprechenden größere Schrift, ein einfacheres Layout oder andere Farben braucht als der Saal.</translation>
         </message>
         <message>
             <source>DISPLAY MODE</source>
-            <translation type="unfinished" />
+            <translation>ANZEIGEMODUS</translation>
         </message>
         <message>
             <source>Recommended for multi-display rigs.</source>
-            <translation type="unfinished" />
+            <translation>Empfohlen bei mehreren Bildschirmen.</translation>
         </message>
         <message>
             <source>Remove this output</source>
-            <translation type="unfinished" />
+            <translation>Diese Ausgabe entfernen</translation>
         </message>
         <message>
             <source>Screen Setup</source>
-            <translation type="unfinished" />
+            <translation>Bildschirm-Einrichtung</translation>
         </message>
         <message>
             <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-            <translation type="unfinished" />
+            <translation>Ordne jede Ausgabe einem Bildschirm zu oder lass sie frei, um sie im Fenster laufen zu lassen.</translation>
         </message>
         <message>
             <source>Identify: Screens</source>
-            <translation type="unfinished" />
+            <translation>Erkennen: Bildschirme</translation>
         </message>
         <message>
             <source>Flash a number on each connected display.</source>
-            <translation type="unfinished" />
+            <translation>Auf jedem angeschlossenen Bildschirm kurz eine Nummer zeigen.</translation>
         </message>
         <message>
             <source>Identify: Outputs</source>
-            <translation type="unfinished" />
+            <translation>Erkennen: Ausgaben</translation>
         </message>
         <message>
             <source>Flash each assigned output's role on its display.</source>
-            <translation type="unfinished" />
+            <translation>Auf jedem Bildschirm kurz die Rolle seiner Ausgabe zeigen.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Fertig</translation>
         </message>
         <message>
             <source>No %1 screens.</source>
-            <translation type="unfinished" />
+            <translation>Keine Bildschirme für %1.</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>DIAGNOSE</translation>
         </message>
         <message>
             <source>Test Patterns…</source>
-            <translation type="unfinished" />
+            <translation>Testbilder…</translation>
         </message>
         <message>
             <source>Flashes a test pattern on the selected output's assigned display.</source>
-            <translation type="unfinished" />
+            <translation>Zeigt ein Testbild auf dem Bildschirm der gewählten Ausgabe.</translation>
         </message>
         <message>
             <source>Turn every %1 output on or off</source>
-            <translation type="unfinished" />
+            <translation>Alle Ausgaben für %1 ein- oder ausschalten</translation>
         </message>
         <message>
             <source>Turned every %1 output on</source>
-            <translation type="unfinished" />
+            <translation>Alle Ausgaben für %1 eingeschaltet</translation>
         </message>
         <message>
             <source>Turned every %1 output off</source>
-            <translation type="unfinished" />
+            <translation>Alle Ausgaben für %1 ausgeschaltet</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig</translation>
         </message>
         <message>
             <source>Mirror %1</source>
-            <translation type="unfinished" />
+            <translation>%1 spiegeln</translation>
         </message>
         <message>
             <source>%1  ·  not connected</source>
-            <translation type="unfinished" />
+            <translation>%1  ·  nicht verbunden</translation>
         </message>
         <message>
             <source>Remove this mirror</source>
-            <translation type="unfinished" />
+            <translation>Diese Spiegelung entfernen</translation>
         </message>
         <message>
             <source>No other display is connected.</source>
-            <translation type="unfinished" />
+            <translation>Kein weiterer Bildschirm angeschlossen.</translation>
         </message>
         <message>
             <source>LAYER VISIBILITY</source>
-            <translation type="unfinished" />
+            <translation>SICHTBARE EBENEN</translation>
         </message>
         <message>
             <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-            <translation type="unfinished" />
+            <translation>Ebenen auf dieser Ausgabe ausblenden, ohne den Rest zu verändern. Typisch für die Bühnenanzeige: Medien und Bibel ausblenden, damit die Sprechenden klaren Liedtext auf schwarzem Grund sehen, während der Saal das ganze Bild zeigt.</translation>
         </message>
         <message>
             <source>Mirror program as backdrop</source>
-            <translation type="unfinished" />
+            <translation>Programm als Hintergrund spiegeln</translation>
         </message>
         <message>
             <source>When on, the audience output's slide renders behind the stage layout so musicians can see what's live without turning around.</source>
-            <translation type="unfinished" />
+            <translation>Ist das an, erscheint die Folie der Saalausgabe hinter dem Bühnen-Layout, damit die Musiker sehen, was live ist, ohne sich umzudrehen.</translation>
         </message>
         <message>
             <source>This screen is no longer configured.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Bildschirm ist nicht mehr eingerichtet.</translation>
         </message>
         <message>
             <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation type="unfinished" />
+            <translation>Steuert einen weiteren Bildschirm für %1. Gleicher Inhalt wie der Hauptbildschirm.</translation>
         </message>
         <message>
             <source>%1 — not connected</source>
-            <translation type="unfinished" />
+            <translation>%1 – nicht verbunden</translation>
         </message>
         <message>
             <source>LED WALL</source>
-            <translation type="unfinished" />
+            <translation>LED-WAND</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
-            <translation type="unfinished" />
+            <translation>Teil %1 von %2, aufgeteilt in der Reihenfolge der Bildschirmliste. Um die Reihenfolge zu ändern, Bildschirme entfernen und neu hinzufügen.</translation>
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation type="unfinished" />
+            <translation>Alle Ausgaben für %1 %2</translation>
         </message>
         <message>
             <source>off</source>
-            <translation type="unfinished" />
+            <translation>ausschalten</translation>
         </message>
         <message>
             <source>on</source>
-            <translation type="unfinished" />
+            <translation>einschalten</translation>
         </message>
         <message>
             <source>Every connected display is already assigned to this role.</source>
-            <translation type="unfinished" />
+            <translation>Alle angeschlossenen Bildschirme sind dieser Rolle schon zugeordnet.</translation>
         </message>
         <message>
             <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation type="unfinished" />
+            <translation>Weiteren Bildschirm für %1 hinzufügen – zeigt den Hauptinhalt der Rolle auf einem zweiten Bildschirm.</translation>
         </message>
         <message>
             <source>DISABLED</source>
-            <translation type="unfinished" />
+            <translation>DEAKTIVIERT</translation>
         </message>
         <message>
             <source>ASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>ZUGEORDNET</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Bildschirm</translation>
         </message>
         <message>
             <source>Windowed</source>
-            <translation type="unfinished" />
+            <translation>Im Fenster</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScriptureStudyDialog</name>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Bibelstudium</translation>
         </message>
         <message>
             <source>Cross-references: openbible.info (Treasury of Scripture Knowledge), CC-BY.</source>
-            <translation type="unfinished" />
+            <translation>Querverweise: openbible.info (Treasury of Scripture Knowledge), CC-BY.</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>STUDY</source>
-            <translation type="unfinished" />
+            <translation>STUDIUM</translation>
         </message>
         <message>
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Vergleichen</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Anzeigen</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>ÜBERSETZUNGEN</translation>
         </message>
         <message>
             <source>ONLINE</source>
-            <translation type="unfinished" />
+            <translation>ONLINE</translation>
         </message>
         <message>
             <source>CROSS-REFERENCES  (%1)</source>
-            <translation type="unfinished" />
+            <translation>QUERVERWEISE  (%1)</translation>
         </message>
         <message>
             <source>Display %1 live</source>
-            <translation type="unfinished" />
+            <translation>%1 live zeigen</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>Nicht in dieser Übersetzung</translation>
         </message>
         <message>
             <source>Loading…</source>
-            <translation type="unfinished" />
+            <translation>Wird geladen…</translation>
         </message>
     </context>
     <context>
         <name>ryx::SetlistSuggesterDialog</name>
         <message>
             <source>Suggest Setlist</source>
-            <translation type="unfinished" />
+            <translation>Liedauswahl vorschlagen</translation>
         </message>
         <message>
             <source>BRIEF</source>
-            <translation type="unfinished" />
+            <translation>VORGABE</translation>
         </message>
         <message>
             <source>From recent transcript</source>
-            <translation type="unfinished" />
+            <translation>Aus der letzten Mitschrift</translation>
         </message>
         <message>
             <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation type="unfinished" />
+            <translation>Bibeltext der Predigt, Thema oder gewichtete Stichwörter. Bewertet werden Schlagwörter, Titel und Textzeilen der Bibliothek.</translation>
         </message>
         <message>
             <source>SUGGESTIONS</source>
-            <translation type="unfinished" />
+            <translation>VORSCHLÄGE</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Vorschläge – gib eine Vorgabe ein und tippe auf „Vorschlagen“.</translation>
         </message>
     </context>
     <context>
         <name>ryx::ShellWindow</name>
         <message>
             <source>Heard scripture: %1</source>
-            <translation type="unfinished" />
+            <translation>Bibelstelle gehört: %1</translation>
         </message>
         <message>
             <source>Detection: FOLLOW — it will change the screens again</source>
-            <translation type="unfinished" />
+            <translation>Erkennung: FOLGEN – sie ändert die Bildschirme wieder</translation>
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>
-            <translation type="unfinished" />
+            <translation>Erkennung: VORSCHLAGEN – sie schlägt nur vor, was sie hört</translation>
         </message>
         <message>
             <source>Detection: HOLD — still listening, screens are yours</source>
-            <translation type="unfinished" />
+            <translation>Erkennung: HALTEN – hört weiter zu, die Bildschirme gehören dir</translation>
         </message>
         <message>
             <source>Detection microphone back — listening again</source>
-            <translation type="unfinished" />
+            <translation>Mikrofon der Erkennung wieder da – hört wieder zu</translation>
         </message>
         <message>
             <source>%1 is in your Library — added to the plan, not taken live.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist in deiner Bibliothek – zum Plan hinzugefügt, nicht live geschaltet.</translation>
         </message>
         <message>
             <source>Sounds like %1. It isn't in your Library — import it from SongSelect under your CCLI licence.</source>
-            <translation type="unfinished" />
+            <translation>Klingt nach %1. Es ist nicht in deiner Bibliothek – importiere es mit deiner CCLI-Lizenz aus SongSelect.</translation>
         </message>
         <message>
             <source>This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model.</source>
-            <translation type="unfinished" />
+            <translation>Dieser PC kam mit Large v3 Turbo nicht mit, daher hat Kelvane auf das schnellere Modell gewechselt.</translation>
         </message>
         <message>
             <source>%1 is not in this translation.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist nicht in dieser Übersetzung.</translation>
         </message>
         <message>
             <source>%1 is live.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist live.</translation>
         </message>
         <message>
             <source>No speech model is set. Choose one in Detection Settings to start listening.</source>
-            <translation type="unfinished" />
+            <translation>Kein Sprachmodell festgelegt. Wähle eins in den Erkennungseinstellungen, damit zugehört wird.</translation>
         </message>
         <message>
             <source>&amp;File</source>
-            <translation type="unfinished" />
+            <translation>&amp;Datei</translation>
         </message>
         <message>
             <source>New Service</source>
-            <translation type="unfinished" />
+            <translation>Neuer Gottesdienst</translation>
         </message>
         <message>
             <source>New Cue…</source>
-            <translation type="unfinished" />
+            <translation>Neuer Cue…</translation>
         </message>
         <message>
             <source>New Song…</source>
-            <translation type="unfinished" />
+            <translation>Neues Lied…</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importieren</translation>
         </message>
         <message>
             <source>File…</source>
-            <translation type="unfinished" />
+            <translation>Datei…</translation>
         </message>
         <message>
             <source>Planning Center…</source>
-            <translation type="unfinished" />
+            <translation>Planning Center…</translation>
         </message>
         <message>
             <source>Public-Domain Hymns</source>
-            <translation type="unfinished" />
+            <translation>Gemeinfreie Choräle</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportieren</translation>
         </message>
         <message>
             <source>Presentation…</source>
-            <translation type="unfinished" />
+            <translation>Präsentation…</translation>
         </message>
         <message>
             <source>Current Service as Kelvane Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Aktuellen Gottesdienst als Kelvane-Playlist…</translation>
         </message>
         <message>
             <source>Back Up Library to Documents</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek in Dokumente sichern</translation>
         </message>
         <message>
             <source>Show Kelvane Folder</source>
-            <translation type="unfinished" />
+            <translation>Kelvane-Ordner zeigen</translation>
         </message>
         <message>
             <source>Extras Download…</source>
-            <translation type="unfinished" />
+            <translation>Zusatzinhalte herunterladen…</translation>
         </message>
         <message>
             <source>Preferences…</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Beenden</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Bearbeiten</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Ausschneiden</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopieren</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Einfügen</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Alles auswählen</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation type="unfinished" />
+            <translation>An&amp;sicht</translation>
         </message>
         <message>
             <source>Command Palette</source>
-            <translation type="unfinished" />
+            <translation>Befehlspalette</translation>
         </message>
         <message>
             <source>Quick Screen…</source>
-            <translation type="unfinished" />
+            <translation>Schnellnachricht…</translation>
         </message>
         <message>
             <source>&amp;Output</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ausgabe</translation>
         </message>
         <message>
             <source>Screen Setup…</source>
-            <translation type="unfinished" />
+            <translation>Bildschirm-Einrichtung…</translation>
         </message>
         <message>
             <source>Venues…</source>
-            <translation type="unfinished" />
+            <translation>Orte…</translation>
         </message>
         <message>
             <source>Translation Overlay…</source>
-            <translation type="unfinished" />
+            <translation>Übersetzungseinblendung…</translation>
         </message>
         <message>
             <source>Suggest Setlist…</source>
-            <translation type="unfinished" />
+            <translation>Liedauswahl vorschlagen…</translation>
         </message>
         <message>
             <source>Stock Media…</source>
-            <translation type="unfinished" />
+            <translation>Stockmedien…</translation>
         </message>
         <message>
             <source>Preaching Manager…</source>
-            <translation type="unfinished" />
+            <translation>Predigt-Manager…</translation>
         </message>
         <message>
             <source>Reading Plans…</source>
-            <translation type="unfinished" />
+            <translation>Bibellesepläne…</translation>
         </message>
         <message>
             <source>Reference Scanner…</source>
-            <translation type="unfinished" />
+            <translation>Bibelstellen-Scanner…</translation>
         </message>
         <message>
             <source>Themes…</source>
-            <translation type="unfinished" />
+            <translation>Designs…</translation>
         </message>
         <message>
             <source>Stage Layout…</source>
-            <translation type="unfinished" />
+            <translation>Bühnen-Layout…</translation>
         </message>
         <message>
             <source>Next Slide</source>
-            <translation type="unfinished" />
+            <translation>Nächste Folie</translation>
         </message>
         <message>
             <source>Previous Slide</source>
-            <translation type="unfinished" />
+            <translation>Vorherige Folie</translation>
         </message>
         <message>
             <source>Toggle Blank</source>
-            <translation type="unfinished" />
+            <translation>Schwarzbild ein/aus</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Leeren</translation>
         </message>
         <message>
             <source>Stream…</source>
-            <translation type="unfinished" />
+            <translation>Stream…</translation>
         </message>
         <message>
             <source>&amp;Workspace</source>
-            <translation type="unfinished" />
+            <translation>Arbeitsbe&amp;reich</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Bühne</translation>
         </message>
         <message>
             <source>Song</source>
-            <translation type="unfinished" />
+            <translation>Lied</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Bearbeiten</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Bibel</translation>
         </message>
         <message>
             <source>Looks</source>
-            <translation type="unfinished" />
+            <translation>Looks</translation>
         </message>
         <message>
             <source>Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Ablaufplan</translation>
         </message>
         <message>
             <source>Toggle Media Tray</source>
-            <translation type="unfinished" />
+            <translation>Medienleiste ein/aus</translation>
         </message>
         <message>
             <source>Toggle Audience Screen</source>
-            <translation type="unfinished" />
+            <translation>Saalbildschirm ein/aus</translation>
         </message>
         <message>
             <source>Toggle Stage Screen</source>
-            <translation type="unfinished" />
+            <translation>Bühnenbildschirm ein/aus</translation>
         </message>
         <message>
             <source>Start / Stop Remote Server</source>
-            <translation type="unfinished" />
+            <translation>Fernbedienungs-Server starten / stoppen</translation>
         </message>
         <message>
             <source>Logo / Watermark…</source>
-            <translation type="unfinished" />
+            <translation>Logo / Wasserzeichen…</translation>
         </message>
         <message>
             <source>Go On Air</source>
-            <translation type="unfinished" />
+            <translation>Auf Sendung gehen</translation>
         </message>
         <message>
             <source>Hold / Resume Service</source>
-            <translation type="unfinished" />
+            <translation>Gottesdienst anhalten / fortsetzen</translation>
         </message>
         <message>
             <source>End Service</source>
-            <translation type="unfinished" />
+            <translation>Gottesdienst beenden</translation>
         </message>
         <message>
             <source>&amp;Detection</source>
-            <translation type="unfinished" />
+            <translation>&amp;Erkennung</translation>
         </message>
         <message>
             <source>Toggle Listening</source>
-            <translation type="unfinished" />
+            <translation>Zuhören ein/aus</translation>
         </message>
         <message>
             <source>Hold Detection</source>
-            <translation type="unfinished" />
+            <translation>Erkennung halten</translation>
         </message>
         <message>
             <source>Detection Follows Live</source>
-            <translation type="unfinished" />
+            <translation>Erkennung folgt live</translation>
         </message>
         <message>
             <source>Detection Suggests Only</source>
-            <translation type="unfinished" />
+            <translation>Erkennung schlägt nur vor</translation>
         </message>
         <message>
             <source>Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>Erkennungseinstellungen…</translation>
         </message>
         <message>
             <source>Learned Transcriptions…</source>
-            <translation type="unfinished" />
+            <translation>Gelernte Mitschriften…</translation>
         </message>
         <message>
             <source>Auto (songs + scripture)</source>
-            <translation type="unfinished" />
+            <translation>Automatisch (Lieder + Bibeltexte)</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>AUTO</translation>
         </message>
         <message>
             <source>Songs Only</source>
-            <translation type="unfinished" />
+            <translation>Nur Lieder</translation>
         </message>
         <message>
             <source>SONG</source>
-            <translation type="unfinished" />
+            <translation>LIED</translation>
         </message>
         <message>
             <source>Bible Only</source>
-            <translation type="unfinished" />
+            <translation>Nur Bibel</translation>
         </message>
         <message>
             <source>BIBLE</source>
-            <translation type="unfinished" />
+            <translation>BIBEL</translation>
         </message>
         <message>
             <source>Share anonymous usage data</source>
-            <translation type="unfinished" />
+            <translation>Anonyme Nutzungsdaten teilen</translation>
         </message>
         <message>
             <source>…including song titles</source>
-            <translation type="unfinished" />
+            <translation>…einschließlich Liedtiteln</translation>
         </message>
         <message>
             <source>Ed&amp;itors</source>
-            <translation type="unfinished" />
+            <translation>Ed&amp;itoren</translation>
         </message>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>Look-Editor</translation>
         </message>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Umbrechen</translation>
         </message>
         <message>
             <source>Arrangements</source>
-            <translation type="unfinished" />
+            <translation>Abfolgen</translation>
         </message>
         <message>
             <source>Add a song cue first to build an arrangement.</source>
-            <translation type="unfinished" />
+            <translation>Füge zuerst einen Lied-Cue hinzu, um eine Abfolge zu erstellen.</translation>
         </message>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>Bauchbinden</translation>
         </message>
         <message>
             <source>Background Inspector</source>
-            <translation type="unfinished" />
+            <translation>Hintergrund-Einstellungen</translation>
         </message>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Bibelstudium</translation>
         </message>
         <message>
             <source>Past Recordings…</source>
-            <translation type="unfinished" />
+            <translation>Frühere Aufnahmen…</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hilfe</translation>
         </message>
         <message>
             <source>Keyboard Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Tastenkürzel</translation>
         </message>
         <message>
             <source>Reveal Whisper Model Folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner der Whisper-Modelle zeigen</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Nach Updates suchen…</translation>
         </message>
         <message>
             <source>Sign In…</source>
-            <translation type="unfinished" />
+            <translation>Anmelden…</translation>
         </message>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Neuigkeiten</translation>
         </message>
         <message>
             <source>Welcome Tour</source>
-            <translation type="unfinished" />
+            <translation>Willkommens-Tour</translation>
         </message>
         <message>
             <source>Slides and output</source>
-            <translation type="unfinished" />
+            <translation>Folien und Ausgabe</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Öffnen</translation>
         </message>
         <message>
             <source>Library backed up</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek gesichert</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Show in Explorer</source>
-            <translation type="unfinished" />
+            <translation>Im Explorer zeigen</translation>
         </message>
         <message>
             <source>Output closed</source>
-            <translation type="unfinished" />
+            <translation>Ausgabe geschlossen</translation>
         </message>
         <message>
             <source>Output on external display</source>
-            <translation type="unfinished" />
+            <translation>Ausgabe auf externem Bildschirm</translation>
         </message>
         <message>
             <source>Stage display closed</source>
-            <translation type="unfinished" />
+            <translation>Bühnenanzeige geschlossen</translation>
         </message>
         <message>
             <source>Stage display shown</source>
-            <translation type="unfinished" />
+            <translation>Bühnenanzeige eingeblendet</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>LIVE</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>STREAM</translation>
         </message>
         <message>
             <source>Your Library already has every hymn in the pack.</source>
-            <translation type="unfinished" />
+            <translation>Deine Bibliothek enthält bereits alle Choräle aus dem Paket.</translation>
         </message>
         <message>
             <source>Added %1 public-domain hymns to your Library.</source>
-            <translation type="unfinished" />
+            <translation>%1 gemeinfreie Choräle zur Bibliothek hinzugefügt.</translation>
         </message>
         <message>
             <source>Streaming live</source>
-            <translation type="unfinished" />
+            <translation>Live-Stream läuft</translation>
         </message>
         <message>
             <source>Stream stopped</source>
-            <translation type="unfinished" />
+            <translation>Stream gestoppt</translation>
         </message>
         <message>
             <source>Media error — </source>
-            <translation type="unfinished" />
+            <translation>Medienfehler – </translation>
         </message>
         <message>
             <source>Audio — %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Audio – %1: %2</translation>
         </message>
         <message>
             <source>Couldn’t play “%1” — the audio file is missing or can’t be read.</source>
-            <translation type="unfinished" />
+            <translation>„%1“ konnte nicht abgespielt werden – die Audiodatei fehlt oder ist nicht lesbar.</translation>
         </message>
         <message>
             <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-            <translation type="unfinished" />
+            <translation>Das Audiogerät für den Saal ist nicht verbunden – der Ton läuft über die Standardausgabe dieses PCs.</translation>
         </message>
         <message>
             <source>Remote stopped</source>
-            <translation type="unfinished" />
+            <translation>Fernbedienung gestoppt</translation>
         </message>
         <message>
             <source>Remote: %1</source>
-            <translation type="unfinished" />
+            <translation>Fernbedienung: %1</translation>
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation type="unfinished" />
+            <translation>Fernbedienung: Port 7001 ist belegt</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
-            <translation type="unfinished" />
+            <translation>Fernbedienung: %1  ·  %2 Gerät(e)</translation>
         </message>
         <message>
             <source>Clear the running order and start a new service?
 
 %1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation type="unfinished" />
+            <translation>Ablauf leeren und einen neuen Gottesdienst beginnen?
+
+Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translation>
         </message>
         <message>
             <source>New service started.</source>
-            <translation type="unfinished" />
+            <translation>Neuer Gottesdienst begonnen.</translation>
         </message>
         <message>
             <source>The running order is empty — add songs before exporting it.</source>
-            <translation type="unfinished" />
+            <translation>Der Ablauf ist leer – füge Lieder hinzu, bevor du ihn exportierst.</translation>
         </message>
         <message>
             <source>Service</source>
-            <translation type="unfinished" />
+            <translation>Gottesdienst</translation>
         </message>
         <message>
             <source>Export Service</source>
-            <translation type="unfinished" />
+            <translation>Gottesdienst exportieren</translation>
         </message>
         <message>
             <source>Kelvane Playlist (*.ryxPlaylist)</source>
-            <translation type="unfinished" />
+            <translation>Kelvane-Playlist (*.ryxPlaylist)</translation>
         </message>
         <message>
             <source>Exported from Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Aus Kelvane exportiert</translation>
         </message>
         <message>
             <source>Exported the service to %1</source>
-            <translation type="unfinished" />
+            <translation>Gottesdienst nach %1 exportiert</translation>
         </message>
         <message>
             <source>Couldn't export the service: %1</source>
-            <translation type="unfinished" />
+            <translation>Der Gottesdienst konnte nicht exportiert werden: %1</translation>
         </message>
         <message>
             <source>Export Presentation</source>
-            <translation type="unfinished" />
+            <translation>Präsentation exportieren</translation>
         </message>
         <message>
             <source>Exported %1 cue(s) to %2</source>
-            <translation type="unfinished" />
+            <translation>%1 Cue(s) nach %2 exportiert</translation>
         </message>
         <message>
             <source>Export failed: could not write %1</source>
-            <translation type="unfinished" />
+            <translation>Export fehlgeschlagen: %1 konnte nicht geschrieben werden</translation>
         </message>
         <message>
             <source>%1 is not available in this build.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist in dieser Version nicht verfügbar.</translation>
         </message>
         <message>
             <source>NO VENUE</source>
-            <translation type="unfinished" />
+            <translation>KEIN ORT</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Ort wählen</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Click to see install instructions.</source>
-            <translation type="unfinished" />
+            <translation>NDI SDK nicht installiert. Klicke für die Installationsanleitung.</translation>
         </message>
         <message>
             <source>%1 of %2 NDI screens are sending.</source>
-            <translation type="unfinished" />
+            <translation>%1 von %2 NDI-Bildschirmen senden.</translation>
         </message>
         <message>
             <source>NDI ready — set a screen's destination to NDI in Screen Setup.</source>
-            <translation type="unfinished" />
+            <translation>NDI bereit – stelle in der Bildschirm-Einrichtung das Ziel eines Bildschirms auf NDI.</translation>
         </message>
         <message numerus="yes">
             <source>%n screen(s) on the network.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Bildschirm im Netzwerk.</numerusform>
+                <numerusform>%n Bildschirme im Netzwerk.</numerusform>
             </translation>
         </message>
         <message>
             <source>Connecting to the ATEM switcher…</source>
-            <translation type="unfinished" />
+            <translation>Verbinde mit dem ATEM-Bildmischer…</translation>
         </message>
         <message>
             <source>The ATEM switcher is connected.</source>
-            <translation type="unfinished" />
+            <translation>Der ATEM-Bildmischer ist verbunden.</translation>
         </message>
         <message>
             <source>The ATEM switcher is not answering. Trying again every %1 seconds.</source>
-            <translation type="unfinished" />
+            <translation>Der ATEM-Bildmischer antwortet nicht. Neuer Versuch alle %1 Sekunden.</translation>
         </message>
         <message>
             <source>live</source>
-            <translation type="unfinished" />
+            <translation>live</translation>
         </message>
         <message>
             <source>blanked</source>
-            <translation type="unfinished" />
+            <translation>schwarz</translation>
         </message>
         <message>
             <source>disabled</source>
-            <translation type="unfinished" />
+            <translation>deaktiviert</translation>
         </message>
         <message>
             <source>no display</source>
-            <translation type="unfinished" />
+            <translation>kein Bildschirm</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>BEREIT</translation>
         </message>
         <message>
             <source>Toggle song/scripture detection</source>
-            <translation type="unfinished" />
+            <translation>Erkennung von Liedern/Bibeltexten ein/aus</translation>
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation type="unfinished" />
+            <translation>MIKRO WEG</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>HÖRT ZU</translation>
         </message>
         <message>
             <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation type="unfinished" />
+            <translation>Sicherheit der Liedtext-Erkennung – grün, wenn sie für automatisches Springen reicht.</translation>
         </message>
         <message>
             <source>OP MIC</source>
-            <translation type="unfinished" />
+            <translation>TECH-MIKRO</translation>
         </message>
         <message>
             <source>MIC DENIED</source>
-            <translation type="unfinished" />
+            <translation>MIKRO GESPERRT</translation>
         </message>
         <message>
             <source>Operator mic — voice commands. Click to start.</source>
-            <translation type="unfinished" />
+            <translation>Technik-Mikrofon – Sprachbefehle. Klicken zum Starten.</translation>
         </message>
         <message>
             <source>Operator mic starting…</source>
-            <translation type="unfinished" />
+            <translation>Technik-Mikrofon startet…</translation>
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation type="unfinished" />
+            <translation>Technik-Mikrofon aktiv – sag „next“, „blank“, „show John 3:16“. Klicken zum Stoppen.</translation>
         </message>
         <message>
             <source>REC</source>
-            <translation type="unfinished" />
+            <translation>REC</translation>
         </message>
         <message>
             <source>START</source>
-            <translation type="unfinished" />
+            <translation>START</translation>
         </message>
         <message>
             <source>Preparing speech model…</source>
-            <translation type="unfinished" />
+            <translation>Sprachmodell wird vorbereitet…</translation>
         </message>
         <message>
             <source>Kelvane is loading its speech model so detection is ready when you start listening.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane lädt sein Sprachmodell, damit die Erkennung bereit ist, wenn du zuhören lässt.</translation>
         </message>
         <message>
             <source>STAGE</source>
-            <translation type="unfinished" />
+            <translation>BÜHNE</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>BEARBEITEN</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>LOOKS</translation>
         </message>
         <message>
             <source>CUE PLAN</source>
-            <translation type="unfinished" />
+            <translation>ABLAUFPLAN</translation>
         </message>
         <message>
             <source>EDITORS</source>
-            <translation type="unfinished" />
+            <translation>EDITOREN</translation>
         </message>
         <message>
             <source>STOP</source>
-            <translation type="unfinished" />
+            <translation>STOPP</translation>
         </message>
         <message>
             <source>SCENE</source>
-            <translation type="unfinished" />
+            <translation>SZENE</translation>
         </message>
         <message>
             <source>%1 action%2 — click to trigger</source>
-            <translation type="unfinished" />
+            <translation>%1 Kommando%2 – zum Auslösen klicken</translation>
         </message>
         <message>
             <source>ADD</source>
-            <translation type="unfinished" />
+            <translation>NEU</translation>
         </message>
         <message>
             <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-            <translation type="unfinished" />
+            <translation>Aktuellen Zustand der Ausgabe (Cue, Look, Schwarzbild, Spuren) als Szene speichern.</translation>
         </message>
         <message>
             <source>Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Kelvane</translation>
         </message>
         <message>
             <source>Inbox — %1</source>
-            <translation type="unfinished" />
+            <translation>Posteingang – %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::SignInPromptOverlay</name>
         <message>
             <source>Sign in to your Kelvane account</source>
-            <translation type="unfinished" />
+            <translation>Bei deinem Kelvane-Konto anmelden</translation>
         </message>
         <message>
             <source>Unlock licensed Bibles, cloud sync, and priority support.</source>
-            <translation type="unfinished" />
+            <translation>Lizenzierte Bibeln, Cloud-Synchronisierung und bevorzugten Support freischalten.</translation>
         </message>
         <message>
             <source>SIGN IN</source>
-            <translation type="unfinished" />
+            <translation>ANMELDEN</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Verwerfen</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideEditDialog</name>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>Folie bearbeiten</translation>
         </message>
         <message>
             <source>Only text slides are editable from this dialog.</source>
-            <translation type="unfinished" />
+            <translation>In diesem Dialog lassen sich nur Textfolien bearbeiten.</translation>
         </message>
         <message>
             <source>Section label (optional)</source>
-            <translation type="unfinished" />
+            <translation>Name des Teils (optional)</translation>
         </message>
         <message>
             <source>e.g. Verse 1</source>
-            <translation type="unfinished" />
+            <translation>z. B. Strophe 1</translation>
         </message>
         <message>
             <source>Lines</source>
-            <translation type="unfinished" />
+            <translation>Zeilen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Speichern</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideGridDialog</name>
         <message>
             <source>Slide Grid</source>
-            <translation type="unfinished" />
+            <translation>Folienraster</translation>
         </message>
         <message>
             <source>Click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>Klicke eine Folie an, um sie live zu schalten.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Fertig</translation>
         </message>
         <message>
             <source>%1 slide%2</source>
-            <translation type="unfinished" />
+            <translation>%1 Dia%2</translation>
         </message>
         <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
-            <translation type="unfinished" />
+            <translation>Diese Folien wurden an anderer Stelle geändert, während das Raster offen war. Das Raster zeigt sie jetzt im aktuellen Stand.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
-            <translation type="unfinished" />
+            <translation>Dieser Cue wurde aus dem Ablaufplan entfernt, während das Raster offen war.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongBankCard</name>
         <message>
             <source>Fingerprint your OWN recordings so Kelvane recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
-            <translation type="unfinished" />
+            <translation>Erstelle Fingerabdrücke deiner EIGENEN Aufnahmen, damit Kelvane ein Lied am Klang erkennt – ideal für eigene Lieder oder Studioaufnahmen. Der Ton verlässt diesen Computer nie; gespeichert wird nur ein kompakter Fingerabdruck, nicht die Aufnahme selbst.</translation>
         </message>
         <message>
             <source>Add recordings…</source>
-            <translation type="unfinished" />
+            <translation>Aufnahmen hinzufügen…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Entfernen</translation>
         </message>
         <message>
             <source>Reveal folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner zeigen</translation>
         </message>
         <message>
             <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-            <translation type="unfinished" />
+            <translation>Aufnahmen werden erkannt, sobald sie hinzugefügt sind. Die Klangerkennung läuft nur, solange das Archiv Aufnahmen enthält: Sie erkennt genau diese Aufnahmen, nie einen live singenden Chor. Nichts wird hochgeladen; es ist dein eigener Ton, auf diesem Rechner erfasst.</translation>
         </message>
         <message>
             <source>Some recordings could not be read</source>
-            <translation type="unfinished" />
+            <translation>Einige Aufnahmen konnten nicht gelesen werden</translation>
         </message>
         <message>
             <source>Song Bank not saved</source>
-            <translation type="unfinished" />
+            <translation>Liedarchiv nicht gespeichert</translation>
         </message>
         <message>
             <source>The Song Bank could not be saved. The recordings you added or removed will not be kept.</source>
-            <translation type="unfinished" />
+            <translation>Das Liedarchiv konnte nicht gespeichert werden. Die hinzugefügten oder entfernten Aufnahmen werden nicht übernommen.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongDocument</name>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Ohne Titel</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongSuggestionBanner</name>
         <message>
             <source>SONG HEARD</source>
-            <translation type="unfinished" />
+            <translation>LIED GEHÖRT</translation>
         </message>
         <message>
             <source>Find on SongSelect</source>
-            <translation type="unfinished" />
+            <translation>Auf SongSelect suchen</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Verwerfen</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongWorkspace</name>
         <message>
             <source>First slide</source>
-            <translation type="unfinished" />
+            <translation>Erste Folie</translation>
         </message>
         <message>
             <source>Last slide</source>
-            <translation type="unfinished" />
+            <translation>Letzte Folie</translation>
         </message>
         <message>
             <source>First and last</source>
-            <translation type="unfinished" />
+            <translation>Erste und letzte</translation>
         </message>
         <message>
             <source>Every slide</source>
-            <translation type="unfinished" />
+            <translation>Jede Folie</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Keine</translation>
         </message>
     </context>
     <context>
         <name>ryx::SplashOverlay</name>
         <message>
             <source>the room speaks. the slides follow.</source>
-            <translation type="unfinished" />
+            <translation>der Raum spricht. die Folien folgen.</translation>
         </message>
         <message>
             <source>Starting…</source>
-            <translation type="unfinished" />
+            <translation>Wird gestartet…</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayLayoutEditor</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Bühnen-Editor</translation>
         </message>
         <message>
             <source>STAGE EDITOR</source>
-            <translation type="unfinished" />
+            <translation>BÜHNEN-EDITOR</translation>
         </message>
         <message>
             <source>+ Text</source>
-            <translation type="unfinished" />
+            <translation>+ Text</translation>
         </message>
         <message>
             <source>+ Live</source>
-            <translation type="unfinished" />
+            <translation>+ Live</translation>
         </message>
         <message>
             <source>+ Shape</source>
-            <translation type="unfinished" />
+            <translation>+ Form</translation>
         </message>
         <message>
             <source>+ Image</source>
-            <translation type="unfinished" />
+            <translation>+ Bild</translation>
         </message>
         <message>
             <source>+ Video</source>
-            <translation type="unfinished" />
+            <translation>+ Video</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Live schalten</translation>
         </message>
         <message>
             <source>Push this layout to the stage display.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Layout auf die Bühnenanzeige schicken.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>PRESETS</source>
-            <translation type="unfinished" />
+            <translation>VORLAGEN</translation>
         </message>
         <message>
             <source>Pick a preset to start, drag slots to reposition, then Make Live.</source>
-            <translation type="unfinished" />
+            <translation>Wähle zum Start eine Vorlage, zieh die Felder an ihren Platz und schalte dann live.</translation>
         </message>
         <message>
             <source>SAVED LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>GESPEICHERTE LAYOUTS</translation>
         </message>
         <message>
             <source>Save current…</source>
-            <translation type="unfinished" />
+            <translation>Aktuelles speichern…</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>EIGENSCHAFTEN</translation>
         </message>
         <message>
             <source>Choose video</source>
-            <translation type="unfinished" />
+            <translation>Video wählen</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Bild wählen</translation>
         </message>
         <message>
             <source>Choose %1</source>
-            <translation type="unfinished" />
+            <translation>%1 wählen</translation>
         </message>
         <message>
             <source>Save Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Bühnen-Layout speichern</translation>
         </message>
         <message>
             <source>Layout name</source>
-            <translation type="unfinished" />
+            <translation>Name des Layouts</translation>
         </message>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Ohne Titel</translation>
         </message>
         <message>
             <source>Delete Layout</source>
-            <translation type="unfinished" />
+            <translation>Layout löschen</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>Live ✓</translation>
         </message>
         <message>
             <source>This layout</source>
-            <translation type="unfinished" />
+            <translation>Dieses Layout</translation>
         </message>
         <message>
             <source>Select a slot to edit</source>
-            <translation type="unfinished" />
+            <translation>Wähle ein Feld zum Bearbeiten</translation>
         </message>
         <message>
             <source>LIVE TEXT</source>
-            <translation type="unfinished" />
+            <translation>LIVE-TEXT</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXT</translation>
         </message>
         <message>
             <source>OBJECT</source>
-            <translation type="unfinished" />
+            <translation>OBJEKT</translation>
         </message>
         <message>
             <source>Fill Color</source>
-            <translation type="unfinished" />
+            <translation>Füllfarbe</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>FÜLLUNG</translation>
         </message>
         <message>
             <source>SOURCE</source>
-            <translation type="unfinished" />
+            <translation>QUELLE</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>Datei wählen…</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>GRÖSSE</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Textfarbe</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>FARBE</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Fett</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>AUSRICHTUNG</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Links</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Mitte</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Rechts</translation>
         </message>
         <message>
             <source>Text down keeps long verses inside the box instead of cutting them off.</source>
-            <translation type="unfinished" />
+            <translation>„Text verkleinern“ hält lange Verse im Feld, statt sie abzuschneiden.</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Keine</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Text vergrößern oder verkleinern</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Text vergrößern</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Text verkleinern</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Skalierung</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Min.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Max.</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>DECKKRAFT</translation>
         </message>
         <message>
             <source>FRAME (1920×1080)</source>
-            <translation type="unfinished" />
+            <translation>RAHMEN (1920×1080)</translation>
         </message>
         <message>
             <source>Delete slot</source>
-            <translation type="unfinished" />
+            <translation>Feld löschen</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayWindow</name>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Bild</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Video</translation>
         </message>
         <message>
             <source>Kelvane Stage Display</source>
-            <translation type="unfinished" />
+            <translation>Kelvane Bühnenanzeige</translation>
         </message>
         <message>
             <source>Slide %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Folie %1 von %2</translation>
         </message>
         <message>
             <source>Cue %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Cue %1 von %2</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageEditorDialog</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Bühnen-Editor</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig (Strg+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen (Strg+Umschalt+Z)</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Live schalten</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>LAYOUTS</translation>
         </message>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>Standard</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJEKTE</translation>
         </message>
         <message>
             <source>Current Slide</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Folie</translation>
         </message>
         <message>
             <source>Next Cue</source>
-            <translation type="unfinished" />
+            <translation>Nächster Cue</translation>
         </message>
         <message>
             <source>Cue Title</source>

@@ -3488,7 +3488,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Library &amp; service plan</source>
-            <translation>Bibliothèque et plan du culte</translation>
+            <translation>Bibliothèque &amp; plan du culte</translation>
         </message>
         <message>
             <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song…); Kelvane auto-splits it into Verse / Chorus / Bridge.</source>
@@ -3548,7 +3548,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Themes &amp; looks</source>
-            <translation>Thèmes et looks</translation>
+            <translation>Thèmes &amp; looks</translation>
         </message>
         <message>
             <source>Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme.</source>
@@ -3560,7 +3560,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Record &amp; AI sermon notes</source>
-            <translation>Enregistrement et notes de prédication par IA</translation>
+            <translation>Enregistrement &amp; notes de prédication par IA</translation>
         </message>
         <message>
             <source>REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
@@ -3572,7 +3572,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Outputs, NDI &amp; streaming</source>
-            <translation>Sorties, NDI et diffusion</translation>
+            <translation>Sorties, NDI &amp; diffusion</translation>
         </message>
         <message>
             <source>In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from File → Extras Download….</source>
@@ -3618,11 +3618,11 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <name>ryx::OperatorMicSession</name>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy &amp; security ▸ Microphone.</source>
-            <translation>L’accès au micro a été refusé. Autorisez Kelvane dans Paramètres Windows ▸ Confidentialité et sécurité ▸ Microphone.</translation>
+            <translation>L’accès au micro a été refusé. Autorisez Kelvane dans Paramètres Windows ▸ Confidentialité &amp; sécurité ▸ Microphone.</translation>
         </message>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in System Settings ▸ Privacy &amp; Security ▸ Microphone.</source>
-            <translation>L’accès au micro a été refusé. Autorisez Kelvane dans Réglages Système ▸ Confidentialité et sécurité ▸ Micro.</translation>
+            <translation>L’accès au micro a été refusé. Autorisez Kelvane dans Réglages Système ▸ Confidentialité &amp; sécurité ▸ Micro.</translation>
         </message>
         <message>
             <source>The microphone could not be opened. Check that one is connected and chosen as the input in your sound settings.</source>
@@ -4182,91 +4182,91 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Copies imported media into the app so shows don't break when the original file is moved, deleted, or on a drive that has been unplugged. Off = reference the original file paths.</source>
-            <translation type="unfinished" />
+            <translation>Copie les médias importés dans Kelvane pour que rien ne casse si le fichier d’origine est déplacé, supprimé ou sur un disque débranché. Désactivé = utiliser les fichiers d’origine à leur emplacement.</translation>
         </message>
         <message>
             <source>CCLI license number</source>
-            <translation type="unfinished" />
+            <translation>Numéro de licence CCLI</translation>
         </message>
         <message>
             <source>e.g. 1234567</source>
-            <translation type="unfinished" />
+            <translation>ex. : 1234567</translation>
         </message>
         <message>
             <source>Printed small in the corner of projected lyric slides, which the CCLI licence requires. Leave empty to show nothing. Songs also carry their own CCLI number, which is a separate field on the song.</source>
-            <translation type="unfinished" />
+            <translation>Affiché en petit dans le coin des diapos de paroles projetées, comme l’exige la licence CCLI. Laissez vide pour ne rien afficher. Chaque chant a aussi son propre numéro CCLI, dans un champ distinct du chant.</translation>
         </message>
         <message>
             <source>Export song usage (CSV)…</source>
-            <translation type="unfinished" />
+            <translation>Exporter l’utilisation des chants (CSV)…</translation>
         </message>
         <message>
             <source>Every song that went live, by date, with its CCLI song number — for your CCLI usage report.</source>
-            <translation type="unfinished" />
+            <translation>Chaque chant passé en direct, par date, avec son numéro de chant CCLI — pour votre rapport d’utilisation CCLI.</translation>
         </message>
         <message>
             <source>Active translation:  KJV</source>
-            <translation type="unfinished" />
+            <translation>Traduction active :  KJV</translation>
         </message>
         <message>
             <source>Available translations:</source>
-            <translation type="unfinished" />
+            <translation>Traductions disponibles :</translation>
         </message>
         <message>
             <source>Custom translation files cannot be sideloaded. Redistributing most translations is a licensing matter, so Kelvane ships public-domain Bibles and offers licensed ones through Download translations.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’ajouter soi-même des fichiers de traduction. La diffusion de la plupart des traductions dépend de licences : Kelvane fournit donc des Bibles du domaine public et propose les traductions sous licence via Télécharger des traductions.</translation>
         </message>
         <message>
             <source>Download translations…</source>
-            <translation type="unfinished" />
+            <translation>Télécharger des traductions…</translation>
         </message>
         <message>
             <source>Shortcuts are listed beside their entries in the menu bar.</source>
-            <translation type="unfinished" />
+            <translation>Les raccourcis figurent à côté de leurs commandes dans la barre de menus.</translation>
         </message>
         <message>
             <source>Read from the menu bar, so this list is whatever the app actually binds.</source>
-            <translation type="unfinished" />
+            <translation>Lue depuis la barre de menus : cette liste montre exactement les raccourcis en vigueur.</translation>
         </message>
         <message>
             <source>No shortcuts are bound.</source>
-            <translation type="unfinished" />
+            <translation>Aucun raccourci défini.</translation>
         </message>
         <message>
             <source>Send the audience output as an NDI stream over the local network.</source>
-            <translation type="unfinished" />
+            <translation>Envoyer la sortie salle en flux NDI sur le réseau local.</translation>
         </message>
         <message>
             <source>NDI runtime ready</source>
-            <translation type="unfinished" />
+            <translation>Moteur NDI prêt</translation>
         </message>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI SDK NON INSTALLÉ</translation>
         </message>
         <message>
             <source>Kelvane sends through the NDI runtime that the free NDI Tools install. Download NDI Tools for %1 from the NDI web site, run the installer, then quit and relaunch Kelvane. The NDI badge in the top bar lights up once the runtime is found.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane diffuse via le moteur NDI installé avec les NDI Tools gratuits. Téléchargez NDI Tools pour %1 sur le site NDI, lancez l’installation, puis quittez et relancez Kelvane. Le badge NDI de la barre du haut s’allume dès que le moteur est trouvé.</translation>
         </message>
         <message>
             <source>Install NDI runtime…</source>
-            <translation type="unfinished" />
+            <translation>Installer le moteur NDI…</translation>
         </message>
         <message>
             <source>Local interfaces (for remote operator tablets)</source>
-            <translation type="unfinished" />
+            <translation>Interfaces locales (pour les tablettes de télécommande)</translation>
         </message>
         <message>
             <source>A remote-operator app can reach the dashboard at one of these addresses.</source>
-            <translation type="unfinished" />
+            <translation>Une app de télécommande peut joindre le tableau de bord à l’une de ces adresses.</translation>
         </message>
         <message>
             <source>Current version:  %1</source>
-            <translation type="unfinished" />
+            <translation>Version actuelle :  %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Rechercher des mises à jour…</translation>
         </message>
     </context>
     <context>
@@ -4280,2051 +4280,2053 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <name>ryx::ProgramTile</name>
         <message>
             <source>(empty)</source>
-            <translation type="unfinished" />
+            <translation>(vide)</translation>
         </message>
         <message>
             <source>PROGRAM</source>
-            <translation type="unfinished" />
+            <translation>PROGRAMME</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>INACTIF</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>DIRECT</translation>
         </message>
     </context>
     <context>
         <name>ryx::PropOverlayEditorDialog</name>
         <message>
             <source>Logo / Watermark</source>
-            <translation type="unfinished" />
+            <translation>Logo / filigrane</translation>
         </message>
         <message>
             <source>LOGO / WATERMARK</source>
-            <translation type="unfinished" />
+            <translation>LOGO / FILIGRANE</translation>
         </message>
         <message>
             <source>Show on output</source>
-            <translation type="unfinished" />
+            <translation>Afficher sur la sortie</translation>
         </message>
         <message>
             <source>No image selected</source>
-            <translation type="unfinished" />
+            <translation>Aucune image choisie</translation>
         </message>
         <message>
             <source>Choose Image…</source>
-            <translation type="unfinished" />
+            <translation>Choisir une image…</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Position</translation>
         </message>
         <message>
             <source>Top Left</source>
-            <translation type="unfinished" />
+            <translation>En haut à gauche</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>En haut à droite</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>En bas à gauche</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>En bas à droite</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centre</translation>
         </message>
         <message>
             <source>Size</source>
-            <translation type="unfinished" />
+            <translation>Taille</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Opacité</translation>
         </message>
         <message>
             <source>Margin</source>
-            <translation type="unfinished" />
+            <translation>Marge</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
         <message>
             <source>Choose Logo Image</source>
-            <translation type="unfinished" />
+            <translation>Choisir l’image du logo</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
         </message>
     </context>
     <context>
         <name>ryx::QuickScreensDialog</name>
         <message>
             <source>Quick Screen</source>
-            <translation type="unfinished" />
+            <translation>Message rapide</translation>
         </message>
         <message>
             <source>QUICK SCREEN</source>
-            <translation type="unfinished" />
+            <translation>MESSAGE RAPIDE</translation>
         </message>
         <message>
             <source>Text to push</source>
-            <translation type="unfinished" />
+            <translation>Texte à afficher</translation>
         </message>
         <message>
             <source>Route</source>
-            <translation type="unfinished" />
+            <translation>Sortie</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Salle</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Scène</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tout</translation>
         </message>
         <message>
             <source>RECENT</source>
-            <translation type="unfinished" />
+            <translation>RÉCENTS</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Effacer</translation>
         </message>
         <message>
             <source>Type a message above to start a recent shelf.</source>
-            <translation type="unfinished" />
+            <translation>Tapez un message ci-dessus pour commencer la liste des récents.</translation>
         </message>
         <message>
             <source>Clear screen</source>
-            <translation type="unfinished" />
+            <translation>Effacer l’écran</translation>
         </message>
         <message>
             <source>Push to %1</source>
-            <translation type="unfinished" />
+            <translation>Envoyer vers %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReadingPlansDialog</name>
         <message>
             <source>Reading Plans</source>
-            <translation type="unfinished" />
+            <translation>Plans de lecture</translation>
         </message>
         <message>
             <source>READING PLANS</source>
-            <translation type="unfinished" />
+            <translation>PLANS DE LECTURE</translation>
         </message>
         <message>
             <source>Bible in a Year</source>
-            <translation type="unfinished" />
+            <translation>La Bible en un an</translation>
         </message>
         <message>
             <source>Genesis &amp; Matthew</source>
-            <translation type="unfinished" />
+            <translation>Genèse &amp; Matthieu</translation>
         </message>
         <message>
             <source>Psalms &amp; Proverbs (30-day)</source>
-            <translation type="unfinished" />
+            <translation>Psaumes &amp; Proverbes (30 jours)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fermer</translation>
         </message>
         <message>
             <source>TODAY · DAY %1</source>
-            <translation type="unfinished" />
+            <translation>AUJOURD’HUI · JOUR %1</translation>
         </message>
         <message>
             <source>Add cue</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un élément</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>Absent de cette traduction</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Ajouté ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReferenceScannerDialog</name>
         <message>
             <source>Reference Scanner</source>
-            <translation type="unfinished" />
+            <translation>Détecteur de références</translation>
         </message>
         <message>
             <source>REFERENCE SCANNER</source>
-            <translation type="unfinished" />
+            <translation>DÉTECTEUR DE RÉFÉRENCES</translation>
         </message>
         <message>
             <source>Pick a bulletin image, or skip straight to pasting its text.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez une image de la feuille d’annonces, ou collez directement son texte.</translation>
         </message>
         <message>
             <source>RECOGNIZED TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTE RECONNU</translation>
         </message>
         <message>
             <source>Paste or type the bulletin text — references are detected as you edit. (OCR auto-fills this once a scanner backend is installed.)</source>
-            <translation type="unfinished" />
+            <translation>Collez ou tapez le texte de la feuille d’annonces — les références sont détectées pendant la saisie. (Une fois la reconnaissance de texte installée, ce champ se remplit tout seul.)</translation>
         </message>
         <message>
             <source>0 REFS DETECTED</source>
-            <translation type="unfinished" />
+            <translation>0 RÉFÉRENCE DÉTECTÉE</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
             <source>%1 REF%2 DETECTED</source>
-            <translation type="unfinished" />
+            <translation>DÉTECTION : %1 RÉFÉRENCE%2</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Ajouté ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReflowEditorDialog</name>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Remise en forme</translation>
         </message>
         <message>
             <source>REFLOW</source>
-            <translation type="unfinished" />
+            <translation>REMISE EN FORME</translation>
         </message>
         <message>
             <source>(no live cue)</source>
-            <translation type="unfinished" />
+            <translation>(aucun élément en direct)</translation>
         </message>
         <message>
             <source>Add section</source>
-            <translation type="unfinished" />
+            <translation>Ajouter une partie</translation>
         </message>
         <message>
             <source>Edits save as you type</source>
-            <translation type="unfinished" />
+            <translation>Les modifications s’enregistrent pendant la saisie</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Nom de la partie</translation>
         </message>
         <message>
             <source>Delete this section</source>
-            <translation type="unfinished" />
+            <translation>Supprimer cette partie</translation>
         </message>
         <message>
             <source>untitled</source>
-            <translation type="unfinished" />
+            <translation>sans titre</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change, with your edits kept.</source>
-            <translation type="unfinished" />
+            <translation>Ce chant a été modifié ailleurs pendant que la remise en forme était ouverte. Les parties ci-dessous montrent cette modification, vos changements sont conservés.</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change; your edit of %1 gave way to it.</source>
-            <translation type="unfinished" />
+            <translation>Ce chant a été modifié ailleurs pendant que la remise en forme était ouverte. Les parties ci-dessous montrent cette modification ; votre modification de %1 a été remplacée.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteAccessStore</name>
         <message>
             <source>This phone isn’t allowed yet — approve it on the computer.</source>
-            <translation type="unfinished" />
+            <translation>Ce téléphone n’est pas encore autorisé — validez-le sur l’ordinateur.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteApprovalBanner</name>
         <message>
             <source>PHONE REMOTE</source>
-            <translation type="unfinished" />
+            <translation>TÉLÉCOMMANDE TÉLÉPHONE</translation>
         </message>
         <message>
             <source>Allow ‘%1’ to control Kelvane?</source>
-            <translation type="unfinished" />
+            <translation>Autoriser « %1 » à piloter Kelvane ?</translation>
         </message>
         <message>
             <source>Until you answer, it can’t see or change anything.</source>
-            <translation type="unfinished" />
+            <translation>Tant que vous n’avez pas répondu, il ne peut rien voir ni rien modifier.</translation>
         </message>
         <message>
             <source>Deny</source>
-            <translation type="unfinished" />
+            <translation>Refuser</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Autoriser</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemotePhonesPanel</name>
         <message>
             <source>Phone remote</source>
-            <translation type="unfinished" />
+            <translation>Télécommande par téléphone</translation>
         </message>
         <message>
             <source>Let phones connect (Kelvane Remote)</source>
-            <translation type="unfinished" />
+            <translation>Autoriser les téléphones à se connecter (Kelvane Remote)</translation>
         </message>
         <message>
             <source>Off closes every phone’s connection.</source>
-            <translation type="unfinished" />
+            <translation>Désactivé, toutes les connexions des téléphones sont coupées.</translation>
         </message>
         <message>
             <source>Approve new phones automatically</source>
-            <translation type="unfinished" />
+            <translation>Autoriser automatiquement les nouveaux téléphones</translation>
         </message>
         <message>
             <source>Any phone on this network could then control Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>N’importe quel téléphone de ce réseau pourrait alors piloter Kelvane.</translation>
         </message>
         <message>
             <source>A phone is recognised by the key this computer gave it — if it loses the key, it asks again.</source>
-            <translation type="unfinished" />
+            <translation>Un téléphone est reconnu grâce à la clé que cet ordinateur lui a donnée — s’il la perd, il redemande l’accès.</translation>
         </message>
         <message>
             <source>Approved phones</source>
-            <translation type="unfinished" />
+            <translation>Téléphones autorisés</translation>
         </message>
         <message>
             <source>No phones approved yet.</source>
-            <translation type="unfinished" />
+            <translation>Aucun téléphone autorisé pour l’instant.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Retirer</translation>
         </message>
         <message>
             <source>Turned away this session</source>
-            <translation type="unfinished" />
+            <translation>Refusés pendant cette session</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Autoriser</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxDocumentIO</name>
         <message>
             <source>Current Service</source>
-            <translation type="unfinished" />
+            <translation>Culte en cours</translation>
         </message>
         <message>
             <source>The running order at backup time</source>
-            <translation type="unfinished" />
+            <translation>Le déroulé au moment de la sauvegarde</translation>
         </message>
         <message>
             <source>Backed up %1 · %2 · %3 to Documents › Kelvane</source>
-            <translation type="unfinished" />
+            <translation>%1 · %2 · %3 sauvegardés dans Documents › Kelvane</translation>
         </message>
         <message>
             <source>song</source>
-            <translation type="unfinished" />
+            <translation>chant</translation>
         </message>
         <message>
             <source>theme</source>
-            <translation type="unfinished" />
+            <translation>thème</translation>
         </message>
         <message>
             <source>service</source>
-            <translation type="unfinished" />
+            <translation>culte</translation>
         </message>
         <message>
             <source> — %1 couldn't be written</source>
-            <translation type="unfinished" />
+            <translation> — impossible d’écrire %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxPackage</name>
         <message>
             <source>couldn't create a temporary folder</source>
-            <translation type="unfinished" />
+            <translation>impossible de créer un dossier temporaire</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation type="unfinished" />
+            <translation>  AVANCÉ — RENDU · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation type="unfinished" />
+            <translation>RENDU</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
-            <translation type="unfinished" />
+            <translation>Dessiner sans la carte graphique</translation>
         </message>
         <message>
             <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when Kelvane restarts.</source>
-            <translation type="unfinished" />
+            <translation>Plus lent, mais corrige une sortie noire, déchirée ou qui scintille sur une machine dont le pilote graphique n’est pas fiable. Prend effet au redémarrage de Kelvane.</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Run the NDI install step, then relaunch Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>NDI SDK non installé. Effectuez l’installation de NDI, puis relancez Kelvane.</translation>
         </message>
         <message>
             <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen's name, stage screens included.</source>
-            <translation type="unfinished" />
+            <translation>Tout écran peut devenir un flux NDI : sélectionnez-le à gauche, cliquez sur sa destination et choisissez NDI. Il est envoyé sous le nom de l’écran, écrans de scène compris.</translation>
         </message>
         <message>
             <source>Overlay source with transparency</source>
-            <translation type="unfinished" />
+            <translation>Source d’incrustation avec transparence</translation>
         </message>
         <message>
             <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as "%1".</source>
-            <translation type="unfinished" />
+            <translation>Bandeaux et logo seuls, sur fond transparent, pour vMix, OBS, ATEM ou TriCaster. Apparaît sous le nom « %1 ».</translation>
         </message>
         <message>
             <source>OUTPUT ROUTING</source>
-            <translation type="unfinished" />
+            <translation>ROUTAGE AUDIO</translation>
         </message>
         <message>
             <source>Congregation speakers — media and video audio.</source>
-            <translation type="unfinished" />
+            <translation>Haut-parleurs de la salle — son des médias et vidéos.</translation>
         </message>
         <message>
             <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-            <translation type="unfinished" />
+            <translation>Retour de scène / in-ear. Le même élément, sur son propre appareil.</translation>
         </message>
         <message>
             <source>Spatial Audio</source>
-            <translation type="unfinished" />
+            <translation>Son spatial</translation>
         </message>
         <message>
             <source>HRTF-rendered positioning, through the binaural device.</source>
-            <translation type="unfinished" />
+            <translation>Positionnement spatial (HRTF) via l’appareil binaural.</translation>
         </message>
         <message>
             <source>Operator headphones — spatial preview.</source>
-            <translation type="unfinished" />
+            <translation>Casque de la régie — aperçu spatial.</translation>
         </message>
         <message>
             <source>Spatial audio plays only on the computer's default sound output, so these headphones stay silent. To hear it, make them the default output in the system's sound settings.</source>
-            <translation type="unfinished" />
+            <translation>Le son spatial ne sort que sur la sortie audio par défaut de l’ordinateur : ce casque reste donc muet. Pour l’entendre, faites-en la sortie par défaut dans les réglages du son du système.</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>INTERPRÉTATION</translation>
         </message>
         <message>
             <source>Routing only — no interpreter feed is captured yet, on either platform.</source>
-            <translation type="unfinished" />
+            <translation>Routage seulement — aucun son d’interprète n’est encore capté, quel que soit le système.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Désactivé</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>Par défaut du système</translation>
         </message>
         <message>
             <source>Assigned device not connected</source>
-            <translation type="unfinished" />
+            <translation>Appareil affecté non connecté</translation>
         </message>
         <message>
             <source>No device</source>
-            <translation type="unfinished" />
+            <translation>Aucun appareil</translation>
         </message>
         <message>
             <source>Where this voice sits around the listener.</source>
-            <translation type="unfinished" />
+            <translation>Position de cette voix autour de l’auditeur.</translation>
         </message>
         <message>
             <source>Language code (es, fr, yo…)</source>
-            <translation type="unfinished" />
+            <translation>Code de langue (es, fr, yo…)</translation>
         </message>
         <message>
             <source>Add language</source>
-            <translation type="unfinished" />
+            <translation>Ajouter une langue</translation>
         </message>
         <message>
             <source>Use a short language code, such as es, fr or yo.</source>
-            <translation type="unfinished" />
+            <translation>Utilisez un code de langue court, comme es, fr ou yo.</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>DIRECT</translation>
         </message>
         <message>
             <source>SDI</source>
-            <translation type="unfinished" />
+            <translation>SDI</translation>
         </message>
         <message>
             <source>UNASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>NON AFFECTÉ</translation>
         </message>
         <message>
             <source>Rename…</source>
-            <translation type="unfinished" />
+            <translation>Renommer…</translation>
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation type="unfinished" />
+            <translation>Ajouter au rôle %1 : un nouvel écran avec son propre contenu, ou une autre destination pour l’écran existant.</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
-            <translation type="unfinished" />
+            <translation>Nouvel écran — ses propres calques et son thème</translation>
         </message>
         <message>
             <source>Another output — same content, second destination</source>
-            <translation type="unfinished" />
+            <translation>Autre sortie — même contenu, seconde destination</translation>
         </message>
         <message>
             <source>Removed “%1”</source>
-            <translation type="unfinished" />
+            <translation>« %1 » retiré</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Réinitialiser</translation>
         </message>
         <message>
             <source>COLOR ADJUSTMENTS</source>
-            <translation type="unfinished" />
+            <translation>RÉGLAGES DES COULEURS</translation>
         </message>
         <message>
             <source>Reset brightness, saturation, and contrast to identity.</source>
-            <translation type="unfinished" />
+            <translation>Remettre la luminosité, la saturation et le contraste à leurs valeurs neutres.</translation>
         </message>
         <message>
             <source>Corner-pin keystone correction</source>
-            <translation type="unfinished" />
+            <translation>Correction trapézoïdale par les coins</translation>
         </message>
         <message>
             <source>Drag the four corner handles to keystone-correct the projected image. Hold %1 while dragging for fine adjustment.</source>
-            <translation type="unfinished" />
+            <translation>Faites glisser les quatre poignées des coins pour corriger la déformation de l’image projetée. Maintenez %1 en glissant pour un réglage fin.</translation>
         </message>
         <message>
             <source>Click to choose where this screen goes</source>
-            <translation type="unfinished" />
+            <translation>Cliquez pour choisir la destination de cet écran</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Scène</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Salle</translation>
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez un second écran pour %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
-            <translation type="unfinished" />
+            <translation>TRANCHE</translation>
         </message>
         <message>
             <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-            <translation type="unfinished" />
+            <translation>%1 tranches — cet écran est la tranche 1 sur %1. L’ordre suit la liste des écrans.</translation>
         </message>
         <message>
             <source>Axis</source>
-            <translation type="unfinished" />
+            <translation>Axe</translation>
         </message>
         <message>
             <source>HORIZONTAL</source>
-            <translation type="unfinished" />
+            <translation>HORIZONTAL</translation>
         </message>
         <message>
             <source>VERTICAL</source>
-            <translation type="unfinished" />
+            <translation>VERTICAL</translation>
         </message>
         <message>
             <source>Screen Color</source>
-            <translation type="unfinished" />
+            <translation>Couleur de l’écran</translation>
         </message>
         <message>
             <source>Not in use — nothing opens</source>
-            <translation type="unfinished" />
+            <translation>Inutilisé — rien ne s’ouvre</translation>
         </message>
         <message>
             <source>Windowed — a window on this PC</source>
-            <translation type="unfinished" />
+            <translation>Fenêtré — une fenêtre sur ce PC</translation>
         </message>
         <message>
             <source>NDI — send over the network</source>
-            <translation type="unfinished" />
+            <translation>NDI — envoyer sur le réseau</translation>
         </message>
         <message>
             <source>TRANSPARENCY</source>
-            <translation type="unfinished" />
+            <translation>TRANSPARENCE</translation>
         </message>
         <message>
             <source>An ordinary feed draws on black, which a switcher cannot key. Sent with transparency, whatever this screen's Look does not draw comes through clear, so the switcher lays it over camera.</source>
-            <translation type="unfinished" />
+            <translation>Un flux ordinaire est dessiné sur du noir, que le mélangeur ne peut pas incruster. Envoyé avec transparence, tout ce que le look de cet écran ne dessine pas reste transparent : le mélangeur peut le poser sur l’image caméra.</translation>
         </message>
         <message>
             <source>Off — draw on black</source>
-            <translation type="unfinished" />
+            <translation>Désactivé — dessiner sur du noir</translation>
         </message>
         <message>
             <source>Straight</source>
-            <translation type="unfinished" />
+            <translation>Directe</translation>
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation type="unfinished" />
+            <translation>Prémultipliée</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation type="unfinished" />
+            <translation>La plupart des récepteurs NDI attendent « Directe ». Ne choisissez « Prémultipliée » que si le vôtre le demande — sinon les bords adoucis seront incrustés trop sombres.</translation>
         </message>
         <message>
             <source>Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Disposition de scène</translation>
         </message>
         <message>
             <source>Follow the live layout</source>
-            <translation type="unfinished" />
+            <translation>Suivre la disposition en direct</translation>
         </message>
         <message>
             <source>Leave this following the live layout unless this screen needs its own.</source>
-            <translation type="unfinished" />
+            <translation>Laissez ce réglage sur la disposition en direct, sauf si cet écran a besoin de la sienne.</translation>
         </message>
         <message>
             <source>Hardware</source>
-            <translation type="unfinished" />
+            <translation>Matériel</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Couleur</translation>
         </message>
         <message>
             <source>Corner Pin</source>
-            <translation type="unfinished" />
+            <translation>Coins</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Calques</translation>
         </message>
         <message>
             <source>Stage Theme</source>
-            <translation type="unfinished" />
+            <translation>Thème de scène</translation>
         </message>
         <message>
             <source>STAGE THEME</source>
-            <translation type="unfinished" />
+            <translation>THÈME DE SCÈNE</translation>
         </message>
         <message>
             <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-            <translation type="unfinished" />
+            <translation>Remplacer le thème de cette sortie scène. Utile quand l’écran de retour de l’orateur demande un texte plus grand, une disposition plus simple ou d’autres couleurs que la salle.</translation>
         </message>
         <message>
             <source>DISPLAY MODE</source>
-            <translation type="unfinished" />
+            <translation>MODE D’AFFICHAGE</translation>
         </message>
         <message>
             <source>Recommended for multi-display rigs.</source>
-            <translation type="unfinished" />
+            <translation>Recommandé avec plusieurs écrans.</translation>
         </message>
         <message>
             <source>Remove this output</source>
-            <translation type="unfinished" />
+            <translation>Retirer cette sortie</translation>
         </message>
         <message>
             <source>Screen Setup</source>
-            <translation type="unfinished" />
+            <translation>Configuration des écrans</translation>
         </message>
         <message>
             <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-            <translation type="unfinished" />
+            <translation>Associez chaque sortie à un écran physique, ou laissez-la non affectée pour l’afficher en fenêtre.</translation>
         </message>
         <message>
             <source>Identify: Screens</source>
-            <translation type="unfinished" />
+            <translation>Identifier : écrans</translation>
         </message>
         <message>
             <source>Flash a number on each connected display.</source>
-            <translation type="unfinished" />
+            <translation>Afficher brièvement un numéro sur chaque écran branché.</translation>
         </message>
         <message>
             <source>Identify: Outputs</source>
-            <translation type="unfinished" />
+            <translation>Identifier : sorties</translation>
         </message>
         <message>
             <source>Flash each assigned output's role on its display.</source>
-            <translation type="unfinished" />
+            <translation>Afficher brièvement le rôle de chaque sortie sur son écran.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
         <message>
             <source>No %1 screens.</source>
-            <translation type="unfinished" />
+            <translation>Aucun écran %1.</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>DIAGNOSTIC</translation>
         </message>
         <message>
             <source>Test Patterns…</source>
-            <translation type="unfinished" />
+            <translation>Mires…</translation>
         </message>
         <message>
             <source>Flashes a test pattern on the selected output's assigned display.</source>
-            <translation type="unfinished" />
+            <translation>Affiche une mire sur l’écran de la sortie choisie.</translation>
         </message>
         <message>
             <source>Turn every %1 output on or off</source>
-            <translation type="unfinished" />
+            <translation>Activer ou désactiver toutes les sorties %1</translation>
         </message>
         <message>
             <source>Turned every %1 output on</source>
-            <translation type="unfinished" />
+            <translation>Toutes les sorties %1 activées</translation>
         </message>
         <message>
             <source>Turned every %1 output off</source>
-            <translation type="unfinished" />
+            <translation>Toutes les sorties %1 désactivées</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Mirror %1</source>
-            <translation type="unfinished" />
+            <translation>Dupliquer %1</translation>
         </message>
         <message>
             <source>%1  ·  not connected</source>
-            <translation type="unfinished" />
+            <translation>%1  ·  non connecté</translation>
         </message>
         <message>
             <source>Remove this mirror</source>
-            <translation type="unfinished" />
+            <translation>Retirer ce duplicata</translation>
         </message>
         <message>
             <source>No other display is connected.</source>
-            <translation type="unfinished" />
+            <translation>Aucun autre écran n’est branché.</translation>
         </message>
         <message>
             <source>LAYER VISIBILITY</source>
-            <translation type="unfinished" />
+            <translation>VISIBILITÉ DES CALQUES</translation>
         </message>
         <message>
             <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-            <translation type="unfinished" />
+            <translation>Masquer des calques sur cette sortie sans toucher au reste. Cas typique pour l’écran de scène : masquer médias et Bible pour afficher des paroles nettes sur fond noir, pendant que l’écran de la salle montre toute la scène.</translation>
         </message>
         <message>
             <source>Mirror program as backdrop</source>
-            <translation type="unfinished" />
+            <translation>Programme en fond</translation>
         </message>
         <message>
             <source>When on, the audience output's slide renders behind the stage layout so musicians can see what's live without turning around.</source>
-            <translation type="unfinished" />
+            <translation>Activé, la diapo de la sortie salle s’affiche derrière la disposition de scène : les musiciens voient ce qui est en direct sans se retourner.</translation>
         </message>
         <message>
             <source>This screen is no longer configured.</source>
-            <translation type="unfinished" />
+            <translation>Cet écran n’est plus configuré.</translation>
         </message>
         <message>
             <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation type="unfinished" />
+            <translation>Pilote un autre écran %1. Même contenu que l’écran principal.</translation>
         </message>
         <message>
             <source>%1 — not connected</source>
-            <translation type="unfinished" />
+            <translation>%1 — non connecté</translation>
         </message>
         <message>
             <source>LED WALL</source>
-            <translation type="unfinished" />
+            <translation>MUR LED</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
-            <translation type="unfinished" />
+            <translation>Tranche %1 sur %2, dans l’ordre de la liste des écrans. Pour changer l’ordre, retirez puis rajoutez des écrans.</translation>
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation type="unfinished" />
+            <translation>Toutes les sorties %1 : %2</translation>
         </message>
         <message>
             <source>off</source>
-            <translation type="unfinished" />
+            <translation>désactiver</translation>
         </message>
         <message>
             <source>on</source>
-            <translation type="unfinished" />
+            <translation>activer</translation>
         </message>
         <message>
             <source>Every connected display is already assigned to this role.</source>
-            <translation type="unfinished" />
+            <translation>Tous les écrans branchés sont déjà affectés à ce rôle.</translation>
         </message>
         <message>
             <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un autre écran %1 — reprend le contenu principal du rôle sur un second écran.</translation>
         </message>
         <message>
             <source>DISABLED</source>
-            <translation type="unfinished" />
+            <translation>DÉSACTIVÉ</translation>
         </message>
         <message>
             <source>ASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>AFFECTÉ</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Écran</translation>
         </message>
         <message>
             <source>Windowed</source>
-            <translation type="unfinished" />
+            <translation>Fenêtré</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScriptureStudyDialog</name>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Étude biblique</translation>
         </message>
         <message>
             <source>Cross-references: openbible.info (Treasury of Scripture Knowledge), CC-BY.</source>
-            <translation type="unfinished" />
+            <translation>Renvois : openbible.info (Treasury of Scripture Knowledge), CC-BY.</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Retour</translation>
         </message>
         <message>
             <source>STUDY</source>
-            <translation type="unfinished" />
+            <translation>ÉTUDE</translation>
         </message>
         <message>
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Comparer</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Afficher</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fermer</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>TRADUCTIONS</translation>
         </message>
         <message>
             <source>ONLINE</source>
-            <translation type="unfinished" />
+            <translation>EN LIGNE</translation>
         </message>
         <message>
             <source>CROSS-REFERENCES  (%1)</source>
-            <translation type="unfinished" />
+            <translation>RENVOIS  (%1)</translation>
         </message>
         <message>
             <source>Display %1 live</source>
-            <translation type="unfinished" />
+            <translation>Afficher %1 en direct</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>Absent de cette traduction</translation>
         </message>
         <message>
             <source>Loading…</source>
-            <translation type="unfinished" />
+            <translation>Chargement…</translation>
         </message>
     </context>
     <context>
         <name>ryx::SetlistSuggesterDialog</name>
         <message>
             <source>Suggest Setlist</source>
-            <translation type="unfinished" />
+            <translation>Suggérer des chants</translation>
         </message>
         <message>
             <source>BRIEF</source>
-            <translation type="unfinished" />
+            <translation>CONSIGNE</translation>
         </message>
         <message>
             <source>From recent transcript</source>
-            <translation type="unfinished" />
+            <translation>D’après la dernière transcription</translation>
         </message>
         <message>
             <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation type="unfinished" />
+            <translation>Texte biblique de la prédication, thème ou mots-clés pondérés. La recherche note les étiquettes, titres et lignes de paroles de la bibliothèque.</translation>
         </message>
         <message>
             <source>SUGGESTIONS</source>
-            <translation type="unfinished" />
+            <translation>SUGGESTIONS</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation type="unfinished" />
+            <translation>Aucune suggestion pour l’instant — saisissez une consigne et touchez Suggérer.</translation>
         </message>
     </context>
     <context>
         <name>ryx::ShellWindow</name>
         <message>
             <source>Heard scripture: %1</source>
-            <translation type="unfinished" />
+            <translation>Texte biblique entendu : %1</translation>
         </message>
         <message>
             <source>Detection: FOLLOW — it will change the screens again</source>
-            <translation type="unfinished" />
+            <translation>Détection : SUIVRE — elle modifie à nouveau les écrans</translation>
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>
-            <translation type="unfinished" />
+            <translation>Détection : SUGGÉRER — elle propose seulement ce qu’elle entend</translation>
         </message>
         <message>
             <source>Detection: HOLD — still listening, screens are yours</source>
-            <translation type="unfinished" />
+            <translation>Détection : MAINTENIR — écoute toujours, les écrans sont à vous</translation>
         </message>
         <message>
             <source>Detection microphone back — listening again</source>
-            <translation type="unfinished" />
+            <translation>Micro de détection retrouvé — écoute reprise</translation>
         </message>
         <message>
             <source>%1 is in your Library — added to the plan, not taken live.</source>
-            <translation type="unfinished" />
+            <translation>%1 est dans votre bibliothèque — ajouté au plan, pas passé en direct.</translation>
         </message>
         <message>
             <source>Sounds like %1. It isn't in your Library — import it from SongSelect under your CCLI licence.</source>
-            <translation type="unfinished" />
+            <translation>On dirait %1. Ce chant n’est pas dans votre bibliothèque — importez-le depuis SongSelect avec votre licence CCLI.</translation>
         </message>
         <message>
             <source>This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model.</source>
-            <translation type="unfinished" />
+            <translation>Ce PC ne suivait pas avec Large v3 Turbo : Kelvane est passé au modèle plus rapide.</translation>
         </message>
         <message>
             <source>%1 is not in this translation.</source>
-            <translation type="unfinished" />
+            <translation>%1 est absent de cette traduction.</translation>
         </message>
         <message>
             <source>%1 is live.</source>
-            <translation type="unfinished" />
+            <translation>%1 est en direct.</translation>
         </message>
         <message>
             <source>No speech model is set. Choose one in Detection Settings to start listening.</source>
-            <translation type="unfinished" />
+            <translation>Aucun modèle vocal choisi. Choisissez-en un dans les réglages de la détection pour lancer l’écoute.</translation>
         </message>
         <message>
             <source>&amp;File</source>
-            <translation type="unfinished" />
+            <translation>&amp;Fichier</translation>
         </message>
         <message>
             <source>New Service</source>
-            <translation type="unfinished" />
+            <translation>Nouveau culte</translation>
         </message>
         <message>
             <source>New Cue…</source>
-            <translation type="unfinished" />
+            <translation>Nouvel élément…</translation>
         </message>
         <message>
             <source>New Song…</source>
-            <translation type="unfinished" />
+            <translation>Nouveau chant…</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importer</translation>
         </message>
         <message>
             <source>File…</source>
-            <translation type="unfinished" />
+            <translation>Fichier…</translation>
         </message>
         <message>
             <source>Planning Center…</source>
-            <translation type="unfinished" />
+            <translation>Planning Center…</translation>
         </message>
         <message>
             <source>Public-Domain Hymns</source>
-            <translation type="unfinished" />
+            <translation>Cantiques du domaine public</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exporter</translation>
         </message>
         <message>
             <source>Presentation…</source>
-            <translation type="unfinished" />
+            <translation>Présentation…</translation>
         </message>
         <message>
             <source>Current Service as Kelvane Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Culte en cours en liste Kelvane…</translation>
         </message>
         <message>
             <source>Back Up Library to Documents</source>
-            <translation type="unfinished" />
+            <translation>Sauvegarder la bibliothèque dans Documents</translation>
         </message>
         <message>
             <source>Show Kelvane Folder</source>
-            <translation type="unfinished" />
+            <translation>Afficher le dossier Kelvane</translation>
         </message>
         <message>
             <source>Extras Download…</source>
-            <translation type="unfinished" />
+            <translation>Téléchargement des compléments…</translation>
         </message>
         <message>
             <source>Preferences…</source>
-            <translation type="unfinished" />
+            <translation>Préférences…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Quitter</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>É&amp;dition</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Rétablir</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Couper</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Copier</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Coller</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Tout sélectionner</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation type="unfinished" />
+            <translation>&amp;Affichage</translation>
         </message>
         <message>
             <source>Command Palette</source>
-            <translation type="unfinished" />
+            <translation>Palette de commandes</translation>
         </message>
         <message>
             <source>Quick Screen…</source>
-            <translation type="unfinished" />
+            <translation>Message rapide…</translation>
         </message>
         <message>
             <source>&amp;Output</source>
-            <translation type="unfinished" />
+            <translation>&amp;Sortie</translation>
         </message>
         <message>
             <source>Screen Setup…</source>
-            <translation type="unfinished" />
+            <translation>Configuration des écrans…</translation>
         </message>
         <message>
             <source>Venues…</source>
-            <translation type="unfinished" />
+            <translation>Lieux…</translation>
         </message>
         <message>
             <source>Translation Overlay…</source>
-            <translation type="unfinished" />
+            <translation>Incrustation de traduction…</translation>
         </message>
         <message>
             <source>Suggest Setlist…</source>
-            <translation type="unfinished" />
+            <translation>Suggérer des chants…</translation>
         </message>
         <message>
             <source>Stock Media…</source>
-            <translation type="unfinished" />
+            <translation>Médias libres…</translation>
         </message>
         <message>
             <source>Preaching Manager…</source>
-            <translation type="unfinished" />
+            <translation>Gestion des prédications…</translation>
         </message>
         <message>
             <source>Reading Plans…</source>
-            <translation type="unfinished" />
+            <translation>Plans de lecture…</translation>
         </message>
         <message>
             <source>Reference Scanner…</source>
-            <translation type="unfinished" />
+            <translation>Détecteur de références…</translation>
         </message>
         <message>
             <source>Themes…</source>
-            <translation type="unfinished" />
+            <translation>Thèmes…</translation>
         </message>
         <message>
             <source>Stage Layout…</source>
-            <translation type="unfinished" />
+            <translation>Disposition de scène…</translation>
         </message>
         <message>
             <source>Next Slide</source>
-            <translation type="unfinished" />
+            <translation>Diapo suivante</translation>
         </message>
         <message>
             <source>Previous Slide</source>
-            <translation type="unfinished" />
+            <translation>Diapo précédente</translation>
         </message>
         <message>
             <source>Toggle Blank</source>
-            <translation type="unfinished" />
+            <translation>Noir oui/non</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Effacer</translation>
         </message>
         <message>
             <source>Stream…</source>
-            <translation type="unfinished" />
+            <translation>Diffusion…</translation>
         </message>
         <message>
             <source>&amp;Workspace</source>
-            <translation type="unfinished" />
+            <translation>&amp;Espace de travail</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Scène</translation>
         </message>
         <message>
             <source>Song</source>
-            <translation type="unfinished" />
+            <translation>Chant</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Modifier</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Bible</translation>
         </message>
         <message>
             <source>Looks</source>
-            <translation type="unfinished" />
+            <translation>Looks</translation>
         </message>
         <message>
             <source>Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Déroulé</translation>
         </message>
         <message>
             <source>Toggle Media Tray</source>
-            <translation type="unfinished" />
+            <translation>Barre des médias oui/non</translation>
         </message>
         <message>
             <source>Toggle Audience Screen</source>
-            <translation type="unfinished" />
+            <translation>Écran de la salle oui/non</translation>
         </message>
         <message>
             <source>Toggle Stage Screen</source>
-            <translation type="unfinished" />
+            <translation>Écran de scène oui/non</translation>
         </message>
         <message>
             <source>Start / Stop Remote Server</source>
-            <translation type="unfinished" />
+            <translation>Lancer / arrêter le serveur de télécommande</translation>
         </message>
         <message>
             <source>Logo / Watermark…</source>
-            <translation type="unfinished" />
+            <translation>Logo / filigrane…</translation>
         </message>
         <message>
             <source>Go On Air</source>
-            <translation type="unfinished" />
+            <translation>Passer à l’antenne</translation>
         </message>
         <message>
             <source>Hold / Resume Service</source>
-            <translation type="unfinished" />
+            <translation>Suspendre / reprendre le culte</translation>
         </message>
         <message>
             <source>End Service</source>
-            <translation type="unfinished" />
+            <translation>Terminer le culte</translation>
         </message>
         <message>
             <source>&amp;Detection</source>
-            <translation type="unfinished" />
+            <translation>Dé&amp;tection</translation>
         </message>
         <message>
             <source>Toggle Listening</source>
-            <translation type="unfinished" />
+            <translation>Écoute oui/non</translation>
         </message>
         <message>
             <source>Hold Detection</source>
-            <translation type="unfinished" />
+            <translation>Maintenir la détection</translation>
         </message>
         <message>
             <source>Detection Follows Live</source>
-            <translation type="unfinished" />
+            <translation>La détection suit en direct</translation>
         </message>
         <message>
             <source>Detection Suggests Only</source>
-            <translation type="unfinished" />
+            <translation>La détection suggère seulement</translation>
         </message>
         <message>
             <source>Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>Réglages de la détection…</translation>
         </message>
         <message>
             <source>Learned Transcriptions…</source>
-            <translation type="unfinished" />
+            <translation>Transcriptions apprises…</translation>
         </message>
         <message>
             <source>Auto (songs + scripture)</source>
-            <translation type="unfinished" />
+            <translation>Automatique (chants + textes bibliques)</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>AUTO</translation>
         </message>
         <message>
             <source>Songs Only</source>
-            <translation type="unfinished" />
+            <translation>Chants seulement</translation>
         </message>
         <message>
             <source>SONG</source>
-            <translation type="unfinished" />
+            <translation>CHANT</translation>
         </message>
         <message>
             <source>Bible Only</source>
-            <translation type="unfinished" />
+            <translation>Bible seulement</translation>
         </message>
         <message>
             <source>BIBLE</source>
-            <translation type="unfinished" />
+            <translation>BIBLE</translation>
         </message>
         <message>
             <source>Share anonymous usage data</source>
-            <translation type="unfinished" />
+            <translation>Partager des données d’utilisation anonymes</translation>
         </message>
         <message>
             <source>…including song titles</source>
-            <translation type="unfinished" />
+            <translation>…y compris les titres des chants</translation>
         </message>
         <message>
             <source>Ed&amp;itors</source>
-            <translation type="unfinished" />
+            <translation>Éditeu&amp;rs</translation>
         </message>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>Éditeur de looks</translation>
         </message>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Remise en forme</translation>
         </message>
         <message>
             <source>Arrangements</source>
-            <translation type="unfinished" />
+            <translation>Enchaînements</translation>
         </message>
         <message>
             <source>Add a song cue first to build an arrangement.</source>
-            <translation type="unfinished" />
+            <translation>Ajoutez d’abord un chant au déroulé pour créer un enchaînement.</translation>
         </message>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>Bandeaux</translation>
         </message>
         <message>
             <source>Background Inspector</source>
-            <translation type="unfinished" />
+            <translation>Réglages de l’arrière-plan</translation>
         </message>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Étude biblique</translation>
         </message>
         <message>
             <source>Past Recordings…</source>
-            <translation type="unfinished" />
+            <translation>Enregistrements passés…</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>A&amp;ide</translation>
         </message>
         <message>
             <source>Keyboard Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Raccourcis clavier</translation>
         </message>
         <message>
             <source>Reveal Whisper Model Folder</source>
-            <translation type="unfinished" />
+            <translation>Afficher le dossier des modèles Whisper</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Rechercher des mises à jour…</translation>
         </message>
         <message>
             <source>Sign In…</source>
-            <translation type="unfinished" />
+            <translation>Se connecter…</translation>
         </message>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Nouveautés</translation>
         </message>
         <message>
             <source>Welcome Tour</source>
-            <translation type="unfinished" />
+            <translation>Visite de bienvenue</translation>
         </message>
         <message>
             <source>Slides and output</source>
-            <translation type="unfinished" />
+            <translation>Diapos et sortie</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir</translation>
         </message>
         <message>
             <source>Library backed up</source>
-            <translation type="unfinished" />
+            <translation>Bibliothèque sauvegardée</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Show in Explorer</source>
-            <translation type="unfinished" />
+            <translation>Afficher dans l’Explorateur</translation>
         </message>
         <message>
             <source>Output closed</source>
-            <translation type="unfinished" />
+            <translation>Sortie fermée</translation>
         </message>
         <message>
             <source>Output on external display</source>
-            <translation type="unfinished" />
+            <translation>Sortie sur l’écran externe</translation>
         </message>
         <message>
             <source>Stage display closed</source>
-            <translation type="unfinished" />
+            <translation>Écran de scène fermé</translation>
         </message>
         <message>
             <source>Stage display shown</source>
-            <translation type="unfinished" />
+            <translation>Écran de scène affiché</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>DIRECT</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>DIFFUSION</translation>
         </message>
         <message>
             <source>Your Library already has every hymn in the pack.</source>
-            <translation type="unfinished" />
+            <translation>Votre bibliothèque contient déjà tous les cantiques du paquet.</translation>
         </message>
         <message>
             <source>Added %1 public-domain hymns to your Library.</source>
-            <translation type="unfinished" />
+            <translation>%1 cantiques du domaine public ajoutés à votre bibliothèque.</translation>
         </message>
         <message>
             <source>Streaming live</source>
-            <translation type="unfinished" />
+            <translation>Diffusion en cours</translation>
         </message>
         <message>
             <source>Stream stopped</source>
-            <translation type="unfinished" />
+            <translation>Diffusion arrêtée</translation>
         </message>
         <message>
             <source>Media error — </source>
-            <translation type="unfinished" />
+            <translation>Erreur de média — </translation>
         </message>
         <message>
             <source>Audio — %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Audio — %1 : %2</translation>
         </message>
         <message>
             <source>Couldn’t play “%1” — the audio file is missing or can’t be read.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de lire « %1 » — le fichier audio est manquant ou illisible.</translation>
         </message>
         <message>
             <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-            <translation type="unfinished" />
+            <translation>L’appareil audio de la salle n’est pas connecté — le son sort sur la sortie par défaut de ce PC.</translation>
         </message>
         <message>
             <source>Remote stopped</source>
-            <translation type="unfinished" />
+            <translation>Télécommande arrêtée</translation>
         </message>
         <message>
             <source>Remote: %1</source>
-            <translation type="unfinished" />
+            <translation>Télécommande : %1</translation>
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation type="unfinished" />
+            <translation>Télécommande : le port 7001 est occupé</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
-            <translation type="unfinished" />
+            <translation>Télécommande : %1  ·  %2 appareil(s)</translation>
         </message>
         <message>
             <source>Clear the running order and start a new service?
 
 %1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation type="unfinished" />
+            <translation>Vider le déroulé et commencer un nouveau culte ?
+
+Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne sont pas touchés.</translation>
         </message>
         <message>
             <source>New service started.</source>
-            <translation type="unfinished" />
+            <translation>Nouveau culte commencé.</translation>
         </message>
         <message>
             <source>The running order is empty — add songs before exporting it.</source>
-            <translation type="unfinished" />
+            <translation>Le déroulé est vide — ajoutez des chants avant de l’exporter.</translation>
         </message>
         <message>
             <source>Service</source>
-            <translation type="unfinished" />
+            <translation>Culte</translation>
         </message>
         <message>
             <source>Export Service</source>
-            <translation type="unfinished" />
+            <translation>Exporter le culte</translation>
         </message>
         <message>
             <source>Kelvane Playlist (*.ryxPlaylist)</source>
-            <translation type="unfinished" />
+            <translation>Liste Kelvane (*.ryxPlaylist)</translation>
         </message>
         <message>
             <source>Exported from Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Exporté depuis Kelvane</translation>
         </message>
         <message>
             <source>Exported the service to %1</source>
-            <translation type="unfinished" />
+            <translation>Culte exporté vers %1</translation>
         </message>
         <message>
             <source>Couldn't export the service: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’exporter le culte : %1</translation>
         </message>
         <message>
             <source>Export Presentation</source>
-            <translation type="unfinished" />
+            <translation>Exporter la présentation</translation>
         </message>
         <message>
             <source>Exported %1 cue(s) to %2</source>
-            <translation type="unfinished" />
+            <translation>%1 élément(s) exporté(s) vers %2</translation>
         </message>
         <message>
             <source>Export failed: could not write %1</source>
-            <translation type="unfinished" />
+            <translation>Échec de l’export : impossible d’écrire %1</translation>
         </message>
         <message>
             <source>%1 is not available in this build.</source>
-            <translation type="unfinished" />
+            <translation>%1 n’est pas disponible dans cette version.</translation>
         </message>
         <message>
             <source>NO VENUE</source>
-            <translation type="unfinished" />
+            <translation>AUCUN LIEU</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Choisir un lieu</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Click to see install instructions.</source>
-            <translation type="unfinished" />
+            <translation>NDI SDK non installé. Cliquez pour voir comment l’installer.</translation>
         </message>
         <message>
             <source>%1 of %2 NDI screens are sending.</source>
-            <translation type="unfinished" />
+            <translation>%1 écran(s) NDI sur %2 en diffusion.</translation>
         </message>
         <message>
             <source>NDI ready — set a screen's destination to NDI in Screen Setup.</source>
-            <translation type="unfinished" />
+            <translation>NDI prêt — réglez la destination d’un écran sur NDI dans la configuration des écrans.</translation>
         </message>
         <message numerus="yes">
             <source>%n screen(s) on the network.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n écran sur le réseau.</numerusform>
+                <numerusform>%n écrans sur le réseau.</numerusform>
             </translation>
         </message>
         <message>
             <source>Connecting to the ATEM switcher…</source>
-            <translation type="unfinished" />
+            <translation>Connexion au mélangeur ATEM…</translation>
         </message>
         <message>
             <source>The ATEM switcher is connected.</source>
-            <translation type="unfinished" />
+            <translation>Le mélangeur ATEM est connecté.</translation>
         </message>
         <message>
             <source>The ATEM switcher is not answering. Trying again every %1 seconds.</source>
-            <translation type="unfinished" />
+            <translation>Le mélangeur ATEM ne répond pas. Nouvel essai toutes les %1 secondes.</translation>
         </message>
         <message>
             <source>live</source>
-            <translation type="unfinished" />
+            <translation>en direct</translation>
         </message>
         <message>
             <source>blanked</source>
-            <translation type="unfinished" />
+            <translation>au noir</translation>
         </message>
         <message>
             <source>disabled</source>
-            <translation type="unfinished" />
+            <translation>désactivé</translation>
         </message>
         <message>
             <source>no display</source>
-            <translation type="unfinished" />
+            <translation>aucun écran</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>INACTIF</translation>
         </message>
         <message>
             <source>Toggle song/scripture detection</source>
-            <translation type="unfinished" />
+            <translation>Détection des chants et textes bibliques oui/non</translation>
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation type="unfinished" />
+            <translation>MICRO PERDU</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>ÉCOUTE</translation>
         </message>
         <message>
             <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation type="unfinished" />
+            <translation>Fiabilité de la reconnaissance des paroles — vert quand elle suffit pour avancer automatiquement.</translation>
         </message>
         <message>
             <source>OP MIC</source>
-            <translation type="unfinished" />
+            <translation>MICRO RÉGIE</translation>
         </message>
         <message>
             <source>MIC DENIED</source>
-            <translation type="unfinished" />
+            <translation>MICRO REFUSÉ</translation>
         </message>
         <message>
             <source>Operator mic — voice commands. Click to start.</source>
-            <translation type="unfinished" />
+            <translation>Micro de la régie — commandes vocales. Cliquez pour démarrer.</translation>
         </message>
         <message>
             <source>Operator mic starting…</source>
-            <translation type="unfinished" />
+            <translation>Démarrage du micro de la régie…</translation>
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation type="unfinished" />
+            <translation>Micro de la régie actif — dites « next », « blank », « show John 3:16 ». Cliquez pour arrêter.</translation>
         </message>
         <message>
             <source>REC</source>
-            <translation type="unfinished" />
+            <translation>REC</translation>
         </message>
         <message>
             <source>START</source>
-            <translation type="unfinished" />
+            <translation>LANCER</translation>
         </message>
         <message>
             <source>Preparing speech model…</source>
-            <translation type="unfinished" />
+            <translation>Préparation du modèle vocal…</translation>
         </message>
         <message>
             <source>Kelvane is loading its speech model so detection is ready when you start listening.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane charge son modèle vocal pour que la détection soit prête dès que vous lancez l’écoute.</translation>
         </message>
         <message>
             <source>STAGE</source>
-            <translation type="unfinished" />
+            <translation>SCÈNE</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>MODIFIER</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>LOOKS</translation>
         </message>
         <message>
             <source>CUE PLAN</source>
-            <translation type="unfinished" />
+            <translation>DÉROULÉ</translation>
         </message>
         <message>
             <source>EDITORS</source>
-            <translation type="unfinished" />
+            <translation>ÉDITEURS</translation>
         </message>
         <message>
             <source>STOP</source>
-            <translation type="unfinished" />
+            <translation>ARRÊT</translation>
         </message>
         <message>
             <source>SCENE</source>
-            <translation type="unfinished" />
+            <translation>SCÈNE</translation>
         </message>
         <message>
             <source>%1 action%2 — click to trigger</source>
-            <translation type="unfinished" />
+            <translation>%1 action%2 — cliquez pour déclencher</translation>
         </message>
         <message>
             <source>ADD</source>
-            <translation type="unfinished" />
+            <translation>AJOUTER</translation>
         </message>
         <message>
             <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer l’état actuel de la sortie (élément, look, noir, voies) comme scène.</translation>
         </message>
         <message>
             <source>Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Kelvane</translation>
         </message>
         <message>
             <source>Inbox — %1</source>
-            <translation type="unfinished" />
+            <translation>Boîte de réception — %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::SignInPromptOverlay</name>
         <message>
             <source>Sign in to your Kelvane account</source>
-            <translation type="unfinished" />
+            <translation>Connectez-vous à votre compte Kelvane</translation>
         </message>
         <message>
             <source>Unlock licensed Bibles, cloud sync, and priority support.</source>
-            <translation type="unfinished" />
+            <translation>Débloquez les Bibles sous licence, la synchronisation cloud et l’assistance prioritaire.</translation>
         </message>
         <message>
             <source>SIGN IN</source>
-            <translation type="unfinished" />
+            <translation>CONNEXION</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Ignorer</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideEditDialog</name>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>Modifier la diapo</translation>
         </message>
         <message>
             <source>Only text slides are editable from this dialog.</source>
-            <translation type="unfinished" />
+            <translation>Seules les diapos de texte se modifient dans cette fenêtre.</translation>
         </message>
         <message>
             <source>Section label (optional)</source>
-            <translation type="unfinished" />
+            <translation>Nom de la partie (facultatif)</translation>
         </message>
         <message>
             <source>e.g. Verse 1</source>
-            <translation type="unfinished" />
+            <translation>ex. : Couplet 1</translation>
         </message>
         <message>
             <source>Lines</source>
-            <translation type="unfinished" />
+            <translation>Lignes</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideGridDialog</name>
         <message>
             <source>Slide Grid</source>
-            <translation type="unfinished" />
+            <translation>Grille des diapos</translation>
         </message>
         <message>
             <source>Click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>Cliquez sur une diapo pour la passer en direct.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
         <message>
             <source>%1 slide%2</source>
-            <translation type="unfinished" />
+            <translation>%1 diapo%2</translation>
         </message>
         <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
-            <translation type="unfinished" />
+            <translation>Ces diapos ont été modifiées ailleurs pendant que la grille était ouverte. La grille les montre maintenant telles qu’elles sont.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
-            <translation type="unfinished" />
+            <translation>Cet élément a été retiré du déroulé pendant que la grille était ouverte.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongBankCard</name>
         <message>
             <source>Fingerprint your OWN recordings so Kelvane recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
-            <translation type="unfinished" />
+            <translation>Créez l’empreinte de VOS PROPRES enregistrements pour que Kelvane reconnaisse un chant au son — idéal pour un chant original ou une piste studio. Le son ne quitte jamais cet ordinateur ; seule une empreinte compacte est conservée, pas l’enregistrement.</translation>
         </message>
         <message>
             <source>Add recordings…</source>
-            <translation type="unfinished" />
+            <translation>Ajouter des enregistrements…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Retirer</translation>
         </message>
         <message>
             <source>Reveal folder</source>
-            <translation type="unfinished" />
+            <translation>Afficher le dossier</translation>
         </message>
         <message>
             <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-            <translation type="unfinished" />
+            <translation>Les enregistrements sont reconnus dès leur ajout. La reconnaissance sonore ne fonctionne que si la banque contient des enregistrements : elle reconnaît exactement ces enregistrements, jamais une chorale qui chante en direct. Rien n’est envoyé en ligne ; c’est votre propre son, analysé sur cet ordinateur.</translation>
         </message>
         <message>
             <source>Some recordings could not be read</source>
-            <translation type="unfinished" />
+            <translation>Certains enregistrements n’ont pas pu être lus</translation>
         </message>
         <message>
             <source>Song Bank not saved</source>
-            <translation type="unfinished" />
+            <translation>Banque de chants non enregistrée</translation>
         </message>
         <message>
             <source>The Song Bank could not be saved. The recordings you added or removed will not be kept.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer la banque de chants. Les enregistrements ajoutés ou retirés ne seront pas conservés.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongDocument</name>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Sans titre</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongSuggestionBanner</name>
         <message>
             <source>SONG HEARD</source>
-            <translation type="unfinished" />
+            <translation>CHANT ENTENDU</translation>
         </message>
         <message>
             <source>Find on SongSelect</source>
-            <translation type="unfinished" />
+            <translation>Chercher sur SongSelect</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Ignorer</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongWorkspace</name>
         <message>
             <source>First slide</source>
-            <translation type="unfinished" />
+            <translation>Première diapo</translation>
         </message>
         <message>
             <source>Last slide</source>
-            <translation type="unfinished" />
+            <translation>Dernière diapo</translation>
         </message>
         <message>
             <source>First and last</source>
-            <translation type="unfinished" />
+            <translation>Première et dernière</translation>
         </message>
         <message>
             <source>Every slide</source>
-            <translation type="unfinished" />
+            <translation>Chaque diapo</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Aucune</translation>
         </message>
     </context>
     <context>
         <name>ryx::SplashOverlay</name>
         <message>
             <source>the room speaks. the slides follow.</source>
-            <translation type="unfinished" />
+            <translation>la salle parle. les diapos suivent.</translation>
         </message>
         <message>
             <source>Starting…</source>
-            <translation type="unfinished" />
+            <translation>Démarrage…</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayLayoutEditor</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Éditeur de scène</translation>
         </message>
         <message>
             <source>STAGE EDITOR</source>
-            <translation type="unfinished" />
+            <translation>ÉDITEUR DE SCÈNE</translation>
         </message>
         <message>
             <source>+ Text</source>
-            <translation type="unfinished" />
+            <translation>+ Texte</translation>
         </message>
         <message>
             <source>+ Live</source>
-            <translation type="unfinished" />
+            <translation>+ Direct</translation>
         </message>
         <message>
             <source>+ Shape</source>
-            <translation type="unfinished" />
+            <translation>+ Forme</translation>
         </message>
         <message>
             <source>+ Image</source>
-            <translation type="unfinished" />
+            <translation>+ Image</translation>
         </message>
         <message>
             <source>+ Video</source>
-            <translation type="unfinished" />
+            <translation>+ Vidéo</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Passer en direct</translation>
         </message>
         <message>
             <source>Push this layout to the stage display.</source>
-            <translation type="unfinished" />
+            <translation>Envoyer cette disposition sur l’écran de scène.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fermer</translation>
         </message>
         <message>
             <source>PRESETS</source>
-            <translation type="unfinished" />
+            <translation>MODÈLES</translation>
         </message>
         <message>
             <source>Pick a preset to start, drag slots to reposition, then Make Live.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez un modèle pour commencer, déplacez les cases, puis passez en direct.</translation>
         </message>
         <message>
             <source>SAVED LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>DISPOSITIONS ENREGISTRÉES</translation>
         </message>
         <message>
             <source>Save current…</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer l’actuelle…</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>PROPRIÉTÉS</translation>
         </message>
         <message>
             <source>Choose video</source>
-            <translation type="unfinished" />
+            <translation>Choisir une vidéo</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Choisir une image</translation>
         </message>
         <message>
             <source>Choose %1</source>
-            <translation type="unfinished" />
+            <translation>Choisir %1</translation>
         </message>
         <message>
             <source>Save Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer la disposition de scène</translation>
         </message>
         <message>
             <source>Layout name</source>
-            <translation type="unfinished" />
+            <translation>Nom de la disposition</translation>
         </message>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Sans titre</translation>
         </message>
         <message>
             <source>Delete Layout</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la disposition</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>En direct ✓</translation>
         </message>
         <message>
             <source>This layout</source>
-            <translation type="unfinished" />
+            <translation>Cette disposition</translation>
         </message>
         <message>
             <source>Select a slot to edit</source>
-            <translation type="unfinished" />
+            <translation>Choisissez une case à modifier</translation>
         </message>
         <message>
             <source>LIVE TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTE EN DIRECT</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTE</translation>
         </message>
         <message>
             <source>OBJECT</source>
-            <translation type="unfinished" />
+            <translation>OBJET</translation>
         </message>
         <message>
             <source>Fill Color</source>
-            <translation type="unfinished" />
+            <translation>Couleur de remplissage</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>REMPLISSAGE</translation>
         </message>
         <message>
             <source>SOURCE</source>
-            <translation type="unfinished" />
+            <translation>SOURCE</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>Choisir un fichier…</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAILLE</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Couleur du texte</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>COULEUR</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Gras</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>ALIGNEMENT</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Gauche</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centre</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Droite</translation>
         </message>
         <message>
             <source>Text down keeps long verses inside the box instead of cutting them off.</source>
-            <translation type="unfinished" />
+            <translation>« Texte plus petit » garde les versets longs dans la case au lieu de les couper.</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Aucune</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Texte plus grand ou plus petit</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Texte plus grand</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Texte plus petit</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Mise à l’échelle</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Min</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Max</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACITÉ</translation>
         </message>
         <message>
             <source>FRAME (1920×1080)</source>
-            <translation type="unfinished" />
+            <translation>CADRE (1920×1080)</translation>
         </message>
         <message>
             <source>Delete slot</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la case</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayWindow</name>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Image</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Vidéo</translation>
         </message>
         <message>
             <source>Kelvane Stage Display</source>
-            <translation type="unfinished" />
+            <translation>Kelvane écran de scène</translation>
         </message>
         <message>
             <source>Slide %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Diapo %1 sur %2</translation>
         </message>
         <message>
             <source>Cue %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Élément %1 sur %2</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageEditorDialog</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Éditeur de scène</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Annuler (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Rétablir (Ctrl+Maj+Z)</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Passer en direct</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fermer</translation>
         </message>
         <message>
             <source>LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>DISPOSITIONS</translation>
         </message>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>Par défaut</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJETS</translation>
         </message>
         <message>
             <source>Current Slide</source>
-            <translation type="unfinished" />
+            <translation>Diapo actuelle</translation>
         </message>
         <message>
             <source>Next Cue</source>
-            <translation type="unfinished" />
+            <translation>Élément suivant</translation>
         </message>
         <message>
             <source>Cue Title</source>
