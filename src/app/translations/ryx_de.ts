@@ -6330,1325 +6330,1329 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
         </message>
         <message>
             <source>Cue Title</source>
-            <translation type="unfinished" />
+            <translation>Cue-Titel</translation>
         </message>
         <message>
             <source>Clock</source>
-            <translation type="unfinished" />
+            <translation>Uhr</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Text</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Form</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>EIGENSCHAFTEN</translation>
         </message>
         <message>
             <source>Select an object to edit, or add one from the sidebar.</source>
-            <translation type="unfinished" />
+            <translation>Wähle ein Objekt zum Bearbeiten oder füge links eins hinzu.</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXT</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>GRÖSSE</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>FARBE</translation>
         </message>
         <message>
             <source>Object Color</source>
-            <translation type="unfinished" />
+            <translation>Objektfarbe</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSITION</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Objekt löschen</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>Live ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageWorkspace</name>
         <message>
             <source>No cue live</source>
-            <translation type="unfinished" />
+            <translation>Kein Cue live</translation>
         </message>
         <message>
             <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-            <translation type="unfinished" />
+            <translation>Wähle links einen Cue – oder sing los, die automatische Erkennung springt hierher.</translation>
         </message>
         <message>
             <source>NEXT</source>
-            <translation type="unfinished" />
+            <translation>ALS NÄCHSTES</translation>
         </message>
     </context>
     <context>
         <name>ryx::StreamPanelDialog</name>
         <message>
             <source>Stream</source>
-            <translation type="unfinished" />
+            <translation>Stream</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>STREAM</translation>
         </message>
         <message>
             <source>Live · %1 frames</source>
-            <translation type="unfinished" />
+            <translation>Live · %1 Bilder</translation>
         </message>
         <message>
             <source>Stream shows</source>
-            <translation type="unfinished" />
+            <translation>Der Stream zeigt</translation>
         </message>
         <message>
             <source>Lyrics and verses go out as lower thirds.</source>
-            <translation type="unfinished" />
+            <translation>Liedtexte und Verse werden als Bauchbinden gesendet.</translation>
         </message>
         <message>
             <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-            <translation type="unfinished" />
+            <translation>Liedtexte und Verse werden bildschirmfüllend gesendet. Schalte in einem Design die Bauchbinden ein und gib diesem Bildschirm dieses Design, um den Sende-Look zu streamen.</translation>
         </message>
         <message>
             <source>Video Input</source>
-            <translation type="unfinished" />
+            <translation>Videoeingang</translation>
         </message>
         <message>
             <source>Show camera as program layer</source>
-            <translation type="unfinished" />
+            <translation>Kamera als Programm-Ebene zeigen</translation>
         </message>
         <message>
             <source>None (slide only)</source>
-            <translation type="unfinished" />
+            <translation>Keiner (nur Folie)</translation>
         </message>
         <message>
             <source>Camera off</source>
-            <translation type="unfinished" />
+            <translation>Kamera aus</translation>
         </message>
         <message>
             <source>Slide only — no camera selected</source>
-            <translation type="unfinished" />
+            <translation>Nur Folie – keine Kamera gewählt</translation>
         </message>
         <message>
             <source>Audio Input</source>
-            <translation type="unfinished" />
+            <translation>Audioeingang</translation>
         </message>
         <message>
             <source>None (no audio)</source>
-            <translation type="unfinished" />
+            <translation>Keiner (kein Ton)</translation>
         </message>
         <message>
             <source>Mic, audio interface, mixer, or loopback (e.g. BlackHole) encoded as AAC alongside the video. None streams picture only — most platforms reject a video-only ingest.</source>
-            <translation type="unfinished" />
+            <translation>Mikrofon, Audio-Interface, Mischpult oder Loopback (z. B. BlackHole), als AAC zusammen mit dem Video codiert. Bei „Keiner“ wird nur Bild gestreamt – die meisten Plattformen lehnen Video ohne Ton ab.</translation>
         </message>
         <message>
             <source>RTMP Destination</source>
-            <translation type="unfinished" />
+            <translation>RTMP-Ziel</translation>
         </message>
         <message>
             <source>SERVER URL</source>
-            <translation type="unfinished" />
+            <translation>SERVER-URL</translation>
         </message>
         <message>
             <source>STREAM KEY</source>
-            <translation type="unfinished" />
+            <translation>STREAM-SCHLÜSSEL</translation>
         </message>
         <message>
             <source>stream key</source>
-            <translation type="unfinished" />
+            <translation>Stream-Schlüssel</translation>
         </message>
         <message>
             <source>RESOLUTION</source>
-            <translation type="unfinished" />
+            <translation>AUFLÖSUNG</translation>
         </message>
         <message>
             <source>BITRATE</source>
-            <translation type="unfinished" />
+            <translation>BITRATE</translation>
         </message>
         <message>
             <source>%1 kbps</source>
-            <translation type="unfinished" />
+            <translation>%1 kbit/s</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Bereit</translation>
         </message>
         <message>
             <source>The stream key was taken out of this address and put in the Stream Key field below.</source>
-            <translation type="unfinished" />
+            <translation>Der Stream-Schlüssel wurde aus dieser Adresse entfernt und unten ins Feld „Stream-Schlüssel“ eingetragen.</translation>
         </message>
         <message>
             <source>Stop Stream</source>
-            <translation type="unfinished" />
+            <translation>Stream stoppen</translation>
         </message>
         <message>
             <source>Go Live</source>
-            <translation type="unfinished" />
+            <translation>Live gehen</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>Live</translation>
         </message>
         <message>
             <source>Couldn't keep the stream key in the system keychain; it is used until Kelvane closes.</source>
-            <translation type="unfinished" />
+            <translation>Der Stream-Schlüssel konnte nicht im Schlüsselbund des Systems gespeichert werden; er wird verwendet, bis Kelvane beendet wird.</translation>
         </message>
     </context>
     <context>
         <name>ryx::TelemetryConsentDialog</name>
         <message>
             <source>Help improve detection</source>
-            <translation type="unfinished" />
+            <translation>Hilf, die Erkennung zu verbessern</translation>
         </message>
         <message>
             <source>Kelvane can send anonymous usage data so we can see how well auto-follow actually works — whether it lands on the right slide, how fast it reacts, and how it copes on hardware like yours. It's the only way we can tell on-device Whisper apart from cloud detection in real services.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane kann anonyme Nutzungsdaten senden, damit wir sehen, wie gut das automatische Folgen wirklich funktioniert – ob es die richtige Folie trifft, wie schnell es reagiert und wie es auf Hardware wie deiner zurechtkommt. Nur so können wir Whisper auf dem Gerät und die Cloud-Erkennung in echten Gottesdiensten vergleichen.</translation>
         </message>
         <message>
             <source>Never sent: audio, transcripts, lyrics, slide text, your files, or anything about your church or members.</source>
-            <translation type="unfinished" />
+            <translation>Nie gesendet: Ton, Mitschriften, Liedtexte, Folientexte, deine Dateien oder irgendetwas über deine Gemeinde oder ihre Mitglieder.</translation>
         </message>
         <message>
             <source>Sent: which engine ran, how often detection was right, app and system version, and error codes.</source>
-            <translation type="unfinished" />
+            <translation>Gesendet: welche Erkennung lief, wie oft sie richtig lag, Programm- und Systemversion sowie Fehlercodes.</translation>
         </message>
         <message>
             <source>Also include song titles</source>
-            <translation type="unfinished" />
+            <translation>Auch Liedtitel senden</translation>
         </message>
         <message>
             <source>Optional. Helps us learn which songs detection struggles with.</source>
-            <translation type="unfinished" />
+            <translation>Optional. Hilft uns zu erkennen, bei welchen Liedern die Erkennung Mühe hat.</translation>
         </message>
         <message>
             <source>You can change this any time in the Detection menu.</source>
-            <translation type="unfinished" />
+            <translation>Du kannst das jederzeit im Menü „Erkennung“ ändern.</translation>
         </message>
         <message>
             <source>No thanks</source>
-            <translation type="unfinished" />
+            <translation>Nein danke</translation>
         </message>
         <message>
             <source>Share anonymous data</source>
-            <translation type="unfinished" />
+            <translation>Anonyme Daten teilen</translation>
         </message>
     </context>
     <context>
         <name>ryx::ThemeEditorDialog</name>
         <message>
             <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-            <translation type="unfinished" />
+            <translation>Hinter die Objekte wird nichts gezeichnet – für Bauchbinden und Key/Fill.</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Wählen…</translation>
         </message>
         <message>
             <source>Select an object to edit it, or add one below.</source>
-            <translation type="unfinished" />
+            <translation>Wähle ein Objekt zum Bearbeiten oder füge unten eins hinzu.</translation>
         </message>
         <message>
             <source>LYRICS &amp; SCRIPTURE</source>
-            <translation type="unfinished" />
+            <translation>LIEDTEXT &amp; BIBEL</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>AUSRICHTUNG</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Links</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Mitte</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Rechts</translation>
         </message>
         <message>
             <source>MARGIN</source>
-            <translation type="unfinished" />
+            <translation>RAND</translation>
         </message>
         <message>
             <source>PANEL</source>
-            <translation type="unfinished" />
+            <translation>FLÄCHE</translation>
         </message>
         <message>
             <source>ACCENT</source>
-            <translation type="unfinished" />
+            <translation>AKZENT</translation>
         </message>
         <message>
             <source>Accent colour</source>
-            <translation type="unfinished" />
+            <translation>Akzentfarbe</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXT</translation>
         </message>
         <message>
             <source>Text colour</source>
-            <translation type="unfinished" />
+            <translation>Textfarbe</translation>
         </message>
         <message>
             <source>Shared by every lyric, Bible and Compare design in this theme.</source>
-            <translation type="unfinished" />
+            <translation>Gilt für alle Liedtext-, Bibel- und Vergleichs-Gestaltungen in diesem Design.</translation>
         </message>
         <message>
             <source>LOWER THIRD</source>
-            <translation type="unfinished" />
+            <translation>BAUCHBINDE</translation>
         </message>
         <message>
             <source>Place by this theme's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Nach Ausrichtung und Rand dieses Designs platzieren</translation>
         </message>
         <message>
             <source>Place by each lower third's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Nach Ausrichtung und Rand der jeweiligen Bauchbinde platzieren</translation>
         </message>
         <message>
             <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-            <translation type="unfinished" />
+            <translation>An: Die Gestaltung rückt nach links, in die Mitte oder nach rechts und sitzt an dem Rand, den die jeweilige Bauchbinde verlangt. Aus: Sie bleibt genau dort, wo sie hier gezeichnet ist.</translation>
         </message>
         <message>
             <source>Choose background image</source>
-            <translation type="unfinished" />
+            <translation>Hintergrundbild wählen</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Accent</source>
-            <translation type="unfinished" />
+            <translation>Akzent</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Text</translation>
         </message>
         <message>
             <source>Text (dim)</source>
-            <translation type="unfinished" />
+            <translation>Text (gedämpft)</translation>
         </message>
         <message>
             <source>Panel</source>
-            <translation type="unfinished" />
+            <translation>Fläche</translation>
         </message>
         <message>
             <source>Fixed colour</source>
-            <translation type="unfinished" />
+            <translation>Feste Farbe</translation>
         </message>
         <message>
             <source>FOLLOW</source>
-            <translation type="unfinished" />
+            <translation>FOLGEN</translation>
         </message>
         <message>
             <source>Follow each lower third's own colours, or fix one here</source>
-            <translation type="unfinished" />
+            <translation>Den Farben der jeweiligen Bauchbinde folgen oder hier eine festlegen</translation>
         </message>
         <message>
             <source>Theme Editor</source>
-            <translation type="unfinished" />
+            <translation>Design-Editor</translation>
         </message>
         <message>
             <source>Toggle rulers</source>
-            <translation type="unfinished" />
+            <translation>Lineale ein/aus</translation>
         </message>
         <message>
             <source>Toggle centre + thirds guides</source>
-            <translation type="unfinished" />
+            <translation>Hilfslinien für Mitte und Drittel ein/aus</translation>
         </message>
         <message>
             <source>Play the in, hold and out animation on a loop</source>
-            <translation type="unfinished" />
+            <translation>Ein-, Halte- und Ausblend-Animation in Schleife abspielen</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig (Strg+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen (Strg+Umschalt+Z)</translation>
         </message>
         <message>
             <source>Make Active</source>
-            <translation type="unfinished" />
+            <translation>Aktiv setzen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Speichern</translation>
         </message>
         <message>
             <source>Save these changes without changing which theme is live.</source>
-            <translation type="unfinished" />
+            <translation>Diese Änderungen speichern, ohne zu ändern, welches Design live ist.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJEKTE</translation>
         </message>
         <message>
             <source>Reset this theme's layout to the built-in default</source>
-            <translation type="unfinished" />
+            <translation>Layout dieses Designs auf den eingebauten Standard zurücksetzen</translation>
         </message>
         <message>
             <source>Z-ORDER</source>
-            <translation type="unfinished" />
+            <translation>REIHENFOLGE</translation>
         </message>
         <message>
             <source>ADD OBJECT</source>
-            <translation type="unfinished" />
+            <translation>OBJEKT HINZUFÜGEN</translation>
         </message>
         <message>
             <source>Aa  Text</source>
-            <translation type="unfinished" />
+            <translation>Aa  Text</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Form</translation>
         </message>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Bild</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Aktiv</translation>
         </message>
         <message>
             <source>This theme is already driving the audience output.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Design steuert bereits die Saalausgabe.</translation>
         </message>
         <message>
             <source>Push this theme to the live audience output.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Design live auf die Saalausgabe schicken.</translation>
         </message>
         <message>
             <source>1 object</source>
-            <translation type="unfinished" />
+            <translation>1 Objekt</translation>
         </message>
         <message>
             <source>%1 objects</source>
-            <translation type="unfinished" />
+            <translation>%1 Objekte</translation>
         </message>
         <message>
             <source>This theme</source>
-            <translation type="unfinished" />
+            <translation>Dieses Design</translation>
         </message>
         <message>
             <source>New theme</source>
-            <translation type="unfinished" />
+            <translation>Neues Design</translation>
         </message>
         <message>
             <source>THEMES</source>
-            <translation type="unfinished" />
+            <translation>DESIGNS</translation>
         </message>
         <message>
             <source>New lower third theme</source>
-            <translation type="unfinished" />
+            <translation>Neues Bauchbinden-Design</translation>
         </message>
         <message>
             <source>LOWER THIRD THEMES</source>
-            <translation type="unfinished" />
+            <translation>BAUCHBINDEN-DESIGNS</translation>
         </message>
         <message>
             <source>Add slide template</source>
-            <translation type="unfinished" />
+            <translation>Folienvorlage hinzufügen</translation>
         </message>
         <message>
             <source>SLIDES</source>
-            <translation type="unfinished" />
+            <translation>FOLIEN</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Theme removed</source>
-            <translation type="unfinished" />
+            <translation>Design entfernt</translation>
         </message>
         <message>
             <source>The theme you were editing was deleted from the main window. Showing the active theme instead — your unsaved changes to the deleted theme were not saved.</source>
-            <translation type="unfinished" />
+            <translation>Das Design, das du bearbeitet hast, wurde im Hauptfenster gelöscht. Stattdessen wird das aktive Design gezeigt – deine ungespeicherten Änderungen am gelöschten Design wurden nicht gespeichert.</translation>
         </message>
         <message>
             <source>New Theme %1</source>
-            <translation type="unfinished" />
+            <translation>Neues Design %1</translation>
         </message>
         <message>
             <source>New Lower Third Theme</source>
-            <translation type="unfinished" />
+            <translation>Neues Bauchbinden-Design</translation>
         </message>
         <message>
             <source>Delete this theme? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Design löschen? Das kann nicht rückgängig gemacht werden.</translation>
         </message>
         <message>
             <source>Delete %1 themes? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>%1 Designs löschen? Das kann nicht rückgängig gemacht werden.</translation>
         </message>
         <message>
             <source>Delete themes</source>
-            <translation type="unfinished" />
+            <translation>Designs löschen</translation>
         </message>
         <message>
             <source>MOTION</source>
-            <translation type="unfinished" />
+            <translation>BEWEGUNG</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Keine</translation>
         </message>
         <message>
             <source>Designed (keep)</source>
-            <translation type="unfinished" />
+            <translation>Gestaltet (beibehalten)</translation>
         </message>
         <message>
             <source>IN</source>
-            <translation type="unfinished" />
+            <translation>EIN</translation>
         </message>
         <message>
             <source>OUT</source>
-            <translation type="unfinished" />
+            <translation>AUS</translation>
         </message>
         <message>
             <source>DURATION</source>
-            <translation type="unfinished" />
+            <translation>DAUER</translation>
         </message>
         <message>
             <source>DELAY</source>
-            <translation type="unfinished" />
+            <translation>VERZÖGERUNG</translation>
         </message>
         <message>
             <source>Linear</source>
-            <translation type="unfinished" />
+            <translation>Linear</translation>
         </message>
         <message>
             <source>Ease in</source>
-            <translation type="unfinished" />
+            <translation>Sanft beginnen</translation>
         </message>
         <message>
             <source>Ease out</source>
-            <translation type="unfinished" />
+            <translation>Sanft enden</translation>
         </message>
         <message>
             <source>Ease in and out</source>
-            <translation type="unfinished" />
+            <translation>Sanft beginnen und enden</translation>
         </message>
         <message>
             <source>Smooth stop</source>
-            <translation type="unfinished" />
+            <translation>Weicher Stopp</translation>
         </message>
         <message>
             <source>Overshoot</source>
-            <translation type="unfinished" />
+            <translation>Überschwingen</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Eigene</translation>
         </message>
         <message>
             <source>EASING</source>
-            <translation type="unfinished" />
+            <translation>VERLAUF</translation>
         </message>
         <message>
             <source>Whole</source>
-            <translation type="unfinished" />
+            <translation>Ganz</translation>
         </message>
         <message>
             <source>Letters</source>
-            <translation type="unfinished" />
+            <translation>Buchstaben</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>Wörter</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>STIL</translation>
         </message>
         <message>
             <source>Fade</source>
-            <translation type="unfinished" />
+            <translation>Blende</translation>
         </message>
         <message>
             <source>Rise</source>
-            <translation type="unfinished" />
+            <translation>Aufsteigen</translation>
         </message>
         <message>
             <source>Drop</source>
-            <translation type="unfinished" />
+            <translation>Fallen</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Skalieren</translation>
         </message>
         <message>
             <source>Blur</source>
-            <translation type="unfinished" />
+            <translation>Unschärfe</translation>
         </message>
         <message>
             <source>STAGGER</source>
-            <translation type="unfinished" />
+            <translation>VERSATZ</translation>
         </message>
         <message>
             <source>SCALE</source>
-            <translation type="unfinished" />
+            <translation>SKALIERUNG</translation>
         </message>
         <message>
             <source>This object</source>
-            <translation type="unfinished" />
+            <translation>Dieses Objekt</translation>
         </message>
         <message>
             <source>Whole graphic</source>
-            <translation type="unfinished" />
+            <translation>Ganze Grafik</translation>
         </message>
         <message>
             <source>ON NEXT</source>
-            <translation type="unfinished" />
+            <translation>BEIM NÄCHSTEN</translation>
         </message>
         <message>
             <source>Any</source>
-            <translation type="unfinished" />
+            <translation>Beliebig</translation>
         </message>
         <message>
             <source>Longer words shrink to fit this many lines before they spill over</source>
-            <translation type="unfinished" />
+            <translation>Längere Wörter werden verkleinert, damit sie in so viele Zeilen passen, bevor sie überlaufen</translation>
         </message>
         <message>
             <source>MAX LINES</source>
-            <translation type="unfinished" />
+            <translation>MAX. ZEILEN</translation>
         </message>
         <message>
             <source>Press Play to watch the whole lower third.</source>
-            <translation type="unfinished" />
+            <translation>Drücke „Abspielen“, um die ganze Bauchbinde anzusehen.</translation>
         </message>
         <message>
             <source>No objects yet</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Objekte</translation>
         </message>
         <message>
             <source>Double-click to rename</source>
-            <translation type="unfinished" />
+            <translation>Doppelklick zum Umbenennen</translation>
         </message>
         <message>
             <source>Bring forward</source>
-            <translation type="unfinished" />
+            <translation>Nach vorne</translation>
         </message>
         <message>
             <source>Send backward</source>
-            <translation type="unfinished" />
+            <translation>Nach hinten</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Ausblenden</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Einblenden</translation>
         </message>
         <message>
             <source>Rename object</source>
-            <translation type="unfinished" />
+            <translation>Objekt umbenennen</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>No image chosen</source>
-            <translation type="unfinished" />
+            <translation>Kein Bild gewählt</translation>
         </message>
         <message>
             <source>IMAGE</source>
-            <translation type="unfinished" />
+            <translation>BILD</translation>
         </message>
         <message>
             <source>Choose image…</source>
-            <translation type="unfinished" />
+            <translation>Bild wählen…</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Bild wählen</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Bilder (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>DECKKRAFT</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>Vorne</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Hinten</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSITION</translation>
         </message>
         <message>
             <source>Align left</source>
-            <translation type="unfinished" />
+            <translation>Links ausrichten</translation>
         </message>
         <message>
             <source>Centre horizontally</source>
-            <translation type="unfinished" />
+            <translation>Horizontal zentrieren</translation>
         </message>
         <message>
             <source>Align right</source>
-            <translation type="unfinished" />
+            <translation>Rechts ausrichten</translation>
         </message>
         <message>
             <source>Align top</source>
-            <translation type="unfinished" />
+            <translation>Oben ausrichten</translation>
         </message>
         <message>
             <source>Centre vertically</source>
-            <translation type="unfinished" />
+            <translation>Vertikal zentrieren</translation>
         </message>
         <message>
             <source>Align bottom</source>
-            <translation type="unfinished" />
+            <translation>Unten ausrichten</translation>
         </message>
         <message>
             <source>X</source>
-            <translation type="unfinished" />
+            <translation>X</translation>
         </message>
         <message>
             <source>Y</source>
-            <translation type="unfinished" />
+            <translation>Y</translation>
         </message>
         <message>
             <source>W</source>
-            <translation type="unfinished" />
+            <translation>B</translation>
         </message>
         <message>
             <source>H</source>
-            <translation type="unfinished" />
+            <translation>H</translation>
         </message>
         <message>
             <source>ROTATE</source>
-            <translation type="unfinished" />
+            <translation>DREHEN</translation>
         </message>
         <message>
             <source>BUILD (ENTRANCE)</source>
-            <translation type="unfinished" />
+            <translation>AUFBAU (EINGANG)</translation>
         </message>
         <message>
             <source>Fade in</source>
-            <translation type="unfinished" />
+            <translation>Einblenden</translation>
         </message>
         <message>
             <source>Slide up</source>
-            <translation type="unfinished" />
+            <translation>Nach oben schieben</translation>
         </message>
         <message>
             <source>Slide down</source>
-            <translation type="unfinished" />
+            <translation>Nach unten schieben</translation>
         </message>
         <message>
             <source>Slide left</source>
-            <translation type="unfinished" />
+            <translation>Nach links schieben</translation>
         </message>
         <message>
             <source>Slide right</source>
-            <translation type="unfinished" />
+            <translation>Nach rechts schieben</translation>
         </message>
         <message>
             <source>Scale in</source>
-            <translation type="unfinished" />
+            <translation>Hineinzoomen</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Objekt löschen</translation>
         </message>
         <message>
             <source>SHAPE</source>
-            <translation type="unfinished" />
+            <translation>FORM</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>FÜLLUNG</translation>
         </message>
         <message>
             <source>Fill</source>
-            <translation type="unfinished" />
+            <translation>Füllung</translation>
         </message>
         <message>
             <source>KIND</source>
-            <translation type="unfinished" />
+            <translation>ART</translation>
         </message>
         <message>
             <source>Rect</source>
-            <translation type="unfinished" />
+            <translation>Rechteck</translation>
         </message>
         <message>
             <source>Round</source>
-            <translation type="unfinished" />
+            <translation>Abgerundet</translation>
         </message>
         <message>
             <source>Pill</source>
-            <translation type="unfinished" />
+            <translation>Pille</translation>
         </message>
         <message>
             <source>Oval</source>
-            <translation type="unfinished" />
+            <translation>Oval</translation>
         </message>
         <message>
             <source>Size to text</source>
-            <translation type="unfinished" />
+            <translation>An Text anpassen</translation>
         </message>
         <message>
             <source>Grow and shrink with the text, so a long name never overflows its bar</source>
-            <translation type="unfinished" />
+            <translation>Wächst und schrumpft mit dem Text, damit ein langer Name nie über seinen Balken hinausläuft</translation>
         </message>
         <message>
             <source>SIDES</source>
-            <translation type="unfinished" />
+            <translation>SEITEN</translation>
         </message>
         <message>
             <source>TOP/BOT</source>
-            <translation type="unfinished" />
+            <translation>OBEN/UNTEN</translation>
         </message>
         <message>
             <source>STRIP</source>
-            <translation type="unfinished" />
+            <translation>STREIFEN</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>Oben</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>Unten</translation>
         </message>
         <message>
             <source>THICK</source>
-            <translation type="unfinished" />
+            <translation>DICKE</translation>
         </message>
         <message>
             <source>Lyrics</source>
-            <translation type="unfinished" />
+            <translation>Liedtext</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Bibel</translation>
         </message>
         <message>
             <source>Static</source>
-            <translation type="unfinished" />
+            <translation>Statisch</translation>
         </message>
         <message>
             <source>Animated</source>
-            <translation type="unfinished" />
+            <translation>Animiert</translation>
         </message>
         <message>
             <source>Compare %1 Translations</source>
-            <translation type="unfinished" />
+            <translation>%1 Übersetzungen vergleichen</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Titel</translation>
         </message>
         <message>
             <source>Blank</source>
-            <translation type="unfinished" />
+            <translation>Leer</translation>
         </message>
         <message>
             <source>Compare 2 Translations</source>
-            <translation type="unfinished" />
+            <translation>2 Übersetzungen vergleichen</translation>
         </message>
         <message>
             <source>Compare 3 Translations</source>
-            <translation type="unfinished" />
+            <translation>3 Übersetzungen vergleichen</translation>
         </message>
         <message>
             <source>Compare 4 Translations</source>
-            <translation type="unfinished" />
+            <translation>4 Übersetzungen vergleichen</translation>
         </message>
         <message>
             <source>Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Bauchbinde</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Duplizieren</translation>
         </message>
         <message>
             <source>Use for %1</source>
-            <translation type="unfinished" />
+            <translation>Für %1 verwenden</translation>
         </message>
         <message>
             <source>Reset layout</source>
-            <translation type="unfinished" />
+            <translation>Layout zurücksetzen</translation>
         </message>
         <message>
             <source>Replace the objects in the “%1” template with the built-in layout?
 
 This cannot be undone with Close — use Undo if you change your mind.</source>
-            <translation type="unfinished" />
+            <translation>Die Objekte der Vorlage „%1“ durch das eingebaute Layout ersetzen?
+
+Das lässt sich mit „Schließen“ nicht rückgängig machen – nutze „Rückgängig“, wenn du es dir anders überlegst.</translation>
         </message>
         <message>
             <source>Horizontal alignment</source>
-            <translation type="unfinished" />
+            <translation>Horizontale Ausrichtung</translation>
         </message>
         <message>
             <source>Vertical alignment</source>
-            <translation type="unfinished" />
+            <translation>Vertikale Ausrichtung</translation>
         </message>
         <message>
             <source>Stroke</source>
-            <translation type="unfinished" />
+            <translation>Kontur</translation>
         </message>
         <message>
             <source>Shadow</source>
-            <translation type="unfinished" />
+            <translation>Schatten</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Deckkraft</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Winkel</translation>
         </message>
         <message>
             <source>Offset</source>
-            <translation type="unfinished" />
+            <translation>Versatz</translation>
         </message>
         <message>
             <source>Compare %1 — verse</source>
-            <translation type="unfinished" />
+            <translation>%1 vergleichen – Vers</translation>
         </message>
         <message>
             <source>Compare %1 — translation</source>
-            <translation type="unfinished" />
+            <translation>%1 vergleichen – Übersetzung</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Name des Teils</translation>
         </message>
         <message>
             <source>Verse text</source>
-            <translation type="unfinished" />
+            <translation>Verstext</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>Bibelstelle</translation>
         </message>
         <message>
             <source>Translation</source>
-            <translation type="unfinished" />
+            <translation>Übersetzung</translation>
         </message>
         <message>
             <source>Reference and translation</source>
-            <translation type="unfinished" />
+            <translation>Bibelstelle und Übersetzung</translation>
         </message>
         <message>
             <source>Subtitle</source>
-            <translation type="unfinished" />
+            <translation>Untertitel</translation>
         </message>
         <message>
             <source>Custom text…</source>
-            <translation type="unfinished" />
+            <translation>Eigener Text…</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Text vergrößern oder verkleinern</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Text vergrößern</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Text verkleinern</translation>
         </message>
         <message>
             <source>Fills the box: as large as fits, bigger or smaller than the font size.</source>
-            <translation type="unfinished" />
+            <translation>Füllt das Feld: so groß wie möglich, größer oder kleiner als die Schriftgröße.</translation>
         </message>
         <message>
             <source>Never smaller than the font size; grows into empty space.</source>
-            <translation type="unfinished" />
+            <translation>Nie kleiner als die Schriftgröße; wächst in freien Platz.</translation>
         </message>
         <message>
             <source>Never larger than the font size; shrinks only when the text would overflow.</source>
-            <translation type="unfinished" />
+            <translation>Nie größer als die Schriftgröße; schrumpft nur, wenn der Text überlaufen würde.</translation>
         </message>
         <message>
             <source>Always the font size above. Long text runs past the box.</source>
-            <translation type="unfinished" />
+            <translation>Immer die Schriftgröße oben. Langer Text läuft über das Feld hinaus.</translation>
         </message>
         <message>
             <source>CONTENT</source>
-            <translation type="unfinished" />
+            <translation>INHALT</translation>
         </message>
         <message>
             <source>Fixed text</source>
-            <translation type="unfinished" />
+            <translation>Fester Text</translation>
         </message>
         <message>
             <source>Import a font file (.ttf / .otf / .ttc)</source>
-            <translation type="unfinished" />
+            <translation>Schriftdatei importieren (.ttf / .otf / .ttc)</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Fett</translation>
         </message>
         <message>
             <source>Italic</source>
-            <translation type="unfinished" />
+            <translation>Kursiv</translation>
         </message>
         <message>
             <source>Underline</source>
-            <translation type="unfinished" />
+            <translation>Unterstrichen</translation>
         </message>
         <message>
             <source>Strikethrough</source>
-            <translation type="unfinished" />
+            <translation>Durchgestrichen</translation>
         </message>
         <message>
             <source>Starting size — Scaling adjusts it to the box</source>
-            <translation type="unfinished" />
+            <translation>Anfangsgröße – die Skalierung passt sie dem Feld an</translation>
         </message>
         <message>
             <source>Font size</source>
-            <translation type="unfinished" />
+            <translation>Schriftgröße</translation>
         </message>
         <message>
             <source>All Caps</source>
-            <translation type="unfinished" />
+            <translation>Großbuchstaben</translation>
         </message>
         <message>
             <source>Capitalization</source>
-            <translation type="unfinished" />
+            <translation>Groß-/Kleinschreibung</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Textfarbe</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Skalierung</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Min.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Max.</translation>
         </message>
         <message>
             <source>Size limits</source>
-            <translation type="unfinished" />
+            <translation>Größengrenzen</translation>
         </message>
         <message>
             <source>One word per line</source>
-            <translation type="unfinished" />
+            <translation>Ein Wort pro Zeile</translation>
         </message>
         <message>
             <source>One character per line</source>
-            <translation type="unfinished" />
+            <translation>Ein Zeichen pro Zeile</translation>
         </message>
         <message>
             <source>Remove line returns</source>
-            <translation type="unfinished" />
+            <translation>Zeilenumbrüche entfernen</translation>
         </message>
         <message>
             <source>Replace line returns</source>
-            <translation type="unfinished" />
+            <translation>Zeilenumbrüche ersetzen</translation>
         </message>
         <message>
             <source>Line Transform</source>
-            <translation type="unfinished" />
+            <translation>Zeilen umwandeln</translation>
         </message>
         <message>
             <source>Replace with</source>
-            <translation type="unfinished" />
+            <translation>Ersetzen durch</translation>
         </message>
         <message>
             <source>Import Fonts</source>
-            <translation type="unfinished" />
+            <translation>Schriften importieren</translation>
         </message>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
-            <translation type="unfinished" />
+            <translation>Schriften (*.ttf *.otf *.ttc *.otc)</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranscriptSection</name>
         <message>
             <source>Sermon outline, scripture references, key points…</source>
-            <translation type="unfinished" />
+            <translation>Predigtgliederung, Bibelstellen, Kernpunkte…</translation>
         </message>
         <message>
             <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-            <translation type="unfinished" />
+            <translation>Notizblock der Technik – Erinnerungen vor dem Gottesdienst, Cue-Anpassungen, Ton-Notizen…</translation>
         </message>
         <message>
             <source>TRANSCRIPT</source>
-            <translation type="unfinished" />
+            <translation>MITSCHRIFT</translation>
         </message>
         <message>
             <source>SERMON</source>
-            <translation type="unfinished" />
+            <translation>PREDIGT</translation>
         </message>
         <message>
             <source>NOTES</source>
-            <translation type="unfinished" />
+            <translation>NOTIZEN</translation>
         </message>
         <message>
             <source>RE-ID</source>
-            <translation type="unfinished" />
+            <translation>NEU ERKENNEN</translation>
         </message>
         <message>
             <source>TRANSCRIPT IDLE</source>
-            <translation type="unfinished" />
+            <translation>MITSCHRIFT AUS</translation>
         </message>
         <message>
             <source>Start detection to see live transcription</source>
-            <translation type="unfinished" />
+            <translation>Starte die Erkennung, um die Live-Mitschrift zu sehen</translation>
         </message>
         <message>
             <source>TRANSCRIPT LIVE</source>
-            <translation type="unfinished" />
+            <translation>MITSCHRIFT LIVE</translation>
         </message>
         <message>
             <source>Listening…</source>
-            <translation type="unfinished" />
+            <translation>Hört zu…</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranslationOverlayDialog</name>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>Englisch</translation>
         </message>
         <message>
             <source>Spanish</source>
-            <translation type="unfinished" />
+            <translation>Spanisch</translation>
         </message>
         <message>
             <source>French</source>
-            <translation type="unfinished" />
+            <translation>Französisch</translation>
         </message>
         <message>
             <source>German</source>
-            <translation type="unfinished" />
+            <translation>Deutsch</translation>
         </message>
         <message>
             <source>Portuguese</source>
-            <translation type="unfinished" />
+            <translation>Portugiesisch</translation>
         </message>
         <message>
             <source>Korean</source>
-            <translation type="unfinished" />
+            <translation>Koreanisch</translation>
         </message>
         <message>
             <source>Chinese</source>
-            <translation type="unfinished" />
+            <translation>Chinesisch</translation>
         </message>
         <message>
             <source>Arabic</source>
-            <translation type="unfinished" />
+            <translation>Arabisch</translation>
         </message>
         <message>
             <source>Translation Overlay</source>
-            <translation type="unfinished" />
+            <translation>Übersetzungseinblendung</translation>
         </message>
         <message>
             <source>TRANSLATION OVERLAY</source>
-            <translation type="unfinished" />
+            <translation>ÜBERSETZUNGSEINBLENDUNG</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXT</translation>
         </message>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>SPRACHE</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSITION</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>STIL</translation>
         </message>
         <message>
             <source>PREVIEW</source>
-            <translation type="unfinished" />
+            <translation>VORSCHAU</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Leeren</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
         <name>ryx::TransportKeys</name>
         <message>
             <source>Next slide, or next verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Nächste Folie oder nächster Vers eines Bibeltext-Cues</translation>
         </message>
         <message>
             <source>Previous slide, or previous verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Vorherige Folie oder vorheriger Vers eines Bibeltext-Cues</translation>
         </message>
         <message>
             <source>Slide row below</source>
-            <translation type="unfinished" />
+            <translation>Folienreihe darunter</translation>
         </message>
         <message>
             <source>Slide row above</source>
-            <translation type="unfinished" />
+            <translation>Folienreihe darüber</translation>
         </message>
         <message>
             <source>Blank or show the output</source>
-            <translation type="unfinished" />
+            <translation>Ausgabe schwarz schalten oder zeigen</translation>
         </message>
         <message>
             <source>Play or pause a live video</source>
-            <translation type="unfinished" />
+            <translation>Live-Video abspielen oder pausieren</translation>
         </message>
         <message>
             <source>Delete the selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl löschen</translation>
         </message>
     </context>
     <context>
         <name>ryx::VenuesDialog</name>
         <message>
             <source>Venues</source>
-            <translation type="unfinished" />
+            <translation>Orte</translation>
         </message>
         <message>
             <source>VENUES</source>
-            <translation type="unfinished" />
+            <translation>ORTE</translation>
         </message>
         <message>
             <source>New venue name…</source>
-            <translation type="unfinished" />
+            <translation>Name des neuen Orts…</translation>
         </message>
         <message>
             <source>Create venue from current screen + output config</source>
-            <translation type="unfinished" />
+            <translation>Ort aus der aktuellen Bildschirm- und Ausgabe-Einrichtung anlegen</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Ort wählen</translation>
         </message>
         <message>
             <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-            <translation type="unfinished" />
+            <translation>Oder gib links einen Namen ein, um die aktuelle Bildschirm- und Ausgabe-Einrichtung als neues Ortsprofil zu speichern.</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Switch to this venue</source>
-            <translation type="unfinished" />
+            <translation>Zu diesem Ort wechseln</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>%1 profiles</source>
-            <translation type="unfinished" />
+            <translation>%1 Profile</translation>
         </message>
         <message>
             <source>No venues yet.
 Use the field above to capture
 the current setup.</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Orte.
+Mit dem Feld oben speicherst du
+die aktuelle Einrichtung.</translation>
         </message>
         <message>
             <source>Rename venue</source>
-            <translation type="unfinished" />
+            <translation>Ort umbenennen</translation>
         </message>
         <message>
             <source>Venue name</source>
-            <translation type="unfinished" />
+            <translation>Name des Orts</translation>
         </message>
         <message>
             <source>There is already a venue called “%1”.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt bereits einen Ort namens „%1“.</translation>
         </message>
     </context>
     <context>
         <name>ryx::VideoTransportRow</name>
         <message>
             <source>Play / pause (Space)</source>
-            <translation type="unfinished" />
+            <translation>Abspielen / Pause (Leertaste)</translation>
         </message>
         <message>
             <source>Drag to scrub the live video</source>
-            <translation type="unfinished" />
+            <translation>Ziehen, um im Live-Video zu spulen</translation>
         </message>
         <message>
             <source>Output volume — click to set. This shows the volume, not the signal level.</source>
-            <translation type="unfinished" />
+            <translation>Ausgabelautstärke – zum Einstellen klicken. Zeigt die Lautstärke, nicht den Signalpegel.</translation>
         </message>
         <message>
             <source>Loop this video</source>
-            <translation type="unfinished" />
+            <translation>Dieses Video wiederholen</translation>
         </message>
         <message>
             <source>Mute / unmute</source>
-            <translation type="unfinished" />
+            <translation>Stumm / Ton an</translation>
         </message>
     </context>
     <context>
         <name>ryx::WhatsNewDialog</name>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Neuigkeiten</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>Got it</source>
-            <translation type="unfinished" />
+            <translation>Verstanden</translation>
         </message>
     </context>
 </TS>

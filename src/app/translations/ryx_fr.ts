@@ -6330,1325 +6330,1329 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
         </message>
         <message>
             <source>Cue Title</source>
-            <translation type="unfinished" />
+            <translation>Titre de l’élément</translation>
         </message>
         <message>
             <source>Clock</source>
-            <translation type="unfinished" />
+            <translation>Horloge</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Texte</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Forme</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>PROPRIÉTÉS</translation>
         </message>
         <message>
             <source>Select an object to edit, or add one from the sidebar.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez un objet à modifier, ou ajoutez-en un depuis la colonne.</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTE</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAILLE</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>COULEUR</translation>
         </message>
         <message>
             <source>Object Color</source>
-            <translation type="unfinished" />
+            <translation>Couleur de l’objet</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSITION</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Supprimer l’objet</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>En direct ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageWorkspace</name>
         <message>
             <source>No cue live</source>
-            <translation type="unfinished" />
+            <translation>Aucun élément en direct</translation>
         </message>
         <message>
             <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez un élément dans la colonne, ou chantez : la détection automatique viendra ici.</translation>
         </message>
         <message>
             <source>NEXT</source>
-            <translation type="unfinished" />
+            <translation>À SUIVRE</translation>
         </message>
     </context>
     <context>
         <name>ryx::StreamPanelDialog</name>
         <message>
             <source>Stream</source>
-            <translation type="unfinished" />
+            <translation>Diffusion</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>DIFFUSION</translation>
         </message>
         <message>
             <source>Live · %1 frames</source>
-            <translation type="unfinished" />
+            <translation>En direct · %1 images</translation>
         </message>
         <message>
             <source>Stream shows</source>
-            <translation type="unfinished" />
+            <translation>La diffusion montre</translation>
         </message>
         <message>
             <source>Lyrics and verses go out as lower thirds.</source>
-            <translation type="unfinished" />
+            <translation>Les paroles et les versets partent en bandeaux.</translation>
         </message>
         <message>
             <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-            <translation type="unfinished" />
+            <translation>Les paroles et les versets partent en plein écran. Activez les bandeaux dans un thème et donnez ce thème à cet écran pour diffuser le look de diffusion.</translation>
         </message>
         <message>
             <source>Video Input</source>
-            <translation type="unfinished" />
+            <translation>Entrée vidéo</translation>
         </message>
         <message>
             <source>Show camera as program layer</source>
-            <translation type="unfinished" />
+            <translation>Afficher la caméra en calque programme</translation>
         </message>
         <message>
             <source>None (slide only)</source>
-            <translation type="unfinished" />
+            <translation>Aucune (diapo seule)</translation>
         </message>
         <message>
             <source>Camera off</source>
-            <translation type="unfinished" />
+            <translation>Caméra coupée</translation>
         </message>
         <message>
             <source>Slide only — no camera selected</source>
-            <translation type="unfinished" />
+            <translation>Diapo seule — aucune caméra choisie</translation>
         </message>
         <message>
             <source>Audio Input</source>
-            <translation type="unfinished" />
+            <translation>Entrée audio</translation>
         </message>
         <message>
             <source>None (no audio)</source>
-            <translation type="unfinished" />
+            <translation>Aucune (sans son)</translation>
         </message>
         <message>
             <source>Mic, audio interface, mixer, or loopback (e.g. BlackHole) encoded as AAC alongside the video. None streams picture only — most platforms reject a video-only ingest.</source>
-            <translation type="unfinished" />
+            <translation>Micro, interface audio, console ou boucle (ex. : BlackHole), encodé en AAC avec la vidéo. Avec Aucune, seule l’image est diffusée — la plupart des plateformes refusent une vidéo sans son.</translation>
         </message>
         <message>
             <source>RTMP Destination</source>
-            <translation type="unfinished" />
+            <translation>Destination RTMP</translation>
         </message>
         <message>
             <source>SERVER URL</source>
-            <translation type="unfinished" />
+            <translation>URL DU SERVEUR</translation>
         </message>
         <message>
             <source>STREAM KEY</source>
-            <translation type="unfinished" />
+            <translation>CLÉ DE DIFFUSION</translation>
         </message>
         <message>
             <source>stream key</source>
-            <translation type="unfinished" />
+            <translation>clé de diffusion</translation>
         </message>
         <message>
             <source>RESOLUTION</source>
-            <translation type="unfinished" />
+            <translation>RÉSOLUTION</translation>
         </message>
         <message>
             <source>BITRATE</source>
-            <translation type="unfinished" />
+            <translation>DÉBIT</translation>
         </message>
         <message>
             <source>%1 kbps</source>
-            <translation type="unfinished" />
+            <translation>%1 kbit/s</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Inactif</translation>
         </message>
         <message>
             <source>The stream key was taken out of this address and put in the Stream Key field below.</source>
-            <translation type="unfinished" />
+            <translation>La clé de diffusion a été retirée de cette adresse et placée dans le champ Clé de diffusion ci-dessous.</translation>
         </message>
         <message>
             <source>Stop Stream</source>
-            <translation type="unfinished" />
+            <translation>Arrêter la diffusion</translation>
         </message>
         <message>
             <source>Go Live</source>
-            <translation type="unfinished" />
+            <translation>Passer en direct</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>En direct</translation>
         </message>
         <message>
             <source>Couldn't keep the stream key in the system keychain; it is used until Kelvane closes.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de garder la clé de diffusion dans le trousseau du système ; elle reste utilisée jusqu’à la fermeture de Kelvane.</translation>
         </message>
     </context>
     <context>
         <name>ryx::TelemetryConsentDialog</name>
         <message>
             <source>Help improve detection</source>
-            <translation type="unfinished" />
+            <translation>Aidez à améliorer la détection</translation>
         </message>
         <message>
             <source>Kelvane can send anonymous usage data so we can see how well auto-follow actually works — whether it lands on the right slide, how fast it reacts, and how it copes on hardware like yours. It's the only way we can tell on-device Whisper apart from cloud detection in real services.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane peut envoyer des données d’utilisation anonymes pour que nous voyions si le suivi automatique fonctionne vraiment bien — s’il tombe sur la bonne diapo, à quelle vitesse il réagit et comment il se comporte sur un matériel comme le vôtre. C’est le seul moyen de comparer Whisper sur l’ordinateur et la détection dans le cloud lors de vrais cultes.</translation>
         </message>
         <message>
             <source>Never sent: audio, transcripts, lyrics, slide text, your files, or anything about your church or members.</source>
-            <translation type="unfinished" />
+            <translation>Jamais envoyés : le son, les transcriptions, les paroles, le texte des diapos, vos fichiers, ni rien sur votre église ou ses membres.</translation>
         </message>
         <message>
             <source>Sent: which engine ran, how often detection was right, app and system version, and error codes.</source>
-            <translation type="unfinished" />
+            <translation>Envoyés : le moteur utilisé, la fréquence des bonnes détections, les versions du programme et du système, et les codes d’erreur.</translation>
         </message>
         <message>
             <source>Also include song titles</source>
-            <translation type="unfinished" />
+            <translation>Inclure aussi les titres des chants</translation>
         </message>
         <message>
             <source>Optional. Helps us learn which songs detection struggles with.</source>
-            <translation type="unfinished" />
+            <translation>Facultatif. Nous aide à savoir avec quels chants la détection a du mal.</translation>
         </message>
         <message>
             <source>You can change this any time in the Detection menu.</source>
-            <translation type="unfinished" />
+            <translation>Vous pouvez changer cela à tout moment dans le menu Détection.</translation>
         </message>
         <message>
             <source>No thanks</source>
-            <translation type="unfinished" />
+            <translation>Non merci</translation>
         </message>
         <message>
             <source>Share anonymous data</source>
-            <translation type="unfinished" />
+            <translation>Partager des données anonymes</translation>
         </message>
     </context>
     <context>
         <name>ryx::ThemeEditorDialog</name>
         <message>
             <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-            <translation type="unfinished" />
+            <translation>Rien n’est dessiné derrière les objets — pour les bandeaux et le key/fill.</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Choisir…</translation>
         </message>
         <message>
             <source>Select an object to edit it, or add one below.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez un objet à modifier, ou ajoutez-en un ci-dessous.</translation>
         </message>
         <message>
             <source>LYRICS &amp; SCRIPTURE</source>
-            <translation type="unfinished" />
+            <translation>PAROLES &amp; BIBLE</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>ALIGNEMENT</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Gauche</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centre</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Droite</translation>
         </message>
         <message>
             <source>MARGIN</source>
-            <translation type="unfinished" />
+            <translation>MARGE</translation>
         </message>
         <message>
             <source>PANEL</source>
-            <translation type="unfinished" />
+            <translation>PANNEAU</translation>
         </message>
         <message>
             <source>ACCENT</source>
-            <translation type="unfinished" />
+            <translation>ACCENT</translation>
         </message>
         <message>
             <source>Accent colour</source>
-            <translation type="unfinished" />
+            <translation>Couleur d’accent</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTE</translation>
         </message>
         <message>
             <source>Text colour</source>
-            <translation type="unfinished" />
+            <translation>Couleur du texte</translation>
         </message>
         <message>
             <source>Shared by every lyric, Bible and Compare design in this theme.</source>
-            <translation type="unfinished" />
+            <translation>Commun à toutes les mises en page de paroles, de Bible et de comparaison de ce thème.</translation>
         </message>
         <message>
             <source>LOWER THIRD</source>
-            <translation type="unfinished" />
+            <translation>BANDEAU</translation>
         </message>
         <message>
             <source>Place by this theme's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Placer selon l’alignement et la marge de ce thème</translation>
         </message>
         <message>
             <source>Place by each lower third's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Placer selon l’alignement et la marge de chaque bandeau</translation>
         </message>
         <message>
             <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-            <translation type="unfinished" />
+            <translation>Activé : la mise en page se place à gauche, au centre ou à droite, à la marge demandée par chaque bandeau. Désactivé : elle reste exactement là où elle est dessinée ici.</translation>
         </message>
         <message>
             <source>Choose background image</source>
-            <translation type="unfinished" />
+            <translation>Choisir l’image d’arrière-plan</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Accent</source>
-            <translation type="unfinished" />
+            <translation>Accent</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Texte</translation>
         </message>
         <message>
             <source>Text (dim)</source>
-            <translation type="unfinished" />
+            <translation>Texte (atténué)</translation>
         </message>
         <message>
             <source>Panel</source>
-            <translation type="unfinished" />
+            <translation>Panneau</translation>
         </message>
         <message>
             <source>Fixed colour</source>
-            <translation type="unfinished" />
+            <translation>Couleur fixe</translation>
         </message>
         <message>
             <source>FOLLOW</source>
-            <translation type="unfinished" />
+            <translation>SUIVRE</translation>
         </message>
         <message>
             <source>Follow each lower third's own colours, or fix one here</source>
-            <translation type="unfinished" />
+            <translation>Suivre les couleurs de chaque bandeau, ou en fixer une ici</translation>
         </message>
         <message>
             <source>Theme Editor</source>
-            <translation type="unfinished" />
+            <translation>Éditeur de thèmes</translation>
         </message>
         <message>
             <source>Toggle rulers</source>
-            <translation type="unfinished" />
+            <translation>Règles oui/non</translation>
         </message>
         <message>
             <source>Toggle centre + thirds guides</source>
-            <translation type="unfinished" />
+            <translation>Repères du centre et des tiers oui/non</translation>
         </message>
         <message>
             <source>Play the in, hold and out animation on a loop</source>
-            <translation type="unfinished" />
+            <translation>Lire en boucle l’animation d’entrée, de maintien et de sortie</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Annuler (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Rétablir (Ctrl+Maj+Z)</translation>
         </message>
         <message>
             <source>Make Active</source>
-            <translation type="unfinished" />
+            <translation>Activer</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
         <message>
             <source>Save these changes without changing which theme is live.</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer ces modifications sans changer le thème en direct.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fermer</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJETS</translation>
         </message>
         <message>
             <source>Reset this theme's layout to the built-in default</source>
-            <translation type="unfinished" />
+            <translation>Remettre la mise en page de ce thème à celle d’origine</translation>
         </message>
         <message>
             <source>Z-ORDER</source>
-            <translation type="unfinished" />
+            <translation>SUPERPOSITION</translation>
         </message>
         <message>
             <source>ADD OBJECT</source>
-            <translation type="unfinished" />
+            <translation>AJOUTER UN OBJET</translation>
         </message>
         <message>
             <source>Aa  Text</source>
-            <translation type="unfinished" />
+            <translation>Aa  Texte</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Forme</translation>
         </message>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Image</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Actif</translation>
         </message>
         <message>
             <source>This theme is already driving the audience output.</source>
-            <translation type="unfinished" />
+            <translation>Ce thème habille déjà la sortie salle.</translation>
         </message>
         <message>
             <source>Push this theme to the live audience output.</source>
-            <translation type="unfinished" />
+            <translation>Envoyer ce thème en direct sur la sortie salle.</translation>
         </message>
         <message>
             <source>1 object</source>
-            <translation type="unfinished" />
+            <translation>1 objet</translation>
         </message>
         <message>
             <source>%1 objects</source>
-            <translation type="unfinished" />
+            <translation>%1 objets</translation>
         </message>
         <message>
             <source>This theme</source>
-            <translation type="unfinished" />
+            <translation>Ce thème</translation>
         </message>
         <message>
             <source>New theme</source>
-            <translation type="unfinished" />
+            <translation>Nouveau thème</translation>
         </message>
         <message>
             <source>THEMES</source>
-            <translation type="unfinished" />
+            <translation>THÈMES</translation>
         </message>
         <message>
             <source>New lower third theme</source>
-            <translation type="unfinished" />
+            <translation>Nouveau thème de bandeau</translation>
         </message>
         <message>
             <source>LOWER THIRD THEMES</source>
-            <translation type="unfinished" />
+            <translation>THÈMES DE BANDEAU</translation>
         </message>
         <message>
             <source>Add slide template</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un modèle de diapo</translation>
         </message>
         <message>
             <source>SLIDES</source>
-            <translation type="unfinished" />
+            <translation>DIAPOS</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>Theme removed</source>
-            <translation type="unfinished" />
+            <translation>Thème supprimé</translation>
         </message>
         <message>
             <source>The theme you were editing was deleted from the main window. Showing the active theme instead — your unsaved changes to the deleted theme were not saved.</source>
-            <translation type="unfinished" />
+            <translation>Le thème que vous modifiiez a été supprimé depuis la fenêtre principale. Le thème actif est affiché à la place — vos modifications non enregistrées du thème supprimé sont perdues.</translation>
         </message>
         <message>
             <source>New Theme %1</source>
-            <translation type="unfinished" />
+            <translation>Nouveau thème %1</translation>
         </message>
         <message>
             <source>New Lower Third Theme</source>
-            <translation type="unfinished" />
+            <translation>Nouveau thème de bandeau</translation>
         </message>
         <message>
             <source>Delete this theme? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Supprimer ce thème ? Cette action est irréversible.</translation>
         </message>
         <message>
             <source>Delete %1 themes? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Supprimer %1 thèmes ? Cette action est irréversible.</translation>
         </message>
         <message>
             <source>Delete themes</source>
-            <translation type="unfinished" />
+            <translation>Supprimer des thèmes</translation>
         </message>
         <message>
             <source>MOTION</source>
-            <translation type="unfinished" />
+            <translation>ANIMATION</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Aucune</translation>
         </message>
         <message>
             <source>Designed (keep)</source>
-            <translation type="unfinished" />
+            <translation>Telle que conçue</translation>
         </message>
         <message>
             <source>IN</source>
-            <translation type="unfinished" />
+            <translation>ENTRÉE</translation>
         </message>
         <message>
             <source>OUT</source>
-            <translation type="unfinished" />
+            <translation>SORTIE</translation>
         </message>
         <message>
             <source>DURATION</source>
-            <translation type="unfinished" />
+            <translation>DURÉE</translation>
         </message>
         <message>
             <source>DELAY</source>
-            <translation type="unfinished" />
+            <translation>DÉLAI</translation>
         </message>
         <message>
             <source>Linear</source>
-            <translation type="unfinished" />
+            <translation>Linéaire</translation>
         </message>
         <message>
             <source>Ease in</source>
-            <translation type="unfinished" />
+            <translation>Départ en douceur</translation>
         </message>
         <message>
             <source>Ease out</source>
-            <translation type="unfinished" />
+            <translation>Arrivée en douceur</translation>
         </message>
         <message>
             <source>Ease in and out</source>
-            <translation type="unfinished" />
+            <translation>Départ et arrivée en douceur</translation>
         </message>
         <message>
             <source>Smooth stop</source>
-            <translation type="unfinished" />
+            <translation>Arrêt doux</translation>
         </message>
         <message>
             <source>Overshoot</source>
-            <translation type="unfinished" />
+            <translation>Dépassement</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Personnalisé</translation>
         </message>
         <message>
             <source>EASING</source>
-            <translation type="unfinished" />
+            <translation>COURBE</translation>
         </message>
         <message>
             <source>Whole</source>
-            <translation type="unfinished" />
+            <translation>Entier</translation>
         </message>
         <message>
             <source>Letters</source>
-            <translation type="unfinished" />
+            <translation>Lettres</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>Mots</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>STYLE</translation>
         </message>
         <message>
             <source>Fade</source>
-            <translation type="unfinished" />
+            <translation>Fondu</translation>
         </message>
         <message>
             <source>Rise</source>
-            <translation type="unfinished" />
+            <translation>Montée</translation>
         </message>
         <message>
             <source>Drop</source>
-            <translation type="unfinished" />
+            <translation>Chute</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>Blur</source>
-            <translation type="unfinished" />
+            <translation>Flou</translation>
         </message>
         <message>
             <source>STAGGER</source>
-            <translation type="unfinished" />
+            <translation>DÉCALAGE</translation>
         </message>
         <message>
             <source>SCALE</source>
-            <translation type="unfinished" />
+            <translation>ÉCHELLE</translation>
         </message>
         <message>
             <source>This object</source>
-            <translation type="unfinished" />
+            <translation>Cet objet</translation>
         </message>
         <message>
             <source>Whole graphic</source>
-            <translation type="unfinished" />
+            <translation>Tout le graphisme</translation>
         </message>
         <message>
             <source>ON NEXT</source>
-            <translation type="unfinished" />
+            <translation>AU SUIVANT</translation>
         </message>
         <message>
             <source>Any</source>
-            <translation type="unfinished" />
+            <translation>Tous</translation>
         </message>
         <message>
             <source>Longer words shrink to fit this many lines before they spill over</source>
-            <translation type="unfinished" />
+            <translation>Les mots plus longs rétrécissent pour tenir sur ce nombre de lignes avant de déborder</translation>
         </message>
         <message>
             <source>MAX LINES</source>
-            <translation type="unfinished" />
+            <translation>LIGNES MAX</translation>
         </message>
         <message>
             <source>Press Play to watch the whole lower third.</source>
-            <translation type="unfinished" />
+            <translation>Appuyez sur Lecture pour voir tout le bandeau.</translation>
         </message>
         <message>
             <source>No objects yet</source>
-            <translation type="unfinished" />
+            <translation>Aucun objet pour l’instant</translation>
         </message>
         <message>
             <source>Double-click to rename</source>
-            <translation type="unfinished" />
+            <translation>Double-cliquez pour renommer</translation>
         </message>
         <message>
             <source>Bring forward</source>
-            <translation type="unfinished" />
+            <translation>Avancer</translation>
         </message>
         <message>
             <source>Send backward</source>
-            <translation type="unfinished" />
+            <translation>Reculer</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Masquer</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Afficher</translation>
         </message>
         <message>
             <source>Rename object</source>
-            <translation type="unfinished" />
+            <translation>Renommer l’objet</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nom</translation>
         </message>
         <message>
             <source>No image chosen</source>
-            <translation type="unfinished" />
+            <translation>Aucune image choisie</translation>
         </message>
         <message>
             <source>IMAGE</source>
-            <translation type="unfinished" />
+            <translation>IMAGE</translation>
         </message>
         <message>
             <source>Choose image…</source>
-            <translation type="unfinished" />
+            <translation>Choisir une image…</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Choisir une image</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACITÉ</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>Devant</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Derrière</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSITION</translation>
         </message>
         <message>
             <source>Align left</source>
-            <translation type="unfinished" />
+            <translation>Aligner à gauche</translation>
         </message>
         <message>
             <source>Centre horizontally</source>
-            <translation type="unfinished" />
+            <translation>Centrer horizontalement</translation>
         </message>
         <message>
             <source>Align right</source>
-            <translation type="unfinished" />
+            <translation>Aligner à droite</translation>
         </message>
         <message>
             <source>Align top</source>
-            <translation type="unfinished" />
+            <translation>Aligner en haut</translation>
         </message>
         <message>
             <source>Centre vertically</source>
-            <translation type="unfinished" />
+            <translation>Centrer verticalement</translation>
         </message>
         <message>
             <source>Align bottom</source>
-            <translation type="unfinished" />
+            <translation>Aligner en bas</translation>
         </message>
         <message>
             <source>X</source>
-            <translation type="unfinished" />
+            <translation>X</translation>
         </message>
         <message>
             <source>Y</source>
-            <translation type="unfinished" />
+            <translation>Y</translation>
         </message>
         <message>
             <source>W</source>
-            <translation type="unfinished" />
+            <translation>L</translation>
         </message>
         <message>
             <source>H</source>
-            <translation type="unfinished" />
+            <translation>H</translation>
         </message>
         <message>
             <source>ROTATE</source>
-            <translation type="unfinished" />
+            <translation>ROTATION</translation>
         </message>
         <message>
             <source>BUILD (ENTRANCE)</source>
-            <translation type="unfinished" />
+            <translation>APPARITION (ENTRÉE)</translation>
         </message>
         <message>
             <source>Fade in</source>
-            <translation type="unfinished" />
+            <translation>Fondu d’entrée</translation>
         </message>
         <message>
             <source>Slide up</source>
-            <translation type="unfinished" />
+            <translation>Glisser vers le haut</translation>
         </message>
         <message>
             <source>Slide down</source>
-            <translation type="unfinished" />
+            <translation>Glisser vers le bas</translation>
         </message>
         <message>
             <source>Slide left</source>
-            <translation type="unfinished" />
+            <translation>Glisser vers la gauche</translation>
         </message>
         <message>
             <source>Slide right</source>
-            <translation type="unfinished" />
+            <translation>Glisser vers la droite</translation>
         </message>
         <message>
             <source>Scale in</source>
-            <translation type="unfinished" />
+            <translation>Zoom d’entrée</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Supprimer l’objet</translation>
         </message>
         <message>
             <source>SHAPE</source>
-            <translation type="unfinished" />
+            <translation>FORME</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>REMPLISSAGE</translation>
         </message>
         <message>
             <source>Fill</source>
-            <translation type="unfinished" />
+            <translation>Remplissage</translation>
         </message>
         <message>
             <source>KIND</source>
-            <translation type="unfinished" />
+            <translation>TYPE</translation>
         </message>
         <message>
             <source>Rect</source>
-            <translation type="unfinished" />
+            <translation>Rectangle</translation>
         </message>
         <message>
             <source>Round</source>
-            <translation type="unfinished" />
+            <translation>Arrondi</translation>
         </message>
         <message>
             <source>Pill</source>
-            <translation type="unfinished" />
+            <translation>Pilule</translation>
         </message>
         <message>
             <source>Oval</source>
-            <translation type="unfinished" />
+            <translation>Ovale</translation>
         </message>
         <message>
             <source>Size to text</source>
-            <translation type="unfinished" />
+            <translation>Ajuster au texte</translation>
         </message>
         <message>
             <source>Grow and shrink with the text, so a long name never overflows its bar</source>
-            <translation type="unfinished" />
+            <translation>S’agrandit et rétrécit avec le texte, pour qu’un nom long ne déborde jamais de sa barre</translation>
         </message>
         <message>
             <source>SIDES</source>
-            <translation type="unfinished" />
+            <translation>CÔTÉS</translation>
         </message>
         <message>
             <source>TOP/BOT</source>
-            <translation type="unfinished" />
+            <translation>HAUT/BAS</translation>
         </message>
         <message>
             <source>STRIP</source>
-            <translation type="unfinished" />
+            <translation>BANDE</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>Haut</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>Bas</translation>
         </message>
         <message>
             <source>THICK</source>
-            <translation type="unfinished" />
+            <translation>ÉPAISSEUR</translation>
         </message>
         <message>
             <source>Lyrics</source>
-            <translation type="unfinished" />
+            <translation>Paroles</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Bible</translation>
         </message>
         <message>
             <source>Static</source>
-            <translation type="unfinished" />
+            <translation>Fixe</translation>
         </message>
         <message>
             <source>Animated</source>
-            <translation type="unfinished" />
+            <translation>Animé</translation>
         </message>
         <message>
             <source>Compare %1 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparer %1 traductions</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Titre</translation>
         </message>
         <message>
             <source>Blank</source>
-            <translation type="unfinished" />
+            <translation>Vierge</translation>
         </message>
         <message>
             <source>Compare 2 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparer 2 traductions</translation>
         </message>
         <message>
             <source>Compare 3 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparer 3 traductions</translation>
         </message>
         <message>
             <source>Compare 4 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparer 4 traductions</translation>
         </message>
         <message>
             <source>Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Bandeau</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Dupliquer</translation>
         </message>
         <message>
             <source>Use for %1</source>
-            <translation type="unfinished" />
+            <translation>Utiliser pour %1</translation>
         </message>
         <message>
             <source>Reset layout</source>
-            <translation type="unfinished" />
+            <translation>Réinitialiser la mise en page</translation>
         </message>
         <message>
             <source>Replace the objects in the “%1” template with the built-in layout?
 
 This cannot be undone with Close — use Undo if you change your mind.</source>
-            <translation type="unfinished" />
+            <translation>Remplacer les objets du modèle « %1 » par la mise en page d’origine ?
+
+Fermer ne l’annulera pas — utilisez Annuler si vous changez d’avis.</translation>
         </message>
         <message>
             <source>Horizontal alignment</source>
-            <translation type="unfinished" />
+            <translation>Alignement horizontal</translation>
         </message>
         <message>
             <source>Vertical alignment</source>
-            <translation type="unfinished" />
+            <translation>Alignement vertical</translation>
         </message>
         <message>
             <source>Stroke</source>
-            <translation type="unfinished" />
+            <translation>Contour</translation>
         </message>
         <message>
             <source>Shadow</source>
-            <translation type="unfinished" />
+            <translation>Ombre</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Opacité</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Angle</translation>
         </message>
         <message>
             <source>Offset</source>
-            <translation type="unfinished" />
+            <translation>Décalage</translation>
         </message>
         <message>
             <source>Compare %1 — verse</source>
-            <translation type="unfinished" />
+            <translation>Comparer %1 — verset</translation>
         </message>
         <message>
             <source>Compare %1 — translation</source>
-            <translation type="unfinished" />
+            <translation>Comparer %1 — traduction</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Nom de la partie</translation>
         </message>
         <message>
             <source>Verse text</source>
-            <translation type="unfinished" />
+            <translation>Texte du verset</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>Référence</translation>
         </message>
         <message>
             <source>Translation</source>
-            <translation type="unfinished" />
+            <translation>Traduction</translation>
         </message>
         <message>
             <source>Reference and translation</source>
-            <translation type="unfinished" />
+            <translation>Référence et traduction</translation>
         </message>
         <message>
             <source>Subtitle</source>
-            <translation type="unfinished" />
+            <translation>Sous-titre</translation>
         </message>
         <message>
             <source>Custom text…</source>
-            <translation type="unfinished" />
+            <translation>Texte personnalisé…</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Texte plus grand ou plus petit</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Texte plus grand</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Texte plus petit</translation>
         </message>
         <message>
             <source>Fills the box: as large as fits, bigger or smaller than the font size.</source>
-            <translation type="unfinished" />
+            <translation>Remplit la case : aussi grand que possible, plus grand ou plus petit que la taille de police.</translation>
         </message>
         <message>
             <source>Never smaller than the font size; grows into empty space.</source>
-            <translation type="unfinished" />
+            <translation>Jamais plus petit que la taille de police ; s’agrandit dans l’espace libre.</translation>
         </message>
         <message>
             <source>Never larger than the font size; shrinks only when the text would overflow.</source>
-            <translation type="unfinished" />
+            <translation>Jamais plus grand que la taille de police ; rétrécit seulement si le texte déborderait.</translation>
         </message>
         <message>
             <source>Always the font size above. Long text runs past the box.</source>
-            <translation type="unfinished" />
+            <translation>Toujours la taille de police ci-dessus. Un texte long dépasse de la case.</translation>
         </message>
         <message>
             <source>CONTENT</source>
-            <translation type="unfinished" />
+            <translation>CONTENU</translation>
         </message>
         <message>
             <source>Fixed text</source>
-            <translation type="unfinished" />
+            <translation>Texte fixe</translation>
         </message>
         <message>
             <source>Import a font file (.ttf / .otf / .ttc)</source>
-            <translation type="unfinished" />
+            <translation>Importer un fichier de police (.ttf / .otf / .ttc)</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Gras</translation>
         </message>
         <message>
             <source>Italic</source>
-            <translation type="unfinished" />
+            <translation>Italique</translation>
         </message>
         <message>
             <source>Underline</source>
-            <translation type="unfinished" />
+            <translation>Souligné</translation>
         </message>
         <message>
             <source>Strikethrough</source>
-            <translation type="unfinished" />
+            <translation>Barré</translation>
         </message>
         <message>
             <source>Starting size — Scaling adjusts it to the box</source>
-            <translation type="unfinished" />
+            <translation>Taille de départ — la mise à l’échelle l’adapte à la case</translation>
         </message>
         <message>
             <source>Font size</source>
-            <translation type="unfinished" />
+            <translation>Taille de police</translation>
         </message>
         <message>
             <source>All Caps</source>
-            <translation type="unfinished" />
+            <translation>Majuscules</translation>
         </message>
         <message>
             <source>Capitalization</source>
-            <translation type="unfinished" />
+            <translation>Casse</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Couleur du texte</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Mise à l’échelle</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Min</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Max</translation>
         </message>
         <message>
             <source>Size limits</source>
-            <translation type="unfinished" />
+            <translation>Limites de taille</translation>
         </message>
         <message>
             <source>One word per line</source>
-            <translation type="unfinished" />
+            <translation>Un mot par ligne</translation>
         </message>
         <message>
             <source>One character per line</source>
-            <translation type="unfinished" />
+            <translation>Un caractère par ligne</translation>
         </message>
         <message>
             <source>Remove line returns</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les retours à la ligne</translation>
         </message>
         <message>
             <source>Replace line returns</source>
-            <translation type="unfinished" />
+            <translation>Remplacer les retours à la ligne</translation>
         </message>
         <message>
             <source>Line Transform</source>
-            <translation type="unfinished" />
+            <translation>Transformation des lignes</translation>
         </message>
         <message>
             <source>Replace with</source>
-            <translation type="unfinished" />
+            <translation>Remplacer par</translation>
         </message>
         <message>
             <source>Import Fonts</source>
-            <translation type="unfinished" />
+            <translation>Importer des polices</translation>
         </message>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
-            <translation type="unfinished" />
+            <translation>Polices (*.ttf *.otf *.ttc *.otc)</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranscriptSection</name>
         <message>
             <source>Sermon outline, scripture references, key points…</source>
-            <translation type="unfinished" />
+            <translation>Plan de la prédication, références bibliques, points clés…</translation>
         </message>
         <message>
             <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-            <translation type="unfinished" />
+            <translation>Bloc-notes de la régie — rappels avant le culte, retouches d’éléments, notes audio…</translation>
         </message>
         <message>
             <source>TRANSCRIPT</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIPTION</translation>
         </message>
         <message>
             <source>SERMON</source>
-            <translation type="unfinished" />
+            <translation>PRÉDICATION</translation>
         </message>
         <message>
             <source>NOTES</source>
-            <translation type="unfinished" />
+            <translation>NOTES</translation>
         </message>
         <message>
             <source>RE-ID</source>
-            <translation type="unfinished" />
+            <translation>RÉIDENTIFIER</translation>
         </message>
         <message>
             <source>TRANSCRIPT IDLE</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIPTION INACTIVE</translation>
         </message>
         <message>
             <source>Start detection to see live transcription</source>
-            <translation type="unfinished" />
+            <translation>Lancez la détection pour voir la transcription en direct</translation>
         </message>
         <message>
             <source>TRANSCRIPT LIVE</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIPTION EN DIRECT</translation>
         </message>
         <message>
             <source>Listening…</source>
-            <translation type="unfinished" />
+            <translation>Écoute…</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranslationOverlayDialog</name>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>Anglais</translation>
         </message>
         <message>
             <source>Spanish</source>
-            <translation type="unfinished" />
+            <translation>Espagnol</translation>
         </message>
         <message>
             <source>French</source>
-            <translation type="unfinished" />
+            <translation>Français</translation>
         </message>
         <message>
             <source>German</source>
-            <translation type="unfinished" />
+            <translation>Allemand</translation>
         </message>
         <message>
             <source>Portuguese</source>
-            <translation type="unfinished" />
+            <translation>Portugais</translation>
         </message>
         <message>
             <source>Korean</source>
-            <translation type="unfinished" />
+            <translation>Coréen</translation>
         </message>
         <message>
             <source>Chinese</source>
-            <translation type="unfinished" />
+            <translation>Chinois</translation>
         </message>
         <message>
             <source>Arabic</source>
-            <translation type="unfinished" />
+            <translation>Arabe</translation>
         </message>
         <message>
             <source>Translation Overlay</source>
-            <translation type="unfinished" />
+            <translation>Incrustation de traduction</translation>
         </message>
         <message>
             <source>TRANSLATION OVERLAY</source>
-            <translation type="unfinished" />
+            <translation>INCRUSTATION DE TRADUCTION</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTE</translation>
         </message>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>LANGUE</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSITION</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>STYLE</translation>
         </message>
         <message>
             <source>PREVIEW</source>
-            <translation type="unfinished" />
+            <translation>APERÇU</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Effacer</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>
         <name>ryx::TransportKeys</name>
         <message>
             <source>Next slide, or next verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Diapo suivante, ou verset suivant d’une lecture biblique</translation>
         </message>
         <message>
             <source>Previous slide, or previous verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Diapo précédente, ou verset précédent d’une lecture biblique</translation>
         </message>
         <message>
             <source>Slide row below</source>
-            <translation type="unfinished" />
+            <translation>Rangée de diapos en dessous</translation>
         </message>
         <message>
             <source>Slide row above</source>
-            <translation type="unfinished" />
+            <translation>Rangée de diapos au-dessus</translation>
         </message>
         <message>
             <source>Blank or show the output</source>
-            <translation type="unfinished" />
+            <translation>Mettre la sortie au noir ou l’afficher</translation>
         </message>
         <message>
             <source>Play or pause a live video</source>
-            <translation type="unfinished" />
+            <translation>Lire ou mettre en pause une vidéo en direct</translation>
         </message>
         <message>
             <source>Delete the selection</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la sélection</translation>
         </message>
     </context>
     <context>
         <name>ryx::VenuesDialog</name>
         <message>
             <source>Venues</source>
-            <translation type="unfinished" />
+            <translation>Lieux</translation>
         </message>
         <message>
             <source>VENUES</source>
-            <translation type="unfinished" />
+            <translation>LIEUX</translation>
         </message>
         <message>
             <source>New venue name…</source>
-            <translation type="unfinished" />
+            <translation>Nom du nouveau lieu…</translation>
         </message>
         <message>
             <source>Create venue from current screen + output config</source>
-            <translation type="unfinished" />
+            <translation>Créer un lieu à partir de la configuration actuelle des écrans et sorties</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Choisir un lieu</translation>
         </message>
         <message>
             <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-            <translation type="unfinished" />
+            <translation>Ou saisissez un nom à gauche pour enregistrer la configuration actuelle des écrans et sorties comme nouveau profil de lieu.</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>Switch to this venue</source>
-            <translation type="unfinished" />
+            <translation>Basculer sur ce lieu</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fermer</translation>
         </message>
         <message>
             <source>%1 profiles</source>
-            <translation type="unfinished" />
+            <translation>%1 profils</translation>
         </message>
         <message>
             <source>No venues yet.
 Use the field above to capture
 the current setup.</source>
-            <translation type="unfinished" />
+            <translation>Aucun lieu pour l’instant.
+Utilisez le champ ci-dessus pour
+enregistrer la configuration actuelle.</translation>
         </message>
         <message>
             <source>Rename venue</source>
-            <translation type="unfinished" />
+            <translation>Renommer le lieu</translation>
         </message>
         <message>
             <source>Venue name</source>
-            <translation type="unfinished" />
+            <translation>Nom du lieu</translation>
         </message>
         <message>
             <source>There is already a venue called “%1”.</source>
-            <translation type="unfinished" />
+            <translation>Un lieu nommé « %1 » existe déjà.</translation>
         </message>
     </context>
     <context>
         <name>ryx::VideoTransportRow</name>
         <message>
             <source>Play / pause (Space)</source>
-            <translation type="unfinished" />
+            <translation>Lecture / pause (Espace)</translation>
         </message>
         <message>
             <source>Drag to scrub the live video</source>
-            <translation type="unfinished" />
+            <translation>Faites glisser pour parcourir la vidéo en direct</translation>
         </message>
         <message>
             <source>Output volume — click to set. This shows the volume, not the signal level.</source>
-            <translation type="unfinished" />
+            <translation>Volume de sortie — cliquez pour le régler. Indique le volume, pas le niveau du signal.</translation>
         </message>
         <message>
             <source>Loop this video</source>
-            <translation type="unfinished" />
+            <translation>Lire cette vidéo en boucle</translation>
         </message>
         <message>
             <source>Mute / unmute</source>
-            <translation type="unfinished" />
+            <translation>Couper / rétablir le son</translation>
         </message>
     </context>
     <context>
         <name>ryx::WhatsNewDialog</name>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Nouveautés</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>Got it</source>
-            <translation type="unfinished" />
+            <translation>Compris</translation>
         </message>
     </context>
 </TS>
