@@ -258,7 +258,7 @@
         </message>
         <message>
             <source>CNF</source>
-            <translation>KNF</translation>
+            <translation>MON</translation>
         </message>
         <message>
             <source>AUD</source>
@@ -420,7 +420,7 @@
         </message>
         <message>
             <source>AUTO-ADVANCE CUES</source>
-            <translation>AUTOMATISCH WEITERSCHALTENDE CUES</translation>
+            <translation>AUTOMATISCHE CUES</translation>
         </message>
     </context>
     <context>
@@ -475,7 +475,7 @@
         </message>
         <message>
             <source>Kelvane song usage.csv</source>
-            <translation>Kelvane Liednutzung.csv</translation>
+            <translation>Kelvane song usage.csv</translation>
         </message>
         <message>
             <source>CSV (*.csv)</source>
@@ -764,11 +764,11 @@
         </message>
         <message>
             <source>John 3:16</source>
-            <translation>Johannes 3,16</translation>
+            <translation>John 3:16</translation>
         </message>
         <message>
             <source>KJV</source>
-            <translation>LUT</translation>
+            <translation>KJV</translation>
         </message>
         <message>
             <source>REFERENCE</source>
@@ -956,7 +956,7 @@
         </message>
         <message>
             <source>John 3:1-36</source>
-            <translation>Johannes 3,1-36</translation>
+            <translation>John 3:1-36</translation>
         </message>
         <message>
             <source>Search reference or keywords…</source>
@@ -1040,7 +1040,7 @@
         </message>
         <message>
             <source>Detected: %1 %2:%3</source>
-            <translation>Erkannt: %1 %2,%3</translation>
+            <translation>Erkannt: %1 %2:%3</translation>
         </message>
         <message>
             <source>SUGGESTED VERSES (%1)</source>
@@ -1068,7 +1068,7 @@
         </message>
         <message>
             <source>Study %1 %2:%3…</source>
-            <translation>%1 %2,%3 studieren…</translation>
+            <translation>%1 %2:%3 studieren…</translation>
         </message>
         <message>
             <source>Click to preview · double-click to go live</source>
@@ -2686,7 +2686,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>ON SCREEN NOW</source>
-            <translation>JETZT AUF DEM BILDSCHIRM</translation>
+            <translation>JETZT ZU SEHEN</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -3026,7 +3026,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Motion</source>
-            <translation>Bewegt</translation>
+            <translation>Animiert</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -3054,7 +3054,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>ADD FILES</source>
-            <translation>DATEIEN HINZUFÜGEN</translation>
+            <translation>HINZUFÜGEN</translation>
         </message>
         <message>
             <source>Thumbnail size</source>
@@ -3146,7 +3146,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
-            <translation>Dateien hier ablegen oder auf „Dateien hinzufügen“ klicken.</translation>
+            <translation>Dateien hier ablegen oder auf „Hinzufügen“ klicken.</translation>
         </message>
         <message>
             <source>“%1” is empty</source>
@@ -3672,7 +3672,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>TAKE</source>
-            <translation>NEHMEN</translation>
+            <translation>WEITER</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
@@ -4273,7 +4273,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <name>ryx::ProgramStart</name>
         <message>
             <source>Kelvane is already running with this library but does not respond. Close it or wait until it responds, then start Kelvane again.</source>
-            <translation>Kelvane läuft bereits mit dieser Bibliothek, reagiert aber nicht. Schließen Sie es oder warten Sie, bis es reagiert, und starten Sie Kelvane dann erneut.</translation>
+            <translation>Kelvane läuft bereits mit dieser Bibliothek, reagiert aber nicht. Schließe es oder warte, bis es reagiert, und starte Kelvane dann erneut.</translation>
         </message>
     </context>
     <context>
@@ -4785,7 +4785,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>Zur Rolle %1 hinzufügen: ein neuer Bildschirm mit eigenem Inhalt oder ein weiteres Ziel für den vorhandenen Bildschirm.</translation>
+            <translation>Zur Rolle „%1“ hinzufügen: ein neuer Bildschirm mit eigenem Inhalt oder ein weiteres Ziel für den vorhandenen Bildschirm.</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
@@ -4833,7 +4833,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation>Wähle einen zweiten Bildschirm für %1.</translation>
+            <translation>Wähle einen zweiten Bildschirm (%1).</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4977,7 +4977,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>No %1 screens.</source>
-            <translation>Keine Bildschirme für %1.</translation>
+            <translation>Keine Bildschirme (%1).</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
@@ -4993,15 +4993,15 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Turn every %1 output on or off</source>
-            <translation>Alle Ausgaben für %1 ein- oder ausschalten</translation>
+            <translation>Alle Ausgaben (%1) ein- oder ausschalten</translation>
         </message>
         <message>
             <source>Turned every %1 output on</source>
-            <translation>Alle Ausgaben für %1 eingeschaltet</translation>
+            <translation>Alle Ausgaben (%1) eingeschaltet</translation>
         </message>
         <message>
             <source>Turned every %1 output off</source>
-            <translation>Alle Ausgaben für %1 ausgeschaltet</translation>
+            <translation>Alle Ausgaben (%1) ausgeschaltet</translation>
         </message>
         <message>
             <source>Undo</source>
@@ -5045,7 +5045,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>Steuert einen weiteren Bildschirm für %1. Gleicher Inhalt wie der Hauptbildschirm.</translation>
+            <translation>Steuert einen weiteren Bildschirm (%1). Gleicher Inhalt wie der Hauptbildschirm.</translation>
         </message>
         <message>
             <source>%1 — not connected</source>
@@ -5061,7 +5061,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation>Alle Ausgaben für %1 %2</translation>
+            <translation>Alle Ausgaben (%1) %2</translation>
         </message>
         <message>
             <source>off</source>
@@ -5077,7 +5077,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>Weiteren Bildschirm für %1 hinzufügen – zeigt den Hauptinhalt der Rolle auf einem zweiten Bildschirm.</translation>
+            <translation>Weiteren Bildschirm (%1) hinzufügen – zeigt den Hauptinhalt der Rolle auf einem zweiten Bildschirm.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5662,7 +5662,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation>Fernbedienung: Port 7001 ist belegt</translation>
+            <translation>Fernbedienung: Port 7001 konnte nicht geöffnet werden</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
@@ -6922,11 +6922,11 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
         </message>
         <message>
             <source>ON NEXT</source>
-            <translation>BEIM NÄCHSTEN</translation>
+            <translation>BEIM WECHSEL</translation>
         </message>
         <message>
             <source>Any</source>
-            <translation>Beliebig</translation>
+            <translation>Unbegrenzt</translation>
         </message>
         <message>
             <source>Longer words shrink to fit this many lines before they spill over</source>

@@ -420,7 +420,7 @@
         </message>
         <message>
             <source>AUTO-ADVANCE CUES</source>
-            <translation>ÉLÉMENTS À AVANCE AUTOMATIQUE</translation>
+            <translation>ÉLÉMENTS AUTOMATIQUES</translation>
         </message>
     </context>
     <context>
@@ -439,7 +439,7 @@
         </message>
         <message>
             <source>Stream</source>
-            <translation>Stream</translation>
+            <translation>Diffusion</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -475,7 +475,7 @@
         </message>
         <message>
             <source>Kelvane song usage.csv</source>
-            <translation>Kelvane utilisation des chants.csv</translation>
+            <translation>Kelvane song usage.csv</translation>
         </message>
         <message>
             <source>CSV (*.csv)</source>
@@ -764,11 +764,11 @@
         </message>
         <message>
             <source>John 3:16</source>
-            <translation>Jean 3.16</translation>
+            <translation>John 3:16</translation>
         </message>
         <message>
             <source>KJV</source>
-            <translation>LSG</translation>
+            <translation>KJV</translation>
         </message>
         <message>
             <source>REFERENCE</source>
@@ -956,7 +956,7 @@
         </message>
         <message>
             <source>John 3:1-36</source>
-            <translation>Jean 3.1-36</translation>
+            <translation>John 3:1-36</translation>
         </message>
         <message>
             <source>Search reference or keywords…</source>
@@ -1040,7 +1040,7 @@
         </message>
         <message>
             <source>Detected: %1 %2:%3</source>
-            <translation>Détecté : %1 %2.%3</translation>
+            <translation>Détecté : %1 %2:%3</translation>
         </message>
         <message>
             <source>SUGGESTED VERSES (%1)</source>
@@ -1068,7 +1068,7 @@
         </message>
         <message>
             <source>Study %1 %2:%3…</source>
-            <translation>Étudier %1 %2.%3…</translation>
+            <translation>Étudier %1 %2:%3…</translation>
         </message>
         <message>
             <source>Click to preview · double-click to go live</source>
@@ -3054,7 +3054,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>ADD FILES</source>
-            <translation>AJOUTER DES FICHIERS</translation>
+            <translation>AJOUTER</translation>
         </message>
         <message>
             <source>Thumbnail size</source>
@@ -3146,7 +3146,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
-            <translation>Déposez des fichiers ici ou cliquez sur Ajouter des fichiers.</translation>
+            <translation>Déposez des fichiers ici ou cliquez sur Ajouter.</translation>
         </message>
         <message>
             <source>“%1” is empty</source>
@@ -3672,7 +3672,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>TAKE</source>
-            <translation>PRENDRE</translation>
+            <translation>AVANCER</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
@@ -4785,7 +4785,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>Ajouter au rôle %1 : un nouvel écran avec son propre contenu, ou une autre destination pour l’écran existant.</translation>
+            <translation>Ajouter au rôle « %1 » : un nouvel écran avec son propre contenu, ou une autre destination pour l’écran existant.</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
@@ -4833,7 +4833,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation>Choisissez un second écran pour %1.</translation>
+            <translation>Choisissez un second écran %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -5061,7 +5061,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation>Toutes les sorties %1 : %2</translation>
+            <translation>Sorties %1 : tout %2</translation>
         </message>
         <message>
             <source>off</source>
@@ -5662,7 +5662,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation>Télécommande : le port 7001 est occupé</translation>
+            <translation>Télécommande : impossible d’ouvrir le port 7001</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
@@ -6922,11 +6922,11 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
         </message>
         <message>
             <source>ON NEXT</source>
-            <translation>AU SUIVANT</translation>
+            <translation>AU CHANGEMENT</translation>
         </message>
         <message>
             <source>Any</source>
-            <translation>Tous</translation>
+            <translation>Illimité</translation>
         </message>
         <message>
             <source>Longer words shrink to fit this many lines before they spill over</source>
