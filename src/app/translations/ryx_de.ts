@@ -1631,7 +1631,7 @@
         </message>
         <message>
             <source>GO ON AIR</source>
-            <translation>AUF SENDUNG</translation>
+            <translation>SENDESTART</translation>
         </message>
         <message>
             <source>Take the order of service live from the top</source>
@@ -1647,7 +1647,7 @@
         </message>
         <message>
             <source>END SERVICE</source>
-            <translation>ENDE</translation>
+            <translation>BEENDEN</translation>
         </message>
         <message>
             <source>Clear the live output, back to pre-service</source>
@@ -2426,7 +2426,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>WHAT'S NEW</source>
-            <translation>NEUHEITEN</translation>
+            <translation>NEUIGKEITEN</translation>
         </message>
         <message>
             <source>PRIVACY CHOICE</source>
@@ -2542,7 +2542,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <name>ryx::LibrarySafetyBanner</name>
         <message>
             <source>RESTORE BACKUP</source>
-            <translation>SICHERUNG HOLEN</translation>
+            <translation>WIEDERHERSTELLEN</translation>
         </message>
         <message>
             <source>SHOW FILE</source>
@@ -6275,7 +6275,7 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
         </message>
         <message>
             <source>Kelvane Stage Display</source>
-            <translation>Kelvane Bühnenanzeige</translation>
+            <translation>Kelvane – Bühnenanzeige</translation>
         </message>
         <message>
             <source>Slide %1 of %2</source>
@@ -6886,7 +6886,7 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
         </message>
         <message>
             <source>Fade</source>
-            <translation>Blende</translation>
+            <translation>Überblenden</translation>
         </message>
         <message>
             <source>Rise</source>

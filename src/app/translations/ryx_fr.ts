@@ -3326,7 +3326,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Fade to Clear</source>
-            <translation>Fondu vers vide</translation>
+            <translation>Fondu de sortie</translation>
         </message>
         <message>
             <source>Remove from library</source>
@@ -4484,7 +4484,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>0 REFS DETECTED</source>
-            <translation>0 RÉFÉRENCE DÉTECTÉE</translation>
+            <translation>DÉTECTION : 0 RÉFÉRENCE</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
@@ -5033,7 +5033,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Mirror program as backdrop</source>
-            <translation>Programme en fond</translation>
+            <translation>Programme en arrière-plan</translation>
         </message>
         <message>
             <source>When on, the audience output's slide renders behind the stage layout so musicians can see what's live without turning around.</source>
@@ -6275,7 +6275,7 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
         </message>
         <message>
             <source>Kelvane Stage Display</source>
-            <translation>Kelvane écran de scène</translation>
+            <translation>Kelvane — écran de scène</translation>
         </message>
         <message>
             <source>Slide %1 of %2</source>
