@@ -1897,7 +1897,7 @@
         </message>
         <message>
             <source>While a reading is live, "next verse" or "go back a verse" moves it. Quoting the passage — "the verse says…" — does not.</source>
-            <translation>Während eine Lesung live ist, schalten „nächster Vers“ oder „einen Vers zurück“ weiter. Das bloße Zitieren der Stelle („der Vers sagt…“) nicht.</translation>
+            <translation>Während eine Lesung live ist, schalten die englischen Ansagen „next verse“ oder „go back a verse“ weiter. Das bloße Zitieren der Stelle („the verse says…“) nicht.</translation>
         </message>
         <message>
             <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
@@ -3540,7 +3540,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
         <message>
             <source>Say a reference ("John 3:16") and it displays; say "verse 10, verse 11" and it advances within the chapter. The BIBLE tab has search, passages and multiple translations.</source>
-            <translation>Sag eine Bibelstelle („Johannes 3,16“) und sie wird angezeigt; sag „Vers 10, Vers 11“ und es geht im Kapitel weiter. Der Tab BIBEL bietet Suche, Bibelstellen und mehrere Übersetzungen.</translation>
+            <translation>Sag eine Bibelstelle („John 3:16“), und sie wird angezeigt; sag „Vers 10, Vers 11“, und es geht im Kapitel weiter. Der Tab BIBEL bietet Suche, Bibelstellen und mehrere Übersetzungen.</translation>
         </message>
         <message>
             <source>Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output.</source>

@@ -1897,7 +1897,7 @@
         </message>
         <message>
             <source>While a reading is live, "next verse" or "go back a verse" moves it. Quoting the passage — "the verse says…" — does not.</source>
-            <translation>Pendant qu’une lecture est en direct, « verset suivant » ou « revenir d’un verset » la fait avancer. Citer le passage (« le verset dit… ») ne le fait pas.</translation>
+            <translation>Pendant qu’une lecture est en direct, les phrases anglaises « next verse » ou « go back a verse » la font avancer. Citer le passage (« the verse says… ») ne le fait pas.</translation>
         </message>
         <message>
             <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
@@ -3540,7 +3540,7 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
         <message>
             <source>Say a reference ("John 3:16") and it displays; say "verse 10, verse 11" and it advances within the chapter. The BIBLE tab has search, passages and multiple translations.</source>
-            <translation>Dites une référence (« Jean 3.16 ») et elle s’affiche ; dites « verset 10, verset 11 » et l’affichage avance dans le chapitre. L’onglet BIBLE propose la recherche, les passages et plusieurs traductions.</translation>
+            <translation>Dites une référence (« John 3:16 ») et elle s’affiche ; dites « verset 10, verset 11 » et l’affichage avance dans le chapitre. L’onglet BIBLE propose la recherche, les passages et plusieurs traductions.</translation>
         </message>
         <message>
             <source>Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output.</source>
