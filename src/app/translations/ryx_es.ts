@@ -1984,2114 +1984,2117 @@
         </message>
         <message>
             <source>TAKE LIVE</source>
-            <translation type="unfinished" />
+            <translation>PONER EN VIVO</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>%1 — %2</source>
-            <translation type="unfinished" />
+            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
         <name>ryx::DocumentError</name>
         <message>
             <source>“%1” isn't a Kelvane file.</source>
-            <translation type="unfinished" />
+            <translation>«%1» no es un archivo de Kelvane.</translation>
         </message>
         <message>
             <source>This file was made by a newer Kelvane (format %1). Update Kelvane to open it.</source>
-            <translation type="unfinished" />
+            <translation>Este archivo se creó con un Kelvane más reciente (formato %1). Actualiza Kelvane para abrirlo.</translation>
         </message>
         <message>
             <source>Couldn't read or write the package: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo leer o escribir el paquete: %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::DocumentWrite</name>
         <message>
             <source>Couldn't write %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo escribir %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::EditWorkspace</name>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>EDITAR</translation>
         </message>
         <message>
             <source>Add Cue</source>
-            <translation type="unfinished" />
+            <translation>Añadir elemento</translation>
         </message>
         <message>
             <source>%1 · %2</source>
-            <translation type="unfinished" />
+            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
         <message>
             <source>Edit Cue…</source>
-            <translation type="unfinished" />
+            <translation>Editar elemento…</translation>
         </message>
         <message>
             <source>Label Color</source>
-            <translation type="unfinished" />
+            <translation>Color de etiqueta</translation>
         </message>
         <message>
             <source>Pick a cue to edit</source>
-            <translation type="unfinished" />
+            <translation>Elige un elemento para editar</translation>
         </message>
         <message>
             <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-            <translation type="unfinished" />
+            <translation>Aquí se preparan los contenidos. Haz clic en cualquier elemento de la izquierda para revisar o reescribir sus diapositivas; lo que está en vivo no se toca.</translation>
         </message>
         <message>
             <source>SKIP</source>
-            <translation type="unfinished" />
+            <translation>SALTAR</translation>
         </message>
         <message>
             <source>TOO LONG</source>
-            <translation type="unfinished" />
+            <translation>DEMASIADO LARGO</translation>
         </message>
         <message>
             <source>Too long for a lower third. Right-click → Split in Two.</source>
-            <translation type="unfinished" />
+            <translation>Demasiado largo para un rótulo inferior. Clic derecho → Dividir en dos.</translation>
         </message>
         <message>
             <source>Reflow…</source>
-            <translation type="unfinished" />
+            <translation>Redistribuir…</translation>
         </message>
         <message>
             <source>In-place lyric editor with per-section slides.</source>
-            <translation type="unfinished" />
+            <translation>Editor de letra en el sitio, con diapositivas por sección.</translation>
         </message>
         <message>
             <source>Slide Grid…</source>
-            <translation type="unfinished" />
+            <translation>Cuadrícula de diapositivas…</translation>
         </message>
         <message>
             <source>Full slide-grid view — click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>Vista completa de la cuadrícula: haz clic en una diapositiva para ponerla en vivo.</translation>
         </message>
         <message>
             <source>Edit this cue's title, kind, and slides.</source>
-            <translation type="unfinished" />
+            <translation>Editar el título, el tipo y las diapositivas de este elemento.</translation>
         </message>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>Editar diapositiva</translation>
         </message>
         <message>
             <source>This slide was removed while you were editing it, so your edit was not saved.</source>
-            <translation type="unfinished" />
+            <translation>Esta diapositiva se eliminó mientras la editabas, así que tu cambio no se guardó.</translation>
         </message>
         <message>
             <source>This slide was changed elsewhere while you were editing it.</source>
-            <translation type="unfinished" />
+            <translation>Esta diapositiva se cambió en otro lugar mientras la editabas.</translation>
         </message>
         <message>
             <source>Save your version over that change, or keep the other change?</source>
-            <translation type="unfinished" />
+            <translation>¿Guardar tu versión encima de ese cambio o conservar el otro cambio?</translation>
         </message>
         <message>
             <source>Save My Version</source>
-            <translation type="unfinished" />
+            <translation>Guardar mi versión</translation>
         </message>
         <message>
             <source>Keep the Other Change</source>
-            <translation type="unfinished" />
+            <translation>Conservar el otro cambio</translation>
         </message>
         <message>
             <source>Edit Slide…</source>
-            <translation type="unfinished" />
+            <translation>Editar diapositiva…</translation>
         </message>
         <message>
             <source>Split in Two</source>
-            <translation type="unfinished" />
+            <translation>Dividir en dos</translation>
         </message>
         <message>
             <source>Enable (show live)</source>
-            <translation type="unfinished" />
+            <translation>Activar (mostrar en vivo)</translation>
         </message>
         <message>
             <source>Disable (skip live)</source>
-            <translation type="unfinished" />
+            <translation>Desactivar (saltar en vivo)</translation>
         </message>
         <message>
             <source>Apply Theme (this cue)</source>
-            <translation type="unfinished" />
+            <translation>Aplicar tema (este elemento)</translation>
         </message>
         <message>
             <source>Transition (this cue)</source>
-            <translation type="unfinished" />
+            <translation>Transición (este elemento)</translation>
         </message>
         <message>
             <source>Background Media…</source>
-            <translation type="unfinished" />
+            <translation>Fondo multimedia…</translation>
         </message>
         <message>
             <source>Choose background media</source>
-            <translation type="unfinished" />
+            <translation>Elegir fondo multimedia</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Clear Background</source>
-            <translation type="unfinished" />
+            <translation>Quitar fondo</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExperimentalFeaturesDialog</name>
         <message>
             <source>Experimental Features</source>
-            <translation type="unfinished" />
+            <translation>Funciones experimentales</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExportText</name>
         <message>
             <source>a licensed translation</source>
-            <translation type="unfinished" />
+            <translation>una versión con licencia</translation>
         </message>
         <message>
             <source>[The text of %1 is licensed and was not exported. Open this document in Kelvane to display it.]</source>
-            <translation type="unfinished" />
+            <translation>[El texto de %1 tiene licencia y no se exportó. Abre este documento en Kelvane para mostrarlo.]</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExtrasDownloadDialog</name>
         <message>
             <source>Extras Download Manager</source>
-            <translation type="unfinished" />
+            <translation>Gestor de descargas de extras</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Download</source>
-            <translation type="unfinished" />
+            <translation>Descargar</translation>
         </message>
         <message>
             <source>Failed</source>
-            <translation type="unfinished" />
+            <translation>Error</translation>
         </message>
         <message>
             <source>Downloaded</source>
-            <translation type="unfinished" />
+            <translation>Descargado</translation>
         </message>
         <message>
             <source>Not downloaded</source>
-            <translation type="unfinished" />
+            <translation>Sin descargar</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExtrasManager</name>
         <message>
             <source>Cannot write to %1</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir en %1</translation>
         </message>
         <message>
             <source>No readable Bible translation in this package.</source>
-            <translation type="unfinished" />
+            <translation>Este paquete no tiene ninguna versión de la Biblia legible.</translation>
         </message>
     </context>
     <context>
         <name>ryx::FeedChecker</name>
         <message>
             <source>The update server answered with an error (HTTP %1).</source>
-            <translation type="unfinished" />
+            <translation>El servidor de actualizaciones respondió con un error (HTTP %1).</translation>
         </message>
         <message>
             <source>The update server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo conectar con el servidor de actualizaciones.</translation>
         </message>
         <message>
             <source>The update feed arrived incomplete.</source>
-            <translation type="unfinished" />
+            <translation>La lista de actualizaciones llegó incompleta.</translation>
         </message>
         <message>
             <source>The update server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>El servidor de actualizaciones no respondió a tiempo.</translation>
         </message>
         <message>
             <source>The update feed is too large (over 1 MiB).</source>
-            <translation type="unfinished" />
+            <translation>La lista de actualizaciones es demasiado grande (más de 1 MiB).</translation>
         </message>
         <message>
             <source>The update feed moved to an address that is not secure.</source>
-            <translation type="unfinished" />
+            <translation>La lista de actualizaciones se movió a una dirección que no es segura.</translation>
         </message>
         <message>
             <source>The update feed could not be read.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo leer la lista de actualizaciones.</translation>
         </message>
         <message>
             <source>The update address does not lead to an update feed.</source>
-            <translation type="unfinished" />
+            <translation>La dirección de actualizaciones no lleva a una lista de actualizaciones.</translation>
         </message>
         <message>
             <source>The update feed offers no version this program can use.</source>
-            <translation type="unfinished" />
+            <translation>La lista de actualizaciones no ofrece ninguna versión que este programa pueda usar.</translation>
         </message>
         <message>
             <source>Software Update</source>
-            <translation type="unfinished" />
+            <translation>Actualización del programa</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo buscar actualizaciones.</translation>
         </message>
         <message>
             <source>%1 %2 is up to date.</source>
-            <translation type="unfinished" />
+            <translation>%1 %2 está al día.</translation>
         </message>
         <message>
             <source>%1 %2 is available; you have %3.</source>
-            <translation type="unfinished" />
+            <translation>Ya está disponible %1 %2; tienes la %3.</translation>
         </message>
         <message>
             <source>Release notes: %1</source>
-            <translation type="unfinished" />
+            <translation>Novedades: %1</translation>
         </message>
         <message>
             <source>Release Notes</source>
-            <translation type="unfinished" />
+            <translation>Novedades</translation>
         </message>
     </context>
     <context>
         <name>ryx::HotPlugBanner</name>
         <message>
             <source>DISPLAY LOST</source>
-            <translation type="unfinished" />
+            <translation>PANTALLA PERDIDA</translation>
         </message>
         <message>
             <source>REASSIGN</source>
-            <translation type="unfinished" />
+            <translation>REASIGNAR</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Pantalla</translation>
         </message>
         <message>
             <source> (+%1 more)</source>
-            <translation type="unfinished" />
+            <translation> (y %1 más)</translation>
         </message>
         <message>
             <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-            <translation type="unfinished" />
+            <translation>%1%2 desconectada: Ctrl+Mayús+, para reasignar</translation>
         </message>
     </context>
     <context>
         <name>ryx::ImportWizardDialog</name>
         <message>
             <source>Import Wizard</source>
-            <translation type="unfinished" />
+            <translation>Asistente de importación</translation>
         </message>
         <message>
             <source>IMPORT WIZARD</source>
-            <translation type="unfinished" />
+            <translation>ASISTENTE DE IMPORTACIÓN</translation>
         </message>
         <message>
             <source>SOURCE</source>
-            <translation type="unfinished" />
+            <translation>ORIGEN</translation>
         </message>
         <message>
             <source>PREVIEW</source>
-            <translation type="unfinished" />
+            <translation>VISTA PREVIA</translation>
         </message>
         <message>
             <source>IMPORT</source>
-            <translation type="unfinished" />
+            <translation>IMPORTAR</translation>
         </message>
         <message>
             <source>SUMMARY</source>
-            <translation type="unfinished" />
+            <translation>RESUMEN</translation>
         </message>
         <message>
             <source>Drop files here, or use “Add files…”</source>
-            <translation type="unfinished" />
+            <translation>Suelta archivos aquí o usa «Añadir archivos…»</translation>
         </message>
         <message>
             <source>Add files…</source>
-            <translation type="unfinished" />
+            <translation>Añadir archivos…</translation>
         </message>
         <message>
             <source>Add ProPresenter folder…</source>
-            <translation type="unfinished" />
+            <translation>Añadir carpeta de ProPresenter…</translation>
         </message>
         <message>
             <source>Take every presentation under a folder, including a whole ProPresenter library, in one pass.</source>
-            <translation type="unfinished" />
+            <translation>Toma de una vez todas las presentaciones de una carpeta, incluso una biblioteca completa de ProPresenter.</translation>
         </message>
         <message>
             <source>Detected items — click Import to proceed.</source>
-            <translation type="unfinished" />
+            <translation>Elementos encontrados: haz clic en Importar para continuar.</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Siguiente</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importar</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
         <message>
             <source>1 file queued</source>
-            <translation type="unfinished" />
+            <translation>1 archivo en cola</translation>
         </message>
         <message>
             <source>%1 files queued</source>
-            <translation type="unfinished" />
+            <translation>%1 archivos en cola</translation>
         </message>
         <message>
             <source>Nothing found</source>
-            <translation type="unfinished" />
+            <translation>No se encontró nada</translation>
         </message>
         <message>
             <source>No ProPresenter presentations under
 %1
 
 Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, they live under Libraries.</source>
-            <translation type="unfinished" />
+            <translation>No hay presentaciones de ProPresenter en
+%1
+
+Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de ProPresenter, están dentro de Libraries.</translation>
         </message>
         <message>
             <source>Folder added</source>
-            <translation type="unfinished" />
+            <translation>Carpeta añadida</translation>
         </message>
         <message>
             <source>Found %1 presentation(s); %2 were already on the list.</source>
-            <translation type="unfinished" />
+            <translation>Se encontraron %1 presentaciones; %2 ya estaban en la lista.</translation>
         </message>
         <message>
             <source>Add files to import</source>
-            <translation type="unfinished" />
+            <translation>Añadir archivos para importar</translation>
         </message>
         <message>
             <source>Choose a ProPresenter folder</source>
-            <translation type="unfinished" />
+            <translation>Elige una carpeta de ProPresenter</translation>
         </message>
     </context>
     <context>
         <name>ryx::KelvaneEngine</name>
         <message>
             <source>Lower Third — Static</source>
-            <translation type="unfinished" />
+            <translation>Rótulo inferior: fijo</translation>
         </message>
         <message>
             <source>Lower Third — Animated</source>
-            <translation type="unfinished" />
+            <translation>Rótulo inferior: animado</translation>
         </message>
     </context>
     <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
-            <translation type="unfinished" />
+            <translation>Esperando un momento tranquilo para no interrumpir un culto en vivo. Haz clic para abrirlo ya.</translation>
         </message>
         <message>
             <source>TOUR</source>
-            <translation type="unfinished" />
+            <translation>RECORRIDO</translation>
         </message>
         <message>
             <source>WHAT'S NEW</source>
-            <translation type="unfinished" />
+            <translation>NOVEDADES</translation>
         </message>
         <message>
             <source>PRIVACY CHOICE</source>
-            <translation type="unfinished" />
+            <translation>PRIVACIDAD</translation>
         </message>
     </context>
     <context>
         <name>ryx::LearnTimingDialog</name>
         <message>
             <source>Learn Timing</source>
-            <translation type="unfinished" />
+            <translation>Aprender tiempos</translation>
         </message>
         <message>
             <source>LEARN TIMING</source>
-            <translation type="unfinished" />
+            <translation>APRENDER TIEMPOS</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Deshacer (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Rehacer (Ctrl+Mayús+Z)</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation type="unfinished" />
+            <translation>Esta canción se cambió en otro lugar mientras Aprender tiempos estaba abierto. Cada marca sigue con su diapositiva</translation>
         </message>
         <message>
             <source>; the mark of a slide that is gone was removed.</source>
-            <translation type="unfinished" />
+            <translation>; se quitó la marca de una diapositiva que ya no existe.</translation>
         </message>
         <message>
             <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation type="unfinished" />
+            <translation>; se quitaron las marcas de %1 diapositivas que ya no existen.</translation>
         </message>
         <message>
             <source>%1 / %2 slides</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2 diapositivas</translation>
         </message>
         <message>
             <source>%1 px/s</source>
-            <translation type="unfinished" />
+            <translation>%1 px/s</translation>
         </message>
         <message>
             <source>Mark Slide %1</source>
-            <translation type="unfinished" />
+            <translation>Marcar diapositiva %1</translation>
         </message>
         <message>
             <source>NEXT</source>
-            <translation type="unfinished" />
+            <translation>SIGUIENTE</translation>
         </message>
         <message>
             <source>playhead %1</source>
-            <translation type="unfinished" />
+            <translation>posición %1</translation>
         </message>
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
-            <translation type="unfinished" />
+            <translation>inicia la detección (con identificación por sonido) y reproduce la grabación</translation>
         </message>
     </context>
     <context>
         <name>ryx::LearnedTranscriptionsDialog</name>
         <message>
             <source>Learned Transcriptions</source>
-            <translation type="unfinished" />
+            <translation>Transcripciones aprendidas</translation>
         </message>
         <message>
             <source>CAPTURE A CORRECTION</source>
-            <translation type="unfinished" />
+            <translation>GUARDAR UNA CORRECCIÓN</translation>
         </message>
         <message>
             <source>Pick a cue…</source>
-            <translation type="unfinished" />
+            <translation>Elige un elemento…</translation>
         </message>
         <message>
             <source>What Whisper heard, verbatim…</source>
-            <translation type="unfinished" />
+            <translation>Lo que oyó Whisper, palabra por palabra…</translation>
         </message>
         <message>
             <source>Confidence: 80%</source>
-            <translation type="unfinished" />
+            <translation>Confianza: 80 %</translation>
         </message>
         <message>
             <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no se puede enseñar al reconocimiento con tus correcciones; ya aprende de la letra de tus canciones.</translation>
         </message>
         <message>
             <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay correcciones. Guarda una arriba para empezar a mejorar el reconocimiento.</translation>
         </message>
         <message>
             <source>Clear All</source>
-            <translation type="unfinished" />
+            <translation>Borrar todo</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibraryClaim</name>
         <message>
             <source>Kelvane cannot write to its data folder (%1), so it cannot open the library. Make sure the folder is not read-only, then start Kelvane again.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane no puede escribir en su carpeta de datos (%1), así que no puede abrir la biblioteca. Comprueba que la carpeta no sea de solo lectura y vuelve a abrir Kelvane.</translation>
         </message>
         <message>
             <source>The disk that holds Kelvane's data folder (%1) is full, so Kelvane cannot open the library. Free some space, then start Kelvane again.</source>
-            <translation type="unfinished" />
+            <translation>El disco que contiene la carpeta de datos de Kelvane (%1) está lleno, así que Kelvane no puede abrir la biblioteca. Libera espacio y vuelve a abrir Kelvane.</translation>
         </message>
         <message>
             <source>Kelvane cannot write to its data folder (%1), so it cannot open the library. Check the folder and the disk, then start Kelvane again.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane no puede escribir en su carpeta de datos (%1), así que no puede abrir la biblioteca. Revisa la carpeta y el disco y vuelve a abrir Kelvane.</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibrarySafetyBanner</name>
         <message>
             <source>RESTORE BACKUP</source>
-            <translation type="unfinished" />
+            <translation>RESTAURAR COPIA</translation>
         </message>
         <message>
             <source>SHOW FILE</source>
-            <translation type="unfinished" />
+            <translation>MOSTRAR ARCHIVO</translation>
         </message>
         <message>
             <source>SHOW BACKUPS</source>
-            <translation type="unfinished" />
+            <translation>MOSTRAR COPIAS</translation>
         </message>
         <message>
             <source>START FRESH</source>
-            <translation type="unfinished" />
+            <translation>EMPEZAR DE CERO</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>LIBRARY SET ASIDE — SAVING PAUSED</source>
-            <translation type="unfinished" />
+            <translation>BIBLIOTECA APARTADA: GUARDADO EN PAUSA</translation>
         </message>
         <message>
             <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo abrir tu biblioteca (%1). Se apartó, no se eliminó. Restaura la copia de seguridad más reciente o empieza de cero para volver a guardar.</translation>
         </message>
         <message>
             <source>RESTORED — RESTART TO LOAD</source>
-            <translation type="unfinished" />
+            <translation>RESTAURADA: REINICIA PARA CARGARLA</translation>
         </message>
         <message>
             <source>The latest backup is back in place. Restart Kelvane when you are ready to load it; saving stays paused until then so nothing on screen overwrites it.</source>
-            <translation type="unfinished" />
+            <translation>La copia de seguridad más reciente ya está en su sitio. Reinicia Kelvane cuando quieras cargarla; hasta entonces el guardado sigue en pausa para que nada de lo que hay en pantalla la sobrescriba.</translation>
         </message>
         <message>
             <source>LIBRARY RESTORED FROM A BACKUP</source>
-            <translation type="unfinished" />
+            <translation>BIBLIOTECA RESTAURADA DESDE UNA COPIA</translation>
         </message>
         <message>
             <source>Kelvane closed while it was putting a backup back; the backup is now in place and saving goes on as usual. The library it replaced was moved aside, not deleted.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane se cerró mientras restauraba una copia de seguridad; la copia ya está en su sitio y el guardado sigue con normalidad. La biblioteca que reemplazó se apartó, no se eliminó.</translation>
         </message>
         <message>
             <source>CHANGES ARE NOT BEING SAVED</source>
-            <translation type="unfinished" />
+            <translation>LOS CAMBIOS NO SE ESTÁN GUARDANDO</translation>
         </message>
         <message>
             <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
-            <translation type="unfinished" />
+            <translation>No se encontró ninguna copia de seguridad legible. Usa «Mostrar copias» para elegir un archivo a mano.</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibrarySongDelegate</name>
         <message>
             <source>Add to Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Añadir al orden del culto</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibrarySongList</name>
         <message>
             <source>No songs in the library yet.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay canciones en la biblioteca.</translation>
         </message>
         <message>
             <source>No matches.</source>
-            <translation type="unfinished" />
+            <translation>Sin resultados.</translation>
         </message>
         <message>
             <source>Preview Song</source>
-            <translation type="unfinished" />
+            <translation>Vista previa de la canción</translation>
         </message>
         <message>
             <source>Close preview</source>
-            <translation type="unfinished" />
+            <translation>Cerrar vista previa</translation>
         </message>
         <message>
             <source>Add to Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Añadir al orden del culto</translation>
         </message>
         <message>
             <source>Edit Song…</source>
-            <translation type="unfinished" />
+            <translation>Editar canción…</translation>
         </message>
         <message>
             <source>Learn Timing…</source>
-            <translation type="unfinished" />
+            <translation>Aprender tiempos…</translation>
         </message>
         <message>
             <source>Add this song to the cue plan first: timing is learned on its cue.</source>
-            <translation type="unfinished" />
+            <translation>Primero añade esta canción al orden del culto: los tiempos se aprenden en su elemento.</translation>
         </message>
         <message>
             <source>Remove from Library</source>
-            <translation type="unfinished" />
+            <translation>Quitar de la biblioteca</translation>
         </message>
         <message>
             <source>Remove %1 songs from Library</source>
-            <translation type="unfinished" />
+            <translation>Quitar %1 canciones de la biblioteca</translation>
         </message>
         <message>
             <source>Remove "%1" from the library? Cues already in the plan keep their words.</source>
-            <translation type="unfinished" />
+            <translation>¿Quitar «%1» de la biblioteca? Los elementos que ya están en el plan conservan su letra.</translation>
         </message>
         <message>
             <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-            <translation type="unfinished" />
+            <translation>¿Quitar %1 canciones de la biblioteca? Los elementos que ya están en el plan conservan su letra.</translation>
         </message>
         <message>
             <source>the Library</source>
-            <translation type="unfinished" />
+            <translation>la biblioteca</translation>
         </message>
     </context>
     <context>
         <name>ryx::LiveOutputWindow</name>
         <message>
             <source>Kelvane Output</source>
-            <translation type="unfinished" />
+            <translation>Salida de Kelvane</translation>
         </message>
     </context>
     <context>
         <name>ryx::LookEditorDialog</name>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de aspectos</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>ASPECTOS</translation>
         </message>
         <message>
             <source>New Look</source>
-            <translation type="unfinished" />
+            <translation>Nuevo aspecto</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Edit Look</source>
-            <translation type="unfinished" />
+            <translation>Editar aspecto</translation>
         </message>
         <message>
             <source>ON SCREEN NOW</source>
-            <translation type="unfinished" />
+            <translation>EN PANTALLA AHORA</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Guardar</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Activar en vivo</translation>
         </message>
         <message>
             <source>Each screen can have its own theme and visible layers under this Look.</source>
-            <translation type="unfinished" />
+            <translation>Con este aspecto, cada pantalla puede tener su propio tema y sus capas visibles.</translation>
         </message>
         <message>
             <source>IDENTITY</source>
-            <translation type="unfinished" />
+            <translation>IDENTIDAD</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre</translation>
         </message>
         <message>
             <source>Look name</source>
-            <translation type="unfinished" />
+            <translation>Nombre del aspecto</translation>
         </message>
         <message>
             <source>ALL SCREENS</source>
-            <translation type="unfinished" />
+            <translation>TODAS LAS PANTALLAS</translation>
         </message>
         <message>
             <source>Theme</source>
-            <translation type="unfinished" />
+            <translation>Tema</translation>
         </message>
         <message>
             <source>(per-screen)</source>
-            <translation type="unfinished" />
+            <translation>(por pantalla)</translation>
         </message>
         <message>
             <source>PER-SCREEN SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>AJUSTES POR PANTALLA</translation>
         </message>
         <message>
             <source>The look you were editing was deleted in another window.</source>
-            <translation type="unfinished" />
+            <translation>El aspecto que editabas se eliminó en otra ventana.</translation>
         </message>
         <message>
             <source>This look</source>
-            <translation type="unfinished" />
+            <translation>Este aspecto</translation>
         </message>
         <message>
             <source>Every screen follows its own setting below.</source>
-            <translation type="unfinished" />
+            <translation>Cada pantalla sigue su propio ajuste de abajo.</translation>
         </message>
         <message>
             <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-            <translation type="unfinished" />
+            <translation>Todas las pantallas usan este tema, diga lo que diga el elemento. Una pantalla con su propio tema abajo tiene prioridad.</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
         <message>
             <source>(No screens defined in this presentation)</source>
-            <translation type="unfinished" />
+            <translation>(Esta presentación no tiene pantallas definidas)</translation>
         </message>
         <message>
             <source>(no override)</source>
-            <translation type="unfinished" />
+            <translation>(sin cambio)</translation>
         </message>
         <message>
             <source>Override</source>
-            <translation type="unfinished" />
+            <translation>Sustituir</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Capas</translation>
         </message>
         <message>
             <source>LAYER</source>
-            <translation type="unfinished" />
+            <translation>CAPA</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDAD</translation>
         </message>
         <message>
             <source>BLEND</source>
-            <translation type="unfinished" />
+            <translation>FUSIÓN</translation>
         </message>
         <message>
             <source>TRANSITION</source>
-            <translation type="unfinished" />
+            <translation>TRANSICIÓN</translation>
         </message>
         <message>
             <source>Delete Look</source>
-            <translation type="unfinished" />
+            <translation>Eliminar aspecto</translation>
         </message>
         <message>
             <source>Delete “%1”? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar «%1»? No se puede deshacer.</translation>
         </message>
     </context>
     <context>
         <name>ryx::LooksWorkspace</name>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
         <message>
             <source>THEMES</source>
-            <translation type="unfinished" />
+            <translation>TEMAS</translation>
         </message>
         <message>
             <source>Edit Themes</source>
-            <translation type="unfinished" />
+            <translation>Editar temas</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>ASPECTOS</translation>
         </message>
         <message>
             <source>Edit Looks</source>
-            <translation type="unfinished" />
+            <translation>Editar aspectos</translation>
         </message>
         <message>
             <source>Make Active</source>
-            <translation type="unfinished" />
+            <translation>Activar</translation>
         </message>
         <message>
             <source>Delete theme</source>
-            <translation type="unfinished" />
+            <translation>Eliminar tema</translation>
         </message>
         <message>
             <source>Delete %1 themes</source>
-            <translation type="unfinished" />
+            <translation>Eliminar %1 temas</translation>
         </message>
         <message>
             <source>Delete this theme? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar este tema? No se puede deshacer.</translation>
         </message>
         <message>
             <source>Delete %1 themes? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar %1 temas? No se puede deshacer.</translation>
         </message>
         <message>
             <source>Delete themes</source>
-            <translation type="unfinished" />
+            <translation>Eliminar temas</translation>
         </message>
     </context>
     <context>
         <name>ryx::LowerThirdForm</name>
         <message>
             <source>Title Preview</source>
-            <translation type="unfinished" />
+            <translation>Vista previa del título</translation>
         </message>
         <message>
             <source>Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Rótulo inferior</translation>
         </message>
         <message>
             <source>LOWER THIRD</source>
-            <translation type="unfinished" />
+            <translation>RÓTULO INFERIOR</translation>
         </message>
         <message>
             <source>TITLE</source>
-            <translation type="unfinished" />
+            <translation>TÍTULO</translation>
         </message>
         <message>
             <source>e.g. Ruth Abernathy</source>
-            <translation type="unfinished" />
+            <translation>p. ej., Ruth Abernathy</translation>
         </message>
         <message>
             <source>SUBTITLE (optional)</source>
-            <translation type="unfinished" />
+            <translation>SUBTÍTULO (opcional)</translation>
         </message>
         <message>
             <source>e.g. Senior Pastor, Harbour Street Fellowship</source>
-            <translation type="unfinished" />
+            <translation>p. ej., Pastora principal, Comunidad Calle del Puerto</translation>
         </message>
         <message>
             <source>Theme default (%1)</source>
-            <translation type="unfinished" />
+            <translation>Predeterminado del tema (%1)</translation>
         </message>
         <message>
             <source>DESIGN</source>
-            <translation type="unfinished" />
+            <translation>DISEÑO</translation>
         </message>
         <message>
             <source>Hide automatically</source>
-            <translation type="unfinished" />
+            <translation>Ocultar automáticamente</translation>
         </message>
         <message>
             <source> s</source>
-            <translation type="unfinished" />
+            <translation> s</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Izquierda</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Derecha</translation>
         </message>
         <message>
             <source>ALIGNMENT</source>
-            <translation type="unfinished" />
+            <translation>ALINEACIÓN</translation>
         </message>
         <message>
             <source>BOTTOM MARGIN</source>
-            <translation type="unfinished" />
+            <translation>MARGEN INFERIOR</translation>
         </message>
         <message>
             <source>BACKGROUND OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDAD DEL FONDO</translation>
         </message>
         <message>
             <source>TITLE SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMAÑO DEL TÍTULO</translation>
         </message>
         <message>
             <source>SUBTITLE SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMAÑO DEL SUBTÍTULO</translation>
         </message>
         <message>
             <source>ACCENT</source>
-            <translation type="unfinished" />
+            <translation>ACENTO</translation>
         </message>
         <message>
             <source>TEXT COLOR</source>
-            <translation type="unfinished" />
+            <translation>COLOR DEL TEXTO</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Guardar</translation>
         </message>
         <message>
             <source>Accent Color</source>
-            <translation type="unfinished" />
+            <translation>Color de acento</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Color del texto</translation>
         </message>
     </context>
     <context>
         <name>ryx::LowerThirdsDialog</name>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>Rótulos inferiores</translation>
         </message>
         <message>
             <source>LOWER THIRDS</source>
-            <translation type="unfinished" />
+            <translation>RÓTULOS INFERIORES</translation>
         </message>
         <message>
             <source>New lower third</source>
-            <translation type="unfinished" />
+            <translation>Nuevo rótulo inferior</translation>
         </message>
         <message>
             <source>No lower thirds yet</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay rótulos inferiores</translation>
         </message>
         <message>
             <source>Tap + to create one — e.g. speaker name and role.</source>
-            <translation type="unfinished" />
+            <translation>Toca + para crear uno, p. ej., con el nombre y el cargo de quien habla.</translation>
         </message>
         <message>
             <source>Create Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Crear rótulo inferior</translation>
         </message>
         <message>
             <source>(untitled)</source>
-            <translation type="unfinished" />
+            <translation>(sin título)</translation>
         </message>
         <message>
             <source>hides after %1 s</source>
-            <translation type="unfinished" />
+            <translation>se oculta a los %1 s</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Editar</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>HIDE</source>
-            <translation type="unfinished" />
+            <translation>OCULTAR</translation>
         </message>
         <message>
             <source>FIRE</source>
-            <translation type="unfinished" />
+            <translation>LANZAR</translation>
         </message>
         <message>
             <source>This lower third was deleted in another window. Save to keep it.</source>
-            <translation type="unfinished" />
+            <translation>Este rótulo inferior se eliminó en otra ventana. Guárdalo para conservarlo.</translation>
         </message>
         <message>
             <source>This lower third</source>
-            <translation type="unfinished" />
+            <translation>Este rótulo inferior</translation>
         </message>
     </context>
     <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Todo</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favoritos</translation>
         </message>
         <message>
             <source>Recents</source>
-            <translation type="unfinished" />
+            <translation>Recientes</translation>
         </message>
         <message>
             <source>Photo</source>
-            <translation type="unfinished" />
+            <translation>Foto</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Vídeo</translation>
         </message>
         <message>
             <source>Motion</source>
-            <translation type="unfinished" />
+            <translation>Animado</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Audio</translation>
         </message>
         <message>
             <source>Slides</source>
-            <translation type="unfinished" />
+            <translation>Diapositivas</translation>
         </message>
         <message>
             <source>Collapse / expand the media tray</source>
-            <translation type="unfinished" />
+            <translation>Contraer / expandir la bandeja multimedia</translation>
         </message>
         <message>
             <source>MEDIA</source>
-            <translation type="unfinished" />
+            <translation>MULTIMEDIA</translation>
         </message>
         <message>
             <source>Search media…</source>
-            <translation type="unfinished" />
+            <translation>Buscar multimedia…</translation>
         </message>
         <message>
             <source>Show favorites only</source>
-            <translation type="unfinished" />
+            <translation>Mostrar solo favoritos</translation>
         </message>
         <message>
             <source>ADD FILES</source>
-            <translation type="unfinished" />
+            <translation>AÑADIR ARCHIVOS</translation>
         </message>
         <message>
             <source>Thumbnail size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de miniaturas</translation>
         </message>
         <message>
             <source>%1 total</source>
-            <translation type="unfinished" />
+            <translation>%1 en total</translation>
         </message>
         <message>
             <source>PLAYLISTS</source>
-            <translation type="unfinished" />
+            <translation>LISTAS</translation>
         </message>
         <message>
             <source>New playlist, folder or smart playlist</source>
-            <translation type="unfinished" />
+            <translation>Nueva lista, carpeta o lista inteligente</translation>
         </message>
         <message>
             <source>Add media to the library</source>
-            <translation type="unfinished" />
+            <translation>Añadir multimedia a la biblioteca</translation>
         </message>
         <message>
             <source>New Playlist</source>
-            <translation type="unfinished" />
+            <translation>Nueva lista</translation>
         </message>
         <message>
             <source>New Playlist Folder</source>
-            <translation type="unfinished" />
+            <translation>Nueva carpeta de listas</translation>
         </message>
         <message>
             <source>New Smart Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Nueva lista inteligente…</translation>
         </message>
         <message>
             <source>Untitled Folder</source>
-            <translation type="unfinished" />
+            <translation>Carpeta sin título</translation>
         </message>
         <message>
             <source>Playlist</source>
-            <translation type="unfinished" />
+            <translation>Lista</translation>
         </message>
         <message>
             <source>New Smart Playlist</source>
-            <translation type="unfinished" />
+            <translation>Nueva lista inteligente</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre</translation>
         </message>
         <message>
             <source>%1 pg</source>
-            <translation type="unfinished" />
+            <translation>%1 pág.</translation>
         </message>
         <message>
             <source>MISSING</source>
-            <translation type="unfinished" />
+            <translation>FALTA</translation>
         </message>
         <message>
             <source>Media file not found: %1</source>
-            <translation type="unfinished" />
+            <translation>No se encontró el archivo multimedia: %1</translation>
         </message>
         <message>
             <source>On screen now</source>
-            <translation type="unfinished" />
+            <translation>En pantalla ahora</translation>
         </message>
         <message>
             <source>Playing as the background</source>
-            <translation type="unfinished" />
+            <translation>Reproduciéndose como fondo</translation>
         </message>
         <message>
             <source>Playing — click again to stop</source>
-            <translation type="unfinished" />
+            <translation>Reproduciéndose: haz clic otra vez para detenerlo</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
         <message>
             <source>BG</source>
-            <translation type="unfinished" />
+            <translation>FONDO</translation>
         </message>
         <message>
             <source>PLAYING</source>
-            <translation type="unfinished" />
+            <translation>SONANDO</translation>
         </message>
         <message>
             <source>No %1s yet</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay nada en «%1»</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
-            <translation type="unfinished" />
+            <translation>Suelta archivos aquí o haz clic en Añadir archivos.</translation>
         </message>
         <message>
             <source>“%1” is empty</source>
-            <translation type="unfinished" />
+            <translation>«%1» está vacía</translation>
         </message>
         <message>
             <source>Folders hold playlists, not media</source>
-            <translation type="unfinished" />
+            <translation>Las carpetas contienen listas, no multimedia</translation>
         </message>
         <message>
             <source>Select a playlist inside it, or right-click to add one.</source>
-            <translation type="unfinished" />
+            <translation>Selecciona una lista dentro de ella o haz clic derecho para añadir una.</translation>
         </message>
         <message>
             <source>This smart playlist's folder can't be found</source>
-            <translation type="unfinished" />
+            <translation>No se encuentra la carpeta de esta lista inteligente</translation>
         </message>
         <message>
             <source>This folder has no media in it</source>
-            <translation type="unfinished" />
+            <translation>Esta carpeta no tiene multimedia</translation>
         </message>
         <message>
             <source>Right-click the playlist to choose a folder.</source>
-            <translation type="unfinished" />
+            <translation>Haz clic derecho en la lista para elegir una carpeta.</translation>
         </message>
         <message>
             <source>You can't add files to a smart playlist</source>
-            <translation type="unfinished" />
+            <translation>No se pueden añadir archivos a una lista inteligente</translation>
         </message>
         <message>
             <source>A smart playlist shows whatever is in its folder. Put the files in that folder, or choose another playlist.</source>
-            <translation type="unfinished" />
+            <translation>Una lista inteligente muestra lo que haya en su carpeta. Pon los archivos en esa carpeta o elige otra lista.</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Open Folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir carpeta</translation>
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation type="unfinished" />
+            <translation>Quitar de favoritos</translation>
         </message>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorito</translation>
         </message>
         <message>
             <source>Reveal in Explorer</source>
-            <translation type="unfinished" />
+            <translation>Mostrar en el Explorador</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Scale to Fit</source>
-            <translation type="unfinished" />
+            <translation>Ajustar a la pantalla</translation>
         </message>
         <message>
             <source>Scale to Fill</source>
-            <translation type="unfinished" />
+            <translation>Rellenar la pantalla</translation>
         </message>
         <message>
             <source>Stretch to Fill</source>
-            <translation type="unfinished" />
+            <translation>Estirar para rellenar</translation>
         </message>
         <message>
             <source>Scale + Blur</source>
-            <translation type="unfinished" />
+            <translation>Ajustar + difuminar</translation>
         </message>
         <message>
             <source>Loop</source>
-            <translation type="unfinished" />
+            <translation>Repetir</translation>
         </message>
         <message>
             <source>Play once</source>
-            <translation type="unfinished" />
+            <translation>Reproducir una vez</translation>
         </message>
         <message>
             <source>Default (loop)</source>
-            <translation type="unfinished" />
+            <translation>Predeterminado (repetir)</translation>
         </message>
         <message>
             <source>Default (play once)</source>
-            <translation type="unfinished" />
+            <translation>Predeterminado (una vez)</translation>
         </message>
         <message>
             <source>Color Tag</source>
-            <translation type="unfinished" />
+            <translation>Etiqueta de color</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguna</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Rojo</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Amarillo</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>Verde</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Azul</translation>
         </message>
         <message>
             <source>Purple</source>
-            <translation type="unfinished" />
+            <translation>Morado</translation>
         </message>
         <message>
             <source>Add to Playlist</source>
-            <translation type="unfinished" />
+            <translation>Añadir a la lista</translation>
         </message>
         <message>
             <source>(no playlists)</source>
-            <translation type="unfinished" />
+            <translation>(no hay listas)</translation>
         </message>
         <message>
             <source>New Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Nueva lista…</translation>
         </message>
         <message>
             <source>Remove from Playlist</source>
-            <translation type="unfinished" />
+            <translation>Quitar de la lista</translation>
         </message>
         <message>
             <source>Layer</source>
-            <translation type="unfinished" />
+            <translation>Capa</translation>
         </message>
         <message>
             <source>Background</source>
-            <translation type="unfinished" />
+            <translation>Fondo</translation>
         </message>
         <message>
             <source>Foreground</source>
-            <translation type="unfinished" />
+            <translation>Primer plano</translation>
         </message>
         <message>
             <source>Send to Background</source>
-            <translation type="unfinished" />
+            <translation>Enviar al fondo</translation>
         </message>
         <message>
             <source>Send Live</source>
-            <translation type="unfinished" />
+            <translation>Enviar en vivo</translation>
         </message>
         <message>
             <source>Clear Background</source>
-            <translation type="unfinished" />
+            <translation>Quitar fondo</translation>
         </message>
         <message>
             <source>When Video Ends</source>
-            <translation type="unfinished" />
+            <translation>Al terminar el vídeo</translation>
         </message>
         <message>
             <source>Hold Last Frame</source>
-            <translation type="unfinished" />
+            <translation>Mantener el último fotograma</translation>
         </message>
         <message>
             <source>Black After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>Negro tras el último fotograma</translation>
         </message>
         <message>
             <source>Clear After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>Vaciar tras el último fotograma</translation>
         </message>
         <message>
             <source>Fade to Black</source>
-            <translation type="unfinished" />
+            <translation>Fundido a negro</translation>
         </message>
         <message>
             <source>Fade to Clear</source>
-            <translation type="unfinished" />
+            <translation>Fundido a vacío</translation>
         </message>
         <message>
             <source>Remove from library</source>
-            <translation type="unfinished" />
+            <translation>Quitar de la biblioteca</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre</translation>
         </message>
         <message>
             <source>Smart Playlist Behavior</source>
-            <translation type="unfinished" />
+            <translation>Comportamiento de la lista inteligente</translation>
         </message>
         <message>
             <source>Open File Location</source>
-            <translation type="unfinished" />
+            <translation>Abrir ubicación del archivo</translation>
         </message>
         <message>
             <source>Change Folder…</source>
-            <translation type="unfinished" />
+            <translation>Cambiar carpeta…</translation>
         </message>
         <message>
             <source>Change Folder</source>
-            <translation type="unfinished" />
+            <translation>Cambiar carpeta</translation>
         </message>
         <message>
             <source>Play Through</source>
-            <translation type="unfinished" />
+            <translation>Reproducción continua</translation>
         </message>
         <message>
             <source>Off — wait for me</source>
-            <translation type="unfinished" />
+            <translation>No: espera a que yo lo haga</translation>
         </message>
         <message>
             <source>In Order</source>
-            <translation type="unfinished" />
+            <translation>En orden</translation>
         </message>
         <message>
             <source>Shuffle</source>
-            <translation type="unfinished" />
+            <translation>Aleatorio</translation>
         </message>
         <message>
             <source>Start Again After the Last</source>
-            <translation type="unfinished" />
+            <translation>Volver a empezar tras el último</translation>
         </message>
         <message>
             <source>Show Each Picture For</source>
-            <translation type="unfinished" />
+            <translation>Mostrar cada imagen durante</translation>
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation type="unfinished" />
+            <translation>%1 segundos</translation>
         </message>
         <message>
             <source>Start Playing</source>
-            <translation type="unfinished" />
+            <translation>Empezar a reproducir</translation>
         </message>
         <message>
             <source>Stop Playing</source>
-            <translation type="unfinished" />
+            <translation>Dejar de reproducir</translation>
         </message>
         <message>
             <source>Move to</source>
-            <translation type="unfinished" />
+            <translation>Mover a</translation>
         </message>
         <message>
             <source>Top Level</source>
-            <translation type="unfinished" />
+            <translation>Nivel superior</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>the media bin</source>
-            <translation type="unfinished" />
+            <translation>la bandeja multimedia</translation>
         </message>
         <message>
             <source>Delete “%1” and everything in it?</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar «%1» y todo su contenido?</translation>
         </message>
         <message>
             <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-            <translation type="unfinished" />
+            <translation>También se eliminarán %1 listas y carpetas que contiene. La multimedia sigue en la biblioteca.</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Locate Missing File</source>
-            <translation type="unfinished" />
+            <translation>Buscar archivo que falta</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Todos los archivos (*)</translation>
         </message>
         <message>
             <source>Reconnected %1 files</source>
-            <translation type="unfinished" />
+            <translation>Se reconectaron %1 archivos</translation>
         </message>
         <message>
             <source>Other missing files were also found in %1.</source>
-            <translation type="unfinished" />
+            <translation>También se encontraron otros archivos que faltaban en %1.</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>No se eligió ninguna carpeta</translation>
         </message>
         <message>
             <source>Plays through on its own</source>
-            <translation type="unfinished" />
+            <translation>Se reproduce de corrido por sí sola</translation>
         </message>
     </context>
     <context>
         <name>ryx::NDIInstallDialog</name>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI NO ESTÁ INSTALADO</translation>
         </message>
         <message>
             <source>One-time setup</source>
-            <translation type="unfinished" />
+            <translation>Configuración única</translation>
         </message>
         <message>
             <source>Kelvane ships without the NDI runtime so the binary stays small. Run the bundled fetch script once and the broadcast pipeline lights up:</source>
-            <translation type="unfinished" />
+            <translation>Kelvane se distribuye sin NDI para que el programa ocupe poco. Ejecuta una vez el script de descarga incluido y la transmisión se activará:</translation>
         </message>
         <message>
             <source>1.  Open the script folder (button below).</source>
-            <translation type="unfinished" />
+            <translation>1.  Abre la carpeta del script (botón de abajo).</translation>
         </message>
         <message>
             <source>2.  Run the fetch-ndi script and follow the prompts.</source>
-            <translation type="unfinished" />
+            <translation>2.  Ejecuta el script fetch-ndi y sigue las indicaciones.</translation>
         </message>
         <message>
             <source>3.  Quit + relaunch Kelvane — the NDI badge turns from gray to teal once the SDK is detected.</source>
-            <translation type="unfinished" />
+            <translation>3.  Cierra y vuelve a abrir Kelvane: la insignia de NDI pasa de gris a turquesa cuando se detecta.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
         <name>ryx::OnboardingDialog</name>
         <message>
             <source>Welcome to Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Te damos la bienvenida a Kelvane</translation>
         </message>
         <message>
             <source>Kelvane runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any time from Help → Welcome Tour.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane lleva tu culto (canciones, Escritura y sermón) a las pantallas del público y del escenario, y puede SEGUIR el culto por sí solo escuchando. Este recorrido breve muestra las zonas principales del panel. Puedes volver a abrirlo cuando quieras desde Ayuda → Recorrido de bienvenida.</translation>
         </message>
         <message>
             <source>Press Ctrl+K any time to open the command palette.</source>
-            <translation type="unfinished" />
+            <translation>Pulsa Ctrl+K en cualquier momento para abrir la paleta de comandos.</translation>
         </message>
         <message>
             <source>Library &amp; service plan</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca &amp; plan del culto</translation>
         </message>
         <message>
             <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song…); Kelvane auto-splits it into Verse / Chorus / Bridge.</source>
-            <translation type="unfinished" />
+            <translation>La barra de la izquierda es tu BIBLIOTECA de canciones y Escritura. Arrastra un elemento, o haz clic en +, para añadirlo al ORDEN DEL CULTO (tu guion, de arriba abajo). Crea una canción nueva pegando la letra (Archivo → Nueva canción…); Kelvane la divide sola en Estrofa / Coro / Puente.</translation>
         </message>
         <message>
             <source>Right-click a library song to edit it, or bring in ChordPro, ProPresenter and CCLI files with File → Import → File….</source>
-            <translation type="unfinished" />
+            <translation>Haz clic derecho en una canción de la biblioteca para editarla, o trae archivos de ChordPro, ProPresenter y CCLI con Archivo → Importar → Archivo….</translation>
         </message>
         <message>
             <source>Going live</source>
-            <translation type="unfinished" />
+            <translation>Poner en vivo</translation>
         </message>
         <message>
             <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-            <translation type="unfinished" />
+            <translation>Un solo clic en un elemento o en una diapositiva la pone EN VIVO para el público al instante. El monitor grande de PROGRAMA a la derecha muestra justo lo que ve la congregación. Usa BORRAR / NEGRO para cortar una pantalla, y PÚB / ESC para activar cada salida.</translation>
         </message>
         <message>
             <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
-            <translation type="unfinished" />
+            <translation>El monitor de programa, la señal NDI y la grabación siguen el tema del público: lo que ves es lo que ven ellos.</translation>
         </message>
         <message>
             <source>AI auto-follow</source>
-            <translation type="unfinished" />
+            <translation>Seguimiento automático con IA</translation>
         </message>
         <message>
             <source>Press START to start detection. Kelvane transcribes the mic and follows along: it matches sung LYRICS to your songs and advances slides, and detects Bible references the moment they're spoken. Pick the engine (Whisper on-device or Deepgram) in Detection → Detection Settings….</source>
-            <translation type="unfinished" />
+            <translation>Pulsa INICIAR para empezar la detección. Kelvane transcribe el micrófono y sigue el culto: reconoce la LETRA cantada de tus canciones y avanza las diapositivas, y detecta las citas bíblicas en cuanto se dicen. Elige el sistema (Whisper en el equipo o Deepgram) en Detección → Ajustes de detección….</translation>
         </message>
         <message>
             <source>Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one.</source>
-            <translation type="unfinished" />
+            <translation>El modo automático atiende canciones y Escritura a la vez; cambia a CANCIÓN o BIBLIA para centrarte en una.</translation>
         </message>
         <message>
             <source>Acoustic song ID + tap-to-learn</source>
-            <translation type="unfinished" />
+            <translation>Identificación por sonido + tocar para aprender</translation>
         </message>
         <message>
             <source>In Detection → Detection Settings… → Song Bank, add your own recordings so Kelvane recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing…, play the recording, and tap once at each slide — it then follows itself on playback.</source>
-            <translation type="unfinished" />
+            <translation>En Detección → Ajustes de detección… → Banco de canciones, añade tus propias grabaciones para que Kelvane reconozca una canción por el sonido (ideal para temas propios y de estudio). Para que las diapositivas la sigan con precisión, haz clic derecho en la canción → Aprender tiempos…, reproduce la grabación y toca una vez en cada diapositiva: después se sigue sola al reproducirla.</translation>
         </message>
         <message>
             <source>Live band singing? Lyric-following handles that automatically — no timing needed.</source>
-            <translation type="unfinished" />
+            <translation>¿Canta una banda en vivo? El seguimiento de la letra lo resuelve solo, sin tiempos.</translation>
         </message>
         <message>
             <source>Scripture</source>
-            <translation type="unfinished" />
+            <translation>Escritura</translation>
         </message>
         <message>
             <source>Say a reference ("John 3:16") and it displays; say "verse 10, verse 11" and it advances within the chapter. The BIBLE tab has search, passages and multiple translations.</source>
-            <translation type="unfinished" />
+            <translation>Di una referencia («Juan 3:16») y aparece; di «versículo 10, versículo 11» y avanza dentro del capítulo. La pestaña BIBLIA tiene búsqueda, pasajes y varias versiones.</translation>
         </message>
         <message>
             <source>Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output.</source>
-            <translation type="unfinished" />
+            <translation>Detección → Ajustes de detección… → Escritura hablada envía un versículo oído directo a la salida.</translation>
         </message>
         <message>
             <source>Themes &amp; looks</source>
-            <translation type="unfinished" />
+            <translation>Temas &amp; aspectos</translation>
         </message>
         <message>
             <source>Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme.</source>
-            <translation type="unfinished" />
+            <translation>Da estilo a la salida al público en Salida → Temas… y en la pestaña ASPECTOS (fuentes, colores, fondos, alineación) según el tipo de contenido (letra o Escritura). Un elemento puede llevar su propio tema.</translation>
         </message>
         <message>
             <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
-            <translation type="unfinished" />
+            <translation>Los aspectos te permiten cambiar una escena visual completa (tema + capas) con un clic.</translation>
         </message>
         <message>
             <source>Record &amp; AI sermon notes</source>
-            <translation type="unfinished" />
+            <translation>Grabación &amp; notas del sermón con IA</translation>
         </message>
         <message>
             <source>REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-            <translation type="unfinished" />
+            <translation>REC graba el sermón. Después, Editores → Grabaciones anteriores… puede exportar la transcripción (TXT/SRT) y generar NOTAS DEL SERMÓN CON IA (tema, textos clave, puntos principales y resumen), guardadas como archivo de texto.</translation>
         </message>
         <message>
             <source>The transcript is captured whenever detection is running during a recording.</source>
-            <translation type="unfinished" />
+            <translation>La transcripción se guarda siempre que la detección esté activa durante una grabación.</translation>
         </message>
         <message>
             <source>Outputs, NDI &amp; streaming</source>
-            <translation type="unfinished" />
+            <translation>Salidas, NDI &amp; transmisión</translation>
         </message>
         <message>
             <source>In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from File → Extras Download….</source>
-            <translation type="unfinished" />
+            <translation>En Salida → Configuración de pantallas…, asigna las pantallas físicas a las salidas (público / escenario). Kelvane puede enviar el programa por NDI a OBS/vMix, grabarlo o transmitirlo por RTMP, y usar una cámara, DeckLink SDI o NDI como entrada de vídeo. Descarga modelos y paquetes de Biblias opcionales en Archivo → Descargar extras….</translation>
         </message>
         <message>
             <source>No second monitor? Disable an output and Kelvane previews it internally so you can rehearse.</source>
-            <translation type="unfinished" />
+            <translation>¿No tienes un segundo monitor? Desactiva una salida y Kelvane la muestra dentro de la ventana para que puedas ensayar.</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Omitir</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Siguiente</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
     </context>
     <context>
         <name>ryx::OpenSourceLicensesDialog</name>
         <message>
             <source>Open Source Licenses</source>
-            <translation type="unfinished" />
+            <translation>Licencias de código abierto</translation>
         </message>
         <message>
             <source>Kelvane includes the following third-party software.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane incluye el siguiente software de terceros.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorMicSession</name>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy &amp; security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>Se denegó el permiso del micrófono. Permite Kelvane en Configuración de Windows ▸ Privacidad &amp; seguridad ▸ Micrófono.</translation>
         </message>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in System Settings ▸ Privacy &amp; Security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>Se denegó el permiso del micrófono. Permite Kelvane en Ajustes del Sistema ▸ Privacidad &amp; seguridad ▸ Micrófono.</translation>
         </message>
         <message>
             <source>The microphone could not be opened. Check that one is connected and chosen as the input in your sound settings.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo abrir el micrófono. Comprueba que haya uno conectado y elegido como entrada en los ajustes de sonido.</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorVoiceController</name>
         <message>
             <source>Heard:</source>
-            <translation type="unfinished" />
+            <translation>Oído:</translation>
         </message>
         <message>
             <source>Voice commands can't run here: on-device speech recognition isn't installed.</source>
-            <translation type="unfinished" />
+            <translation>Los comandos de voz no funcionan aquí: el reconocimiento de voz en el equipo no está instalado.</translation>
         </message>
         <message>
             <source>Voice commands need a Whisper model. Choose one in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>Los comandos de voz necesitan un modelo Whisper. Elige uno en Ajustes de detección.</translation>
         </message>
         <message>
             <source>The voice-command model could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar el modelo de comandos de voz.</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputControls</name>
         <message>
             <source>OUTPUT</source>
-            <translation type="unfinished" />
+            <translation>SALIDA</translation>
         </message>
         <message>
             <source>CLEAR</source>
-            <translation type="unfinished" />
+            <translation>BORRAR</translation>
         </message>
         <message>
             <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-            <translation type="unfinished" />
+            <translation>Dejar de mostrar contenido: borra la diapositiva, la multimedia, las pantallas ocultas y la pantalla rápida.</translation>
         </message>
         <message>
             <source>BLACK</source>
-            <translation type="unfinished" />
+            <translation>NEGRO</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
         <message>
             <source>TAKE</source>
-            <translation type="unfinished" />
+            <translation>TOMAR</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
-            <translation type="unfinished" />
+            <translation>Pasar a la diapositiva siguiente (→)</translation>
         </message>
         <message>
             <source>CLEAR TARGETS</source>
-            <translation type="unfinished" />
+            <translation>QUÉ BORRAR</translation>
         </message>
         <message>
             <source>LAYERS</source>
-            <translation type="unfinished" />
+            <translation>CAPAS</translation>
         </message>
         <message>
             <source>TXT</source>
-            <translation type="unfinished" />
+            <translation>TXT</translation>
         </message>
         <message>
             <source>Hide the slide text on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>Ocultar el texto de la diapositiva en las salidas elegidas. Vuelve a hacer clic para recuperarlo.</translation>
         </message>
         <message>
             <source>MEDIA</source>
-            <translation type="unfinished" />
+            <translation>MULTI</translation>
         </message>
         <message>
             <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>Vaciar la capa de multimedia/vídeo en las salidas elegidas. Vuelve a hacer clic para recuperarla.</translation>
         </message>
         <message>
             <source>L3</source>
-            <translation type="unfinished" />
+            <translation>RÓT</translation>
         </message>
         <message>
             <source>Hide the lower third. Click again to bring it back.</source>
-            <translation type="unfinished" />
+            <translation>Ocultar el rótulo inferior. Vuelve a hacer clic para mostrarlo.</translation>
         </message>
         <message>
             <source>ALL CLR</source>
-            <translation type="unfinished" />
+            <translation>BORRAR TODO</translation>
         </message>
         <message>
             <source>Clear everything on the output, and release any layer already cleared.</source>
-            <translation type="unfinished" />
+            <translation>Borrar todo lo que hay en la salida y liberar las capas ya vaciadas.</translation>
         </message>
         <message>
             <source>OUTPUTS</source>
-            <translation type="unfinished" />
+            <translation>SALIDAS</translation>
         </message>
         <message>
             <source>SHOW</source>
-            <translation type="unfinished" />
+            <translation>MOSTRAR</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation type="unfinished" />
+            <translation>SÍ</translation>
         </message>
         <message>
             <source>OFF</source>
-            <translation type="unfinished" />
+            <translation>NO</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputPanel</name>
         <message>
             <source>TIMERS</source>
-            <translation type="unfinished" />
+            <translation>TEMPORIZADORES</translation>
         </message>
         <message>
             <source>MESSAGES</source>
-            <translation type="unfinished" />
+            <translation>MENSAJES</translation>
         </message>
         <message>
             <source>MACROS</source>
-            <translation type="unfinished" />
+            <translation>MACROS</translation>
         </message>
         <message>
             <source>LANES</source>
-            <translation type="unfinished" />
+            <translation>CARRILES</translation>
         </message>
         <message>
             <source>ZONES</source>
-            <translation type="unfinished" />
+            <translation>ZONAS</translation>
         </message>
         <message>
             <source>CUE</source>
-            <translation type="unfinished" />
+            <translation>ELEMENTO</translation>
         </message>
         <message>
             <source>0 zones</source>
-            <translation type="unfinished" />
+            <translation>0 zonas</translation>
         </message>
         <message>
             <source>No zones yet. Open Output → Venues… (%1), Initialize a room model, Add Zone, then Switch to this venue.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay zonas. Abre Salida → Lugares… (%1), inicializa un modelo de sala, añade una zona y cambia a este lugar.</translation>
         </message>
         <message>
             <source>Expand right panel</source>
-            <translation type="unfinished" />
+            <translation>Expandir panel derecho</translation>
         </message>
         <message>
             <source>Collapse right panel</source>
-            <translation type="unfinished" />
+            <translation>Contraer panel derecho</translation>
         </message>
     </context>
     <context>
         <name>ryx::PastRecordingsDialog</name>
         <message>
             <source>Past Recordings</source>
-            <translation type="unfinished" />
+            <translation>Grabaciones anteriores</translation>
         </message>
         <message>
             <source>PAST RECORDINGS</source>
-            <translation type="unfinished" />
+            <translation>GRABACIONES ANTERIORES</translation>
         </message>
         <message>
             <source>0 recordings</source>
-            <translation type="unfinished" />
+            <translation>0 grabaciones</translation>
         </message>
         <message>
             <source>No recordings yet.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay grabaciones.</translation>
         </message>
         <message>
             <source>Hit the REC button in the toolbar to start one.</source>
-            <translation type="unfinished" />
+            <translation>Pulsa el botón REC de la barra de herramientas para empezar una.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
         <name>ryx::PixabayBrowserDialog</name>
         <message>
             <source>Stock Media</source>
-            <translation type="unfinished" />
+            <translation>Multimedia de archivo</translation>
         </message>
         <message>
             <source>STOCK MEDIA · PIXABAY</source>
-            <translation type="unfinished" />
+            <translation>MULTIMEDIA DE ARCHIVO · PIXABAY</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Imágenes</translation>
         </message>
         <message>
             <source>Videos</source>
-            <translation type="unfinished" />
+            <translation>Vídeos</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Buscar</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Pixabay: %1</source>
-            <translation type="unfinished" />
+            <translation>Pixabay: %1</translation>
         </message>
         <message>
             <source>Search or pick a category.</source>
-            <translation type="unfinished" />
+            <translation>Busca o elige una categoría.</translation>
         </message>
         <message>
             <source>Stock media needs a Pixabay API key, and none is set up on this computer.</source>
-            <translation type="unfinished" />
+            <translation>La multimedia de archivo necesita una clave de la API de Pixabay, y este equipo no tiene ninguna configurada.</translation>
         </message>
         <message>
             <source>Searching…</source>
-            <translation type="unfinished" />
+            <translation>Buscando…</translation>
         </message>
         <message>
             <source>No results.</source>
-            <translation type="unfinished" />
+            <translation>Sin resultados.</translation>
         </message>
         <message>
             <source>%1 results — click to add to the media library.</source>
-            <translation type="unfinished" />
+            <translation>%1 resultados: haz clic para añadir a la biblioteca multimedia.</translation>
         </message>
         <message>
             <source>Downloading…</source>
-            <translation type="unfinished" />
+            <translation>Descargando…</translation>
         </message>
         <message>
             <source>Added to media library: %1</source>
-            <translation type="unfinished" />
+            <translation>Añadido a la biblioteca multimedia: %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::PlanningCenterDialog</name>
         <message>
             <source>Import from Planning Center</source>
-            <translation type="unfinished" />
+            <translation>Importar de Planning Center</translation>
         </message>
         <message>
             <source>Importing from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no se puede importar de Planning Center.</translation>
         </message>
         <message>
             <source>Pull a plan's order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-            <translation type="unfinished" />
+            <translation>Trae como elementos el orden del culto de un plan. Solo lectura: no se escribe nada en Planning Center.</translation>
         </message>
         <message>
             <source>Importing service plans from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no se pueden importar planes de culto de Planning Center.</translation>
         </message>
         <message>
             <source>Sign in with Planning Center in your browser, then return to Kelvane. Nothing is stored but a revocable access token.</source>
-            <translation type="unfinished" />
+            <translation>Inicia sesión con Planning Center en tu navegador y vuelve a Kelvane. Solo se guarda un permiso de acceso que puedes revocar.</translation>
         </message>
         <message>
             <source>USE A PERSONAL ACCESS TOKEN INSTEAD</source>
-            <translation type="unfinished" />
+            <translation>USAR UN TOKEN DE ACCESO PERSONAL</translation>
         </message>
         <message>
             <source>App ID</source>
-            <translation type="unfinished" />
+            <translation>ID de la aplicación</translation>
         </message>
         <message>
             <source>Secret</source>
-            <translation type="unfinished" />
+            <translation>Secreto</translation>
         </message>
         <message>
             <source>Use Token</source>
-            <translation type="unfinished" />
+            <translation>Usar token</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreachingManagerDialog</name>
         <message>
             <source>Preaching Manager</source>
-            <translation type="unfinished" />
+            <translation>Gestor de predicaciones</translation>
         </message>
         <message>
             <source>OUTLINE</source>
-            <translation type="unfinished" />
+            <translation>ESQUEMA</translation>
         </message>
         <message>
             <source>AI ASSIST</source>
-            <translation type="unfinished" />
+            <translation>AYUDA DE IA</translation>
         </message>
         <message>
             <source>Outline, scripture references, key points. Saved to the presentation file.</source>
-            <translation type="unfinished" />
+            <translation>Esquema, citas bíblicas y puntos clave. Se guarda en el archivo de la presentación.</translation>
         </message>
         <message>
             <source>Anthropic-assisted outline expansion. Sends only what you type below; nothing else.</source>
-            <translation type="unfinished" />
+            <translation>Amplía el esquema con ayuda de Anthropic. Solo envía lo que escribas abajo; nada más.</translation>
         </message>
         <message>
             <source>SCRIPTURE / TEXT</source>
-            <translation type="unfinished" />
+            <translation>ESCRITURA / TEXTO</translation>
         </message>
         <message>
             <source>e.g. Hebrews 11:1-3</source>
-            <translation type="unfinished" />
+            <translation>p. ej., Hebreos 11:1-3</translation>
         </message>
         <message>
             <source>ANGLE / THEME</source>
-            <translation type="unfinished" />
+            <translation>ENFOQUE / TEMA</translation>
         </message>
         <message>
             <source>e.g. faith as confidence</source>
-            <translation type="unfinished" />
+            <translation>p. ej., la fe como confianza</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreferencesDialog</name>
         <message>
             <source>Account</source>
-            <translation type="unfinished" />
+            <translation>Cuenta</translation>
         </message>
         <message>
             <source>Not signed in</source>
-            <translation type="unfinished" />
+            <translation>Sin iniciar sesión</translation>
         </message>
         <message>
             <source>Sign In</source>
-            <translation type="unfinished" />
+            <translation>Iniciar sesión</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>Este equipo</translation>
         </message>
         <message>
             <source>Actions</source>
-            <translation type="unfinished" />
+            <translation>Acciones</translation>
         </message>
         <message>
             <source>Sign Out</source>
-            <translation type="unfinished" />
+            <translation>Cerrar sesión</translation>
         </message>
         <message>
             <source>Delete Account</source>
-            <translation type="unfinished" />
+            <translation>Eliminar cuenta</translation>
         </message>
         <message>
             <source>Deleting your account removes your profile and data from Kelvane's servers, in line with GDPR.</source>
-            <translation type="unfinished" />
+            <translation>Al eliminar tu cuenta se borran tu perfil y tus datos de los servidores de Kelvane, conforme al RGPD.</translation>
         </message>
         <message>
             <source>Sign out of %1?</source>
-            <translation type="unfinished" />
+            <translation>¿Cerrar la sesión de %1?</translation>
         </message>
         <message>
             <source>your account</source>
-            <translation type="unfinished" />
+            <translation>tu cuenta</translation>
         </message>
         <message>
             <source>Online Bibles and other account features stop on this computer until you sign in again.</source>
-            <translation type="unfinished" />
+            <translation>Las Biblias en línea y otras funciones de la cuenta dejan de funcionar en este equipo hasta que vuelvas a iniciar sesión.</translation>
         </message>
         <message>
             <source>Permanently delete your Kelvane account?</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar para siempre tu cuenta de Kelvane?</translation>
         </message>
         <message>
             <source>This permanently erases your Kelvane account and all associated data across every device.</source>
-            <translation type="unfinished" />
+            <translation>Esto borra para siempre tu cuenta de Kelvane y todos sus datos en todos los dispositivos.</translation>
         </message>
         <message>
             <source>This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>No se puede deshacer.</translation>
         </message>
         <message>
             <source>Delete My Account</source>
-            <translation type="unfinished" />
+            <translation>Eliminar mi cuenta</translation>
         </message>
         <message>
             <source>Deleting…</source>
-            <translation type="unfinished" />
+            <translation>Eliminando…</translation>
         </message>
         <message>
             <source>Couldn't delete your account. Check your connection and try again.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo eliminar tu cuenta. Revisa la conexión y vuelve a intentarlo.</translation>
         </message>
         <message>
             <source>✓ Connected</source>
-            <translation type="unfinished" />
+            <translation>✓ Conectado</translation>
         </message>
         <message>
             <source>✗ No response</source>
-            <translation type="unfinished" />
+            <translation>✗ Sin respuesta</translation>
         </message>
         <message>
             <source>Connecting…</source>
-            <translation type="unfinished" />
+            <translation>Conectando…</translation>
         </message>
         <message>
             <source>ATEM Switcher</source>
-            <translation type="unfinished" />
+            <translation>Mezclador ATEM</translation>
         </message>
         <message>
             <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-            <translation type="unfinished" />
+            <translation>Control de Blackmagic ATEM por UDP. Vincula macros y entradas a los elementos para cambiar la imagen de la transmisión con un clic.</translation>
         </message>
         <message>
             <source>Enable ATEM</source>
-            <translation type="unfinished" />
+            <translation>Activar ATEM</translation>
         </message>
         <message>
             <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-            <translation type="unfinished" />
+            <translation>Con esto activado, Editar elemento tiene una fila MEZCLADOR DE VÍDEO: da a un elemento un número de entrada y el ATEM cambia a ella en cuanto ese elemento sale en vivo. No se ofrece lanzar macros: su orden nunca se ha probado con un equipo real, y un elemento que deja la pantalla en blanco en pleno culto es peor que uno que no hace nada.</translation>
         </message>
         <message>
             <source>Host</source>
-            <translation type="unfinished" />
+            <translation>Host</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation type="unfinished" />
+            <translation>Puerto</translation>
         </message>
         <message>
             <source>Test connection</source>
-            <translation type="unfinished" />
+            <translation>Probar conexión</translation>
         </message>
         <message>
             <source>Open Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>Abrir ajustes de detección…</translation>
         </message>
         <message>
             <source>default</source>
-            <translation type="unfinished" />
+            <translation>predeterminado</translation>
         </message>
         <message>
             <source>%1 ch · %2 Hz</source>
-            <translation type="unfinished" />
+            <translation>%1 canales · %2 Hz</translation>
         </message>
         <message>
             <source>ACTIVE</source>
-            <translation type="unfinished" />
+            <translation>ACTIVO</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Audio</translation>
         </message>
         <message>
             <source>Detailed audio configuration lives in Detection → Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>La configuración detallada del audio está en Detección → Ajustes de detección…</translation>
         </message>
         <message>
             <source>Transcription input device</source>
-            <translation type="unfinished" />
+            <translation>Dispositivo de entrada para la transcripción</translation>
         </message>
         <message>
             <source>Re-scan audio devices</source>
-            <translation type="unfinished" />
+            <translation>Volver a buscar dispositivos de audio</translation>
         </message>
         <message>
             <source>Pick the mic or interface Kelvane should listen to during transcription. Default (system input) is starred.</source>
-            <translation type="unfinished" />
+            <translation>Elige el micrófono o la interfaz que Kelvane debe escuchar durante la transcripción. El predeterminado (entrada del sistema) lleva una estrella.</translation>
         </message>
         <message>
             <source>No audio input devices found.</source>
-            <translation type="unfinished" />
+            <translation>No se encontraron dispositivos de entrada de audio.</translation>
         </message>
         <message>
             <source>Detection</source>

@@ -1984,2114 +1984,2117 @@
         </message>
         <message>
             <source>TAKE LIVE</source>
-            <translation type="unfinished" />
+            <translation>PÔR AO VIVO</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>%1 — %2</source>
-            <translation type="unfinished" />
+            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
         <name>ryx::DocumentError</name>
         <message>
             <source>“%1” isn't a Kelvane file.</source>
-            <translation type="unfinished" />
+            <translation>“%1” não é um arquivo do Kelvane.</translation>
         </message>
         <message>
             <source>This file was made by a newer Kelvane (format %1). Update Kelvane to open it.</source>
-            <translation type="unfinished" />
+            <translation>Este arquivo foi criado por um Kelvane mais recente (formato %1). Atualize o Kelvane para o abrir.</translation>
         </message>
         <message>
             <source>Couldn't read or write the package: %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler ou gravar o pacote: %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::DocumentWrite</name>
         <message>
             <source>Couldn't write %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível gravar %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::EditWorkspace</name>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Limpar</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>EDITAR</translation>
         </message>
         <message>
             <source>Add Cue</source>
-            <translation type="unfinished" />
+            <translation>Adicionar item</translation>
         </message>
         <message>
             <source>%1 · %2</source>
-            <translation type="unfinished" />
+            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
         <message>
             <source>Edit Cue…</source>
-            <translation type="unfinished" />
+            <translation>Editar item…</translation>
         </message>
         <message>
             <source>Label Color</source>
-            <translation type="unfinished" />
+            <translation>Cor do rótulo</translation>
         </message>
         <message>
             <source>Pick a cue to edit</source>
-            <translation type="unfinished" />
+            <translation>Escolha um item para editar</translation>
         </message>
         <message>
             <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-            <translation type="unfinished" />
+            <translation>Aqui se preparam os conteúdos. Clique em qualquer item à esquerda para rever ou reescrever os seus slides; o que está ao vivo não é afetado.</translation>
         </message>
         <message>
             <source>SKIP</source>
-            <translation type="unfinished" />
+            <translation>SALTAR</translation>
         </message>
         <message>
             <source>TOO LONG</source>
-            <translation type="unfinished" />
+            <translation>LONGO DEMAIS</translation>
         </message>
         <message>
             <source>Too long for a lower third. Right-click → Split in Two.</source>
-            <translation type="unfinished" />
+            <translation>Longo demais para uma faixa inferior. Clique direito → Dividir em dois.</translation>
         </message>
         <message>
             <source>Reflow…</source>
-            <translation type="unfinished" />
+            <translation>Redistribuir…</translation>
         </message>
         <message>
             <source>In-place lyric editor with per-section slides.</source>
-            <translation type="unfinished" />
+            <translation>Editor de letra no próprio lugar, com slides por seção.</translation>
         </message>
         <message>
             <source>Slide Grid…</source>
-            <translation type="unfinished" />
+            <translation>Grelha de slides…</translation>
         </message>
         <message>
             <source>Full slide-grid view — click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>Vista completa da grelha: clique num slide para o pôr ao vivo.</translation>
         </message>
         <message>
             <source>Edit this cue's title, kind, and slides.</source>
-            <translation type="unfinished" />
+            <translation>Editar o título, o tipo e os slides deste item.</translation>
         </message>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>Editar slide</translation>
         </message>
         <message>
             <source>This slide was removed while you were editing it, so your edit was not saved.</source>
-            <translation type="unfinished" />
+            <translation>Este slide foi apagado enquanto o editava, por isso a sua edição não foi salva.</translation>
         </message>
         <message>
             <source>This slide was changed elsewhere while you were editing it.</source>
-            <translation type="unfinished" />
+            <translation>Este slide foi alterado noutro lugar enquanto o editava.</translation>
         </message>
         <message>
             <source>Save your version over that change, or keep the other change?</source>
-            <translation type="unfinished" />
+            <translation>Salvar a sua versão por cima dessa alteração ou manter a outra alteração?</translation>
         </message>
         <message>
             <source>Save My Version</source>
-            <translation type="unfinished" />
+            <translation>Salvar a minha versão</translation>
         </message>
         <message>
             <source>Keep the Other Change</source>
-            <translation type="unfinished" />
+            <translation>Manter a outra alteração</translation>
         </message>
         <message>
             <source>Edit Slide…</source>
-            <translation type="unfinished" />
+            <translation>Editar slide…</translation>
         </message>
         <message>
             <source>Split in Two</source>
-            <translation type="unfinished" />
+            <translation>Dividir em dois</translation>
         </message>
         <message>
             <source>Enable (show live)</source>
-            <translation type="unfinished" />
+            <translation>Ativar (mostrar ao vivo)</translation>
         </message>
         <message>
             <source>Disable (skip live)</source>
-            <translation type="unfinished" />
+            <translation>Desativar (saltar ao vivo)</translation>
         </message>
         <message>
             <source>Apply Theme (this cue)</source>
-            <translation type="unfinished" />
+            <translation>Aplicar tema (este item)</translation>
         </message>
         <message>
             <source>Transition (this cue)</source>
-            <translation type="unfinished" />
+            <translation>Transição (este item)</translation>
         </message>
         <message>
             <source>Background Media…</source>
-            <translation type="unfinished" />
+            <translation>Fundo de mídia…</translation>
         </message>
         <message>
             <source>Choose background media</source>
-            <translation type="unfinished" />
+            <translation>Escolher fundo de mídia</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Clear Background</source>
-            <translation type="unfinished" />
+            <translation>Tirar fundo</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExperimentalFeaturesDialog</name>
         <message>
             <source>Experimental Features</source>
-            <translation type="unfinished" />
+            <translation>Funções experimentais</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExportText</name>
         <message>
             <source>a licensed translation</source>
-            <translation type="unfinished" />
+            <translation>uma versão licenciada</translation>
         </message>
         <message>
             <source>[The text of %1 is licensed and was not exported. Open this document in Kelvane to display it.]</source>
-            <translation type="unfinished" />
+            <translation>[O texto de %1 é licenciado e não foi exportado. Abra este documento no Kelvane para o mostrar.]</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExtrasDownloadDialog</name>
         <message>
             <source>Extras Download Manager</source>
-            <translation type="unfinished" />
+            <translation>Gerenciador de downloads de extras</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>Download</source>
-            <translation type="unfinished" />
+            <translation>Baixar</translation>
         </message>
         <message>
             <source>Failed</source>
-            <translation type="unfinished" />
+            <translation>Falhou</translation>
         </message>
         <message>
             <source>Downloaded</source>
-            <translation type="unfinished" />
+            <translation>Baixado</translation>
         </message>
         <message>
             <source>Not downloaded</source>
-            <translation type="unfinished" />
+            <translation>Não baixado</translation>
         </message>
     </context>
     <context>
         <name>ryx::ExtrasManager</name>
         <message>
             <source>Cannot write to %1</source>
-            <translation type="unfinished" />
+            <translation>Não é possível gravar em %1</translation>
         </message>
         <message>
             <source>No readable Bible translation in this package.</source>
-            <translation type="unfinished" />
+            <translation>Este pacote não tem nenhuma versão da Bíblia legível.</translation>
         </message>
     </context>
     <context>
         <name>ryx::FeedChecker</name>
         <message>
             <source>The update server answered with an error (HTTP %1).</source>
-            <translation type="unfinished" />
+            <translation>O servidor de atualizações respondeu com um erro (HTTP %1).</translation>
         </message>
         <message>
             <source>The update server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível conectar ao servidor de atualizações.</translation>
         </message>
         <message>
             <source>The update feed arrived incomplete.</source>
-            <translation type="unfinished" />
+            <translation>A lista de atualizações chegou incompleta.</translation>
         </message>
         <message>
             <source>The update server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>O servidor de atualizações não respondeu a tempo.</translation>
         </message>
         <message>
             <source>The update feed is too large (over 1 MiB).</source>
-            <translation type="unfinished" />
+            <translation>A lista de atualizações é grande demais (mais de 1 MiB).</translation>
         </message>
         <message>
             <source>The update feed moved to an address that is not secure.</source>
-            <translation type="unfinished" />
+            <translation>A lista de atualizações mudou para um endereço que não é seguro.</translation>
         </message>
         <message>
             <source>The update feed could not be read.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler a lista de atualizações.</translation>
         </message>
         <message>
             <source>The update address does not lead to an update feed.</source>
-            <translation type="unfinished" />
+            <translation>O endereço de atualizações não leva a uma lista de atualizações.</translation>
         </message>
         <message>
             <source>The update feed offers no version this program can use.</source>
-            <translation type="unfinished" />
+            <translation>A lista de atualizações não oferece nenhuma versão que este programa possa usar.</translation>
         </message>
         <message>
             <source>Software Update</source>
-            <translation type="unfinished" />
+            <translation>Atualização do programa</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível procurar atualizações.</translation>
         </message>
         <message>
             <source>%1 %2 is up to date.</source>
-            <translation type="unfinished" />
+            <translation>O %1 %2 está atualizado.</translation>
         </message>
         <message>
             <source>%1 %2 is available; you have %3.</source>
-            <translation type="unfinished" />
+            <translation>Já está disponível o %1 %2; você tem o %3.</translation>
         </message>
         <message>
             <source>Release notes: %1</source>
-            <translation type="unfinished" />
+            <translation>Novidades: %1</translation>
         </message>
         <message>
             <source>Release Notes</source>
-            <translation type="unfinished" />
+            <translation>Novidades</translation>
         </message>
     </context>
     <context>
         <name>ryx::HotPlugBanner</name>
         <message>
             <source>DISPLAY LOST</source>
-            <translation type="unfinished" />
+            <translation>TELA PERDIDA</translation>
         </message>
         <message>
             <source>REASSIGN</source>
-            <translation type="unfinished" />
+            <translation>REATRIBUIR</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Tela</translation>
         </message>
         <message>
             <source> (+%1 more)</source>
-            <translation type="unfinished" />
+            <translation> (e mais %1)</translation>
         </message>
         <message>
             <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-            <translation type="unfinished" />
+            <translation>%1%2 desconectada: Ctrl+Shift+, para reatribuir</translation>
         </message>
     </context>
     <context>
         <name>ryx::ImportWizardDialog</name>
         <message>
             <source>Import Wizard</source>
-            <translation type="unfinished" />
+            <translation>Assistente de importação</translation>
         </message>
         <message>
             <source>IMPORT WIZARD</source>
-            <translation type="unfinished" />
+            <translation>ASSISTENTE DE IMPORTAÇÃO</translation>
         </message>
         <message>
             <source>SOURCE</source>
-            <translation type="unfinished" />
+            <translation>ORIGEM</translation>
         </message>
         <message>
             <source>PREVIEW</source>
-            <translation type="unfinished" />
+            <translation>PRÉ-VISUALIZAÇÃO</translation>
         </message>
         <message>
             <source>IMPORT</source>
-            <translation type="unfinished" />
+            <translation>IMPORTAR</translation>
         </message>
         <message>
             <source>SUMMARY</source>
-            <translation type="unfinished" />
+            <translation>RESUMO</translation>
         </message>
         <message>
             <source>Drop files here, or use “Add files…”</source>
-            <translation type="unfinished" />
+            <translation>Solte arquivos aqui ou use “Adicionar arquivos…”</translation>
         </message>
         <message>
             <source>Add files…</source>
-            <translation type="unfinished" />
+            <translation>Adicionar arquivos…</translation>
         </message>
         <message>
             <source>Add ProPresenter folder…</source>
-            <translation type="unfinished" />
+            <translation>Adicionar pasta do ProPresenter…</translation>
         </message>
         <message>
             <source>Take every presentation under a folder, including a whole ProPresenter library, in one pass.</source>
-            <translation type="unfinished" />
+            <translation>Pega de uma vez todas as apresentações de uma pasta, incluindo uma biblioteca inteira do ProPresenter.</translation>
         </message>
         <message>
             <source>Detected items — click Import to proceed.</source>
-            <translation type="unfinished" />
+            <translation>Itens encontrados: clique em Importar para continuar.</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Seguinte</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importar</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
         <message>
             <source>1 file queued</source>
-            <translation type="unfinished" />
+            <translation>1 arquivo na fila</translation>
         </message>
         <message>
             <source>%1 files queued</source>
-            <translation type="unfinished" />
+            <translation>%1 arquivos na fila</translation>
         </message>
         <message>
             <source>Nothing found</source>
-            <translation type="unfinished" />
+            <translation>Nada encontrado</translation>
         </message>
         <message>
             <source>No ProPresenter presentations under
 %1
 
 Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, they live under Libraries.</source>
-            <translation type="unfinished" />
+            <translation>Não há apresentações do ProPresenter em
+%1
+
+As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do ProPresenter, ficam dentro de Libraries.</translation>
         </message>
         <message>
             <source>Folder added</source>
-            <translation type="unfinished" />
+            <translation>Pasta adicionada</translation>
         </message>
         <message>
             <source>Found %1 presentation(s); %2 were already on the list.</source>
-            <translation type="unfinished" />
+            <translation>Foram encontradas %1 apresentações; %2 já estavam na lista.</translation>
         </message>
         <message>
             <source>Add files to import</source>
-            <translation type="unfinished" />
+            <translation>Adicionar arquivos para importar</translation>
         </message>
         <message>
             <source>Choose a ProPresenter folder</source>
-            <translation type="unfinished" />
+            <translation>Escolha uma pasta do ProPresenter</translation>
         </message>
     </context>
     <context>
         <name>ryx::KelvaneEngine</name>
         <message>
             <source>Lower Third — Static</source>
-            <translation type="unfinished" />
+            <translation>Faixa inferior: fixa</translation>
         </message>
         <message>
             <source>Lower Third — Animated</source>
-            <translation type="unfinished" />
+            <translation>Faixa inferior: animada</translation>
         </message>
     </context>
     <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
-            <translation type="unfinished" />
+            <translation>À espera de um momento calmo para não interromper um culto ao vivo. Clique para abrir agora.</translation>
         </message>
         <message>
             <source>TOUR</source>
-            <translation type="unfinished" />
+            <translation>TOUR</translation>
         </message>
         <message>
             <source>WHAT'S NEW</source>
-            <translation type="unfinished" />
+            <translation>NOVIDADES</translation>
         </message>
         <message>
             <source>PRIVACY CHOICE</source>
-            <translation type="unfinished" />
+            <translation>PRIVACIDADE</translation>
         </message>
     </context>
     <context>
         <name>ryx::LearnTimingDialog</name>
         <message>
             <source>Learn Timing</source>
-            <translation type="unfinished" />
+            <translation>Aprender tempos</translation>
         </message>
         <message>
             <source>LEARN TIMING</source>
-            <translation type="unfinished" />
+            <translation>APRENDER TEMPOS</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Desfazer (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Refazer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation type="unfinished" />
+            <translation>Esta canção foi alterada noutro lugar enquanto Aprender tempos estava aberto. Cada marca fica com o seu slide</translation>
         </message>
         <message>
             <source>; the mark of a slide that is gone was removed.</source>
-            <translation type="unfinished" />
+            <translation>; a marca de um slide que já não existe foi retirada.</translation>
         </message>
         <message>
             <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation type="unfinished" />
+            <translation>; as marcas de %1 slides que já não existem foram retiradas.</translation>
         </message>
         <message>
             <source>%1 / %2 slides</source>
-            <translation type="unfinished" />
+            <translation>%1 / %2 slides</translation>
         </message>
         <message>
             <source>%1 px/s</source>
-            <translation type="unfinished" />
+            <translation>%1 px/s</translation>
         </message>
         <message>
             <source>Mark Slide %1</source>
-            <translation type="unfinished" />
+            <translation>Marcar slide %1</translation>
         </message>
         <message>
             <source>NEXT</source>
-            <translation type="unfinished" />
+            <translation>SEGUINTE</translation>
         </message>
         <message>
             <source>playhead %1</source>
-            <translation type="unfinished" />
+            <translation>posição %1</translation>
         </message>
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
-            <translation type="unfinished" />
+            <translation>inicie a detecção (com identificação pelo som) e reproduza a gravação</translation>
         </message>
     </context>
     <context>
         <name>ryx::LearnedTranscriptionsDialog</name>
         <message>
             <source>Learned Transcriptions</source>
-            <translation type="unfinished" />
+            <translation>Transcrições aprendidas</translation>
         </message>
         <message>
             <source>CAPTURE A CORRECTION</source>
-            <translation type="unfinished" />
+            <translation>REGISTRAR UMA CORREÇÃO</translation>
         </message>
         <message>
             <source>Pick a cue…</source>
-            <translation type="unfinished" />
+            <translation>Escolha um item…</translation>
         </message>
         <message>
             <source>What Whisper heard, verbatim…</source>
-            <translation type="unfinished" />
+            <translation>O que o Whisper ouviu, palavra por palavra…</translation>
         </message>
         <message>
             <source>Confidence: 80%</source>
-            <translation type="unfinished" />
+            <translation>Confiança: 80%</translation>
         </message>
         <message>
             <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não é possível ensinar o reconhecimento com as suas correções; ele já aprende com a letra das suas canções.</translation>
         </message>
         <message>
             <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há correções. Registre uma acima para começar a melhorar o reconhecimento.</translation>
         </message>
         <message>
             <source>Clear All</source>
-            <translation type="unfinished" />
+            <translation>Limpar tudo</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibraryClaim</name>
         <message>
             <source>Kelvane cannot write to its data folder (%1), so it cannot open the library. Make sure the folder is not read-only, then start Kelvane again.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane não consegue gravar na sua pasta de dados (%1), por isso não consegue abrir a biblioteca. Verifique se a pasta não é só de leitura e abra o Kelvane de novo.</translation>
         </message>
         <message>
             <source>The disk that holds Kelvane's data folder (%1) is full, so Kelvane cannot open the library. Free some space, then start Kelvane again.</source>
-            <translation type="unfinished" />
+            <translation>O disco que contém a pasta de dados do Kelvane (%1) está cheio, por isso o Kelvane não consegue abrir a biblioteca. Libere espaço e abra o Kelvane de novo.</translation>
         </message>
         <message>
             <source>Kelvane cannot write to its data folder (%1), so it cannot open the library. Check the folder and the disk, then start Kelvane again.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane não consegue gravar na sua pasta de dados (%1), por isso não consegue abrir a biblioteca. Verifique a pasta e o disco e abra o Kelvane de novo.</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibrarySafetyBanner</name>
         <message>
             <source>RESTORE BACKUP</source>
-            <translation type="unfinished" />
+            <translation>RESTAURAR CÓPIA</translation>
         </message>
         <message>
             <source>SHOW FILE</source>
-            <translation type="unfinished" />
+            <translation>MOSTRAR ARQUIVO</translation>
         </message>
         <message>
             <source>SHOW BACKUPS</source>
-            <translation type="unfinished" />
+            <translation>MOSTRAR CÓPIAS</translation>
         </message>
         <message>
             <source>START FRESH</source>
-            <translation type="unfinished" />
+            <translation>COMEÇAR DO ZERO</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>LIBRARY SET ASIDE — SAVING PAUSED</source>
-            <translation type="unfinished" />
+            <translation>BIBLIOTECA POSTA DE LADO: GRAVAÇÃO PAUSADA</translation>
         </message>
         <message>
             <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível abrir a sua biblioteca (%1). Foi posta de lado, não apagada. Restaure a cópia de segurança mais recente ou comece do zero para voltar a salvar.</translation>
         </message>
         <message>
             <source>RESTORED — RESTART TO LOAD</source>
-            <translation type="unfinished" />
+            <translation>RESTAURADA: REINICIE PARA CARREGAR</translation>
         </message>
         <message>
             <source>The latest backup is back in place. Restart Kelvane when you are ready to load it; saving stays paused until then so nothing on screen overwrites it.</source>
-            <translation type="unfinished" />
+            <translation>A cópia de segurança mais recente já está no lugar. Reinicie o Kelvane quando quiser carregá-la; até lá a gravação continua pausada para que nada do que está na tela a substitua.</translation>
         </message>
         <message>
             <source>LIBRARY RESTORED FROM A BACKUP</source>
-            <translation type="unfinished" />
+            <translation>BIBLIOTECA RESTAURADA DE UMA CÓPIA</translation>
         </message>
         <message>
             <source>Kelvane closed while it was putting a backup back; the backup is now in place and saving goes on as usual. The library it replaced was moved aside, not deleted.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane fechou enquanto restaurava uma cópia de segurança; a cópia já está no lugar e a gravação continua normalmente. A biblioteca substituída foi posta de lado, não apagada.</translation>
         </message>
         <message>
             <source>CHANGES ARE NOT BEING SAVED</source>
-            <translation type="unfinished" />
+            <translation>AS ALTERAÇÕES NÃO ESTÃO SENDO SALVAS</translation>
         </message>
         <message>
             <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
-            <translation type="unfinished" />
+            <translation>Não foi encontrada nenhuma cópia de segurança legível. Use “Mostrar cópias” para escolher um arquivo manualmente.</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibrarySongDelegate</name>
         <message>
             <source>Add to Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Adicionar ao roteiro</translation>
         </message>
     </context>
     <context>
         <name>ryx::LibrarySongList</name>
         <message>
             <source>No songs in the library yet.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há canções na biblioteca.</translation>
         </message>
         <message>
             <source>No matches.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum resultado.</translation>
         </message>
         <message>
             <source>Preview Song</source>
-            <translation type="unfinished" />
+            <translation>Pré-visualizar canção</translation>
         </message>
         <message>
             <source>Close preview</source>
-            <translation type="unfinished" />
+            <translation>Fechar pré-visualização</translation>
         </message>
         <message>
             <source>Add to Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Adicionar ao roteiro</translation>
         </message>
         <message>
             <source>Edit Song…</source>
-            <translation type="unfinished" />
+            <translation>Editar canção…</translation>
         </message>
         <message>
             <source>Learn Timing…</source>
-            <translation type="unfinished" />
+            <translation>Aprender tempos…</translation>
         </message>
         <message>
             <source>Add this song to the cue plan first: timing is learned on its cue.</source>
-            <translation type="unfinished" />
+            <translation>Adicione primeiro esta canção ao roteiro: os tempos são aprendidos no seu item.</translation>
         </message>
         <message>
             <source>Remove from Library</source>
-            <translation type="unfinished" />
+            <translation>Tirar da biblioteca</translation>
         </message>
         <message>
             <source>Remove %1 songs from Library</source>
-            <translation type="unfinished" />
+            <translation>Tirar %1 canções da biblioteca</translation>
         </message>
         <message>
             <source>Remove "%1" from the library? Cues already in the plan keep their words.</source>
-            <translation type="unfinished" />
+            <translation>Tirar “%1” da biblioteca? Os itens que já estão no plano mantêm a letra.</translation>
         </message>
         <message>
             <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-            <translation type="unfinished" />
+            <translation>Tirar %1 canções da biblioteca? Os itens que já estão no plano mantêm a letra.</translation>
         </message>
         <message>
             <source>the Library</source>
-            <translation type="unfinished" />
+            <translation>a biblioteca</translation>
         </message>
     </context>
     <context>
         <name>ryx::LiveOutputWindow</name>
         <message>
             <source>Kelvane Output</source>
-            <translation type="unfinished" />
+            <translation>Saída do Kelvane</translation>
         </message>
     </context>
     <context>
         <name>ryx::LookEditorDialog</name>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de visuais</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>VISUAIS</translation>
         </message>
         <message>
             <source>New Look</source>
-            <translation type="unfinished" />
+            <translation>Novo visual</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>Edit Look</source>
-            <translation type="unfinished" />
+            <translation>Editar visual</translation>
         </message>
         <message>
             <source>ON SCREEN NOW</source>
-            <translation type="unfinished" />
+            <translation>NA TELA AGORA</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Ativar ao vivo</translation>
         </message>
         <message>
             <source>Each screen can have its own theme and visible layers under this Look.</source>
-            <translation type="unfinished" />
+            <translation>Com este visual, cada tela pode ter o seu próprio tema e as suas camadas visíveis.</translation>
         </message>
         <message>
             <source>IDENTITY</source>
-            <translation type="unfinished" />
+            <translation>IDENTIDADE</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Look name</source>
-            <translation type="unfinished" />
+            <translation>Nome do visual</translation>
         </message>
         <message>
             <source>ALL SCREENS</source>
-            <translation type="unfinished" />
+            <translation>TODAS AS TELAS</translation>
         </message>
         <message>
             <source>Theme</source>
-            <translation type="unfinished" />
+            <translation>Tema</translation>
         </message>
         <message>
             <source>(per-screen)</source>
-            <translation type="unfinished" />
+            <translation>(por tela)</translation>
         </message>
         <message>
             <source>PER-SCREEN SETTINGS</source>
-            <translation type="unfinished" />
+            <translation>CONFIGURAÇÕES POR TELA</translation>
         </message>
         <message>
             <source>The look you were editing was deleted in another window.</source>
-            <translation type="unfinished" />
+            <translation>O visual que você editava foi apagado noutra janela.</translation>
         </message>
         <message>
             <source>This look</source>
-            <translation type="unfinished" />
+            <translation>Este visual</translation>
         </message>
         <message>
             <source>Every screen follows its own setting below.</source>
-            <translation type="unfinished" />
+            <translation>Cada tela segue a sua própria configuração abaixo.</translation>
         </message>
         <message>
             <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-            <translation type="unfinished" />
+            <translation>Todas as telas usam este tema, seja qual for o item. Uma tela com tema próprio abaixo tem prioridade.</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
         <message>
             <source>(No screens defined in this presentation)</source>
-            <translation type="unfinished" />
+            <translation>(Esta apresentação não tem telas definidas)</translation>
         </message>
         <message>
             <source>(no override)</source>
-            <translation type="unfinished" />
+            <translation>(sem substituição)</translation>
         </message>
         <message>
             <source>Override</source>
-            <translation type="unfinished" />
+            <translation>Substituir</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Camadas</translation>
         </message>
         <message>
             <source>LAYER</source>
-            <translation type="unfinished" />
+            <translation>CAMADA</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDADE</translation>
         </message>
         <message>
             <source>BLEND</source>
-            <translation type="unfinished" />
+            <translation>MESCLA</translation>
         </message>
         <message>
             <source>TRANSITION</source>
-            <translation type="unfinished" />
+            <translation>TRANSIÇÃO</translation>
         </message>
         <message>
             <source>Delete Look</source>
-            <translation type="unfinished" />
+            <translation>Apagar visual</translation>
         </message>
         <message>
             <source>Delete “%1”? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Apagar “%1”? Não é possível desfazer.</translation>
         </message>
     </context>
     <context>
         <name>ryx::LooksWorkspace</name>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
         <message>
             <source>THEMES</source>
-            <translation type="unfinished" />
+            <translation>TEMAS</translation>
         </message>
         <message>
             <source>Edit Themes</source>
-            <translation type="unfinished" />
+            <translation>Editar temas</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>VISUAIS</translation>
         </message>
         <message>
             <source>Edit Looks</source>
-            <translation type="unfinished" />
+            <translation>Editar visuais</translation>
         </message>
         <message>
             <source>Make Active</source>
-            <translation type="unfinished" />
+            <translation>Ativar</translation>
         </message>
         <message>
             <source>Delete theme</source>
-            <translation type="unfinished" />
+            <translation>Apagar tema</translation>
         </message>
         <message>
             <source>Delete %1 themes</source>
-            <translation type="unfinished" />
+            <translation>Apagar %1 temas</translation>
         </message>
         <message>
             <source>Delete this theme? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Apagar este tema? Não é possível desfazer.</translation>
         </message>
         <message>
             <source>Delete %1 themes? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Apagar %1 temas? Não é possível desfazer.</translation>
         </message>
         <message>
             <source>Delete themes</source>
-            <translation type="unfinished" />
+            <translation>Apagar temas</translation>
         </message>
     </context>
     <context>
         <name>ryx::LowerThirdForm</name>
         <message>
             <source>Title Preview</source>
-            <translation type="unfinished" />
+            <translation>Pré-visualização do título</translation>
         </message>
         <message>
             <source>Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Faixa inferior</translation>
         </message>
         <message>
             <source>LOWER THIRD</source>
-            <translation type="unfinished" />
+            <translation>FAIXA INFERIOR</translation>
         </message>
         <message>
             <source>TITLE</source>
-            <translation type="unfinished" />
+            <translation>TÍTULO</translation>
         </message>
         <message>
             <source>e.g. Ruth Abernathy</source>
-            <translation type="unfinished" />
+            <translation>ex.: Ruth Abernathy</translation>
         </message>
         <message>
             <source>SUBTITLE (optional)</source>
-            <translation type="unfinished" />
+            <translation>SUBTÍTULO (opcional)</translation>
         </message>
         <message>
             <source>e.g. Senior Pastor, Harbour Street Fellowship</source>
-            <translation type="unfinished" />
+            <translation>ex.: Pastora titular, Comunidade da Rua do Porto</translation>
         </message>
         <message>
             <source>Theme default (%1)</source>
-            <translation type="unfinished" />
+            <translation>Padrão do tema (%1)</translation>
         </message>
         <message>
             <source>DESIGN</source>
-            <translation type="unfinished" />
+            <translation>DESIGN</translation>
         </message>
         <message>
             <source>Hide automatically</source>
-            <translation type="unfinished" />
+            <translation>Ocultar automaticamente</translation>
         </message>
         <message>
             <source> s</source>
-            <translation type="unfinished" />
+            <translation> s</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Esquerda</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Direita</translation>
         </message>
         <message>
             <source>ALIGNMENT</source>
-            <translation type="unfinished" />
+            <translation>ALINHAMENTO</translation>
         </message>
         <message>
             <source>BOTTOM MARGIN</source>
-            <translation type="unfinished" />
+            <translation>MARGEM INFERIOR</translation>
         </message>
         <message>
             <source>BACKGROUND OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDADE DO FUNDO</translation>
         </message>
         <message>
             <source>TITLE SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMANHO DO TÍTULO</translation>
         </message>
         <message>
             <source>SUBTITLE SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMANHO DO SUBTÍTULO</translation>
         </message>
         <message>
             <source>ACCENT</source>
-            <translation type="unfinished" />
+            <translation>DESTAQUE</translation>
         </message>
         <message>
             <source>TEXT COLOR</source>
-            <translation type="unfinished" />
+            <translation>COR DO TEXTO</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
         <message>
             <source>Accent Color</source>
-            <translation type="unfinished" />
+            <translation>Cor de destaque</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Cor do texto</translation>
         </message>
     </context>
     <context>
         <name>ryx::LowerThirdsDialog</name>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>Faixas inferiores</translation>
         </message>
         <message>
             <source>LOWER THIRDS</source>
-            <translation type="unfinished" />
+            <translation>FAIXAS INFERIORES</translation>
         </message>
         <message>
             <source>New lower third</source>
-            <translation type="unfinished" />
+            <translation>Nova faixa inferior</translation>
         </message>
         <message>
             <source>No lower thirds yet</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há faixas inferiores</translation>
         </message>
         <message>
             <source>Tap + to create one — e.g. speaker name and role.</source>
-            <translation type="unfinished" />
+            <translation>Toque em + para criar uma, ex.: com o nome e a função de quem fala.</translation>
         </message>
         <message>
             <source>Create Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Criar faixa inferior</translation>
         </message>
         <message>
             <source>(untitled)</source>
-            <translation type="unfinished" />
+            <translation>(sem título)</translation>
         </message>
         <message>
             <source>hides after %1 s</source>
-            <translation type="unfinished" />
+            <translation>oculta-se após %1 s</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Editar</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>HIDE</source>
-            <translation type="unfinished" />
+            <translation>OCULTAR</translation>
         </message>
         <message>
             <source>FIRE</source>
-            <translation type="unfinished" />
+            <translation>LANÇAR</translation>
         </message>
         <message>
             <source>This lower third was deleted in another window. Save to keep it.</source>
-            <translation type="unfinished" />
+            <translation>Esta faixa inferior foi apagada noutra janela. Salve para a manter.</translation>
         </message>
         <message>
             <source>This lower third</source>
-            <translation type="unfinished" />
+            <translation>Esta faixa inferior</translation>
         </message>
     </context>
     <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tudo</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favoritos</translation>
         </message>
         <message>
             <source>Recents</source>
-            <translation type="unfinished" />
+            <translation>Recentes</translation>
         </message>
         <message>
             <source>Photo</source>
-            <translation type="unfinished" />
+            <translation>Foto</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Vídeo</translation>
         </message>
         <message>
             <source>Motion</source>
-            <translation type="unfinished" />
+            <translation>Animado</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Áudio</translation>
         </message>
         <message>
             <source>Slides</source>
-            <translation type="unfinished" />
+            <translation>Slides</translation>
         </message>
         <message>
             <source>Collapse / expand the media tray</source>
-            <translation type="unfinished" />
+            <translation>Recolher / expandir a bandeja de mídia</translation>
         </message>
         <message>
             <source>MEDIA</source>
-            <translation type="unfinished" />
+            <translation>MÍDIA</translation>
         </message>
         <message>
             <source>Search media…</source>
-            <translation type="unfinished" />
+            <translation>Pesquisar mídia…</translation>
         </message>
         <message>
             <source>Show favorites only</source>
-            <translation type="unfinished" />
+            <translation>Mostrar só favoritos</translation>
         </message>
         <message>
             <source>ADD FILES</source>
-            <translation type="unfinished" />
+            <translation>ADICIONAR ARQUIVOS</translation>
         </message>
         <message>
             <source>Thumbnail size</source>
-            <translation type="unfinished" />
+            <translation>Tamanho das miniaturas</translation>
         </message>
         <message>
             <source>%1 total</source>
-            <translation type="unfinished" />
+            <translation>%1 no total</translation>
         </message>
         <message>
             <source>PLAYLISTS</source>
-            <translation type="unfinished" />
+            <translation>LISTAS</translation>
         </message>
         <message>
             <source>New playlist, folder or smart playlist</source>
-            <translation type="unfinished" />
+            <translation>Nova lista, pasta ou lista inteligente</translation>
         </message>
         <message>
             <source>Add media to the library</source>
-            <translation type="unfinished" />
+            <translation>Adicionar mídia à biblioteca</translation>
         </message>
         <message>
             <source>New Playlist</source>
-            <translation type="unfinished" />
+            <translation>Nova lista</translation>
         </message>
         <message>
             <source>New Playlist Folder</source>
-            <translation type="unfinished" />
+            <translation>Nova pasta de listas</translation>
         </message>
         <message>
             <source>New Smart Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Nova lista inteligente…</translation>
         </message>
         <message>
             <source>Untitled Folder</source>
-            <translation type="unfinished" />
+            <translation>Pasta sem título</translation>
         </message>
         <message>
             <source>Playlist</source>
-            <translation type="unfinished" />
+            <translation>Lista</translation>
         </message>
         <message>
             <source>New Smart Playlist</source>
-            <translation type="unfinished" />
+            <translation>Nova lista inteligente</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>%1 pg</source>
-            <translation type="unfinished" />
+            <translation>%1 pág.</translation>
         </message>
         <message>
             <source>MISSING</source>
-            <translation type="unfinished" />
+            <translation>EM FALTA</translation>
         </message>
         <message>
             <source>Media file not found: %1</source>
-            <translation type="unfinished" />
+            <translation>Arquivo de mídia não encontrado: %1</translation>
         </message>
         <message>
             <source>On screen now</source>
-            <translation type="unfinished" />
+            <translation>Na tela agora</translation>
         </message>
         <message>
             <source>Playing as the background</source>
-            <translation type="unfinished" />
+            <translation>Em reprodução como fundo</translation>
         </message>
         <message>
             <source>Playing — click again to stop</source>
-            <translation type="unfinished" />
+            <translation>Em reprodução: clique de novo para parar</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
         <message>
             <source>BG</source>
-            <translation type="unfinished" />
+            <translation>FUNDO</translation>
         </message>
         <message>
             <source>PLAYING</source>
-            <translation type="unfinished" />
+            <translation>TOCANDO</translation>
         </message>
         <message>
             <source>No %1s yet</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há nada em “%1”</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
-            <translation type="unfinished" />
+            <translation>Solte arquivos aqui ou clique em Adicionar arquivos.</translation>
         </message>
         <message>
             <source>“%1” is empty</source>
-            <translation type="unfinished" />
+            <translation>“%1” está vazia</translation>
         </message>
         <message>
             <source>Folders hold playlists, not media</source>
-            <translation type="unfinished" />
+            <translation>As pastas contêm listas, não mídia</translation>
         </message>
         <message>
             <source>Select a playlist inside it, or right-click to add one.</source>
-            <translation type="unfinished" />
+            <translation>Selecione uma lista dentro dela ou clique direito para adicionar uma.</translation>
         </message>
         <message>
             <source>This smart playlist's folder can't be found</source>
-            <translation type="unfinished" />
+            <translation>A pasta desta lista inteligente não foi encontrada</translation>
         </message>
         <message>
             <source>This folder has no media in it</source>
-            <translation type="unfinished" />
+            <translation>Esta pasta não tem mídia</translation>
         </message>
         <message>
             <source>Right-click the playlist to choose a folder.</source>
-            <translation type="unfinished" />
+            <translation>Clique direito na lista para escolher uma pasta.</translation>
         </message>
         <message>
             <source>You can't add files to a smart playlist</source>
-            <translation type="unfinished" />
+            <translation>Não é possível adicionar arquivos a uma lista inteligente</translation>
         </message>
         <message>
             <source>A smart playlist shows whatever is in its folder. Put the files in that folder, or choose another playlist.</source>
-            <translation type="unfinished" />
+            <translation>Uma lista inteligente mostra o que estiver na sua pasta. Ponha os arquivos nessa pasta ou escolha outra lista.</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Open Folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir pasta</translation>
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation type="unfinished" />
+            <translation>Tirar dos favoritos</translation>
         </message>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorito</translation>
         </message>
         <message>
             <source>Reveal in Explorer</source>
-            <translation type="unfinished" />
+            <translation>Mostrar no Explorador</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Scale to Fit</source>
-            <translation type="unfinished" />
+            <translation>Ajustar à tela</translation>
         </message>
         <message>
             <source>Scale to Fill</source>
-            <translation type="unfinished" />
+            <translation>Preencher a tela</translation>
         </message>
         <message>
             <source>Stretch to Fill</source>
-            <translation type="unfinished" />
+            <translation>Esticar para preencher</translation>
         </message>
         <message>
             <source>Scale + Blur</source>
-            <translation type="unfinished" />
+            <translation>Ajustar + desfocar</translation>
         </message>
         <message>
             <source>Loop</source>
-            <translation type="unfinished" />
+            <translation>Repetir</translation>
         </message>
         <message>
             <source>Play once</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir uma vez</translation>
         </message>
         <message>
             <source>Default (loop)</source>
-            <translation type="unfinished" />
+            <translation>Padrão (repetir)</translation>
         </message>
         <message>
             <source>Default (play once)</source>
-            <translation type="unfinished" />
+            <translation>Padrão (uma vez)</translation>
         </message>
         <message>
             <source>Color Tag</source>
-            <translation type="unfinished" />
+            <translation>Etiqueta de cor</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Vermelho</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Amarelo</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>Verde</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Azul</translation>
         </message>
         <message>
             <source>Purple</source>
-            <translation type="unfinished" />
+            <translation>Roxo</translation>
         </message>
         <message>
             <source>Add to Playlist</source>
-            <translation type="unfinished" />
+            <translation>Adicionar à lista</translation>
         </message>
         <message>
             <source>(no playlists)</source>
-            <translation type="unfinished" />
+            <translation>(não há listas)</translation>
         </message>
         <message>
             <source>New Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Nova lista…</translation>
         </message>
         <message>
             <source>Remove from Playlist</source>
-            <translation type="unfinished" />
+            <translation>Tirar da lista</translation>
         </message>
         <message>
             <source>Layer</source>
-            <translation type="unfinished" />
+            <translation>Camada</translation>
         </message>
         <message>
             <source>Background</source>
-            <translation type="unfinished" />
+            <translation>Fundo</translation>
         </message>
         <message>
             <source>Foreground</source>
-            <translation type="unfinished" />
+            <translation>Primeiro plano</translation>
         </message>
         <message>
             <source>Send to Background</source>
-            <translation type="unfinished" />
+            <translation>Enviar para o fundo</translation>
         </message>
         <message>
             <source>Send Live</source>
-            <translation type="unfinished" />
+            <translation>Enviar ao vivo</translation>
         </message>
         <message>
             <source>Clear Background</source>
-            <translation type="unfinished" />
+            <translation>Tirar fundo</translation>
         </message>
         <message>
             <source>When Video Ends</source>
-            <translation type="unfinished" />
+            <translation>Quando o vídeo acabar</translation>
         </message>
         <message>
             <source>Hold Last Frame</source>
-            <translation type="unfinished" />
+            <translation>Manter o último quadro</translation>
         </message>
         <message>
             <source>Black After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>Preto após o último quadro</translation>
         </message>
         <message>
             <source>Clear After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>Limpar após o último quadro</translation>
         </message>
         <message>
             <source>Fade to Black</source>
-            <translation type="unfinished" />
+            <translation>Esmaecer para preto</translation>
         </message>
         <message>
             <source>Fade to Clear</source>
-            <translation type="unfinished" />
+            <translation>Esmaecer para vazio</translation>
         </message>
         <message>
             <source>Remove from library</source>
-            <translation type="unfinished" />
+            <translation>Tirar da biblioteca</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Smart Playlist Behavior</source>
-            <translation type="unfinished" />
+            <translation>Comportamento da lista inteligente</translation>
         </message>
         <message>
             <source>Open File Location</source>
-            <translation type="unfinished" />
+            <translation>Abrir local do arquivo</translation>
         </message>
         <message>
             <source>Change Folder…</source>
-            <translation type="unfinished" />
+            <translation>Mudar pasta…</translation>
         </message>
         <message>
             <source>Change Folder</source>
-            <translation type="unfinished" />
+            <translation>Mudar pasta</translation>
         </message>
         <message>
             <source>Play Through</source>
-            <translation type="unfinished" />
+            <translation>Reprodução contínua</translation>
         </message>
         <message>
             <source>Off — wait for me</source>
-            <translation type="unfinished" />
+            <translation>Não: espera por mim</translation>
         </message>
         <message>
             <source>In Order</source>
-            <translation type="unfinished" />
+            <translation>Em ordem</translation>
         </message>
         <message>
             <source>Shuffle</source>
-            <translation type="unfinished" />
+            <translation>Aleatório</translation>
         </message>
         <message>
             <source>Start Again After the Last</source>
-            <translation type="unfinished" />
+            <translation>Recomeçar após o último</translation>
         </message>
         <message>
             <source>Show Each Picture For</source>
-            <translation type="unfinished" />
+            <translation>Mostrar cada imagem durante</translation>
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation type="unfinished" />
+            <translation>%1 segundos</translation>
         </message>
         <message>
             <source>Start Playing</source>
-            <translation type="unfinished" />
+            <translation>Começar a reproduzir</translation>
         </message>
         <message>
             <source>Stop Playing</source>
-            <translation type="unfinished" />
+            <translation>Parar de reproduzir</translation>
         </message>
         <message>
             <source>Move to</source>
-            <translation type="unfinished" />
+            <translation>Mover para</translation>
         </message>
         <message>
             <source>Top Level</source>
-            <translation type="unfinished" />
+            <translation>Nível superior</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>the media bin</source>
-            <translation type="unfinished" />
+            <translation>a bandeja de mídia</translation>
         </message>
         <message>
             <source>Delete “%1” and everything in it?</source>
-            <translation type="unfinished" />
+            <translation>Apagar “%1” e todo o seu conteúdo?</translation>
         </message>
         <message>
             <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-            <translation type="unfinished" />
+            <translation>Também serão apagadas %1 listas e pastas que estão dentro. A mídia continua na biblioteca.</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Locate Missing File</source>
-            <translation type="unfinished" />
+            <translation>Localizar arquivo em falta</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Todos os arquivos (*)</translation>
         </message>
         <message>
             <source>Reconnected %1 files</source>
-            <translation type="unfinished" />
+            <translation>%1 arquivos reconectados</translation>
         </message>
         <message>
             <source>Other missing files were also found in %1.</source>
-            <translation type="unfinished" />
+            <translation>Outros arquivos em falta também foram encontrados em %1.</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma pasta escolhida</translation>
         </message>
         <message>
             <source>Plays through on its own</source>
-            <translation type="unfinished" />
+            <translation>Reproduz-se de seguida sozinha</translation>
         </message>
     </context>
     <context>
         <name>ryx::NDIInstallDialog</name>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI NÃO INSTALADO</translation>
         </message>
         <message>
             <source>One-time setup</source>
-            <translation type="unfinished" />
+            <translation>Configuração única</translation>
         </message>
         <message>
             <source>Kelvane ships without the NDI runtime so the binary stays small. Run the bundled fetch script once and the broadcast pipeline lights up:</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane é distribuído sem o NDI para que o programa ocupe pouco. Execute uma vez o script de download incluído e a transmissão fica ativa:</translation>
         </message>
         <message>
             <source>1.  Open the script folder (button below).</source>
-            <translation type="unfinished" />
+            <translation>1.  Abra a pasta do script (botão abaixo).</translation>
         </message>
         <message>
             <source>2.  Run the fetch-ndi script and follow the prompts.</source>
-            <translation type="unfinished" />
+            <translation>2.  Execute o script fetch-ndi e siga as instruções.</translation>
         </message>
         <message>
             <source>3.  Quit + relaunch Kelvane — the NDI badge turns from gray to teal once the SDK is detected.</source>
-            <translation type="unfinished" />
+            <translation>3.  Feche e abra de novo o Kelvane: o selo do NDI passa de cinzento a turquesa quando é detectado.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
     </context>
     <context>
         <name>ryx::OnboardingDialog</name>
         <message>
             <source>Welcome to Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Boas-vindas ao Kelvane</translation>
         </message>
         <message>
             <source>Kelvane runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any time from Help → Welcome Tour.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane leva o seu culto (canções, Escritura e sermão) às telas do público e do palco, e pode SEGUIR o culto sozinho, escutando. Este tour rápido mostra as áreas principais do painel. Pode reabri-lo quando quiser em Ajuda → Tour de boas-vindas.</translation>
         </message>
         <message>
             <source>Press Ctrl+K any time to open the command palette.</source>
-            <translation type="unfinished" />
+            <translation>Pressione Ctrl+K a qualquer momento para abrir a paleta de comandos.</translation>
         </message>
         <message>
             <source>Library &amp; service plan</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca &amp; plano do culto</translation>
         </message>
         <message>
             <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song…); Kelvane auto-splits it into Verse / Chorus / Bridge.</source>
-            <translation type="unfinished" />
+            <translation>A barra da esquerda é a sua BIBLIOTECA de canções e Escritura. Arraste um item, ou clique em +, para o adicionar ao ROTEIRO (a sequência do culto, de cima para baixo). Crie uma canção nova colando a letra (Arquivo → Nova canção…); o Kelvane divide-a sozinho em Estrofe / Refrão / Ponte.</translation>
         </message>
         <message>
             <source>Right-click a library song to edit it, or bring in ChordPro, ProPresenter and CCLI files with File → Import → File….</source>
-            <translation type="unfinished" />
+            <translation>Clique direito numa canção da biblioteca para a editar, ou traga arquivos ChordPro, ProPresenter e CCLI com Arquivo → Importar → Arquivo….</translation>
         </message>
         <message>
             <source>Going live</source>
-            <translation type="unfinished" />
+            <translation>Pôr ao vivo</translation>
         </message>
         <message>
             <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-            <translation type="unfinished" />
+            <translation>Um só clique num item ou num slide põe-no AO VIVO para o público na hora. O monitor grande de PROGRAMA à direita mostra exatamente o que a congregação vê. Use LIMPAR / PRETO para cortar uma tela, e PÚB / PLC para ativar cada saída.</translation>
         </message>
         <message>
             <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
-            <translation type="unfinished" />
+            <translation>O monitor de programa, o sinal NDI e a gravação seguem o tema do público: o que você vê é o que eles veem.</translation>
         </message>
         <message>
             <source>AI auto-follow</source>
-            <translation type="unfinished" />
+            <translation>Acompanhamento automático com IA</translation>
         </message>
         <message>
             <source>Press START to start detection. Kelvane transcribes the mic and follows along: it matches sung LYRICS to your songs and advances slides, and detects Bible references the moment they're spoken. Pick the engine (Whisper on-device or Deepgram) in Detection → Detection Settings….</source>
-            <translation type="unfinished" />
+            <translation>Pressione INICIAR para começar a detecção. O Kelvane transcreve o microfone e acompanha o culto: reconhece a LETRA cantada das suas canções e avança os slides, e detecta as referências bíblicas assim que são ditas. Escolha o sistema (Whisper no computador ou Deepgram) em Detecção → Configurações de detecção….</translation>
         </message>
         <message>
             <source>Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one.</source>
-            <translation type="unfinished" />
+            <translation>O modo automático trata canções e Escritura ao mesmo tempo; mude para CANÇÃO ou BÍBLIA para focar numa delas.</translation>
         </message>
         <message>
             <source>Acoustic song ID + tap-to-learn</source>
-            <translation type="unfinished" />
+            <translation>Identificação pelo som + tocar para aprender</translation>
         </message>
         <message>
             <source>In Detection → Detection Settings… → Song Bank, add your own recordings so Kelvane recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing…, play the recording, and tap once at each slide — it then follows itself on playback.</source>
-            <translation type="unfinished" />
+            <translation>Em Detecção → Configurações de detecção… → Banco de canções, adicione as suas próprias gravações para que o Kelvane reconheça uma canção pelo som (ótimo para músicas próprias e de estúdio). Para que os slides a sigam com precisão, clique direito na canção → Aprender tempos…, reproduza a gravação e toque uma vez em cada slide: depois ela segue-se sozinha na reprodução.</translation>
         </message>
         <message>
             <source>Live band singing? Lyric-following handles that automatically — no timing needed.</source>
-            <translation type="unfinished" />
+            <translation>Banda ao vivo a cantar? O acompanhamento da letra resolve isso sozinho, sem tempos.</translation>
         </message>
         <message>
             <source>Scripture</source>
-            <translation type="unfinished" />
+            <translation>Escritura</translation>
         </message>
         <message>
             <source>Say a reference ("John 3:16") and it displays; say "verse 10, verse 11" and it advances within the chapter. The BIBLE tab has search, passages and multiple translations.</source>
-            <translation type="unfinished" />
+            <translation>Diga uma referência (“João 3:16”) e ela aparece; diga “versículo 10, versículo 11” e avança dentro do capítulo. O separador BÍBLIA tem pesquisa, passagens e várias versões.</translation>
         </message>
         <message>
             <source>Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output.</source>
-            <translation type="unfinished" />
+            <translation>Detecção → Configurações de detecção… → Escritura falada envia um versículo ouvido direto para a saída.</translation>
         </message>
         <message>
             <source>Themes &amp; looks</source>
-            <translation type="unfinished" />
+            <translation>Temas &amp; visuais</translation>
         </message>
         <message>
             <source>Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme.</source>
-            <translation type="unfinished" />
+            <translation>Defina o estilo da saída para o público em Saída → Temas… e no separador VISUAIS (fontes, cores, fundos, alinhamento) por tipo de conteúdo (letra ou Escritura). Um item pode ter o seu próprio tema.</translation>
         </message>
         <message>
             <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
-            <translation type="unfinished" />
+            <translation>Os visuais permitem mudar uma cena visual inteira (tema + camadas) com um clique.</translation>
         </message>
         <message>
             <source>Record &amp; AI sermon notes</source>
-            <translation type="unfinished" />
+            <translation>Gravação &amp; notas do sermão com IA</translation>
         </message>
         <message>
             <source>REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-            <translation type="unfinished" />
+            <translation>REC grava o sermão. Depois, Editores → Gravações anteriores… pode exportar a transcrição (TXT/SRT) e gerar NOTAS DO SERMÃO COM IA (tema, textos-chave, pontos principais e resumo), salvas num arquivo de texto.</translation>
         </message>
         <message>
             <source>The transcript is captured whenever detection is running during a recording.</source>
-            <translation type="unfinished" />
+            <translation>A transcrição é guardada sempre que a detecção estiver ativa durante uma gravação.</translation>
         </message>
         <message>
             <source>Outputs, NDI &amp; streaming</source>
-            <translation type="unfinished" />
+            <translation>Saídas, NDI &amp; transmissão</translation>
         </message>
         <message>
             <source>In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from File → Extras Download….</source>
-            <translation type="unfinished" />
+            <translation>Em Saída → Configuração de telas…, associe as telas físicas às saídas (público / palco). O Kelvane pode enviar o programa por NDI para o OBS/vMix, gravá-lo ou transmiti-lo por RTMP, e usar uma câmera, DeckLink SDI ou NDI como entrada de vídeo. Baixe modelos e pacotes de Bíblias opcionais em Arquivo → Baixar extras….</translation>
         </message>
         <message>
             <source>No second monitor? Disable an output and Kelvane previews it internally so you can rehearse.</source>
-            <translation type="unfinished" />
+            <translation>Não tem um segundo monitor? Desative uma saída e o Kelvane mostra-a dentro da janela para poder ensaiar.</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Pular</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Seguinte</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
     </context>
     <context>
         <name>ryx::OpenSourceLicensesDialog</name>
         <message>
             <source>Open Source Licenses</source>
-            <translation type="unfinished" />
+            <translation>Licenças de código aberto</translation>
         </message>
         <message>
             <source>Kelvane includes the following third-party software.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane inclui o seguinte software de terceiros.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorMicSession</name>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy &amp; security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>A permissão do microfone foi negada. Permita o Kelvane em Configurações do Windows ▸ Privacidade &amp; segurança ▸ Microfone.</translation>
         </message>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in System Settings ▸ Privacy &amp; Security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>A permissão do microfone foi negada. Permita o Kelvane em Ajustes do Sistema ▸ Privacidade &amp; Segurança ▸ Microfone.</translation>
         </message>
         <message>
             <source>The microphone could not be opened. Check that one is connected and chosen as the input in your sound settings.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível abrir o microfone. Verifique se há um ligado e escolhido como entrada nas configurações de som.</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorVoiceController</name>
         <message>
             <source>Heard:</source>
-            <translation type="unfinished" />
+            <translation>Ouvido:</translation>
         </message>
         <message>
             <source>Voice commands can't run here: on-device speech recognition isn't installed.</source>
-            <translation type="unfinished" />
+            <translation>Os comandos de voz não funcionam aqui: o reconhecimento de fala no computador não está instalado.</translation>
         </message>
         <message>
             <source>Voice commands need a Whisper model. Choose one in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>Os comandos de voz precisam de um modelo Whisper. Escolha um em Configurações de detecção.</translation>
         </message>
         <message>
             <source>The voice-command model could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível carregar o modelo de comandos de voz.</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputControls</name>
         <message>
             <source>OUTPUT</source>
-            <translation type="unfinished" />
+            <translation>SAÍDA</translation>
         </message>
         <message>
             <source>CLEAR</source>
-            <translation type="unfinished" />
+            <translation>LIMPAR</translation>
         </message>
         <message>
             <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-            <translation type="unfinished" />
+            <translation>Parar de mostrar conteúdo: limpa o slide, a mídia, as telas ocultas e a tela rápida.</translation>
         </message>
         <message>
             <source>BLACK</source>
-            <translation type="unfinished" />
+            <translation>PRETO</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
         <message>
             <source>TAKE</source>
-            <translation type="unfinished" />
+            <translation>PEGAR</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
-            <translation type="unfinished" />
+            <translation>Avançar para o próximo slide (→)</translation>
         </message>
         <message>
             <source>CLEAR TARGETS</source>
-            <translation type="unfinished" />
+            <translation>O QUE LIMPAR</translation>
         </message>
         <message>
             <source>LAYERS</source>
-            <translation type="unfinished" />
+            <translation>CAMADAS</translation>
         </message>
         <message>
             <source>TXT</source>
-            <translation type="unfinished" />
+            <translation>TXT</translation>
         </message>
         <message>
             <source>Hide the slide text on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>Ocultar o texto do slide nas saídas escolhidas. Clique de novo para o repor.</translation>
         </message>
         <message>
             <source>MEDIA</source>
-            <translation type="unfinished" />
+            <translation>MÍDIA</translation>
         </message>
         <message>
             <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>Limpar a camada de mídia/vídeo nas saídas escolhidas. Clique de novo para a repor.</translation>
         </message>
         <message>
             <source>L3</source>
-            <translation type="unfinished" />
+            <translation>FAIXA</translation>
         </message>
         <message>
             <source>Hide the lower third. Click again to bring it back.</source>
-            <translation type="unfinished" />
+            <translation>Ocultar a faixa inferior. Clique de novo para a mostrar.</translation>
         </message>
         <message>
             <source>ALL CLR</source>
-            <translation type="unfinished" />
+            <translation>LIMPAR TUDO</translation>
         </message>
         <message>
             <source>Clear everything on the output, and release any layer already cleared.</source>
-            <translation type="unfinished" />
+            <translation>Limpar tudo o que está na saída e liberar as camadas já limpas.</translation>
         </message>
         <message>
             <source>OUTPUTS</source>
-            <translation type="unfinished" />
+            <translation>SAÍDAS</translation>
         </message>
         <message>
             <source>SHOW</source>
-            <translation type="unfinished" />
+            <translation>MOSTRAR</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation type="unfinished" />
+            <translation>LIG</translation>
         </message>
         <message>
             <source>OFF</source>
-            <translation type="unfinished" />
+            <translation>DESL</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputPanel</name>
         <message>
             <source>TIMERS</source>
-            <translation type="unfinished" />
+            <translation>TEMPORIZADORES</translation>
         </message>
         <message>
             <source>MESSAGES</source>
-            <translation type="unfinished" />
+            <translation>MENSAGENS</translation>
         </message>
         <message>
             <source>MACROS</source>
-            <translation type="unfinished" />
+            <translation>MACROS</translation>
         </message>
         <message>
             <source>LANES</source>
-            <translation type="unfinished" />
+            <translation>FAIXAS</translation>
         </message>
         <message>
             <source>ZONES</source>
-            <translation type="unfinished" />
+            <translation>ZONAS</translation>
         </message>
         <message>
             <source>CUE</source>
-            <translation type="unfinished" />
+            <translation>ITEM</translation>
         </message>
         <message>
             <source>0 zones</source>
-            <translation type="unfinished" />
+            <translation>0 zonas</translation>
         </message>
         <message>
             <source>No zones yet. Open Output → Venues… (%1), Initialize a room model, Add Zone, then Switch to this venue.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há zonas. Abra Saída → Locais… (%1), inicialize um modelo de sala, adicione uma zona e mude para este local.</translation>
         </message>
         <message>
             <source>Expand right panel</source>
-            <translation type="unfinished" />
+            <translation>Expandir painel direito</translation>
         </message>
         <message>
             <source>Collapse right panel</source>
-            <translation type="unfinished" />
+            <translation>Recolher painel direito</translation>
         </message>
     </context>
     <context>
         <name>ryx::PastRecordingsDialog</name>
         <message>
             <source>Past Recordings</source>
-            <translation type="unfinished" />
+            <translation>Gravações anteriores</translation>
         </message>
         <message>
             <source>PAST RECORDINGS</source>
-            <translation type="unfinished" />
+            <translation>GRAVAÇÕES ANTERIORES</translation>
         </message>
         <message>
             <source>0 recordings</source>
-            <translation type="unfinished" />
+            <translation>0 gravações</translation>
         </message>
         <message>
             <source>No recordings yet.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há gravações.</translation>
         </message>
         <message>
             <source>Hit the REC button in the toolbar to start one.</source>
-            <translation type="unfinished" />
+            <translation>Pressione o botão REC na barra de ferramentas para começar uma.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
     </context>
     <context>
         <name>ryx::PixabayBrowserDialog</name>
         <message>
             <source>Stock Media</source>
-            <translation type="unfinished" />
+            <translation>Mídia de banco</translation>
         </message>
         <message>
             <source>STOCK MEDIA · PIXABAY</source>
-            <translation type="unfinished" />
+            <translation>MÍDIA DE BANCO · PIXABAY</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Imagens</translation>
         </message>
         <message>
             <source>Videos</source>
-            <translation type="unfinished" />
+            <translation>Vídeos</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisar</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>Pixabay: %1</source>
-            <translation type="unfinished" />
+            <translation>Pixabay: %1</translation>
         </message>
         <message>
             <source>Search or pick a category.</source>
-            <translation type="unfinished" />
+            <translation>Pesquise ou escolha uma categoria.</translation>
         </message>
         <message>
             <source>Stock media needs a Pixabay API key, and none is set up on this computer.</source>
-            <translation type="unfinished" />
+            <translation>A mídia de banco precisa de uma chave da API do Pixabay, e este computador não tem nenhuma configurada.</translation>
         </message>
         <message>
             <source>Searching…</source>
-            <translation type="unfinished" />
+            <translation>Pesquisando…</translation>
         </message>
         <message>
             <source>No results.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum resultado.</translation>
         </message>
         <message>
             <source>%1 results — click to add to the media library.</source>
-            <translation type="unfinished" />
+            <translation>%1 resultados: clique para adicionar à biblioteca de mídia.</translation>
         </message>
         <message>
             <source>Downloading…</source>
-            <translation type="unfinished" />
+            <translation>Baixando…</translation>
         </message>
         <message>
             <source>Added to media library: %1</source>
-            <translation type="unfinished" />
+            <translation>Adicionado à biblioteca de mídia: %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::PlanningCenterDialog</name>
         <message>
             <source>Import from Planning Center</source>
-            <translation type="unfinished" />
+            <translation>Importar do Planning Center</translation>
         </message>
         <message>
             <source>Importing from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não é possível importar do Planning Center.</translation>
         </message>
         <message>
             <source>Pull a plan's order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-            <translation type="unfinished" />
+            <translation>Traz como itens o roteiro de um plano. Só leitura: nada é gravado no Planning Center.</translation>
         </message>
         <message>
             <source>Importing service plans from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não é possível importar planos de culto do Planning Center.</translation>
         </message>
         <message>
             <source>Sign in with Planning Center in your browser, then return to Kelvane. Nothing is stored but a revocable access token.</source>
-            <translation type="unfinished" />
+            <translation>Entre com o Planning Center no navegador e volte ao Kelvane. Só é guardada uma permissão de acesso que pode revogar.</translation>
         </message>
         <message>
             <source>USE A PERSONAL ACCESS TOKEN INSTEAD</source>
-            <translation type="unfinished" />
+            <translation>USAR UM TOKEN DE ACESSO PESSOAL</translation>
         </message>
         <message>
             <source>App ID</source>
-            <translation type="unfinished" />
+            <translation>ID da aplicação</translation>
         </message>
         <message>
             <source>Secret</source>
-            <translation type="unfinished" />
+            <translation>Segredo</translation>
         </message>
         <message>
             <source>Use Token</source>
-            <translation type="unfinished" />
+            <translation>Usar token</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreachingManagerDialog</name>
         <message>
             <source>Preaching Manager</source>
-            <translation type="unfinished" />
+            <translation>Gerenciador de pregações</translation>
         </message>
         <message>
             <source>OUTLINE</source>
-            <translation type="unfinished" />
+            <translation>ESBOÇO</translation>
         </message>
         <message>
             <source>AI ASSIST</source>
-            <translation type="unfinished" />
+            <translation>AJUDA DE IA</translation>
         </message>
         <message>
             <source>Outline, scripture references, key points. Saved to the presentation file.</source>
-            <translation type="unfinished" />
+            <translation>Esboço, referências bíblicas e pontos-chave. Salvo no arquivo da apresentação.</translation>
         </message>
         <message>
             <source>Anthropic-assisted outline expansion. Sends only what you type below; nothing else.</source>
-            <translation type="unfinished" />
+            <translation>Amplia o esboço com a ajuda da Anthropic. Só envia o que escrever abaixo; nada mais.</translation>
         </message>
         <message>
             <source>SCRIPTURE / TEXT</source>
-            <translation type="unfinished" />
+            <translation>ESCRITURA / TEXTO</translation>
         </message>
         <message>
             <source>e.g. Hebrews 11:1-3</source>
-            <translation type="unfinished" />
+            <translation>ex.: Hebreus 11:1-3</translation>
         </message>
         <message>
             <source>ANGLE / THEME</source>
-            <translation type="unfinished" />
+            <translation>ABORDAGEM / TEMA</translation>
         </message>
         <message>
             <source>e.g. faith as confidence</source>
-            <translation type="unfinished" />
+            <translation>ex.: a fé como confiança</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreferencesDialog</name>
         <message>
             <source>Account</source>
-            <translation type="unfinished" />
+            <translation>Conta</translation>
         </message>
         <message>
             <source>Not signed in</source>
-            <translation type="unfinished" />
+            <translation>Sem sessão iniciada</translation>
         </message>
         <message>
             <source>Sign In</source>
-            <translation type="unfinished" />
+            <translation>Entrar</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>Este dispositivo</translation>
         </message>
         <message>
             <source>Actions</source>
-            <translation type="unfinished" />
+            <translation>Ações</translation>
         </message>
         <message>
             <source>Sign Out</source>
-            <translation type="unfinished" />
+            <translation>Sair</translation>
         </message>
         <message>
             <source>Delete Account</source>
-            <translation type="unfinished" />
+            <translation>Apagar conta</translation>
         </message>
         <message>
             <source>Deleting your account removes your profile and data from Kelvane's servers, in line with GDPR.</source>
-            <translation type="unfinished" />
+            <translation>Ao apagar a sua conta, o seu perfil e os seus dados são removidos dos servidores do Kelvane, de acordo com o RGPD.</translation>
         </message>
         <message>
             <source>Sign out of %1?</source>
-            <translation type="unfinished" />
+            <translation>Sair de %1?</translation>
         </message>
         <message>
             <source>your account</source>
-            <translation type="unfinished" />
+            <translation>a sua conta</translation>
         </message>
         <message>
             <source>Online Bibles and other account features stop on this computer until you sign in again.</source>
-            <translation type="unfinished" />
+            <translation>As Bíblias online e outras funções da conta deixam de funcionar neste computador até entrar de novo.</translation>
         </message>
         <message>
             <source>Permanently delete your Kelvane account?</source>
-            <translation type="unfinished" />
+            <translation>Apagar para sempre a sua conta Kelvane?</translation>
         </message>
         <message>
             <source>This permanently erases your Kelvane account and all associated data across every device.</source>
-            <translation type="unfinished" />
+            <translation>Isto apaga para sempre a sua conta Kelvane e todos os dados associados em todos os dispositivos.</translation>
         </message>
         <message>
             <source>This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível desfazer.</translation>
         </message>
         <message>
             <source>Delete My Account</source>
-            <translation type="unfinished" />
+            <translation>Apagar a minha conta</translation>
         </message>
         <message>
             <source>Deleting…</source>
-            <translation type="unfinished" />
+            <translation>Apagando…</translation>
         </message>
         <message>
             <source>Couldn't delete your account. Check your connection and try again.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível apagar a sua conta. Verifique a conexão e tente de novo.</translation>
         </message>
         <message>
             <source>✓ Connected</source>
-            <translation type="unfinished" />
+            <translation>✓ Conectado</translation>
         </message>
         <message>
             <source>✗ No response</source>
-            <translation type="unfinished" />
+            <translation>✗ Sem resposta</translation>
         </message>
         <message>
             <source>Connecting…</source>
-            <translation type="unfinished" />
+            <translation>Conectando…</translation>
         </message>
         <message>
             <source>ATEM Switcher</source>
-            <translation type="unfinished" />
+            <translation>Mesa de corte ATEM</translation>
         </message>
         <message>
             <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-            <translation type="unfinished" />
+            <translation>Controle do Blackmagic ATEM por UDP. Associe macros e entradas aos itens para cortar a imagem da transmissão com um clique.</translation>
         </message>
         <message>
             <source>Enable ATEM</source>
-            <translation type="unfinished" />
+            <translation>Ativar ATEM</translation>
         </message>
         <message>
             <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-            <translation type="unfinished" />
+            <translation>Com isto ligado, Editar item ganha uma linha MESA DE CORTE: dê a um item um número de entrada e o ATEM corta para ela assim que esse item entra ao vivo. Não é oferecido o disparo de macros: o seu comando nunca foi confirmado com equipamento real, e um item que deixa a tela em branco em pleno culto é pior do que um que não faz nada.</translation>
         </message>
         <message>
             <source>Host</source>
-            <translation type="unfinished" />
+            <translation>Host</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation type="unfinished" />
+            <translation>Porta</translation>
         </message>
         <message>
             <source>Test connection</source>
-            <translation type="unfinished" />
+            <translation>Testar conexão</translation>
         </message>
         <message>
             <source>Open Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>Abrir configurações de detecção…</translation>
         </message>
         <message>
             <source>default</source>
-            <translation type="unfinished" />
+            <translation>padrão</translation>
         </message>
         <message>
             <source>%1 ch · %2 Hz</source>
-            <translation type="unfinished" />
+            <translation>%1 canais · %2 Hz</translation>
         </message>
         <message>
             <source>ACTIVE</source>
-            <translation type="unfinished" />
+            <translation>ATIVO</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Áudio</translation>
         </message>
         <message>
             <source>Detailed audio configuration lives in Detection → Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>A configuração detalhada do áudio está em Detecção → Configurações de detecção…</translation>
         </message>
         <message>
             <source>Transcription input device</source>
-            <translation type="unfinished" />
+            <translation>Dispositivo de entrada da transcrição</translation>
         </message>
         <message>
             <source>Re-scan audio devices</source>
-            <translation type="unfinished" />
+            <translation>Procurar de novo dispositivos de áudio</translation>
         </message>
         <message>
             <source>Pick the mic or interface Kelvane should listen to during transcription. Default (system input) is starred.</source>
-            <translation type="unfinished" />
+            <translation>Escolha o microfone ou a interface que o Kelvane deve escutar durante a transcrição. O padrão (entrada do sistema) tem uma estrela.</translation>
         </message>
         <message>
             <source>No audio input devices found.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum dispositivo de entrada de áudio encontrado.</translation>
         </message>
         <message>
             <source>Detection</source>
