@@ -4098,175 +4098,175 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Detection</source>
-            <translation type="unfinished" />
+            <translation>Detección</translation>
         </message>
         <message>
             <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>Todos los ajustes del reconocimiento y de la detección de voz están en Ajustes de detección.</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferencias</translation>
         </message>
         <message>
             <source>PREFERENCES</source>
-            <translation type="unfinished" />
+            <translation>PREFERENCIAS</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>General</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Biblia</translation>
         </message>
         <message>
             <source>ATEM</source>
-            <translation type="unfinished" />
+            <translation>ATEM</translation>
         </message>
         <message>
             <source>Hotkeys</source>
-            <translation type="unfinished" />
+            <translation>Atajos</translation>
         </message>
         <message>
             <source>ADVANCED</source>
-            <translation type="unfinished" />
+            <translation>AVANZADO</translation>
         </message>
         <message>
             <source>Network</source>
-            <translation type="unfinished" />
+            <translation>Red</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>Actualizaciones</translation>
         </message>
         <message>
             <source>Show advanced</source>
-            <translation type="unfinished" />
+            <translation>Mostrar avanzado</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>Predeterminado del sistema</translation>
         </message>
         <message>
             <source>Send anonymous usage metrics</source>
-            <translation type="unfinished" />
+            <translation>Enviar estadísticas de uso anónimas</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Idioma</translation>
         </message>
         <message>
             <source>Takes effect when Kelvane restarts. This is separate from the speech language in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>Se aplica al reiniciar Kelvane. Es independiente del idioma hablado de Ajustes de detección.</translation>
         </message>
         <message>
             <source>Auto-start detection on launch</source>
-            <translation type="unfinished" />
+            <translation>Iniciar la detección al abrir el programa</translation>
         </message>
         <message>
             <source>Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.</source>
-            <translation type="unfinished" />
+            <translation>Enviar la Escritura oída directo a la salida está en Detección → Ajustes de detección → Escritura hablada.</translation>
         </message>
         <message>
             <source>Manage media automatically</source>
-            <translation type="unfinished" />
+            <translation>Gestionar la multimedia automáticamente</translation>
         </message>
         <message>
             <source>Copies imported media into the app so shows don't break when the original file is moved, deleted, or on a drive that has been unplugged. Off = reference the original file paths.</source>
-            <translation type="unfinished" />
+            <translation>Copia la multimedia importada dentro del programa para que nada falle si el archivo original se mueve, se elimina o está en una unidad desconectada. Desactivado = usar los archivos originales donde están.</translation>
         </message>
         <message>
             <source>CCLI license number</source>
-            <translation type="unfinished" />
+            <translation>Número de licencia CCLI</translation>
         </message>
         <message>
             <source>e.g. 1234567</source>
-            <translation type="unfinished" />
+            <translation>p. ej., 1234567</translation>
         </message>
         <message>
             <source>Printed small in the corner of projected lyric slides, which the CCLI licence requires. Leave empty to show nothing. Songs also carry their own CCLI number, which is a separate field on the song.</source>
-            <translation type="unfinished" />
+            <translation>Aparece en pequeño en una esquina de las diapositivas de letra proyectadas, como exige la licencia CCLI. Déjalo vacío para no mostrar nada. Cada canción tiene además su propio número CCLI, que es otro campo de la canción.</translation>
         </message>
         <message>
             <source>Export song usage (CSV)…</source>
-            <translation type="unfinished" />
+            <translation>Exportar uso de canciones (CSV)…</translation>
         </message>
         <message>
             <source>Every song that went live, by date, with its CCLI song number — for your CCLI usage report.</source>
-            <translation type="unfinished" />
+            <translation>Cada canción que salió en vivo, por fecha, con su número de canción CCLI, para tu informe de uso de CCLI.</translation>
         </message>
         <message>
             <source>Active translation:  KJV</source>
-            <translation type="unfinished" />
+            <translation>Versión activa:  KJV</translation>
         </message>
         <message>
             <source>Available translations:</source>
-            <translation type="unfinished" />
+            <translation>Versiones disponibles:</translation>
         </message>
         <message>
             <source>Custom translation files cannot be sideloaded. Redistributing most translations is a licensing matter, so Kelvane ships public-domain Bibles and offers licensed ones through Download translations.</source>
-            <translation type="unfinished" />
+            <translation>No se pueden cargar archivos de versiones propios. Redistribuir la mayoría de las versiones es cuestión de licencias, así que Kelvane incluye Biblias de dominio público y ofrece las que tienen licencia en Descargar versiones.</translation>
         </message>
         <message>
             <source>Download translations…</source>
-            <translation type="unfinished" />
+            <translation>Descargar versiones…</translation>
         </message>
         <message>
             <source>Shortcuts are listed beside their entries in the menu bar.</source>
-            <translation type="unfinished" />
+            <translation>Los atajos aparecen junto a sus opciones en la barra de menús.</translation>
         </message>
         <message>
             <source>Read from the menu bar, so this list is whatever the app actually binds.</source>
-            <translation type="unfinished" />
+            <translation>Se leen de la barra de menús, así que esta lista es justo lo que el programa tiene asignado.</translation>
         </message>
         <message>
             <source>No shortcuts are bound.</source>
-            <translation type="unfinished" />
+            <translation>No hay atajos asignados.</translation>
         </message>
         <message>
             <source>Send the audience output as an NDI stream over the local network.</source>
-            <translation type="unfinished" />
+            <translation>Enviar la salida al público como señal NDI por la red local.</translation>
         </message>
         <message>
             <source>NDI runtime ready</source>
-            <translation type="unfinished" />
+            <translation>NDI listo</translation>
         </message>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI NO ESTÁ INSTALADO</translation>
         </message>
         <message>
             <source>Kelvane sends through the NDI runtime that the free NDI Tools install. Download NDI Tools for %1 from the NDI web site, run the installer, then quit and relaunch Kelvane. The NDI badge in the top bar lights up once the runtime is found.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane envía a través de NDI, que se instala con las NDI Tools gratuitas. Descarga NDI Tools para %1 desde el sitio web de NDI, ejecuta el instalador y luego cierra y vuelve a abrir Kelvane. La insignia NDI de la barra superior se enciende cuando se encuentra.</translation>
         </message>
         <message>
             <source>Install NDI runtime…</source>
-            <translation type="unfinished" />
+            <translation>Instalar NDI…</translation>
         </message>
         <message>
             <source>Local interfaces (for remote operator tablets)</source>
-            <translation type="unfinished" />
+            <translation>Interfaces locales (para tabletas de operadores remotos)</translation>
         </message>
         <message>
             <source>A remote-operator app can reach the dashboard at one of these addresses.</source>
-            <translation type="unfinished" />
+            <translation>Una aplicación de operador remoto puede llegar al panel en una de estas direcciones.</translation>
         </message>
         <message>
             <source>Current version:  %1</source>
-            <translation type="unfinished" />
+            <translation>Versión actual:  %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Buscar actualizaciones…</translation>
         </message>
     </context>
     <context>
@@ -4280,913 +4280,913 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <name>ryx::ProgramTile</name>
         <message>
             <source>(empty)</source>
-            <translation type="unfinished" />
+            <translation>(vacío)</translation>
         </message>
         <message>
             <source>PROGRAM</source>
-            <translation type="unfinished" />
+            <translation>PROGRAMA</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>INACTIVO</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
     </context>
     <context>
         <name>ryx::PropOverlayEditorDialog</name>
         <message>
             <source>Logo / Watermark</source>
-            <translation type="unfinished" />
+            <translation>Logotipo / marca de agua</translation>
         </message>
         <message>
             <source>LOGO / WATERMARK</source>
-            <translation type="unfinished" />
+            <translation>LOGOTIPO / MARCA DE AGUA</translation>
         </message>
         <message>
             <source>Show on output</source>
-            <translation type="unfinished" />
+            <translation>Mostrar en la salida</translation>
         </message>
         <message>
             <source>No image selected</source>
-            <translation type="unfinished" />
+            <translation>Ninguna imagen elegida</translation>
         </message>
         <message>
             <source>Choose Image…</source>
-            <translation type="unfinished" />
+            <translation>Elegir imagen…</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Posición</translation>
         </message>
         <message>
             <source>Top Left</source>
-            <translation type="unfinished" />
+            <translation>Arriba a la izquierda</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>Arriba a la derecha</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>Abajo a la izquierda</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>Abajo a la derecha</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Opacidad</translation>
         </message>
         <message>
             <source>Margin</source>
-            <translation type="unfinished" />
+            <translation>Margen</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
         <message>
             <source>Choose Logo Image</source>
-            <translation type="unfinished" />
+            <translation>Elegir imagen del logotipo</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
         </message>
     </context>
     <context>
         <name>ryx::QuickScreensDialog</name>
         <message>
             <source>Quick Screen</source>
-            <translation type="unfinished" />
+            <translation>Pantalla rápida</translation>
         </message>
         <message>
             <source>QUICK SCREEN</source>
-            <translation type="unfinished" />
+            <translation>PANTALLA RÁPIDA</translation>
         </message>
         <message>
             <source>Text to push</source>
-            <translation type="unfinished" />
+            <translation>Texto para mostrar</translation>
         </message>
         <message>
             <source>Route</source>
-            <translation type="unfinished" />
+            <translation>Destino</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Público</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Escenario</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Todo</translation>
         </message>
         <message>
             <source>RECENT</source>
-            <translation type="unfinished" />
+            <translation>RECIENTES</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>Type a message above to start a recent shelf.</source>
-            <translation type="unfinished" />
+            <translation>Escribe un mensaje arriba para empezar la lista de recientes.</translation>
         </message>
         <message>
             <source>Clear screen</source>
-            <translation type="unfinished" />
+            <translation>Borrar pantalla</translation>
         </message>
         <message>
             <source>Push to %1</source>
-            <translation type="unfinished" />
+            <translation>Enviar a %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReadingPlansDialog</name>
         <message>
             <source>Reading Plans</source>
-            <translation type="unfinished" />
+            <translation>Planes de lectura</translation>
         </message>
         <message>
             <source>READING PLANS</source>
-            <translation type="unfinished" />
+            <translation>PLANES DE LECTURA</translation>
         </message>
         <message>
             <source>Bible in a Year</source>
-            <translation type="unfinished" />
+            <translation>La Biblia en un año</translation>
         </message>
         <message>
             <source>Genesis &amp; Matthew</source>
-            <translation type="unfinished" />
+            <translation>Génesis &amp; Mateo</translation>
         </message>
         <message>
             <source>Psalms &amp; Proverbs (30-day)</source>
-            <translation type="unfinished" />
+            <translation>Salmos &amp; Proverbios (30 días)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>TODAY · DAY %1</source>
-            <translation type="unfinished" />
+            <translation>HOY · DÍA %1</translation>
         </message>
         <message>
             <source>Add cue</source>
-            <translation type="unfinished" />
+            <translation>Añadir elemento</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>No está en esta versión</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Añadido ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReferenceScannerDialog</name>
         <message>
             <source>Reference Scanner</source>
-            <translation type="unfinished" />
+            <translation>Buscador de citas</translation>
         </message>
         <message>
             <source>REFERENCE SCANNER</source>
-            <translation type="unfinished" />
+            <translation>BUSCADOR DE CITAS</translation>
         </message>
         <message>
             <source>Pick a bulletin image, or skip straight to pasting its text.</source>
-            <translation type="unfinished" />
+            <translation>Elige una imagen del boletín o pasa directamente a pegar su texto.</translation>
         </message>
         <message>
             <source>RECOGNIZED TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO RECONOCIDO</translation>
         </message>
         <message>
             <source>Paste or type the bulletin text — references are detected as you edit. (OCR auto-fills this once a scanner backend is installed.)</source>
-            <translation type="unfinished" />
+            <translation>Pega o escribe el texto del boletín: las citas se detectan mientras editas. (Cuando se instale un lector de texto en imágenes, esto se rellenará solo).</translation>
         </message>
         <message>
             <source>0 REFS DETECTED</source>
-            <translation type="unfinished" />
+            <translation>0 REFS EN EL TEXTO</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Imágenes (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
             <source>%1 REF%2 DETECTED</source>
-            <translation type="unfinished" />
+            <translation>%1 REF%2 EN EL TEXTO</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Añadido ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReflowEditorDialog</name>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Redistribuir</translation>
         </message>
         <message>
             <source>REFLOW</source>
-            <translation type="unfinished" />
+            <translation>REDISTRIBUIR</translation>
         </message>
         <message>
             <source>(no live cue)</source>
-            <translation type="unfinished" />
+            <translation>(ningún elemento en vivo)</translation>
         </message>
         <message>
             <source>Add section</source>
-            <translation type="unfinished" />
+            <translation>Añadir sección</translation>
         </message>
         <message>
             <source>Edits save as you type</source>
-            <translation type="unfinished" />
+            <translation>Los cambios se guardan mientras escribes</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la sección</translation>
         </message>
         <message>
             <source>Delete this section</source>
-            <translation type="unfinished" />
+            <translation>Eliminar esta sección</translation>
         </message>
         <message>
             <source>untitled</source>
-            <translation type="unfinished" />
+            <translation>sin título</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change, with your edits kept.</source>
-            <translation type="unfinished" />
+            <translation>Esta canción se cambió en otro lugar mientras Redistribuir estaba abierto. Las secciones de abajo muestran ahora ese cambio y conservan tus cambios.</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change; your edit of %1 gave way to it.</source>
-            <translation type="unfinished" />
+            <translation>Esta canción se cambió en otro lugar mientras Redistribuir estaba abierto. Las secciones de abajo muestran ahora ese cambio; tu cambio en %1 cedió ante él.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteAccessStore</name>
         <message>
             <source>This phone isn’t allowed yet — approve it on the computer.</source>
-            <translation type="unfinished" />
+            <translation>Este teléfono todavía no tiene permiso: apruébalo en el equipo.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteApprovalBanner</name>
         <message>
             <source>PHONE REMOTE</source>
-            <translation type="unfinished" />
+            <translation>CONTROL DESDE TELÉFONO</translation>
         </message>
         <message>
             <source>Allow ‘%1’ to control Kelvane?</source>
-            <translation type="unfinished" />
+            <translation>¿Permitir que «%1» controle Kelvane?</translation>
         </message>
         <message>
             <source>Until you answer, it can’t see or change anything.</source>
-            <translation type="unfinished" />
+            <translation>Hasta que respondas, no puede ver ni cambiar nada.</translation>
         </message>
         <message>
             <source>Deny</source>
-            <translation type="unfinished" />
+            <translation>Denegar</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Permitir</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemotePhonesPanel</name>
         <message>
             <source>Phone remote</source>
-            <translation type="unfinished" />
+            <translation>Control desde teléfono</translation>
         </message>
         <message>
             <source>Let phones connect (Kelvane Remote)</source>
-            <translation type="unfinished" />
+            <translation>Permitir que se conecten teléfonos (Kelvane Remote)</translation>
         </message>
         <message>
             <source>Off closes every phone’s connection.</source>
-            <translation type="unfinished" />
+            <translation>Desactivado cierra la conexión de todos los teléfonos.</translation>
         </message>
         <message>
             <source>Approve new phones automatically</source>
-            <translation type="unfinished" />
+            <translation>Aprobar teléfonos nuevos automáticamente</translation>
         </message>
         <message>
             <source>Any phone on this network could then control Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>Así cualquier teléfono de esta red podría controlar Kelvane.</translation>
         </message>
         <message>
             <source>A phone is recognised by the key this computer gave it — if it loses the key, it asks again.</source>
-            <translation type="unfinished" />
+            <translation>Un teléfono se reconoce por la clave que le dio este equipo; si la pierde, vuelve a pedir permiso.</translation>
         </message>
         <message>
             <source>Approved phones</source>
-            <translation type="unfinished" />
+            <translation>Teléfonos aprobados</translation>
         </message>
         <message>
             <source>No phones approved yet.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay teléfonos aprobados.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Quitar</translation>
         </message>
         <message>
             <source>Turned away this session</source>
-            <translation type="unfinished" />
+            <translation>Rechazados en esta sesión</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Permitir</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxDocumentIO</name>
         <message>
             <source>Current Service</source>
-            <translation type="unfinished" />
+            <translation>Culto actual</translation>
         </message>
         <message>
             <source>The running order at backup time</source>
-            <translation type="unfinished" />
+            <translation>El orden del culto en el momento de la copia</translation>
         </message>
         <message>
             <source>Backed up %1 · %2 · %3 to Documents › Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad de %1 · %2 · %3 en Documentos › Kelvane</translation>
         </message>
         <message>
             <source>song</source>
-            <translation type="unfinished" />
+            <translation>canción</translation>
         </message>
         <message>
             <source>theme</source>
-            <translation type="unfinished" />
+            <translation>tema</translation>
         </message>
         <message>
             <source>service</source>
-            <translation type="unfinished" />
+            <translation>culto</translation>
         </message>
         <message>
             <source> — %1 couldn't be written</source>
-            <translation type="unfinished" />
+            <translation> — no se pudo escribir %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxPackage</name>
         <message>
             <source>couldn't create a temporary folder</source>
-            <translation type="unfinished" />
+            <translation>no se pudo crear una carpeta temporal</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation type="unfinished" />
+            <translation>  AVANZADO: DIBUJO · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation type="unfinished" />
+            <translation>DIBUJO</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
-            <translation type="unfinished" />
+            <translation>Dibujar sin la tarjeta gráfica</translation>
         </message>
         <message>
             <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when Kelvane restarts.</source>
-            <translation type="unfinished" />
+            <translation>Más lento, pero arregla una salida que se ve negra, cortada o parpadeante en un equipo cuyo controlador gráfico no es fiable. Se aplica al reiniciar Kelvane.</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Run the NDI install step, then relaunch Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>NDI no está instalado. Haz el paso de instalación de NDI y vuelve a abrir Kelvane.</translation>
         </message>
         <message>
             <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen's name, stage screens included.</source>
-            <translation type="unfinished" />
+            <translation>Cualquier pantalla puede ser una señal NDI: selecciónala a la izquierda, haz clic en su casilla de destino y elige NDI. Se envía con el nombre de esa pantalla, también las de escenario.</translation>
         </message>
         <message>
             <source>Overlay source with transparency</source>
-            <translation type="unfinished" />
+            <translation>Señal superpuesta con transparencia</translation>
         </message>
         <message>
             <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as "%1".</source>
-            <translation type="unfinished" />
+            <translation>Solo rótulos inferiores y logotipo, sobre fondo transparente, para vMix, OBS, ATEM o TriCaster. Aparece como «%1».</translation>
         </message>
         <message>
             <source>OUTPUT ROUTING</source>
-            <translation type="unfinished" />
+            <translation>ENRUTAMIENTO DE SALIDAS</translation>
         </message>
         <message>
             <source>Congregation speakers — media and video audio.</source>
-            <translation type="unfinished" />
+            <translation>Altavoces de la congregación: audio de multimedia y vídeo.</translation>
         </message>
         <message>
             <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-            <translation type="unfinished" />
+            <translation>Monitores de escenario / auriculares in-ear. El mismo elemento, por su propio dispositivo.</translation>
         </message>
         <message>
             <source>Spatial Audio</source>
-            <translation type="unfinished" />
+            <translation>Audio espacial</translation>
         </message>
         <message>
             <source>HRTF-rendered positioning, through the binaural device.</source>
-            <translation type="unfinished" />
+            <translation>Posición en el espacio por el dispositivo binaural.</translation>
         </message>
         <message>
             <source>Operator headphones — spatial preview.</source>
-            <translation type="unfinished" />
+            <translation>Auriculares del operador: escucha previa espacial.</translation>
         </message>
         <message>
             <source>Spatial audio plays only on the computer's default sound output, so these headphones stay silent. To hear it, make them the default output in the system's sound settings.</source>
-            <translation type="unfinished" />
+            <translation>El audio espacial solo suena por la salida de sonido predeterminada del equipo, así que estos auriculares quedan en silencio. Para oírlo, ponlos como salida predeterminada en los ajustes de sonido del sistema.</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>TRADUCCIÓN</translation>
         </message>
         <message>
             <source>Routing only — no interpreter feed is captured yet, on either platform.</source>
-            <translation type="unfinished" />
+            <translation>Solo enrutamiento: todavía no se capta la señal de ningún intérprete.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Desactivado</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>Predeterminado del sistema</translation>
         </message>
         <message>
             <source>Assigned device not connected</source>
-            <translation type="unfinished" />
+            <translation>El dispositivo asignado no está conectado</translation>
         </message>
         <message>
             <source>No device</source>
-            <translation type="unfinished" />
+            <translation>Ningún dispositivo</translation>
         </message>
         <message>
             <source>Where this voice sits around the listener.</source>
-            <translation type="unfinished" />
+            <translation>Dónde se sitúa esta voz alrededor de quien escucha.</translation>
         </message>
         <message>
             <source>Language code (es, fr, yo…)</source>
-            <translation type="unfinished" />
+            <translation>Código de idioma (es, fr, yo…)</translation>
         </message>
         <message>
             <source>Add language</source>
-            <translation type="unfinished" />
+            <translation>Añadir idioma</translation>
         </message>
         <message>
             <source>Use a short language code, such as es, fr or yo.</source>
-            <translation type="unfinished" />
+            <translation>Usa un código de idioma corto, como es, fr o yo.</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
         <message>
             <source>SDI</source>
-            <translation type="unfinished" />
+            <translation>SDI</translation>
         </message>
         <message>
             <source>UNASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>SIN ASIGNAR</translation>
         </message>
         <message>
             <source>Rename…</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre…</translation>
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation type="unfinished" />
+            <translation>Añadir a la función %1: una pantalla nueva con su propio contenido, u otro destino para la pantalla que ya tienes.</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
-            <translation type="unfinished" />
+            <translation>Pantalla nueva: con sus propias capas y tema</translation>
         </message>
         <message>
             <source>Another output — same content, second destination</source>
-            <translation type="unfinished" />
+            <translation>Otra salida: mismo contenido, segundo destino</translation>
         </message>
         <message>
             <source>Removed “%1”</source>
-            <translation type="unfinished" />
+            <translation>Se quitó «%1»</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Restablecer</translation>
         </message>
         <message>
             <source>COLOR ADJUSTMENTS</source>
-            <translation type="unfinished" />
+            <translation>AJUSTES DE COLOR</translation>
         </message>
         <message>
             <source>Reset brightness, saturation, and contrast to identity.</source>
-            <translation type="unfinished" />
+            <translation>Devolver el brillo, la saturación y el contraste a sus valores normales.</translation>
         </message>
         <message>
             <source>Corner-pin keystone correction</source>
-            <translation type="unfinished" />
+            <translation>Corrección de esquinas (keystone)</translation>
         </message>
         <message>
             <source>Drag the four corner handles to keystone-correct the projected image. Hold %1 while dragging for fine adjustment.</source>
-            <translation type="unfinished" />
+            <translation>Arrastra los cuatro tiradores de las esquinas para corregir la deformación de la imagen proyectada. Mantén %1 mientras arrastras para ajustar con precisión.</translation>
         </message>
         <message>
             <source>Click to choose where this screen goes</source>
-            <translation type="unfinished" />
+            <translation>Haz clic para elegir adónde va esta pantalla</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Escenario</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Público</translation>
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation type="unfinished" />
+            <translation>Elige una segunda pantalla de %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
-            <translation type="unfinished" />
+            <translation>PORCIÓN</translation>
         </message>
         <message>
             <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-            <translation type="unfinished" />
+            <translation>%1 porciones: esta pantalla es la porción 1 de %1. El orden sigue la lista de pantallas.</translation>
         </message>
         <message>
             <source>Axis</source>
-            <translation type="unfinished" />
+            <translation>Eje</translation>
         </message>
         <message>
             <source>HORIZONTAL</source>
-            <translation type="unfinished" />
+            <translation>HORIZONTAL</translation>
         </message>
         <message>
             <source>VERTICAL</source>
-            <translation type="unfinished" />
+            <translation>VERTICAL</translation>
         </message>
         <message>
             <source>Screen Color</source>
-            <translation type="unfinished" />
+            <translation>Color de pantalla</translation>
         </message>
         <message>
             <source>Not in use — nothing opens</source>
-            <translation type="unfinished" />
+            <translation>Sin uso: no se abre nada</translation>
         </message>
         <message>
             <source>Windowed — a window on this PC</source>
-            <translation type="unfinished" />
+            <translation>En ventana: una ventana en este equipo</translation>
         </message>
         <message>
             <source>NDI — send over the network</source>
-            <translation type="unfinished" />
+            <translation>NDI: enviar por la red</translation>
         </message>
         <message>
             <source>TRANSPARENCY</source>
-            <translation type="unfinished" />
+            <translation>TRANSPARENCIA</translation>
         </message>
         <message>
             <source>An ordinary feed draws on black, which a switcher cannot key. Sent with transparency, whatever this screen's Look does not draw comes through clear, so the switcher lays it over camera.</source>
-            <translation type="unfinished" />
+            <translation>Una señal normal se dibuja sobre negro, y un mezclador no puede recortarla. Con transparencia, lo que el aspecto de esta pantalla no dibuja queda transparente, y el mezclador lo pone sobre la cámara.</translation>
         </message>
         <message>
             <source>Off — draw on black</source>
-            <translation type="unfinished" />
+            <translation>Desactivado: dibujar sobre negro</translation>
         </message>
         <message>
             <source>Straight</source>
-            <translation type="unfinished" />
+            <translation>Directa</translation>
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation type="unfinished" />
+            <translation>Premultiplicada</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation type="unfinished" />
+            <translation>La mayoría de los receptores NDI esperan Directa. Elige Premultiplicada solo si el tuyo la pide; si no, los bordes suaves salen demasiado oscuros.</translation>
         </message>
         <message>
             <source>Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Disposición de escenario</translation>
         </message>
         <message>
             <source>Follow the live layout</source>
-            <translation type="unfinished" />
+            <translation>Seguir la disposición en vivo</translation>
         </message>
         <message>
             <source>Leave this following the live layout unless this screen needs its own.</source>
-            <translation type="unfinished" />
+            <translation>Deja que siga la disposición en vivo, salvo que esta pantalla necesite una propia.</translation>
         </message>
         <message>
             <source>Hardware</source>
-            <translation type="unfinished" />
+            <translation>Hardware</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Color</translation>
         </message>
         <message>
             <source>Corner Pin</source>
-            <translation type="unfinished" />
+            <translation>Esquinas</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Capas</translation>
         </message>
         <message>
             <source>Stage Theme</source>
-            <translation type="unfinished" />
+            <translation>Tema de escenario</translation>
         </message>
         <message>
             <source>STAGE THEME</source>
-            <translation type="unfinished" />
+            <translation>TEMA DE ESCENARIO</translation>
         </message>
         <message>
             <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-            <translation type="unfinished" />
+            <translation>Sustituye el tema de esta salida de escenario. Útil cuando el monitor de apoyo del predicador necesita letra más grande, una disposición más simple u otros colores que los del público.</translation>
         </message>
         <message>
             <source>DISPLAY MODE</source>
-            <translation type="unfinished" />
+            <translation>MODO DE PANTALLA</translation>
         </message>
         <message>
             <source>Recommended for multi-display rigs.</source>
-            <translation type="unfinished" />
+            <translation>Recomendado para montajes con varias pantallas.</translation>
         </message>
         <message>
             <source>Remove this output</source>
-            <translation type="unfinished" />
+            <translation>Quitar esta salida</translation>
         </message>
         <message>
             <source>Screen Setup</source>
-            <translation type="unfinished" />
+            <translation>Configuración de pantallas</translation>
         </message>
         <message>
             <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-            <translation type="unfinished" />
+            <translation>Asigna cada salida a una pantalla física, o déjala sin asignar para que funcione en ventana.</translation>
         </message>
         <message>
             <source>Identify: Screens</source>
-            <translation type="unfinished" />
+            <translation>Identificar: pantallas</translation>
         </message>
         <message>
             <source>Flash a number on each connected display.</source>
-            <translation type="unfinished" />
+            <translation>Mostrar un número en cada pantalla conectada.</translation>
         </message>
         <message>
             <source>Identify: Outputs</source>
-            <translation type="unfinished" />
+            <translation>Identificar: salidas</translation>
         </message>
         <message>
             <source>Flash each assigned output's role on its display.</source>
-            <translation type="unfinished" />
+            <translation>Mostrar en cada pantalla la función de la salida asignada.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
         <message>
             <source>No %1 screens.</source>
-            <translation type="unfinished" />
+            <translation>No hay pantallas de %1.</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>DIAGNÓSTICO</translation>
         </message>
         <message>
             <source>Test Patterns…</source>
-            <translation type="unfinished" />
+            <translation>Patrones de prueba…</translation>
         </message>
         <message>
             <source>Flashes a test pattern on the selected output's assigned display.</source>
-            <translation type="unfinished" />
+            <translation>Muestra un patrón de prueba en la pantalla asignada a la salida seleccionada.</translation>
         </message>
         <message>
             <source>Turn every %1 output on or off</source>
-            <translation type="unfinished" />
+            <translation>Encender o apagar todas las salidas de %1</translation>
         </message>
         <message>
             <source>Turned every %1 output on</source>
-            <translation type="unfinished" />
+            <translation>Se encendieron todas las salidas de %1</translation>
         </message>
         <message>
             <source>Turned every %1 output off</source>
-            <translation type="unfinished" />
+            <translation>Se apagaron todas las salidas de %1</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Deshacer</translation>
         </message>
         <message>
             <source>Mirror %1</source>
-            <translation type="unfinished" />
+            <translation>Espejo de %1</translation>
         </message>
         <message>
             <source>%1  ·  not connected</source>
-            <translation type="unfinished" />
+            <translation>%1  ·  no conectada</translation>
         </message>
         <message>
             <source>Remove this mirror</source>
-            <translation type="unfinished" />
+            <translation>Quitar este espejo</translation>
         </message>
         <message>
             <source>No other display is connected.</source>
-            <translation type="unfinished" />
+            <translation>No hay otra pantalla conectada.</translation>
         </message>
         <message>
             <source>LAYER VISIBILITY</source>
-            <translation type="unfinished" />
+            <translation>CAPAS VISIBLES</translation>
         </message>
         <message>
             <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-            <translation type="unfinished" />
+            <translation>Oculta capas en esta salida sin tocar el resto. Uso típico en la pantalla de escenario: ocultar multimedia y Biblia para que el operador vea solo la letra sobre fondo negro mientras la pantalla del público muestra la escena completa.</translation>
         </message>
         <message>
             <source>Mirror program as backdrop</source>
-            <translation type="unfinished" />
+            <translation>Programa de fondo</translation>
         </message>
         <message>
             <source>When on, the audience output's slide renders behind the stage layout so musicians can see what's live without turning around.</source>
-            <translation type="unfinished" />
+            <translation>Si está activado, la diapositiva de la salida al público se ve detrás de la disposición de escenario, para que los músicos vean lo que está en vivo sin darse la vuelta.</translation>
         </message>
         <message>
             <source>This screen is no longer configured.</source>
-            <translation type="unfinished" />
+            <translation>Esta pantalla ya no está configurada.</translation>
         </message>
         <message>
             <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation type="unfinished" />
+            <translation>Usa otra pantalla de %1. Mismo contenido que la principal.</translation>
         </message>
         <message>
             <source>%1 — not connected</source>
-            <translation type="unfinished" />
+            <translation>%1: no conectada</translation>
         </message>
         <message>
             <source>LED WALL</source>
-            <translation type="unfinished" />
+            <translation>PARED LED</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
-            <translation type="unfinished" />
+            <translation>Porción %1 de %2, en el orden de la lista de pantallas. Para cambiar el orden, quita las pantallas y vuelve a añadirlas.</translation>
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation type="unfinished" />
+            <translation>%2 todas las salidas de %1</translation>
         </message>
         <message>
             <source>off</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>on</source>
-            <translation type="unfinished" />
+            <translation>Encender</translation>
         </message>
         <message>
             <source>Every connected display is already assigned to this role.</source>
-            <translation type="unfinished" />
+            <translation>Todas las pantallas conectadas ya están asignadas a esta función.</translation>
         </message>
         <message>
             <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation type="unfinished" />
+            <translation>Añadir otra pantalla de %1: repite el contenido principal de la función en una segunda pantalla.</translation>
         </message>
         <message>
             <source>DISABLED</source>
-            <translation type="unfinished" />
+            <translation>DESACTIVADA</translation>
         </message>
         <message>
             <source>ASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>ASIGNADA</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Pantalla</translation>
         </message>
         <message>
             <source>Windowed</source>
-            <translation type="unfinished" />
+            <translation>En ventana</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScriptureStudyDialog</name>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Estudio bíblico</translation>
         </message>
         <message>
             <source>Cross-references: openbible.info (Treasury of Scripture Knowledge), CC-BY.</source>
-            <translation type="unfinished" />
+            <translation>Referencias cruzadas: openbible.info (Treasury of Scripture Knowledge), CC-BY.</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>STUDY</source>
-            <translation type="unfinished" />
+            <translation>ESTUDIO</translation>
         </message>
         <message>
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Comparar</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Mostrar</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>VERSIONES</translation>
         </message>
         <message>
             <source>ONLINE</source>
-            <translation type="unfinished" />
+            <translation>EN LÍNEA</translation>
         </message>
         <message>
             <source>CROSS-REFERENCES  (%1)</source>
-            <translation type="unfinished" />
+            <translation>REFERENCIAS CRUZADAS  (%1)</translation>
         </message>
         <message>
             <source>Display %1 live</source>
-            <translation type="unfinished" />
+            <translation>Mostrar %1 en vivo</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>No está en esta versión</translation>
         </message>
         <message>
             <source>Loading…</source>
-            <translation type="unfinished" />
+            <translation>Cargando…</translation>
         </message>
     </context>
     <context>
         <name>ryx::SetlistSuggesterDialog</name>
         <message>
             <source>Suggest Setlist</source>
-            <translation type="unfinished" />
+            <translation>Sugerir repertorio</translation>
         </message>
         <message>
             <source>BRIEF</source>
-            <translation type="unfinished" />
+            <translation>TEMA</translation>
         </message>
         <message>
             <source>From recent transcript</source>
-            <translation type="unfinished" />
+            <translation>De la transcripción reciente</translation>
         </message>
         <message>
             <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation type="unfinished" />
+            <translation>Pasaje del sermón, tema o palabras clave. Se comparan con las etiquetas, los títulos y las líneas de letra de la biblioteca.</translation>
         </message>
         <message>
             <source>SUGGESTIONS</source>
-            <translation type="unfinished" />
+            <translation>SUGERENCIAS</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay sugerencias: escribe un tema y toca Sugerir.</translation>
         </message>
     </context>
     <context>
         <name>ryx::ShellWindow</name>
         <message>
             <source>Heard scripture: %1</source>
-            <translation type="unfinished" />
+            <translation>Escritura oída: %1</translation>
         </message>
         <message>
             <source>Detection: FOLLOW — it will change the screens again</source>
-            <translation type="unfinished" />
+            <translation>Detección: SEGUIR — volverá a cambiar las pantallas</translation>
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>

@@ -4098,175 +4098,175 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Detection</source>
-            <translation type="unfinished" />
+            <translation>Detecção</translation>
         </message>
         <message>
             <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>Todas as opções do reconhecimento e da detecção de voz estão em Configurações de detecção.</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferências</translation>
         </message>
         <message>
             <source>PREFERENCES</source>
-            <translation type="unfinished" />
+            <translation>PREFERÊNCIAS</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>Geral</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Bíblia</translation>
         </message>
         <message>
             <source>ATEM</source>
-            <translation type="unfinished" />
+            <translation>ATEM</translation>
         </message>
         <message>
             <source>Hotkeys</source>
-            <translation type="unfinished" />
+            <translation>Atalhos</translation>
         </message>
         <message>
             <source>ADVANCED</source>
-            <translation type="unfinished" />
+            <translation>AVANÇADO</translation>
         </message>
         <message>
             <source>Network</source>
-            <translation type="unfinished" />
+            <translation>Rede</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>Atualizações</translation>
         </message>
         <message>
             <source>Show advanced</source>
-            <translation type="unfinished" />
+            <translation>Mostrar avançado</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>Padrão do sistema</translation>
         </message>
         <message>
             <source>Send anonymous usage metrics</source>
-            <translation type="unfinished" />
+            <translation>Enviar estatísticas de uso anónimas</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Idioma</translation>
         </message>
         <message>
             <source>Takes effect when Kelvane restarts. This is separate from the speech language in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>Tem efeito quando o Kelvane reiniciar. É independente do idioma falado em Configurações de detecção.</translation>
         </message>
         <message>
             <source>Auto-start detection on launch</source>
-            <translation type="unfinished" />
+            <translation>Iniciar a detecção ao abrir o programa</translation>
         </message>
         <message>
             <source>Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.</source>
-            <translation type="unfinished" />
+            <translation>Enviar a Escritura ouvida direto para a saída fica em Detecção → Configurações de detecção → Escritura falada.</translation>
         </message>
         <message>
             <source>Manage media automatically</source>
-            <translation type="unfinished" />
+            <translation>Gerenciar a mídia automaticamente</translation>
         </message>
         <message>
             <source>Copies imported media into the app so shows don't break when the original file is moved, deleted, or on a drive that has been unplugged. Off = reference the original file paths.</source>
-            <translation type="unfinished" />
+            <translation>Copia a mídia importada para dentro do programa para que nada falhe se o arquivo original for movido, apagado ou estiver numa unidade desligada. Desligado = usar os arquivos originais onde estão.</translation>
         </message>
         <message>
             <source>CCLI license number</source>
-            <translation type="unfinished" />
+            <translation>Número de licença CCLI</translation>
         </message>
         <message>
             <source>e.g. 1234567</source>
-            <translation type="unfinished" />
+            <translation>ex.: 1234567</translation>
         </message>
         <message>
             <source>Printed small in the corner of projected lyric slides, which the CCLI licence requires. Leave empty to show nothing. Songs also carry their own CCLI number, which is a separate field on the song.</source>
-            <translation type="unfinished" />
+            <translation>Aparece em pequeno num canto dos slides de letra projetados, como a licença CCLI exige. Deixe vazio para não mostrar nada. Cada canção tem também o seu próprio número CCLI, que é outro campo da canção.</translation>
         </message>
         <message>
             <source>Export song usage (CSV)…</source>
-            <translation type="unfinished" />
+            <translation>Exportar uso de canções (CSV)…</translation>
         </message>
         <message>
             <source>Every song that went live, by date, with its CCLI song number — for your CCLI usage report.</source>
-            <translation type="unfinished" />
+            <translation>Cada canção que entrou ao vivo, por data, com o seu número de canção CCLI, para o seu relatório de uso CCLI.</translation>
         </message>
         <message>
             <source>Active translation:  KJV</source>
-            <translation type="unfinished" />
+            <translation>Versão ativa:  KJV</translation>
         </message>
         <message>
             <source>Available translations:</source>
-            <translation type="unfinished" />
+            <translation>Versões disponíveis:</translation>
         </message>
         <message>
             <source>Custom translation files cannot be sideloaded. Redistributing most translations is a licensing matter, so Kelvane ships public-domain Bibles and offers licensed ones through Download translations.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível carregar arquivos de versões próprios. Redistribuir a maioria das versões é uma questão de licenças, por isso o Kelvane inclui Bíblias de domínio público e oferece as licenciadas em Baixar versões.</translation>
         </message>
         <message>
             <source>Download translations…</source>
-            <translation type="unfinished" />
+            <translation>Baixar versões…</translation>
         </message>
         <message>
             <source>Shortcuts are listed beside their entries in the menu bar.</source>
-            <translation type="unfinished" />
+            <translation>Os atalhos aparecem junto às suas opções na barra de menus.</translation>
         </message>
         <message>
             <source>Read from the menu bar, so this list is whatever the app actually binds.</source>
-            <translation type="unfinished" />
+            <translation>São lidos da barra de menus, por isso esta lista é exatamente o que o programa tem atribuído.</translation>
         </message>
         <message>
             <source>No shortcuts are bound.</source>
-            <translation type="unfinished" />
+            <translation>Não há atalhos atribuídos.</translation>
         </message>
         <message>
             <source>Send the audience output as an NDI stream over the local network.</source>
-            <translation type="unfinished" />
+            <translation>Enviar a saída para o público como sinal NDI pela rede local.</translation>
         </message>
         <message>
             <source>NDI runtime ready</source>
-            <translation type="unfinished" />
+            <translation>NDI pronto</translation>
         </message>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI NÃO INSTALADO</translation>
         </message>
         <message>
             <source>Kelvane sends through the NDI runtime that the free NDI Tools install. Download NDI Tools for %1 from the NDI web site, run the installer, then quit and relaunch Kelvane. The NDI badge in the top bar lights up once the runtime is found.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane envia através do NDI, que é instalado com as NDI Tools gratuitas. Baixe as NDI Tools para %1 no site do NDI, execute o instalador e depois feche e abra de novo o Kelvane. O selo NDI na barra superior acende quando é encontrado.</translation>
         </message>
         <message>
             <source>Install NDI runtime…</source>
-            <translation type="unfinished" />
+            <translation>Instalar NDI…</translation>
         </message>
         <message>
             <source>Local interfaces (for remote operator tablets)</source>
-            <translation type="unfinished" />
+            <translation>Interfaces locais (para tablets de operadores remotos)</translation>
         </message>
         <message>
             <source>A remote-operator app can reach the dashboard at one of these addresses.</source>
-            <translation type="unfinished" />
+            <translation>Uma aplicação de operador remoto pode chegar ao painel num destes endereços.</translation>
         </message>
         <message>
             <source>Current version:  %1</source>
-            <translation type="unfinished" />
+            <translation>Versão atual:  %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Procurar atualizações…</translation>
         </message>
     </context>
     <context>
@@ -4280,913 +4280,913 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <name>ryx::ProgramTile</name>
         <message>
             <source>(empty)</source>
-            <translation type="unfinished" />
+            <translation>(vazio)</translation>
         </message>
         <message>
             <source>PROGRAM</source>
-            <translation type="unfinished" />
+            <translation>PROGRAMA</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>INATIVO</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
     </context>
     <context>
         <name>ryx::PropOverlayEditorDialog</name>
         <message>
             <source>Logo / Watermark</source>
-            <translation type="unfinished" />
+            <translation>Logotipo / marca-d'água</translation>
         </message>
         <message>
             <source>LOGO / WATERMARK</source>
-            <translation type="unfinished" />
+            <translation>LOGOTIPO / MARCA-D'ÁGUA</translation>
         </message>
         <message>
             <source>Show on output</source>
-            <translation type="unfinished" />
+            <translation>Mostrar na saída</translation>
         </message>
         <message>
             <source>No image selected</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma imagem escolhida</translation>
         </message>
         <message>
             <source>Choose Image…</source>
-            <translation type="unfinished" />
+            <translation>Escolher imagem…</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Posição</translation>
         </message>
         <message>
             <source>Top Left</source>
-            <translation type="unfinished" />
+            <translation>Em cima à esquerda</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>Em cima à direita</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>Embaixo à esquerda</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>Embaixo à direita</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Size</source>
-            <translation type="unfinished" />
+            <translation>Tamanho</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Opacidade</translation>
         </message>
         <message>
             <source>Margin</source>
-            <translation type="unfinished" />
+            <translation>Margem</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
         <message>
             <source>Choose Logo Image</source>
-            <translation type="unfinished" />
+            <translation>Escolher imagem do logotipo</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Imagens (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
         </message>
     </context>
     <context>
         <name>ryx::QuickScreensDialog</name>
         <message>
             <source>Quick Screen</source>
-            <translation type="unfinished" />
+            <translation>Tela rápida</translation>
         </message>
         <message>
             <source>QUICK SCREEN</source>
-            <translation type="unfinished" />
+            <translation>TELA RÁPIDA</translation>
         </message>
         <message>
             <source>Text to push</source>
-            <translation type="unfinished" />
+            <translation>Texto para mostrar</translation>
         </message>
         <message>
             <source>Route</source>
-            <translation type="unfinished" />
+            <translation>Destino</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Público</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Palco</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tudo</translation>
         </message>
         <message>
             <source>RECENT</source>
-            <translation type="unfinished" />
+            <translation>RECENTES</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Limpar</translation>
         </message>
         <message>
             <source>Type a message above to start a recent shelf.</source>
-            <translation type="unfinished" />
+            <translation>Digite uma mensagem acima para começar a lista de recentes.</translation>
         </message>
         <message>
             <source>Clear screen</source>
-            <translation type="unfinished" />
+            <translation>Limpar tela</translation>
         </message>
         <message>
             <source>Push to %1</source>
-            <translation type="unfinished" />
+            <translation>Enviar para %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReadingPlansDialog</name>
         <message>
             <source>Reading Plans</source>
-            <translation type="unfinished" />
+            <translation>Planos de leitura</translation>
         </message>
         <message>
             <source>READING PLANS</source>
-            <translation type="unfinished" />
+            <translation>PLANOS DE LEITURA</translation>
         </message>
         <message>
             <source>Bible in a Year</source>
-            <translation type="unfinished" />
+            <translation>A Bíblia num ano</translation>
         </message>
         <message>
             <source>Genesis &amp; Matthew</source>
-            <translation type="unfinished" />
+            <translation>Gênesis &amp; Mateus</translation>
         </message>
         <message>
             <source>Psalms &amp; Proverbs (30-day)</source>
-            <translation type="unfinished" />
+            <translation>Salmos &amp; Provérbios (30 dias)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>TODAY · DAY %1</source>
-            <translation type="unfinished" />
+            <translation>HOJE · DIA %1</translation>
         </message>
         <message>
             <source>Add cue</source>
-            <translation type="unfinished" />
+            <translation>Adicionar item</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>Não consta nesta versão</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Adicionado ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReferenceScannerDialog</name>
         <message>
             <source>Reference Scanner</source>
-            <translation type="unfinished" />
+            <translation>Localizador de referências</translation>
         </message>
         <message>
             <source>REFERENCE SCANNER</source>
-            <translation type="unfinished" />
+            <translation>LOCALIZADOR DE REFERÊNCIAS</translation>
         </message>
         <message>
             <source>Pick a bulletin image, or skip straight to pasting its text.</source>
-            <translation type="unfinished" />
+            <translation>Escolha uma imagem do boletim ou passe direto a colar o texto.</translation>
         </message>
         <message>
             <source>RECOGNIZED TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO RECONHECIDO</translation>
         </message>
         <message>
             <source>Paste or type the bulletin text — references are detected as you edit. (OCR auto-fills this once a scanner backend is installed.)</source>
-            <translation type="unfinished" />
+            <translation>Cole ou digite o texto do boletim: as referências são detectadas enquanto edita. (Quando houver um leitor de texto em imagens instalado, isto é preenchido sozinho.)</translation>
         </message>
         <message>
             <source>0 REFS DETECTED</source>
-            <translation type="unfinished" />
+            <translation>0 REFS NO TEXTO</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>Imagens (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
             <source>%1 REF%2 DETECTED</source>
-            <translation type="unfinished" />
+            <translation>%1 REF%2 NO TEXTO</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>Adicionado ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReflowEditorDialog</name>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Redistribuir</translation>
         </message>
         <message>
             <source>REFLOW</source>
-            <translation type="unfinished" />
+            <translation>REDISTRIBUIR</translation>
         </message>
         <message>
             <source>(no live cue)</source>
-            <translation type="unfinished" />
+            <translation>(nenhum item ao vivo)</translation>
         </message>
         <message>
             <source>Add section</source>
-            <translation type="unfinished" />
+            <translation>Adicionar seção</translation>
         </message>
         <message>
             <source>Edits save as you type</source>
-            <translation type="unfinished" />
+            <translation>As alterações são salvas enquanto digita</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Nome da seção</translation>
         </message>
         <message>
             <source>Delete this section</source>
-            <translation type="unfinished" />
+            <translation>Apagar esta seção</translation>
         </message>
         <message>
             <source>untitled</source>
-            <translation type="unfinished" />
+            <translation>sem título</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change, with your edits kept.</source>
-            <translation type="unfinished" />
+            <translation>Esta canção foi alterada noutro lugar enquanto Redistribuir estava aberto. As seções abaixo mostram agora essa alteração e mantêm as suas edições.</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change; your edit of %1 gave way to it.</source>
-            <translation type="unfinished" />
+            <translation>Esta canção foi alterada noutro lugar enquanto Redistribuir estava aberto. As seções abaixo mostram agora essa alteração; a sua edição de %1 deu lugar a ela.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteAccessStore</name>
         <message>
             <source>This phone isn’t allowed yet — approve it on the computer.</source>
-            <translation type="unfinished" />
+            <translation>Este telefone ainda não tem permissão: aprove-o no computador.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteApprovalBanner</name>
         <message>
             <source>PHONE REMOTE</source>
-            <translation type="unfinished" />
+            <translation>CONTROLE POR TELEFONE</translation>
         </message>
         <message>
             <source>Allow ‘%1’ to control Kelvane?</source>
-            <translation type="unfinished" />
+            <translation>Permitir que “%1” controle o Kelvane?</translation>
         </message>
         <message>
             <source>Until you answer, it can’t see or change anything.</source>
-            <translation type="unfinished" />
+            <translation>Até responder, não pode ver nem mudar nada.</translation>
         </message>
         <message>
             <source>Deny</source>
-            <translation type="unfinished" />
+            <translation>Negar</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Permitir</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemotePhonesPanel</name>
         <message>
             <source>Phone remote</source>
-            <translation type="unfinished" />
+            <translation>Controle por telefone</translation>
         </message>
         <message>
             <source>Let phones connect (Kelvane Remote)</source>
-            <translation type="unfinished" />
+            <translation>Permitir que telefones se conectem (Kelvane Remote)</translation>
         </message>
         <message>
             <source>Off closes every phone’s connection.</source>
-            <translation type="unfinished" />
+            <translation>Desligado fecha a conexão de todos os telefones.</translation>
         </message>
         <message>
             <source>Approve new phones automatically</source>
-            <translation type="unfinished" />
+            <translation>Aprovar telefones novos automaticamente</translation>
         </message>
         <message>
             <source>Any phone on this network could then control Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>Assim qualquer telefone desta rede poderia controlar o Kelvane.</translation>
         </message>
         <message>
             <source>A phone is recognised by the key this computer gave it — if it loses the key, it asks again.</source>
-            <translation type="unfinished" />
+            <translation>Um telefone é reconhecido pela chave que este computador lhe deu; se a perder, pede permissão de novo.</translation>
         </message>
         <message>
             <source>Approved phones</source>
-            <translation type="unfinished" />
+            <translation>Telefones aprovados</translation>
         </message>
         <message>
             <source>No phones approved yet.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há telefones aprovados.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Remover</translation>
         </message>
         <message>
             <source>Turned away this session</source>
-            <translation type="unfinished" />
+            <translation>Recusados nesta sessão</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>Permitir</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxDocumentIO</name>
         <message>
             <source>Current Service</source>
-            <translation type="unfinished" />
+            <translation>Culto atual</translation>
         </message>
         <message>
             <source>The running order at backup time</source>
-            <translation type="unfinished" />
+            <translation>O roteiro no momento da cópia</translation>
         </message>
         <message>
             <source>Backed up %1 · %2 · %3 to Documents › Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Cópia de segurança de %1 · %2 · %3 em Documentos › Kelvane</translation>
         </message>
         <message>
             <source>song</source>
-            <translation type="unfinished" />
+            <translation>canção</translation>
         </message>
         <message>
             <source>theme</source>
-            <translation type="unfinished" />
+            <translation>tema</translation>
         </message>
         <message>
             <source>service</source>
-            <translation type="unfinished" />
+            <translation>culto</translation>
         </message>
         <message>
             <source> — %1 couldn't be written</source>
-            <translation type="unfinished" />
+            <translation> — não foi possível gravar %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxPackage</name>
         <message>
             <source>couldn't create a temporary folder</source>
-            <translation type="unfinished" />
+            <translation>não foi possível criar uma pasta temporária</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation type="unfinished" />
+            <translation>  AVANÇADO: DESENHO · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation type="unfinished" />
+            <translation>DESENHO</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
-            <translation type="unfinished" />
+            <translation>Desenhar sem a placa gráfica</translation>
         </message>
         <message>
             <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when Kelvane restarts.</source>
-            <translation type="unfinished" />
+            <translation>Mais lento, mas corrige uma saída que fica preta, cortada ou a piscar num computador cujo driver gráfico não é confiável. Tem efeito quando o Kelvane reiniciar.</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Run the NDI install step, then relaunch Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>O NDI não está instalado. Faça o passo de instalação do NDI e abra de novo o Kelvane.</translation>
         </message>
         <message>
             <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen's name, stage screens included.</source>
-            <translation type="unfinished" />
+            <translation>Qualquer tela pode ser um sinal NDI: selecione-a à esquerda, clique na caixa de destino e escolha NDI. É enviada com o nome dessa tela, incluindo as de palco.</translation>
         </message>
         <message>
             <source>Overlay source with transparency</source>
-            <translation type="unfinished" />
+            <translation>Sinal sobreposto com transparência</translation>
         </message>
         <message>
             <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as "%1".</source>
-            <translation type="unfinished" />
+            <translation>Só faixas inferiores e logotipo, sobre fundo transparente, para vMix, OBS, ATEM ou TriCaster. Aparece como “%1”.</translation>
         </message>
         <message>
             <source>OUTPUT ROUTING</source>
-            <translation type="unfinished" />
+            <translation>ENCAMINHAMENTO DAS SAÍDAS</translation>
         </message>
         <message>
             <source>Congregation speakers — media and video audio.</source>
-            <translation type="unfinished" />
+            <translation>Caixas de som da congregação: áudio de mídia e vídeo.</translation>
         </message>
         <message>
             <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-            <translation type="unfinished" />
+            <translation>Retorno de palco / fones in-ear. O mesmo item, no seu próprio dispositivo.</translation>
         </message>
         <message>
             <source>Spatial Audio</source>
-            <translation type="unfinished" />
+            <translation>Áudio espacial</translation>
         </message>
         <message>
             <source>HRTF-rendered positioning, through the binaural device.</source>
-            <translation type="unfinished" />
+            <translation>Posição no espaço pelo dispositivo binaural.</translation>
         </message>
         <message>
             <source>Operator headphones — spatial preview.</source>
-            <translation type="unfinished" />
+            <translation>Fones do operador: pré-escuta espacial.</translation>
         </message>
         <message>
             <source>Spatial audio plays only on the computer's default sound output, so these headphones stay silent. To hear it, make them the default output in the system's sound settings.</source>
-            <translation type="unfinished" />
+            <translation>O áudio espacial só toca na saída de som padrão do computador, por isso estes fones ficam em silêncio. Para o ouvir, defina-os como saída padrão nas configurações de som do sistema.</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>TRADUÇÃO</translation>
         </message>
         <message>
             <source>Routing only — no interpreter feed is captured yet, on either platform.</source>
-            <translation type="unfinished" />
+            <translation>Só encaminhamento: ainda não é captado o sinal de nenhum intérprete.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Desligado</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>Padrão do sistema</translation>
         </message>
         <message>
             <source>Assigned device not connected</source>
-            <translation type="unfinished" />
+            <translation>O dispositivo atribuído não está conectado</translation>
         </message>
         <message>
             <source>No device</source>
-            <translation type="unfinished" />
+            <translation>Nenhum dispositivo</translation>
         </message>
         <message>
             <source>Where this voice sits around the listener.</source>
-            <translation type="unfinished" />
+            <translation>Onde esta voz fica em volta de quem escuta.</translation>
         </message>
         <message>
             <source>Language code (es, fr, yo…)</source>
-            <translation type="unfinished" />
+            <translation>Código de idioma (es, fr, yo…)</translation>
         </message>
         <message>
             <source>Add language</source>
-            <translation type="unfinished" />
+            <translation>Adicionar idioma</translation>
         </message>
         <message>
             <source>Use a short language code, such as es, fr or yo.</source>
-            <translation type="unfinished" />
+            <translation>Use um código de idioma curto, como es, fr ou yo.</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
         <message>
             <source>SDI</source>
-            <translation type="unfinished" />
+            <translation>SDI</translation>
         </message>
         <message>
             <source>UNASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>SEM ATRIBUIÇÃO</translation>
         </message>
         <message>
             <source>Rename…</source>
-            <translation type="unfinished" />
+            <translation>Renomear…</translation>
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation type="unfinished" />
+            <translation>Adicionar à função %1: uma tela nova com conteúdo próprio, ou outro destino para a tela que já tem.</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
-            <translation type="unfinished" />
+            <translation>Tela nova: com camadas e tema próprios</translation>
         </message>
         <message>
             <source>Another output — same content, second destination</source>
-            <translation type="unfinished" />
+            <translation>Outra saída: mesmo conteúdo, segundo destino</translation>
         </message>
         <message>
             <source>Removed “%1”</source>
-            <translation type="unfinished" />
+            <translation>“%1” removida</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Repor</translation>
         </message>
         <message>
             <source>COLOR ADJUSTMENTS</source>
-            <translation type="unfinished" />
+            <translation>AJUSTES DE COR</translation>
         </message>
         <message>
             <source>Reset brightness, saturation, and contrast to identity.</source>
-            <translation type="unfinished" />
+            <translation>Repor o brilho, a saturação e o contraste nos valores normais.</translation>
         </message>
         <message>
             <source>Corner-pin keystone correction</source>
-            <translation type="unfinished" />
+            <translation>Correção de cantos (keystone)</translation>
         </message>
         <message>
             <source>Drag the four corner handles to keystone-correct the projected image. Hold %1 while dragging for fine adjustment.</source>
-            <translation type="unfinished" />
+            <translation>Arraste as quatro alças dos cantos para corrigir a deformação da imagem projetada. Mantenha %1 pressionado enquanto arrasta para um ajuste fino.</translation>
         </message>
         <message>
             <source>Click to choose where this screen goes</source>
-            <translation type="unfinished" />
+            <translation>Clique para escolher para onde vai esta tela</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Palco</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>Público</translation>
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation type="unfinished" />
+            <translation>Escolha uma segunda tela de %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
-            <translation type="unfinished" />
+            <translation>FATIA</translation>
         </message>
         <message>
             <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-            <translation type="unfinished" />
+            <translation>%1 fatias: esta tela é a fatia 1 de %1. A ordem segue a lista de telas.</translation>
         </message>
         <message>
             <source>Axis</source>
-            <translation type="unfinished" />
+            <translation>Eixo</translation>
         </message>
         <message>
             <source>HORIZONTAL</source>
-            <translation type="unfinished" />
+            <translation>HORIZONTAL</translation>
         </message>
         <message>
             <source>VERTICAL</source>
-            <translation type="unfinished" />
+            <translation>VERTICAL</translation>
         </message>
         <message>
             <source>Screen Color</source>
-            <translation type="unfinished" />
+            <translation>Cor da tela</translation>
         </message>
         <message>
             <source>Not in use — nothing opens</source>
-            <translation type="unfinished" />
+            <translation>Sem uso: nada abre</translation>
         </message>
         <message>
             <source>Windowed — a window on this PC</source>
-            <translation type="unfinished" />
+            <translation>Em janela: uma janela neste computador</translation>
         </message>
         <message>
             <source>NDI — send over the network</source>
-            <translation type="unfinished" />
+            <translation>NDI: enviar pela rede</translation>
         </message>
         <message>
             <source>TRANSPARENCY</source>
-            <translation type="unfinished" />
+            <translation>TRANSPARÊNCIA</translation>
         </message>
         <message>
             <source>An ordinary feed draws on black, which a switcher cannot key. Sent with transparency, whatever this screen's Look does not draw comes through clear, so the switcher lays it over camera.</source>
-            <translation type="unfinished" />
+            <translation>Um sinal normal é desenhado sobre preto, e a mesa de corte não o consegue recortar. Com transparência, o que o visual desta tela não desenha fica transparente, e a mesa põe-no sobre a câmera.</translation>
         </message>
         <message>
             <source>Off — draw on black</source>
-            <translation type="unfinished" />
+            <translation>Desligado: desenhar sobre preto</translation>
         </message>
         <message>
             <source>Straight</source>
-            <translation type="unfinished" />
+            <translation>Direta</translation>
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation type="unfinished" />
+            <translation>Pré-multiplicada</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation type="unfinished" />
+            <translation>A maioria dos recetores NDI espera Direta. Escolha Pré-multiplicada só se o seu pedir; senão, as bordas suaves ficam escuras demais.</translation>
         </message>
         <message>
             <source>Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Layout do palco</translation>
         </message>
         <message>
             <source>Follow the live layout</source>
-            <translation type="unfinished" />
+            <translation>Seguir o layout ao vivo</translation>
         </message>
         <message>
             <source>Leave this following the live layout unless this screen needs its own.</source>
-            <translation type="unfinished" />
+            <translation>Deixe seguir o layout ao vivo, a menos que esta tela precise de um próprio.</translation>
         </message>
         <message>
             <source>Hardware</source>
-            <translation type="unfinished" />
+            <translation>Hardware</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Cor</translation>
         </message>
         <message>
             <source>Corner Pin</source>
-            <translation type="unfinished" />
+            <translation>Cantos</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Camadas</translation>
         </message>
         <message>
             <source>Stage Theme</source>
-            <translation type="unfinished" />
+            <translation>Tema do palco</translation>
         </message>
         <message>
             <source>STAGE THEME</source>
-            <translation type="unfinished" />
+            <translation>TEMA DO PALCO</translation>
         </message>
         <message>
             <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-            <translation type="unfinished" />
+            <translation>Substitui o tema desta saída de palco. Útil quando o monitor de apoio do pregador precisa de letra maior, um layout mais simples ou cores diferentes das do público.</translation>
         </message>
         <message>
             <source>DISPLAY MODE</source>
-            <translation type="unfinished" />
+            <translation>MODO DA TELA</translation>
         </message>
         <message>
             <source>Recommended for multi-display rigs.</source>
-            <translation type="unfinished" />
+            <translation>Recomendado para montagens com várias telas.</translation>
         </message>
         <message>
             <source>Remove this output</source>
-            <translation type="unfinished" />
+            <translation>Remover esta saída</translation>
         </message>
         <message>
             <source>Screen Setup</source>
-            <translation type="unfinished" />
+            <translation>Configuração de telas</translation>
         </message>
         <message>
             <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-            <translation type="unfinished" />
+            <translation>Atribua cada saída a uma tela física, ou deixe sem atribuição para funcionar em janela.</translation>
         </message>
         <message>
             <source>Identify: Screens</source>
-            <translation type="unfinished" />
+            <translation>Identificar: telas</translation>
         </message>
         <message>
             <source>Flash a number on each connected display.</source>
-            <translation type="unfinished" />
+            <translation>Mostrar um número em cada tela conectada.</translation>
         </message>
         <message>
             <source>Identify: Outputs</source>
-            <translation type="unfinished" />
+            <translation>Identificar: saídas</translation>
         </message>
         <message>
             <source>Flash each assigned output's role on its display.</source>
-            <translation type="unfinished" />
+            <translation>Mostrar em cada tela a função da saída atribuída.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
         <message>
             <source>No %1 screens.</source>
-            <translation type="unfinished" />
+            <translation>Não há telas de %1.</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>DIAGNÓSTICO</translation>
         </message>
         <message>
             <source>Test Patterns…</source>
-            <translation type="unfinished" />
+            <translation>Padrões de teste…</translation>
         </message>
         <message>
             <source>Flashes a test pattern on the selected output's assigned display.</source>
-            <translation type="unfinished" />
+            <translation>Mostra um padrão de teste na tela atribuída à saída selecionada.</translation>
         </message>
         <message>
             <source>Turn every %1 output on or off</source>
-            <translation type="unfinished" />
+            <translation>Ligar ou desligar todas as saídas de %1</translation>
         </message>
         <message>
             <source>Turned every %1 output on</source>
-            <translation type="unfinished" />
+            <translation>Todas as saídas de %1 foram ligadas</translation>
         </message>
         <message>
             <source>Turned every %1 output off</source>
-            <translation type="unfinished" />
+            <translation>Todas as saídas de %1 foram desligadas</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Desfazer</translation>
         </message>
         <message>
             <source>Mirror %1</source>
-            <translation type="unfinished" />
+            <translation>Espelho de %1</translation>
         </message>
         <message>
             <source>%1  ·  not connected</source>
-            <translation type="unfinished" />
+            <translation>%1  ·  não conectada</translation>
         </message>
         <message>
             <source>Remove this mirror</source>
-            <translation type="unfinished" />
+            <translation>Remover este espelho</translation>
         </message>
         <message>
             <source>No other display is connected.</source>
-            <translation type="unfinished" />
+            <translation>Não há outra tela conectada.</translation>
         </message>
         <message>
             <source>LAYER VISIBILITY</source>
-            <translation type="unfinished" />
+            <translation>CAMADAS VISÍVEIS</translation>
         </message>
         <message>
             <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-            <translation type="unfinished" />
+            <translation>Oculta camadas nesta saída sem mexer no resto. Uso típico no monitor de palco: ocultar mídia e Bíblia para que o operador veja só a letra sobre fundo preto enquanto a tela do público mostra a cena completa.</translation>
         </message>
         <message>
             <source>Mirror program as backdrop</source>
-            <translation type="unfinished" />
+            <translation>Programa como fundo</translation>
         </message>
         <message>
             <source>When on, the audience output's slide renders behind the stage layout so musicians can see what's live without turning around.</source>
-            <translation type="unfinished" />
+            <translation>Se estiver ligado, o slide da saída para o público aparece atrás do layout do palco, para que os músicos vejam o que está ao vivo sem se virarem.</translation>
         </message>
         <message>
             <source>This screen is no longer configured.</source>
-            <translation type="unfinished" />
+            <translation>Esta tela já não está configurada.</translation>
         </message>
         <message>
             <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation type="unfinished" />
+            <translation>Usa outra tela de %1. Mesmo conteúdo que a principal.</translation>
         </message>
         <message>
             <source>%1 — not connected</source>
-            <translation type="unfinished" />
+            <translation>%1: não conectada</translation>
         </message>
         <message>
             <source>LED WALL</source>
-            <translation type="unfinished" />
+            <translation>PAINEL LED</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
-            <translation type="unfinished" />
+            <translation>Fatia %1 de %2, na ordem da lista de telas. Para mudar a ordem, remova as telas e adicione-as de novo.</translation>
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation type="unfinished" />
+            <translation>%2 todas as saídas de %1</translation>
         </message>
         <message>
             <source>off</source>
-            <translation type="unfinished" />
+            <translation>Desligar</translation>
         </message>
         <message>
             <source>on</source>
-            <translation type="unfinished" />
+            <translation>Ligar</translation>
         </message>
         <message>
             <source>Every connected display is already assigned to this role.</source>
-            <translation type="unfinished" />
+            <translation>Todas as telas conectadas já estão atribuídas a esta função.</translation>
         </message>
         <message>
             <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation type="unfinished" />
+            <translation>Adicionar outra tela de %1: repete o conteúdo principal da função numa segunda tela.</translation>
         </message>
         <message>
             <source>DISABLED</source>
-            <translation type="unfinished" />
+            <translation>DESATIVADA</translation>
         </message>
         <message>
             <source>ASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>ATRIBUÍDA</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Tela</translation>
         </message>
         <message>
             <source>Windowed</source>
-            <translation type="unfinished" />
+            <translation>Em janela</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScriptureStudyDialog</name>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Estudo bíblico</translation>
         </message>
         <message>
             <source>Cross-references: openbible.info (Treasury of Scripture Knowledge), CC-BY.</source>
-            <translation type="unfinished" />
+            <translation>Referências cruzadas: openbible.info (Treasury of Scripture Knowledge), CC-BY.</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>STUDY</source>
-            <translation type="unfinished" />
+            <translation>ESTUDO</translation>
         </message>
         <message>
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Comparar</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Mostrar</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>VERSÕES</translation>
         </message>
         <message>
             <source>ONLINE</source>
-            <translation type="unfinished" />
+            <translation>ONLINE</translation>
         </message>
         <message>
             <source>CROSS-REFERENCES  (%1)</source>
-            <translation type="unfinished" />
+            <translation>REFERÊNCIAS CRUZADAS  (%1)</translation>
         </message>
         <message>
             <source>Display %1 live</source>
-            <translation type="unfinished" />
+            <translation>Mostrar %1 ao vivo</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>Não consta nesta versão</translation>
         </message>
         <message>
             <source>Loading…</source>
-            <translation type="unfinished" />
+            <translation>Carregando…</translation>
         </message>
     </context>
     <context>
         <name>ryx::SetlistSuggesterDialog</name>
         <message>
             <source>Suggest Setlist</source>
-            <translation type="unfinished" />
+            <translation>Sugerir repertório</translation>
         </message>
         <message>
             <source>BRIEF</source>
-            <translation type="unfinished" />
+            <translation>TEMA</translation>
         </message>
         <message>
             <source>From recent transcript</source>
-            <translation type="unfinished" />
+            <translation>Da transcrição recente</translation>
         </message>
         <message>
             <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation type="unfinished" />
+            <translation>Passagem do sermão, tema ou palavras-chave. São comparados com as etiquetas, os títulos e as linhas de letra da biblioteca.</translation>
         </message>
         <message>
             <source>SUGGESTIONS</source>
-            <translation type="unfinished" />
+            <translation>SUGESTÕES</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há sugestões: escreva um tema e toque em Sugerir.</translation>
         </message>
     </context>
     <context>
         <name>ryx::ShellWindow</name>
         <message>
             <source>Heard scripture: %1</source>
-            <translation type="unfinished" />
+            <translation>Escritura ouvida: %1</translation>
         </message>
         <message>
             <source>Detection: FOLLOW — it will change the screens again</source>
-            <translation type="unfinished" />
+            <translation>Detecção: SEGUIR — vai voltar a mudar as telas</translation>
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>
