@@ -5190,1035 +5190,1037 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>
-            <translation type="unfinished" />
+            <translation>Detección: SUGERIR — solo ofrecerá lo que oiga</translation>
         </message>
         <message>
             <source>Detection: HOLD — still listening, screens are yours</source>
-            <translation type="unfinished" />
+            <translation>Detección: RETENER — sigue escuchando, las pantallas son tuyas</translation>
         </message>
         <message>
             <source>Detection microphone back — listening again</source>
-            <translation type="unfinished" />
+            <translation>Volvió el micrófono de detección: se escucha de nuevo</translation>
         </message>
         <message>
             <source>%1 is in your Library — added to the plan, not taken live.</source>
-            <translation type="unfinished" />
+            <translation>%1 está en tu biblioteca: se añadió al plan, sin ponerla en vivo.</translation>
         </message>
         <message>
             <source>Sounds like %1. It isn't in your Library — import it from SongSelect under your CCLI licence.</source>
-            <translation type="unfinished" />
+            <translation>Parece %1. No está en tu biblioteca: impórtala desde SongSelect con tu licencia CCLI.</translation>
         </message>
         <message>
             <source>This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model.</source>
-            <translation type="unfinished" />
+            <translation>Este equipo se quedó atrás con Large v3 Turbo, así que Kelvane pasó al modelo más rápido.</translation>
         </message>
         <message>
             <source>%1 is not in this translation.</source>
-            <translation type="unfinished" />
+            <translation>%1 no está en esta versión.</translation>
         </message>
         <message>
             <source>%1 is live.</source>
-            <translation type="unfinished" />
+            <translation>%1 está en vivo.</translation>
         </message>
         <message>
             <source>No speech model is set. Choose one in Detection Settings to start listening.</source>
-            <translation type="unfinished" />
+            <translation>No hay ningún modelo de voz elegido. Elige uno en Ajustes de detección para empezar a escuchar.</translation>
         </message>
         <message>
             <source>&amp;File</source>
-            <translation type="unfinished" />
+            <translation>&amp;Archivo</translation>
         </message>
         <message>
             <source>New Service</source>
-            <translation type="unfinished" />
+            <translation>Nuevo culto</translation>
         </message>
         <message>
             <source>New Cue…</source>
-            <translation type="unfinished" />
+            <translation>Nuevo elemento…</translation>
         </message>
         <message>
             <source>New Song…</source>
-            <translation type="unfinished" />
+            <translation>Nueva canción…</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importar</translation>
         </message>
         <message>
             <source>File…</source>
-            <translation type="unfinished" />
+            <translation>Archivo…</translation>
         </message>
         <message>
             <source>Planning Center…</source>
-            <translation type="unfinished" />
+            <translation>Planning Center…</translation>
         </message>
         <message>
             <source>Public-Domain Hymns</source>
-            <translation type="unfinished" />
+            <translation>Himnos de dominio público</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Presentation…</source>
-            <translation type="unfinished" />
+            <translation>Presentación…</translation>
         </message>
         <message>
             <source>Current Service as Kelvane Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Culto actual como lista de Kelvane…</translation>
         </message>
         <message>
             <source>Back Up Library to Documents</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad de la biblioteca en Documentos</translation>
         </message>
         <message>
             <source>Show Kelvane Folder</source>
-            <translation type="unfinished" />
+            <translation>Mostrar carpeta de Kelvane</translation>
         </message>
         <message>
             <source>Extras Download…</source>
-            <translation type="unfinished" />
+            <translation>Descargar extras…</translation>
         </message>
         <message>
             <source>Preferences…</source>
-            <translation type="unfinished" />
+            <translation>Preferencias…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Salir</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Editar</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Deshacer</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Rehacer</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Cortar</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Copiar</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Pegar</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar todo</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ver</translation>
         </message>
         <message>
             <source>Command Palette</source>
-            <translation type="unfinished" />
+            <translation>Paleta de comandos</translation>
         </message>
         <message>
             <source>Quick Screen…</source>
-            <translation type="unfinished" />
+            <translation>Pantalla rápida…</translation>
         </message>
         <message>
             <source>&amp;Output</source>
-            <translation type="unfinished" />
+            <translation>&amp;Salida</translation>
         </message>
         <message>
             <source>Screen Setup…</source>
-            <translation type="unfinished" />
+            <translation>Configuración de pantallas…</translation>
         </message>
         <message>
             <source>Venues…</source>
-            <translation type="unfinished" />
+            <translation>Lugares…</translation>
         </message>
         <message>
             <source>Translation Overlay…</source>
-            <translation type="unfinished" />
+            <translation>Traducción superpuesta…</translation>
         </message>
         <message>
             <source>Suggest Setlist…</source>
-            <translation type="unfinished" />
+            <translation>Sugerir repertorio…</translation>
         </message>
         <message>
             <source>Stock Media…</source>
-            <translation type="unfinished" />
+            <translation>Multimedia de archivo…</translation>
         </message>
         <message>
             <source>Preaching Manager…</source>
-            <translation type="unfinished" />
+            <translation>Gestor de predicaciones…</translation>
         </message>
         <message>
             <source>Reading Plans…</source>
-            <translation type="unfinished" />
+            <translation>Planes de lectura…</translation>
         </message>
         <message>
             <source>Reference Scanner…</source>
-            <translation type="unfinished" />
+            <translation>Buscador de citas…</translation>
         </message>
         <message>
             <source>Themes…</source>
-            <translation type="unfinished" />
+            <translation>Temas…</translation>
         </message>
         <message>
             <source>Stage Layout…</source>
-            <translation type="unfinished" />
+            <translation>Disposición de escenario…</translation>
         </message>
         <message>
             <source>Next Slide</source>
-            <translation type="unfinished" />
+            <translation>Diapositiva siguiente</translation>
         </message>
         <message>
             <source>Previous Slide</source>
-            <translation type="unfinished" />
+            <translation>Diapositiva anterior</translation>
         </message>
         <message>
             <source>Toggle Blank</source>
-            <translation type="unfinished" />
+            <translation>Ocultar / mostrar</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>Stream…</source>
-            <translation type="unfinished" />
+            <translation>Transmisión…</translation>
         </message>
         <message>
             <source>&amp;Workspace</source>
-            <translation type="unfinished" />
+            <translation>Es&amp;pacio de trabajo</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Escenario</translation>
         </message>
         <message>
             <source>Song</source>
-            <translation type="unfinished" />
+            <translation>Canción</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Editar</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Biblia</translation>
         </message>
         <message>
             <source>Looks</source>
-            <translation type="unfinished" />
+            <translation>Aspectos</translation>
         </message>
         <message>
             <source>Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Orden del culto</translation>
         </message>
         <message>
             <source>Toggle Media Tray</source>
-            <translation type="unfinished" />
+            <translation>Mostrar / ocultar bandeja multimedia</translation>
         </message>
         <message>
             <source>Toggle Audience Screen</source>
-            <translation type="unfinished" />
+            <translation>Activar / desactivar pantalla del público</translation>
         </message>
         <message>
             <source>Toggle Stage Screen</source>
-            <translation type="unfinished" />
+            <translation>Activar / desactivar pantalla de escenario</translation>
         </message>
         <message>
             <source>Start / Stop Remote Server</source>
-            <translation type="unfinished" />
+            <translation>Iniciar / detener control remoto</translation>
         </message>
         <message>
             <source>Logo / Watermark…</source>
-            <translation type="unfinished" />
+            <translation>Logotipo / marca de agua…</translation>
         </message>
         <message>
             <source>Go On Air</source>
-            <translation type="unfinished" />
+            <translation>Salir al aire</translation>
         </message>
         <message>
             <source>Hold / Resume Service</source>
-            <translation type="unfinished" />
+            <translation>Pausar / reanudar culto</translation>
         </message>
         <message>
             <source>End Service</source>
-            <translation type="unfinished" />
+            <translation>Terminar culto</translation>
         </message>
         <message>
             <source>&amp;Detection</source>
-            <translation type="unfinished" />
+            <translation>&amp;Detección</translation>
         </message>
         <message>
             <source>Toggle Listening</source>
-            <translation type="unfinished" />
+            <translation>Escuchar / dejar de escuchar</translation>
         </message>
         <message>
             <source>Hold Detection</source>
-            <translation type="unfinished" />
+            <translation>Detección: Retener</translation>
         </message>
         <message>
             <source>Detection Follows Live</source>
-            <translation type="unfinished" />
+            <translation>Detección: Seguir en vivo</translation>
         </message>
         <message>
             <source>Detection Suggests Only</source>
-            <translation type="unfinished" />
+            <translation>Detección: Solo sugerir</translation>
         </message>
         <message>
             <source>Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>Ajustes de detección…</translation>
         </message>
         <message>
             <source>Learned Transcriptions…</source>
-            <translation type="unfinished" />
+            <translation>Transcripciones aprendidas…</translation>
         </message>
         <message>
             <source>Auto (songs + scripture)</source>
-            <translation type="unfinished" />
+            <translation>Automático (canciones + Escritura)</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>AUTO</translation>
         </message>
         <message>
             <source>Songs Only</source>
-            <translation type="unfinished" />
+            <translation>Solo canciones</translation>
         </message>
         <message>
             <source>SONG</source>
-            <translation type="unfinished" />
+            <translation>CANCIÓN</translation>
         </message>
         <message>
             <source>Bible Only</source>
-            <translation type="unfinished" />
+            <translation>Solo Biblia</translation>
         </message>
         <message>
             <source>BIBLE</source>
-            <translation type="unfinished" />
+            <translation>BIBLIA</translation>
         </message>
         <message>
             <source>Share anonymous usage data</source>
-            <translation type="unfinished" />
+            <translation>Compartir datos de uso anónimos</translation>
         </message>
         <message>
             <source>…including song titles</source>
-            <translation type="unfinished" />
+            <translation>…incluidos los títulos de las canciones</translation>
         </message>
         <message>
             <source>Ed&amp;itors</source>
-            <translation type="unfinished" />
+            <translation>Edi&amp;tores</translation>
         </message>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de aspectos</translation>
         </message>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Redistribuir</translation>
         </message>
         <message>
             <source>Arrangements</source>
-            <translation type="unfinished" />
+            <translation>Arreglos</translation>
         </message>
         <message>
             <source>Add a song cue first to build an arrangement.</source>
-            <translation type="unfinished" />
+            <translation>Primero añade un elemento de canción para armar un arreglo.</translation>
         </message>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>Rótulos inferiores</translation>
         </message>
         <message>
             <source>Background Inspector</source>
-            <translation type="unfinished" />
+            <translation>Inspector de fondo</translation>
         </message>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Estudio bíblico</translation>
         </message>
         <message>
             <source>Past Recordings…</source>
-            <translation type="unfinished" />
+            <translation>Grabaciones anteriores…</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>Ay&amp;uda</translation>
         </message>
         <message>
             <source>Keyboard Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Atajos de teclado</translation>
         </message>
         <message>
             <source>Reveal Whisper Model Folder</source>
-            <translation type="unfinished" />
+            <translation>Mostrar carpeta de modelos Whisper</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Buscar actualizaciones…</translation>
         </message>
         <message>
             <source>Sign In…</source>
-            <translation type="unfinished" />
+            <translation>Iniciar sesión…</translation>
         </message>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Novedades</translation>
         </message>
         <message>
             <source>Welcome Tour</source>
-            <translation type="unfinished" />
+            <translation>Recorrido de bienvenida</translation>
         </message>
         <message>
             <source>Slides and output</source>
-            <translation type="unfinished" />
+            <translation>Diapositivas y salida</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Abrir</translation>
         </message>
         <message>
             <source>Library backed up</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad de la biblioteca hecha</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Show in Explorer</source>
-            <translation type="unfinished" />
+            <translation>Mostrar en el Explorador</translation>
         </message>
         <message>
             <source>Output closed</source>
-            <translation type="unfinished" />
+            <translation>Salida cerrada</translation>
         </message>
         <message>
             <source>Output on external display</source>
-            <translation type="unfinished" />
+            <translation>Salida en pantalla externa</translation>
         </message>
         <message>
             <source>Stage display closed</source>
-            <translation type="unfinished" />
+            <translation>Pantalla de escenario cerrada</translation>
         </message>
         <message>
             <source>Stage display shown</source>
-            <translation type="unfinished" />
+            <translation>Pantalla de escenario visible</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>EN VIVO</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>TRANSMISIÓN</translation>
         </message>
         <message>
             <source>Your Library already has every hymn in the pack.</source>
-            <translation type="unfinished" />
+            <translation>Tu biblioteca ya tiene todos los himnos del paquete.</translation>
         </message>
         <message>
             <source>Added %1 public-domain hymns to your Library.</source>
-            <translation type="unfinished" />
+            <translation>Se añadieron %1 himnos de dominio público a tu biblioteca.</translation>
         </message>
         <message>
             <source>Streaming live</source>
-            <translation type="unfinished" />
+            <translation>Transmitiendo en vivo</translation>
         </message>
         <message>
             <source>Stream stopped</source>
-            <translation type="unfinished" />
+            <translation>Transmisión detenida</translation>
         </message>
         <message>
             <source>Media error — </source>
-            <translation type="unfinished" />
+            <translation>Error de multimedia: </translation>
         </message>
         <message>
             <source>Audio — %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Audio — %1: %2</translation>
         </message>
         <message>
             <source>Couldn’t play “%1” — the audio file is missing or can’t be read.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo reproducir «%1»: el archivo de audio falta o no se puede leer.</translation>
         </message>
         <message>
             <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-            <translation type="unfinished" />
+            <translation>El dispositivo de audio de la sala no está conectado: el sonido sale por la salida predeterminada de este equipo.</translation>
         </message>
         <message>
             <source>Remote stopped</source>
-            <translation type="unfinished" />
+            <translation>Control remoto detenido</translation>
         </message>
         <message>
             <source>Remote: %1</source>
-            <translation type="unfinished" />
+            <translation>Control remoto: %1</translation>
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation type="unfinished" />
+            <translation>Control remoto: no se pudo abrir el puerto 7001</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
-            <translation type="unfinished" />
+            <translation>Control remoto: %1  ·  %2 dispositivo(s)</translation>
         </message>
         <message>
             <source>Clear the running order and start a new service?
 
 %1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation type="unfinished" />
+            <translation>¿Vaciar el orden del culto y empezar un culto nuevo?
+
+Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translation>
         </message>
         <message>
             <source>New service started.</source>
-            <translation type="unfinished" />
+            <translation>Se empezó un culto nuevo.</translation>
         </message>
         <message>
             <source>The running order is empty — add songs before exporting it.</source>
-            <translation type="unfinished" />
+            <translation>El orden del culto está vacío: añade canciones antes de exportarlo.</translation>
         </message>
         <message>
             <source>Service</source>
-            <translation type="unfinished" />
+            <translation>Culto</translation>
         </message>
         <message>
             <source>Export Service</source>
-            <translation type="unfinished" />
+            <translation>Exportar culto</translation>
         </message>
         <message>
             <source>Kelvane Playlist (*.ryxPlaylist)</source>
-            <translation type="unfinished" />
+            <translation>Lista de Kelvane (*.ryxPlaylist)</translation>
         </message>
         <message>
             <source>Exported from Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Exportado desde Kelvane</translation>
         </message>
         <message>
             <source>Exported the service to %1</source>
-            <translation type="unfinished" />
+            <translation>Se exportó el culto a %1</translation>
         </message>
         <message>
             <source>Couldn't export the service: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo exportar el culto: %1</translation>
         </message>
         <message>
             <source>Export Presentation</source>
-            <translation type="unfinished" />
+            <translation>Exportar presentación</translation>
         </message>
         <message>
             <source>Exported %1 cue(s) to %2</source>
-            <translation type="unfinished" />
+            <translation>Se exportaron %1 elemento(s) a %2</translation>
         </message>
         <message>
             <source>Export failed: could not write %1</source>
-            <translation type="unfinished" />
+            <translation>Falló la exportación: no se pudo escribir %1</translation>
         </message>
         <message>
             <source>%1 is not available in this build.</source>
-            <translation type="unfinished" />
+            <translation>%1 no está disponible en esta versión del programa.</translation>
         </message>
         <message>
             <source>NO VENUE</source>
-            <translation type="unfinished" />
+            <translation>SIN LUGAR</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Elige un lugar</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Click to see install instructions.</source>
-            <translation type="unfinished" />
+            <translation>NDI no está instalado. Haz clic para ver cómo instalarlo.</translation>
         </message>
         <message>
             <source>%1 of %2 NDI screens are sending.</source>
-            <translation type="unfinished" />
+            <translation>%1 de %2 pantallas NDI están enviando.</translation>
         </message>
         <message>
             <source>NDI ready — set a screen's destination to NDI in Screen Setup.</source>
-            <translation type="unfinished" />
+            <translation>NDI listo: elige NDI como destino de una pantalla en Configuración de pantallas.</translation>
         </message>
         <message numerus="yes">
             <source>%n screen(s) on the network.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n pantalla en la red.</numerusform>
+                <numerusform>%n pantallas en la red.</numerusform>
             </translation>
         </message>
         <message>
             <source>Connecting to the ATEM switcher…</source>
-            <translation type="unfinished" />
+            <translation>Conectando con el mezclador ATEM…</translation>
         </message>
         <message>
             <source>The ATEM switcher is connected.</source>
-            <translation type="unfinished" />
+            <translation>El mezclador ATEM está conectado.</translation>
         </message>
         <message>
             <source>The ATEM switcher is not answering. Trying again every %1 seconds.</source>
-            <translation type="unfinished" />
+            <translation>El mezclador ATEM no responde. Se vuelve a intentar cada %1 segundos.</translation>
         </message>
         <message>
             <source>live</source>
-            <translation type="unfinished" />
+            <translation>en vivo</translation>
         </message>
         <message>
             <source>blanked</source>
-            <translation type="unfinished" />
+            <translation>oculta</translation>
         </message>
         <message>
             <source>disabled</source>
-            <translation type="unfinished" />
+            <translation>desactivada</translation>
         </message>
         <message>
             <source>no display</source>
-            <translation type="unfinished" />
+            <translation>sin pantalla</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>INACTIVO</translation>
         </message>
         <message>
             <source>Toggle song/scripture detection</source>
-            <translation type="unfinished" />
+            <translation>Activar / desactivar la detección de canciones y Escritura</translation>
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation type="unfinished" />
+            <translation>SIN MICRÓFONO</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>ESCUCHANDO</translation>
         </message>
         <message>
             <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation type="unfinished" />
+            <translation>Confianza del reconocimiento de letra: verde cuando basta para saltar solo.</translation>
         </message>
         <message>
             <source>OP MIC</source>
-            <translation type="unfinished" />
+            <translation>MIC OP</translation>
         </message>
         <message>
             <source>MIC DENIED</source>
-            <translation type="unfinished" />
+            <translation>MIC DENEGADO</translation>
         </message>
         <message>
             <source>Operator mic — voice commands. Click to start.</source>
-            <translation type="unfinished" />
+            <translation>Micrófono del operador: comandos de voz. Haz clic para empezar.</translation>
         </message>
         <message>
             <source>Operator mic starting…</source>
-            <translation type="unfinished" />
+            <translation>Iniciando el micrófono del operador…</translation>
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation type="unfinished" />
+            <translation>Micrófono del operador activo: di «siguiente», «ocultar», «mostrar Juan 3:16». Haz clic para detenerlo.</translation>
         </message>
         <message>
             <source>REC</source>
-            <translation type="unfinished" />
+            <translation>REC</translation>
         </message>
         <message>
             <source>START</source>
-            <translation type="unfinished" />
+            <translation>INICIAR</translation>
         </message>
         <message>
             <source>Preparing speech model…</source>
-            <translation type="unfinished" />
+            <translation>Preparando el modelo de voz…</translation>
         </message>
         <message>
             <source>Kelvane is loading its speech model so detection is ready when you start listening.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane está cargando su modelo de voz para que la detección esté lista cuando empieces a escuchar.</translation>
         </message>
         <message>
             <source>STAGE</source>
-            <translation type="unfinished" />
+            <translation>ESCENARIO</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>EDITAR</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>ASPECTOS</translation>
         </message>
         <message>
             <source>CUE PLAN</source>
-            <translation type="unfinished" />
+            <translation>ORDEN</translation>
         </message>
         <message>
             <source>EDITORS</source>
-            <translation type="unfinished" />
+            <translation>EDITORES</translation>
         </message>
         <message>
             <source>STOP</source>
-            <translation type="unfinished" />
+            <translation>DETENER</translation>
         </message>
         <message>
             <source>SCENE</source>
-            <translation type="unfinished" />
+            <translation>ESCENA</translation>
         </message>
         <message>
             <source>%1 action%2 — click to trigger</source>
-            <translation type="unfinished" />
+            <translation>%1 comando%2: haz clic para ejecutar</translation>
         </message>
         <message>
             <source>ADD</source>
-            <translation type="unfinished" />
+            <translation>AÑADIR</translation>
         </message>
         <message>
             <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-            <translation type="unfinished" />
+            <translation>Guardar el estado actual de la salida (elemento, aspecto, pantalla oculta, carriles) como escena.</translation>
         </message>
         <message>
             <source>Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Kelvane</translation>
         </message>
         <message>
             <source>Inbox — %1</source>
-            <translation type="unfinished" />
+            <translation>Bandeja de entrada — %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::SignInPromptOverlay</name>
         <message>
             <source>Sign in to your Kelvane account</source>
-            <translation type="unfinished" />
+            <translation>Inicia sesión en tu cuenta de Kelvane</translation>
         </message>
         <message>
             <source>Unlock licensed Bibles, cloud sync, and priority support.</source>
-            <translation type="unfinished" />
+            <translation>Accede a Biblias con licencia, sincronización en la nube y soporte prioritario.</translation>
         </message>
         <message>
             <source>SIGN IN</source>
-            <translation type="unfinished" />
+            <translation>INICIAR SESIÓN</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideEditDialog</name>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>Editar diapositiva</translation>
         </message>
         <message>
             <source>Only text slides are editable from this dialog.</source>
-            <translation type="unfinished" />
+            <translation>Desde aquí solo se pueden editar diapositivas de texto.</translation>
         </message>
         <message>
             <source>Section label (optional)</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la sección (opcional)</translation>
         </message>
         <message>
             <source>e.g. Verse 1</source>
-            <translation type="unfinished" />
+            <translation>p. ej., Estrofa 1</translation>
         </message>
         <message>
             <source>Lines</source>
-            <translation type="unfinished" />
+            <translation>Líneas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Guardar</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideGridDialog</name>
         <message>
             <source>Slide Grid</source>
-            <translation type="unfinished" />
+            <translation>Cuadrícula de diapositivas</translation>
         </message>
         <message>
             <source>Click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>Haz clic en una diapositiva para ponerla en vivo.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
         <message>
             <source>%1 slide%2</source>
-            <translation type="unfinished" />
+            <translation>%1 diapositiva%2</translation>
         </message>
         <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
-            <translation type="unfinished" />
+            <translation>Estas diapositivas se cambiaron en otro lugar mientras la cuadrícula estaba abierta. Ahora se muestran tal como están.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
-            <translation type="unfinished" />
+            <translation>Este elemento se quitó del orden del culto mientras la cuadrícula estaba abierta.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongBankCard</name>
         <message>
             <source>Fingerprint your OWN recordings so Kelvane recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
-            <translation type="unfinished" />
+            <translation>Crea la huella de TUS PROPIAS grabaciones para que Kelvane reconozca una canción por el sonido; ideal cuando suena un tema propio o de estudio. El audio nunca sale de este equipo: solo se guarda una huella compacta, no la grabación.</translation>
         </message>
         <message>
             <source>Add recordings…</source>
-            <translation type="unfinished" />
+            <translation>Añadir grabaciones…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Quitar</translation>
         </message>
         <message>
             <source>Reveal folder</source>
-            <translation type="unfinished" />
+            <translation>Mostrar carpeta</translation>
         </message>
         <message>
             <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-            <translation type="unfinished" />
+            <translation>Las grabaciones se reconocen en cuanto se añaden. La identificación por sonido solo funciona mientras el banco tenga grabaciones: reconoce esas grabaciones exactas, nunca un coro cantando en vivo. No se sube nada; es tu propio audio, con su huella creada en este equipo.</translation>
         </message>
         <message>
             <source>Some recordings could not be read</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron leer algunas grabaciones</translation>
         </message>
         <message>
             <source>Song Bank not saved</source>
-            <translation type="unfinished" />
+            <translation>No se guardó el banco de canciones</translation>
         </message>
         <message>
             <source>The Song Bank could not be saved. The recordings you added or removed will not be kept.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar el banco de canciones. Las grabaciones que añadiste o quitaste no se conservarán.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongDocument</name>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Sin título</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongSuggestionBanner</name>
         <message>
             <source>SONG HEARD</source>
-            <translation type="unfinished" />
+            <translation>CANCIÓN OÍDA</translation>
         </message>
         <message>
             <source>Find on SongSelect</source>
-            <translation type="unfinished" />
+            <translation>Buscar en SongSelect</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongWorkspace</name>
         <message>
             <source>First slide</source>
-            <translation type="unfinished" />
+            <translation>Primera diapositiva</translation>
         </message>
         <message>
             <source>Last slide</source>
-            <translation type="unfinished" />
+            <translation>Última diapositiva</translation>
         </message>
         <message>
             <source>First and last</source>
-            <translation type="unfinished" />
+            <translation>Primera y última</translation>
         </message>
         <message>
             <source>Every slide</source>
-            <translation type="unfinished" />
+            <translation>Todas las diapositivas</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguna</translation>
         </message>
     </context>
     <context>
         <name>ryx::SplashOverlay</name>
         <message>
             <source>the room speaks. the slides follow.</source>
-            <translation type="unfinished" />
+            <translation>la sala habla. las diapositivas siguen.</translation>
         </message>
         <message>
             <source>Starting…</source>
-            <translation type="unfinished" />
+            <translation>Iniciando…</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versión %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayLayoutEditor</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de escenario</translation>
         </message>
         <message>
             <source>STAGE EDITOR</source>
-            <translation type="unfinished" />
+            <translation>EDITOR DE ESCENARIO</translation>
         </message>
         <message>
             <source>+ Text</source>
-            <translation type="unfinished" />
+            <translation>+ Texto</translation>
         </message>
         <message>
             <source>+ Live</source>
-            <translation type="unfinished" />
+            <translation>+ En vivo</translation>
         </message>
         <message>
             <source>+ Shape</source>
-            <translation type="unfinished" />
+            <translation>+ Forma</translation>
         </message>
         <message>
             <source>+ Image</source>
-            <translation type="unfinished" />
+            <translation>+ Imagen</translation>
         </message>
         <message>
             <source>+ Video</source>
-            <translation type="unfinished" />
+            <translation>+ Vídeo</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Activar en vivo</translation>
         </message>
         <message>
             <source>Push this layout to the stage display.</source>
-            <translation type="unfinished" />
+            <translation>Enviar esta disposición a la pantalla de escenario.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>PRESETS</source>
-            <translation type="unfinished" />
+            <translation>PREDEFINIDOS</translation>
         </message>
         <message>
             <source>Pick a preset to start, drag slots to reposition, then Make Live.</source>
-            <translation type="unfinished" />
+            <translation>Elige un predefinido para empezar, arrastra las casillas para moverlas y luego pulsa Activar en vivo.</translation>
         </message>
         <message>
             <source>SAVED LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>DISPOSICIONES GUARDADAS</translation>
         </message>
         <message>
             <source>Save current…</source>
-            <translation type="unfinished" />
+            <translation>Guardar actual…</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>INSPECTOR</translation>
         </message>
         <message>
             <source>Choose video</source>
-            <translation type="unfinished" />
+            <translation>Elegir vídeo</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Elegir imagen</translation>
         </message>
         <message>
             <source>Choose %1</source>
-            <translation type="unfinished" />
+            <translation>Elegir %1</translation>
         </message>
         <message>
             <source>Save Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Guardar disposición de escenario</translation>
         </message>
         <message>
             <source>Layout name</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la disposición</translation>
         </message>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Sin título</translation>
         </message>
         <message>
             <source>Delete Layout</source>
-            <translation type="unfinished" />
+            <translation>Eliminar disposición</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>En vivo ✓</translation>
         </message>
         <message>
             <source>This layout</source>
-            <translation type="unfinished" />
+            <translation>Esta disposición</translation>
         </message>
         <message>
             <source>Select a slot to edit</source>
-            <translation type="unfinished" />
+            <translation>Selecciona una casilla para editarla</translation>
         </message>
         <message>
             <source>LIVE TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO EN VIVO</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>OBJECT</source>
-            <translation type="unfinished" />
+            <translation>OBJETO</translation>
         </message>
         <message>
             <source>Fill Color</source>
-            <translation type="unfinished" />
+            <translation>Color de relleno</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>RELLENO</translation>
         </message>
         <message>
             <source>SOURCE</source>
-            <translation type="unfinished" />
+            <translation>ORIGEN</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>Elegir archivo…</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMAÑO</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Color del texto</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>COLOR</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Negrita</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>ALINEAR</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Izquierda</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Derecha</translation>
         </message>
         <message>
             <source>Text down keeps long verses inside the box instead of cutting them off.</source>
-            <translation type="unfinished" />
+            <translation>Reducir el texto mantiene los versículos largos dentro del cuadro en lugar de cortarlos.</translation>
         </message>
         <message>
             <source>None</source>

@@ -5190,1035 +5190,1037 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>
-            <translation type="unfinished" />
+            <translation>Detecção: SUGERIR — só vai oferecer o que ouvir</translation>
         </message>
         <message>
             <source>Detection: HOLD — still listening, screens are yours</source>
-            <translation type="unfinished" />
+            <translation>Detecção: RETER — continua em escuta, as telas são suas</translation>
         </message>
         <message>
             <source>Detection microphone back — listening again</source>
-            <translation type="unfinished" />
+            <translation>O microfone de detecção voltou: a escuta recomeçou</translation>
         </message>
         <message>
             <source>%1 is in your Library — added to the plan, not taken live.</source>
-            <translation type="unfinished" />
+            <translation>%1 está na biblioteca: foi adicionada ao plano, sem ir ao vivo.</translation>
         </message>
         <message>
             <source>Sounds like %1. It isn't in your Library — import it from SongSelect under your CCLI licence.</source>
-            <translation type="unfinished" />
+            <translation>Parece %1. Não está na biblioteca: importe-a do SongSelect com a sua licença CCLI.</translation>
         </message>
         <message>
             <source>This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model.</source>
-            <translation type="unfinished" />
+            <translation>Este computador ficou para trás com o Large v3 Turbo, por isso o Kelvane mudou para o modelo mais rápido.</translation>
         </message>
         <message>
             <source>%1 is not in this translation.</source>
-            <translation type="unfinished" />
+            <translation>%1 não consta nesta versão.</translation>
         </message>
         <message>
             <source>%1 is live.</source>
-            <translation type="unfinished" />
+            <translation>%1 está ao vivo.</translation>
         </message>
         <message>
             <source>No speech model is set. Choose one in Detection Settings to start listening.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum modelo de fala escolhido. Escolha um em Configurações de detecção para começar a escutar.</translation>
         </message>
         <message>
             <source>&amp;File</source>
-            <translation type="unfinished" />
+            <translation>&amp;Arquivo</translation>
         </message>
         <message>
             <source>New Service</source>
-            <translation type="unfinished" />
+            <translation>Novo culto</translation>
         </message>
         <message>
             <source>New Cue…</source>
-            <translation type="unfinished" />
+            <translation>Novo item…</translation>
         </message>
         <message>
             <source>New Song…</source>
-            <translation type="unfinished" />
+            <translation>Nova canção…</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importar</translation>
         </message>
         <message>
             <source>File…</source>
-            <translation type="unfinished" />
+            <translation>Arquivo…</translation>
         </message>
         <message>
             <source>Planning Center…</source>
-            <translation type="unfinished" />
+            <translation>Planning Center…</translation>
         </message>
         <message>
             <source>Public-Domain Hymns</source>
-            <translation type="unfinished" />
+            <translation>Hinos de domínio público</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Presentation…</source>
-            <translation type="unfinished" />
+            <translation>Apresentação…</translation>
         </message>
         <message>
             <source>Current Service as Kelvane Playlist…</source>
-            <translation type="unfinished" />
+            <translation>Culto atual como lista do Kelvane…</translation>
         </message>
         <message>
             <source>Back Up Library to Documents</source>
-            <translation type="unfinished" />
+            <translation>Cópia de segurança da biblioteca em Documentos</translation>
         </message>
         <message>
             <source>Show Kelvane Folder</source>
-            <translation type="unfinished" />
+            <translation>Mostrar pasta do Kelvane</translation>
         </message>
         <message>
             <source>Extras Download…</source>
-            <translation type="unfinished" />
+            <translation>Baixar extras…</translation>
         </message>
         <message>
             <source>Preferences…</source>
-            <translation type="unfinished" />
+            <translation>Preferências…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Sair</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Editar</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Desfazer</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Refazer</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Recortar</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Copiar</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Colar</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Selecionar tudo</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation type="unfinished" />
+            <translation>E&amp;xibir</translation>
         </message>
         <message>
             <source>Command Palette</source>
-            <translation type="unfinished" />
+            <translation>Paleta de comandos</translation>
         </message>
         <message>
             <source>Quick Screen…</source>
-            <translation type="unfinished" />
+            <translation>Tela rápida…</translation>
         </message>
         <message>
             <source>&amp;Output</source>
-            <translation type="unfinished" />
+            <translation>&amp;Saída</translation>
         </message>
         <message>
             <source>Screen Setup…</source>
-            <translation type="unfinished" />
+            <translation>Configuração de telas…</translation>
         </message>
         <message>
             <source>Venues…</source>
-            <translation type="unfinished" />
+            <translation>Locais…</translation>
         </message>
         <message>
             <source>Translation Overlay…</source>
-            <translation type="unfinished" />
+            <translation>Tradução sobreposta…</translation>
         </message>
         <message>
             <source>Suggest Setlist…</source>
-            <translation type="unfinished" />
+            <translation>Sugerir repertório…</translation>
         </message>
         <message>
             <source>Stock Media…</source>
-            <translation type="unfinished" />
+            <translation>Mídia de banco…</translation>
         </message>
         <message>
             <source>Preaching Manager…</source>
-            <translation type="unfinished" />
+            <translation>Gerenciador de pregações…</translation>
         </message>
         <message>
             <source>Reading Plans…</source>
-            <translation type="unfinished" />
+            <translation>Planos de leitura…</translation>
         </message>
         <message>
             <source>Reference Scanner…</source>
-            <translation type="unfinished" />
+            <translation>Localizador de referências…</translation>
         </message>
         <message>
             <source>Themes…</source>
-            <translation type="unfinished" />
+            <translation>Temas…</translation>
         </message>
         <message>
             <source>Stage Layout…</source>
-            <translation type="unfinished" />
+            <translation>Layout do palco…</translation>
         </message>
         <message>
             <source>Next Slide</source>
-            <translation type="unfinished" />
+            <translation>Próximo slide</translation>
         </message>
         <message>
             <source>Previous Slide</source>
-            <translation type="unfinished" />
+            <translation>Slide anterior</translation>
         </message>
         <message>
             <source>Toggle Blank</source>
-            <translation type="unfinished" />
+            <translation>Ocultar / mostrar</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Limpar</translation>
         </message>
         <message>
             <source>Stream…</source>
-            <translation type="unfinished" />
+            <translation>Transmissão…</translation>
         </message>
         <message>
             <source>&amp;Workspace</source>
-            <translation type="unfinished" />
+            <translation>Área de &amp;trabalho</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>Palco</translation>
         </message>
         <message>
             <source>Song</source>
-            <translation type="unfinished" />
+            <translation>Canção</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Editar</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Bíblia</translation>
         </message>
         <message>
             <source>Looks</source>
-            <translation type="unfinished" />
+            <translation>Visuais</translation>
         </message>
         <message>
             <source>Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>Roteiro</translation>
         </message>
         <message>
             <source>Toggle Media Tray</source>
-            <translation type="unfinished" />
+            <translation>Mostrar / ocultar bandeja de mídia</translation>
         </message>
         <message>
             <source>Toggle Audience Screen</source>
-            <translation type="unfinished" />
+            <translation>Ligar / desligar tela do público</translation>
         </message>
         <message>
             <source>Toggle Stage Screen</source>
-            <translation type="unfinished" />
+            <translation>Ligar / desligar monitor de palco</translation>
         </message>
         <message>
             <source>Start / Stop Remote Server</source>
-            <translation type="unfinished" />
+            <translation>Iniciar / parar controle remoto</translation>
         </message>
         <message>
             <source>Logo / Watermark…</source>
-            <translation type="unfinished" />
+            <translation>Logotipo / marca-d'água…</translation>
         </message>
         <message>
             <source>Go On Air</source>
-            <translation type="unfinished" />
+            <translation>Entrar no ar</translation>
         </message>
         <message>
             <source>Hold / Resume Service</source>
-            <translation type="unfinished" />
+            <translation>Pausar / retomar culto</translation>
         </message>
         <message>
             <source>End Service</source>
-            <translation type="unfinished" />
+            <translation>Encerrar culto</translation>
         </message>
         <message>
             <source>&amp;Detection</source>
-            <translation type="unfinished" />
+            <translation>&amp;Detecção</translation>
         </message>
         <message>
             <source>Toggle Listening</source>
-            <translation type="unfinished" />
+            <translation>Escutar / parar de escutar</translation>
         </message>
         <message>
             <source>Hold Detection</source>
-            <translation type="unfinished" />
+            <translation>Detecção: Reter</translation>
         </message>
         <message>
             <source>Detection Follows Live</source>
-            <translation type="unfinished" />
+            <translation>Detecção: Seguir ao vivo</translation>
         </message>
         <message>
             <source>Detection Suggests Only</source>
-            <translation type="unfinished" />
+            <translation>Detecção: Só sugerir</translation>
         </message>
         <message>
             <source>Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>Configurações de detecção…</translation>
         </message>
         <message>
             <source>Learned Transcriptions…</source>
-            <translation type="unfinished" />
+            <translation>Transcrições aprendidas…</translation>
         </message>
         <message>
             <source>Auto (songs + scripture)</source>
-            <translation type="unfinished" />
+            <translation>Automático (canções + Escritura)</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>AUTO</translation>
         </message>
         <message>
             <source>Songs Only</source>
-            <translation type="unfinished" />
+            <translation>Só canções</translation>
         </message>
         <message>
             <source>SONG</source>
-            <translation type="unfinished" />
+            <translation>CANÇÃO</translation>
         </message>
         <message>
             <source>Bible Only</source>
-            <translation type="unfinished" />
+            <translation>Só Bíblia</translation>
         </message>
         <message>
             <source>BIBLE</source>
-            <translation type="unfinished" />
+            <translation>BÍBLIA</translation>
         </message>
         <message>
             <source>Share anonymous usage data</source>
-            <translation type="unfinished" />
+            <translation>Partilhar dados de uso anónimos</translation>
         </message>
         <message>
             <source>…including song titles</source>
-            <translation type="unfinished" />
+            <translation>…incluindo os títulos das canções</translation>
         </message>
         <message>
             <source>Ed&amp;itors</source>
-            <translation type="unfinished" />
+            <translation>Ed&amp;itores</translation>
         </message>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de visuais</translation>
         </message>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>Redistribuir</translation>
         </message>
         <message>
             <source>Arrangements</source>
-            <translation type="unfinished" />
+            <translation>Arranjos</translation>
         </message>
         <message>
             <source>Add a song cue first to build an arrangement.</source>
-            <translation type="unfinished" />
+            <translation>Adicione primeiro um item de canção para montar um arranjo.</translation>
         </message>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>Faixas inferiores</translation>
         </message>
         <message>
             <source>Background Inspector</source>
-            <translation type="unfinished" />
+            <translation>Inspetor de fundo</translation>
         </message>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>Estudo bíblico</translation>
         </message>
         <message>
             <source>Past Recordings…</source>
-            <translation type="unfinished" />
+            <translation>Gravações anteriores…</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>Aj&amp;uda</translation>
         </message>
         <message>
             <source>Keyboard Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Atalhos de teclado</translation>
         </message>
         <message>
             <source>Reveal Whisper Model Folder</source>
-            <translation type="unfinished" />
+            <translation>Mostrar pasta dos modelos Whisper</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Procurar atualizações…</translation>
         </message>
         <message>
             <source>Sign In…</source>
-            <translation type="unfinished" />
+            <translation>Entrar…</translation>
         </message>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Novidades</translation>
         </message>
         <message>
             <source>Welcome Tour</source>
-            <translation type="unfinished" />
+            <translation>Tour de boas-vindas</translation>
         </message>
         <message>
             <source>Slides and output</source>
-            <translation type="unfinished" />
+            <translation>Slides e saída</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Abrir</translation>
         </message>
         <message>
             <source>Library backed up</source>
-            <translation type="unfinished" />
+            <translation>Cópia de segurança da biblioteca feita</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Show in Explorer</source>
-            <translation type="unfinished" />
+            <translation>Mostrar no Explorador</translation>
         </message>
         <message>
             <source>Output closed</source>
-            <translation type="unfinished" />
+            <translation>Saída fechada</translation>
         </message>
         <message>
             <source>Output on external display</source>
-            <translation type="unfinished" />
+            <translation>Saída na tela externa</translation>
         </message>
         <message>
             <source>Stage display closed</source>
-            <translation type="unfinished" />
+            <translation>Monitor de palco fechado</translation>
         </message>
         <message>
             <source>Stage display shown</source>
-            <translation type="unfinished" />
+            <translation>Monitor de palco visível</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>AO VIVO</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>TRANSMISSÃO</translation>
         </message>
         <message>
             <source>Your Library already has every hymn in the pack.</source>
-            <translation type="unfinished" />
+            <translation>A sua biblioteca já tem todos os hinos do pacote.</translation>
         </message>
         <message>
             <source>Added %1 public-domain hymns to your Library.</source>
-            <translation type="unfinished" />
+            <translation>Foram adicionados %1 hinos de domínio público à biblioteca.</translation>
         </message>
         <message>
             <source>Streaming live</source>
-            <translation type="unfinished" />
+            <translation>Transmissão ao vivo</translation>
         </message>
         <message>
             <source>Stream stopped</source>
-            <translation type="unfinished" />
+            <translation>Transmissão parada</translation>
         </message>
         <message>
             <source>Media error — </source>
-            <translation type="unfinished" />
+            <translation>Erro de mídia: </translation>
         </message>
         <message>
             <source>Audio — %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Áudio — %1: %2</translation>
         </message>
         <message>
             <source>Couldn’t play “%1” — the audio file is missing or can’t be read.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível reproduzir “%1”: o arquivo de áudio está em falta ou não pode ser lido.</translation>
         </message>
         <message>
             <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-            <translation type="unfinished" />
+            <translation>O dispositivo de áudio da sala não está conectado: o som está a sair pela saída padrão deste computador.</translation>
         </message>
         <message>
             <source>Remote stopped</source>
-            <translation type="unfinished" />
+            <translation>Controle remoto parado</translation>
         </message>
         <message>
             <source>Remote: %1</source>
-            <translation type="unfinished" />
+            <translation>Controle remoto: %1</translation>
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation type="unfinished" />
+            <translation>Controle remoto: não foi possível abrir a porta 7001</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
-            <translation type="unfinished" />
+            <translation>Controle remoto: %1  ·  %2 dispositivo(s)</translation>
         </message>
         <message>
             <source>Clear the running order and start a new service?
 
 %1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation type="unfinished" />
+            <translation>Limpar o roteiro e começar um culto novo?
+
+Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</translation>
         </message>
         <message>
             <source>New service started.</source>
-            <translation type="unfinished" />
+            <translation>Culto novo iniciado.</translation>
         </message>
         <message>
             <source>The running order is empty — add songs before exporting it.</source>
-            <translation type="unfinished" />
+            <translation>O roteiro está vazio: adicione canções antes de o exportar.</translation>
         </message>
         <message>
             <source>Service</source>
-            <translation type="unfinished" />
+            <translation>Culto</translation>
         </message>
         <message>
             <source>Export Service</source>
-            <translation type="unfinished" />
+            <translation>Exportar culto</translation>
         </message>
         <message>
             <source>Kelvane Playlist (*.ryxPlaylist)</source>
-            <translation type="unfinished" />
+            <translation>Lista do Kelvane (*.ryxPlaylist)</translation>
         </message>
         <message>
             <source>Exported from Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Exportado do Kelvane</translation>
         </message>
         <message>
             <source>Exported the service to %1</source>
-            <translation type="unfinished" />
+            <translation>Culto exportado para %1</translation>
         </message>
         <message>
             <source>Couldn't export the service: %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível exportar o culto: %1</translation>
         </message>
         <message>
             <source>Export Presentation</source>
-            <translation type="unfinished" />
+            <translation>Exportar apresentação</translation>
         </message>
         <message>
             <source>Exported %1 cue(s) to %2</source>
-            <translation type="unfinished" />
+            <translation>%1 item(ns) exportado(s) para %2</translation>
         </message>
         <message>
             <source>Export failed: could not write %1</source>
-            <translation type="unfinished" />
+            <translation>A exportação falhou: não foi possível gravar %1</translation>
         </message>
         <message>
             <source>%1 is not available in this build.</source>
-            <translation type="unfinished" />
+            <translation>%1 não está disponível nesta versão do programa.</translation>
         </message>
         <message>
             <source>NO VENUE</source>
-            <translation type="unfinished" />
+            <translation>SEM LOCAL</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Escolha um local</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Click to see install instructions.</source>
-            <translation type="unfinished" />
+            <translation>O NDI não está instalado. Clique para ver como instalar.</translation>
         </message>
         <message>
             <source>%1 of %2 NDI screens are sending.</source>
-            <translation type="unfinished" />
+            <translation>%1 de %2 telas NDI estão a enviar.</translation>
         </message>
         <message>
             <source>NDI ready — set a screen's destination to NDI in Screen Setup.</source>
-            <translation type="unfinished" />
+            <translation>NDI pronto: escolha NDI como destino de uma tela em Configuração de telas.</translation>
         </message>
         <message numerus="yes">
             <source>%n screen(s) on the network.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n tela na rede.</numerusform>
+                <numerusform>%n telas na rede.</numerusform>
             </translation>
         </message>
         <message>
             <source>Connecting to the ATEM switcher…</source>
-            <translation type="unfinished" />
+            <translation>Conectando à mesa de corte ATEM…</translation>
         </message>
         <message>
             <source>The ATEM switcher is connected.</source>
-            <translation type="unfinished" />
+            <translation>A mesa de corte ATEM está conectada.</translation>
         </message>
         <message>
             <source>The ATEM switcher is not answering. Trying again every %1 seconds.</source>
-            <translation type="unfinished" />
+            <translation>A mesa de corte ATEM não responde. Nova tentativa a cada %1 segundos.</translation>
         </message>
         <message>
             <source>live</source>
-            <translation type="unfinished" />
+            <translation>ao vivo</translation>
         </message>
         <message>
             <source>blanked</source>
-            <translation type="unfinished" />
+            <translation>oculta</translation>
         </message>
         <message>
             <source>disabled</source>
-            <translation type="unfinished" />
+            <translation>desativada</translation>
         </message>
         <message>
             <source>no display</source>
-            <translation type="unfinished" />
+            <translation>sem tela</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>INATIVO</translation>
         </message>
         <message>
             <source>Toggle song/scripture detection</source>
-            <translation type="unfinished" />
+            <translation>Ligar / desligar a detecção de canções e Escritura</translation>
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation type="unfinished" />
+            <translation>SEM MICROFONE</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>EM ESCUTA</translation>
         </message>
         <message>
             <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation type="unfinished" />
+            <translation>Confiança do reconhecimento da letra: verde quando basta para saltar sozinho.</translation>
         </message>
         <message>
             <source>OP MIC</source>
-            <translation type="unfinished" />
+            <translation>MIC OP</translation>
         </message>
         <message>
             <source>MIC DENIED</source>
-            <translation type="unfinished" />
+            <translation>MIC NEGADO</translation>
         </message>
         <message>
             <source>Operator mic — voice commands. Click to start.</source>
-            <translation type="unfinished" />
+            <translation>Microfone do operador: comandos de voz. Clique para começar.</translation>
         </message>
         <message>
             <source>Operator mic starting…</source>
-            <translation type="unfinished" />
+            <translation>Iniciando o microfone do operador…</translation>
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation type="unfinished" />
+            <translation>Microfone do operador ativo: diga “próximo”, “ocultar”, “mostrar João 3:16”. Clique para parar.</translation>
         </message>
         <message>
             <source>REC</source>
-            <translation type="unfinished" />
+            <translation>REC</translation>
         </message>
         <message>
             <source>START</source>
-            <translation type="unfinished" />
+            <translation>INICIAR</translation>
         </message>
         <message>
             <source>Preparing speech model…</source>
-            <translation type="unfinished" />
+            <translation>Preparando o modelo de fala…</translation>
         </message>
         <message>
             <source>Kelvane is loading its speech model so detection is ready when you start listening.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane está carregando o modelo de fala para que a detecção esteja pronta quando começar a escutar.</translation>
         </message>
         <message>
             <source>STAGE</source>
-            <translation type="unfinished" />
+            <translation>PALCO</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>EDITAR</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>VISUAIS</translation>
         </message>
         <message>
             <source>CUE PLAN</source>
-            <translation type="unfinished" />
+            <translation>ROTEIRO</translation>
         </message>
         <message>
             <source>EDITORS</source>
-            <translation type="unfinished" />
+            <translation>EDITORES</translation>
         </message>
         <message>
             <source>STOP</source>
-            <translation type="unfinished" />
+            <translation>PARAR</translation>
         </message>
         <message>
             <source>SCENE</source>
-            <translation type="unfinished" />
+            <translation>CENA</translation>
         </message>
         <message>
             <source>%1 action%2 — click to trigger</source>
-            <translation type="unfinished" />
+            <translation>%1 comando%2: clique para executar</translation>
         </message>
         <message>
             <source>ADD</source>
-            <translation type="unfinished" />
+            <translation>ADICIONAR</translation>
         </message>
         <message>
             <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-            <translation type="unfinished" />
+            <translation>Salvar o estado atual da saída (item, visual, tela oculta, faixas) como cena.</translation>
         </message>
         <message>
             <source>Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Kelvane</translation>
         </message>
         <message>
             <source>Inbox — %1</source>
-            <translation type="unfinished" />
+            <translation>Caixa de entrada — %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::SignInPromptOverlay</name>
         <message>
             <source>Sign in to your Kelvane account</source>
-            <translation type="unfinished" />
+            <translation>Entre na sua conta Kelvane</translation>
         </message>
         <message>
             <source>Unlock licensed Bibles, cloud sync, and priority support.</source>
-            <translation type="unfinished" />
+            <translation>Acesso a Bíblias licenciadas, sincronização na nuvem e suporte prioritário.</translation>
         </message>
         <message>
             <source>SIGN IN</source>
-            <translation type="unfinished" />
+            <translation>ENTRAR</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideEditDialog</name>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>Editar slide</translation>
         </message>
         <message>
             <source>Only text slides are editable from this dialog.</source>
-            <translation type="unfinished" />
+            <translation>Aqui só é possível editar slides de texto.</translation>
         </message>
         <message>
             <source>Section label (optional)</source>
-            <translation type="unfinished" />
+            <translation>Nome da seção (opcional)</translation>
         </message>
         <message>
             <source>e.g. Verse 1</source>
-            <translation type="unfinished" />
+            <translation>ex.: Estrofe 1</translation>
         </message>
         <message>
             <source>Lines</source>
-            <translation type="unfinished" />
+            <translation>Linhas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideGridDialog</name>
         <message>
             <source>Slide Grid</source>
-            <translation type="unfinished" />
+            <translation>Grelha de slides</translation>
         </message>
         <message>
             <source>Click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>Clique num slide para o pôr ao vivo.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
         <message>
             <source>%1 slide%2</source>
-            <translation type="unfinished" />
+            <translation>%1 slide%2</translation>
         </message>
         <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
-            <translation type="unfinished" />
+            <translation>Estes slides foram alterados noutro lugar enquanto a grelha estava aberta. Agora são mostrados como estão.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
-            <translation type="unfinished" />
+            <translation>Este item foi removido do roteiro enquanto a grelha estava aberta.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongBankCard</name>
         <message>
             <source>Fingerprint your OWN recordings so Kelvane recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
-            <translation type="unfinished" />
+            <translation>Crie a impressão digital das SUAS PRÓPRIAS gravações para que o Kelvane reconheça uma canção pelo som; ideal quando toca uma música própria ou de estúdio. O áudio nunca sai deste computador: só é guardada uma impressão compacta, não a gravação.</translation>
         </message>
         <message>
             <source>Add recordings…</source>
-            <translation type="unfinished" />
+            <translation>Adicionar gravações…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Remover</translation>
         </message>
         <message>
             <source>Reveal folder</source>
-            <translation type="unfinished" />
+            <translation>Mostrar pasta</translation>
         </message>
         <message>
             <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-            <translation type="unfinished" />
+            <translation>As gravações são reconhecidas assim que são adicionadas. A identificação pelo som só funciona enquanto o banco tiver gravações: reconhece essas gravações exatas, nunca um coro a cantar ao vivo. Nada é enviado; é o seu próprio áudio, com a impressão criada neste computador.</translation>
         </message>
         <message>
             <source>Some recordings could not be read</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler algumas gravações</translation>
         </message>
         <message>
             <source>Song Bank not saved</source>
-            <translation type="unfinished" />
+            <translation>O banco de canções não foi salvo</translation>
         </message>
         <message>
             <source>The Song Bank could not be saved. The recordings you added or removed will not be kept.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar o banco de canções. As gravações que adicionou ou removeu não serão mantidas.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongDocument</name>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Sem título</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongSuggestionBanner</name>
         <message>
             <source>SONG HEARD</source>
-            <translation type="unfinished" />
+            <translation>CANÇÃO OUVIDA</translation>
         </message>
         <message>
             <source>Find on SongSelect</source>
-            <translation type="unfinished" />
+            <translation>Procurar no SongSelect</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongWorkspace</name>
         <message>
             <source>First slide</source>
-            <translation type="unfinished" />
+            <translation>Primeiro slide</translation>
         </message>
         <message>
             <source>Last slide</source>
-            <translation type="unfinished" />
+            <translation>Último slide</translation>
         </message>
         <message>
             <source>First and last</source>
-            <translation type="unfinished" />
+            <translation>Primeiro e último</translation>
         </message>
         <message>
             <source>Every slide</source>
-            <translation type="unfinished" />
+            <translation>Todos os slides</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nenhum</translation>
         </message>
     </context>
     <context>
         <name>ryx::SplashOverlay</name>
         <message>
             <source>the room speaks. the slides follow.</source>
-            <translation type="unfinished" />
+            <translation>a sala fala. os slides seguem.</translation>
         </message>
         <message>
             <source>Starting…</source>
-            <translation type="unfinished" />
+            <translation>Iniciando…</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versão %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayLayoutEditor</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de palco</translation>
         </message>
         <message>
             <source>STAGE EDITOR</source>
-            <translation type="unfinished" />
+            <translation>EDITOR DE PALCO</translation>
         </message>
         <message>
             <source>+ Text</source>
-            <translation type="unfinished" />
+            <translation>+ Texto</translation>
         </message>
         <message>
             <source>+ Live</source>
-            <translation type="unfinished" />
+            <translation>+ Ao vivo</translation>
         </message>
         <message>
             <source>+ Shape</source>
-            <translation type="unfinished" />
+            <translation>+ Forma</translation>
         </message>
         <message>
             <source>+ Image</source>
-            <translation type="unfinished" />
+            <translation>+ Imagem</translation>
         </message>
         <message>
             <source>+ Video</source>
-            <translation type="unfinished" />
+            <translation>+ Vídeo</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Ativar ao vivo</translation>
         </message>
         <message>
             <source>Push this layout to the stage display.</source>
-            <translation type="unfinished" />
+            <translation>Enviar este layout para o monitor de palco.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>PRESETS</source>
-            <translation type="unfinished" />
+            <translation>PREDEFINIÇÕES</translation>
         </message>
         <message>
             <source>Pick a preset to start, drag slots to reposition, then Make Live.</source>
-            <translation type="unfinished" />
+            <translation>Escolha uma predefinição para começar, arraste as caixas para as mover e depois clique em Ativar ao vivo.</translation>
         </message>
         <message>
             <source>SAVED LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>LAYOUTS SALVOS</translation>
         </message>
         <message>
             <source>Save current…</source>
-            <translation type="unfinished" />
+            <translation>Salvar atual…</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>INSPETOR</translation>
         </message>
         <message>
             <source>Choose video</source>
-            <translation type="unfinished" />
+            <translation>Escolher vídeo</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Escolher imagem</translation>
         </message>
         <message>
             <source>Choose %1</source>
-            <translation type="unfinished" />
+            <translation>Escolher %1</translation>
         </message>
         <message>
             <source>Save Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>Salvar layout do palco</translation>
         </message>
         <message>
             <source>Layout name</source>
-            <translation type="unfinished" />
+            <translation>Nome do layout</translation>
         </message>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Sem título</translation>
         </message>
         <message>
             <source>Delete Layout</source>
-            <translation type="unfinished" />
+            <translation>Apagar layout</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>Ao vivo ✓</translation>
         </message>
         <message>
             <source>This layout</source>
-            <translation type="unfinished" />
+            <translation>Este layout</translation>
         </message>
         <message>
             <source>Select a slot to edit</source>
-            <translation type="unfinished" />
+            <translation>Selecione uma caixa para editar</translation>
         </message>
         <message>
             <source>LIVE TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO AO VIVO</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>OBJECT</source>
-            <translation type="unfinished" />
+            <translation>OBJETO</translation>
         </message>
         <message>
             <source>Fill Color</source>
-            <translation type="unfinished" />
+            <translation>Cor de preenchimento</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>PREENCHIMENTO</translation>
         </message>
         <message>
             <source>SOURCE</source>
-            <translation type="unfinished" />
+            <translation>ORIGEM</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>Escolher arquivo…</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMANHO</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Cor do texto</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>COR</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Negrito</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>ALINHAR</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Esquerda</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Direita</translation>
         </message>
         <message>
             <source>Text down keeps long verses inside the box instead of cutting them off.</source>
-            <translation type="unfinished" />
+            <translation>Reduzir o texto mantém os versículos longos dentro da caixa em vez de os cortar.</translation>
         </message>
         <message>
             <source>None</source>
