@@ -6224,1431 +6224,1435 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguno</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Subir o bajar el texto</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Ampliar texto</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Reducir texto</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Mín.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Máx.</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDAD</translation>
         </message>
         <message>
             <source>FRAME (1920×1080)</source>
-            <translation type="unfinished" />
+            <translation>MARCO (1920×1080)</translation>
         </message>
         <message>
             <source>Delete slot</source>
-            <translation type="unfinished" />
+            <translation>Eliminar casilla</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayWindow</name>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Imagen</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Vídeo</translation>
         </message>
         <message>
             <source>Kelvane Stage Display</source>
-            <translation type="unfinished" />
+            <translation>Pantalla de escenario de Kelvane</translation>
         </message>
         <message>
             <source>Slide %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Diapositiva %1 de %2</translation>
         </message>
         <message>
             <source>Cue %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Elemento %1 de %2</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageEditorDialog</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de escenario</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Deshacer (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Rehacer (Ctrl+Mayús+Z)</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Activar en vivo</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>DISPOSICIONES</translation>
         </message>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>Predeterminada</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJETOS</translation>
         </message>
         <message>
             <source>Current Slide</source>
-            <translation type="unfinished" />
+            <translation>Diapositiva actual</translation>
         </message>
         <message>
             <source>Next Cue</source>
-            <translation type="unfinished" />
+            <translation>Elemento siguiente</translation>
         </message>
         <message>
             <source>Cue Title</source>
-            <translation type="unfinished" />
+            <translation>Título del elemento</translation>
         </message>
         <message>
             <source>Clock</source>
-            <translation type="unfinished" />
+            <translation>Reloj</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Texto</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Forma</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>INSPECTOR</translation>
         </message>
         <message>
             <source>Select an object to edit, or add one from the sidebar.</source>
-            <translation type="unfinished" />
+            <translation>Selecciona un objeto para editarlo o añade uno desde la barra lateral.</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMAÑO</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>COLOR</translation>
         </message>
         <message>
             <source>Object Color</source>
-            <translation type="unfinished" />
+            <translation>Color del objeto</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSICIÓN</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Eliminar objeto</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>En vivo ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageWorkspace</name>
         <message>
             <source>No cue live</source>
-            <translation type="unfinished" />
+            <translation>Ningún elemento en vivo</translation>
         </message>
         <message>
             <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-            <translation type="unfinished" />
+            <translation>Elige un elemento de la barra lateral, o canta: la detección automática saltará aquí.</translation>
         </message>
         <message>
             <source>NEXT</source>
-            <translation type="unfinished" />
+            <translation>SIGUIENTE</translation>
         </message>
     </context>
     <context>
         <name>ryx::StreamPanelDialog</name>
         <message>
             <source>Stream</source>
-            <translation type="unfinished" />
+            <translation>Transmisión</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>TRANSMISIÓN</translation>
         </message>
         <message>
             <source>Live · %1 frames</source>
-            <translation type="unfinished" />
+            <translation>En vivo · %1 fotogramas</translation>
         </message>
         <message>
             <source>Stream shows</source>
-            <translation type="unfinished" />
+            <translation>La transmisión muestra</translation>
         </message>
         <message>
             <source>Lyrics and verses go out as lower thirds.</source>
-            <translation type="unfinished" />
+            <translation>La letra y los versículos salen como rótulos inferiores.</translation>
         </message>
         <message>
             <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-            <translation type="unfinished" />
+            <translation>La letra y los versículos salen a pantalla completa. Activa los rótulos inferiores en un tema y asigna ese tema a esta pantalla para transmitir con el aspecto de emisión.</translation>
         </message>
         <message>
             <source>Video Input</source>
-            <translation type="unfinished" />
+            <translation>Entrada de vídeo</translation>
         </message>
         <message>
             <source>Show camera as program layer</source>
-            <translation type="unfinished" />
+            <translation>Mostrar la cámara como capa de programa</translation>
         </message>
         <message>
             <source>None (slide only)</source>
-            <translation type="unfinished" />
+            <translation>Ninguna (solo diapositiva)</translation>
         </message>
         <message>
             <source>Camera off</source>
-            <translation type="unfinished" />
+            <translation>Cámara apagada</translation>
         </message>
         <message>
             <source>Slide only — no camera selected</source>
-            <translation type="unfinished" />
+            <translation>Solo diapositiva: no hay cámara elegida</translation>
         </message>
         <message>
             <source>Audio Input</source>
-            <translation type="unfinished" />
+            <translation>Entrada de audio</translation>
         </message>
         <message>
             <source>None (no audio)</source>
-            <translation type="unfinished" />
+            <translation>Ninguna (sin audio)</translation>
         </message>
         <message>
             <source>Mic, audio interface, mixer, or loopback (e.g. BlackHole) encoded as AAC alongside the video. None streams picture only — most platforms reject a video-only ingest.</source>
-            <translation type="unfinished" />
+            <translation>Micrófono, interfaz de audio, mesa de mezclas o entrada de bucle (p. ej., BlackHole), codificado en AAC junto con el vídeo. Con Ninguna solo se transmite imagen, y la mayoría de las plataformas rechazan una señal solo de vídeo.</translation>
         </message>
         <message>
             <source>RTMP Destination</source>
-            <translation type="unfinished" />
+            <translation>Destino RTMP</translation>
         </message>
         <message>
             <source>SERVER URL</source>
-            <translation type="unfinished" />
+            <translation>URL DEL SERVIDOR</translation>
         </message>
         <message>
             <source>STREAM KEY</source>
-            <translation type="unfinished" />
+            <translation>CLAVE DE TRANSMISIÓN</translation>
         </message>
         <message>
             <source>stream key</source>
-            <translation type="unfinished" />
+            <translation>clave de transmisión</translation>
         </message>
         <message>
             <source>RESOLUTION</source>
-            <translation type="unfinished" />
+            <translation>RESOLUCIÓN</translation>
         </message>
         <message>
             <source>BITRATE</source>
-            <translation type="unfinished" />
+            <translation>TASA DE BITS</translation>
         </message>
         <message>
             <source>%1 kbps</source>
-            <translation type="unfinished" />
+            <translation>%1 kbps</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Inactiva</translation>
         </message>
         <message>
             <source>The stream key was taken out of this address and put in the Stream Key field below.</source>
-            <translation type="unfinished" />
+            <translation>La clave de transmisión se sacó de esta dirección y se puso en el campo Clave de transmisión de abajo.</translation>
         </message>
         <message>
             <source>Stop Stream</source>
-            <translation type="unfinished" />
+            <translation>Detener transmisión</translation>
         </message>
         <message>
             <source>Go Live</source>
-            <translation type="unfinished" />
+            <translation>Salir en vivo</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>En vivo</translation>
         </message>
         <message>
             <source>Couldn't keep the stream key in the system keychain; it is used until Kelvane closes.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar la clave de transmisión en el llavero del sistema; se usará hasta que cierres Kelvane.</translation>
         </message>
     </context>
     <context>
         <name>ryx::TelemetryConsentDialog</name>
         <message>
             <source>Help improve detection</source>
-            <translation type="unfinished" />
+            <translation>Ayuda a mejorar la detección</translation>
         </message>
         <message>
             <source>Kelvane can send anonymous usage data so we can see how well auto-follow actually works — whether it lands on the right slide, how fast it reacts, and how it copes on hardware like yours. It's the only way we can tell on-device Whisper apart from cloud detection in real services.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane puede enviar datos de uso anónimos para que veamos qué tan bien funciona de verdad el seguimiento automático: si acierta la diapositiva, qué tan rápido reacciona y cómo se comporta en equipos como el tuyo. Es la única forma de comparar Whisper en el equipo con la detección en la nube en cultos reales.</translation>
         </message>
         <message>
             <source>Never sent: audio, transcripts, lyrics, slide text, your files, or anything about your church or members.</source>
-            <translation type="unfinished" />
+            <translation>Nunca se envía: audio, transcripciones, letras, texto de diapositivas, tus archivos ni nada sobre tu iglesia o sus miembros.</translation>
         </message>
         <message>
             <source>Sent: which engine ran, how often detection was right, app and system version, and error codes.</source>
-            <translation type="unfinished" />
+            <translation>Se envía: qué sistema funcionó, cuántas veces acertó la detección, la versión del programa y del sistema, y los códigos de error.</translation>
         </message>
         <message>
             <source>Also include song titles</source>
-            <translation type="unfinished" />
+            <translation>Incluir también los títulos de las canciones</translation>
         </message>
         <message>
             <source>Optional. Helps us learn which songs detection struggles with.</source>
-            <translation type="unfinished" />
+            <translation>Opcional. Nos ayuda a saber con qué canciones le cuesta más a la detección.</translation>
         </message>
         <message>
             <source>You can change this any time in the Detection menu.</source>
-            <translation type="unfinished" />
+            <translation>Puedes cambiarlo cuando quieras en el menú Detección.</translation>
         </message>
         <message>
             <source>No thanks</source>
-            <translation type="unfinished" />
+            <translation>No, gracias</translation>
         </message>
         <message>
             <source>Share anonymous data</source>
-            <translation type="unfinished" />
+            <translation>Compartir datos anónimos</translation>
         </message>
     </context>
     <context>
         <name>ryx::ThemeEditorDialog</name>
         <message>
             <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-            <translation type="unfinished" />
+            <translation>No se pinta nada detrás de los objetos; para rótulos inferiores y recorte (key/fill).</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Elegir…</translation>
         </message>
         <message>
             <source>Select an object to edit it, or add one below.</source>
-            <translation type="unfinished" />
+            <translation>Selecciona un objeto para editarlo o añade uno abajo.</translation>
         </message>
         <message>
             <source>LYRICS &amp; SCRIPTURE</source>
-            <translation type="unfinished" />
+            <translation>LETRA &amp; ESCRITURA</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>ALINEAR</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Izquierda</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Derecha</translation>
         </message>
         <message>
             <source>MARGIN</source>
-            <translation type="unfinished" />
+            <translation>MARGEN</translation>
         </message>
         <message>
             <source>PANEL</source>
-            <translation type="unfinished" />
+            <translation>PANEL</translation>
         </message>
         <message>
             <source>ACCENT</source>
-            <translation type="unfinished" />
+            <translation>ACENTO</translation>
         </message>
         <message>
             <source>Accent colour</source>
-            <translation type="unfinished" />
+            <translation>Color de acento</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>Text colour</source>
-            <translation type="unfinished" />
+            <translation>Color del texto</translation>
         </message>
         <message>
             <source>Shared by every lyric, Bible and Compare design in this theme.</source>
-            <translation type="unfinished" />
+            <translation>Lo comparten todos los diseños de letra, Biblia y comparación de este tema.</translation>
         </message>
         <message>
             <source>LOWER THIRD</source>
-            <translation type="unfinished" />
+            <translation>RÓTULO INFERIOR</translation>
         </message>
         <message>
             <source>Place by this theme's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Colocar según la alineación y el margen de este tema</translation>
         </message>
         <message>
             <source>Place by each lower third's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Colocar según la alineación y el margen de cada rótulo inferior</translation>
         </message>
         <message>
             <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-            <translation type="unfinished" />
+            <translation>Activado: el diseño se mueve a la izquierda, al centro o a la derecha y se coloca en el margen que pide cada rótulo inferior. Desactivado: se queda exactamente donde está dibujado aquí.</translation>
         </message>
         <message>
             <source>Choose background image</source>
-            <translation type="unfinished" />
+            <translation>Elegir imagen de fondo</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Accent</source>
-            <translation type="unfinished" />
+            <translation>Acento</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Texto</translation>
         </message>
         <message>
             <source>Text (dim)</source>
-            <translation type="unfinished" />
+            <translation>Texto (tenue)</translation>
         </message>
         <message>
             <source>Panel</source>
-            <translation type="unfinished" />
+            <translation>Panel</translation>
         </message>
         <message>
             <source>Fixed colour</source>
-            <translation type="unfinished" />
+            <translation>Color fijo</translation>
         </message>
         <message>
             <source>FOLLOW</source>
-            <translation type="unfinished" />
+            <translation>SEGUIR</translation>
         </message>
         <message>
             <source>Follow each lower third's own colours, or fix one here</source>
-            <translation type="unfinished" />
+            <translation>Seguir los colores de cada rótulo inferior, o fijar uno aquí</translation>
         </message>
         <message>
             <source>Theme Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de temas</translation>
         </message>
         <message>
             <source>Toggle rulers</source>
-            <translation type="unfinished" />
+            <translation>Mostrar / ocultar reglas</translation>
         </message>
         <message>
             <source>Toggle centre + thirds guides</source>
-            <translation type="unfinished" />
+            <translation>Mostrar / ocultar guías de centro y tercios</translation>
         </message>
         <message>
             <source>Play the in, hold and out animation on a loop</source>
-            <translation type="unfinished" />
+            <translation>Reproducir en bucle la animación de entrada, espera y salida</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Deshacer (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Rehacer (Ctrl+Mayús+Z)</translation>
         </message>
         <message>
             <source>Make Active</source>
-            <translation type="unfinished" />
+            <translation>Activar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Guardar</translation>
         </message>
         <message>
             <source>Save these changes without changing which theme is live.</source>
-            <translation type="unfinished" />
+            <translation>Guardar estos cambios sin cambiar qué tema está en vivo.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJETOS</translation>
         </message>
         <message>
             <source>Reset this theme's layout to the built-in default</source>
-            <translation type="unfinished" />
+            <translation>Restablecer la disposición de este tema a la original</translation>
         </message>
         <message>
             <source>Z-ORDER</source>
-            <translation type="unfinished" />
+            <translation>ORDEN DE CAPAS</translation>
         </message>
         <message>
             <source>ADD OBJECT</source>
-            <translation type="unfinished" />
+            <translation>AÑADIR OBJETO</translation>
         </message>
         <message>
             <source>Aa  Text</source>
-            <translation type="unfinished" />
+            <translation>Aa  Texto</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Forma</translation>
         </message>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Imagen</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Activo</translation>
         </message>
         <message>
             <source>This theme is already driving the audience output.</source>
-            <translation type="unfinished" />
+            <translation>Este tema ya se está usando en la salida al público.</translation>
         </message>
         <message>
             <source>Push this theme to the live audience output.</source>
-            <translation type="unfinished" />
+            <translation>Enviar este tema a la salida al público en vivo.</translation>
         </message>
         <message>
             <source>1 object</source>
-            <translation type="unfinished" />
+            <translation>1 objeto</translation>
         </message>
         <message>
             <source>%1 objects</source>
-            <translation type="unfinished" />
+            <translation>%1 objetos</translation>
         </message>
         <message>
             <source>This theme</source>
-            <translation type="unfinished" />
+            <translation>Este tema</translation>
         </message>
         <message>
             <source>New theme</source>
-            <translation type="unfinished" />
+            <translation>Tema nuevo</translation>
         </message>
         <message>
             <source>THEMES</source>
-            <translation type="unfinished" />
+            <translation>TEMAS</translation>
         </message>
         <message>
             <source>New lower third theme</source>
-            <translation type="unfinished" />
+            <translation>Tema nuevo de rótulo inferior</translation>
         </message>
         <message>
             <source>LOWER THIRD THEMES</source>
-            <translation type="unfinished" />
+            <translation>TEMAS DE RÓTULO INFERIOR</translation>
         </message>
         <message>
             <source>Add slide template</source>
-            <translation type="unfinished" />
+            <translation>Añadir plantilla de diapositiva</translation>
         </message>
         <message>
             <source>SLIDES</source>
-            <translation type="unfinished" />
+            <translation>DIAPOSITIVAS</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Theme removed</source>
-            <translation type="unfinished" />
+            <translation>Tema eliminado</translation>
         </message>
         <message>
             <source>The theme you were editing was deleted from the main window. Showing the active theme instead — your unsaved changes to the deleted theme were not saved.</source>
-            <translation type="unfinished" />
+            <translation>El tema que editabas se eliminó desde la ventana principal. Se muestra el tema activo en su lugar; tus cambios sin guardar del tema eliminado no se guardaron.</translation>
         </message>
         <message>
             <source>New Theme %1</source>
-            <translation type="unfinished" />
+            <translation>Tema nuevo %1</translation>
         </message>
         <message>
             <source>New Lower Third Theme</source>
-            <translation type="unfinished" />
+            <translation>Tema nuevo de rótulo inferior</translation>
         </message>
         <message>
             <source>Delete this theme? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar este tema? No se puede deshacer.</translation>
         </message>
         <message>
             <source>Delete %1 themes? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar %1 temas? No se puede deshacer.</translation>
         </message>
         <message>
             <source>Delete themes</source>
-            <translation type="unfinished" />
+            <translation>Eliminar temas</translation>
         </message>
         <message>
             <source>MOTION</source>
-            <translation type="unfinished" />
+            <translation>ANIMACIÓN</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguna</translation>
         </message>
         <message>
             <source>Designed (keep)</source>
-            <translation type="unfinished" />
+            <translation>Según el diseño (mantener)</translation>
         </message>
         <message>
             <source>IN</source>
-            <translation type="unfinished" />
+            <translation>ENTRADA</translation>
         </message>
         <message>
             <source>OUT</source>
-            <translation type="unfinished" />
+            <translation>SALIDA</translation>
         </message>
         <message>
             <source>DURATION</source>
-            <translation type="unfinished" />
+            <translation>DURACIÓN</translation>
         </message>
         <message>
             <source>DELAY</source>
-            <translation type="unfinished" />
+            <translation>RETRASO</translation>
         </message>
         <message>
             <source>Linear</source>
-            <translation type="unfinished" />
+            <translation>Lineal</translation>
         </message>
         <message>
             <source>Ease in</source>
-            <translation type="unfinished" />
+            <translation>Suave al inicio</translation>
         </message>
         <message>
             <source>Ease out</source>
-            <translation type="unfinished" />
+            <translation>Suave al final</translation>
         </message>
         <message>
             <source>Ease in and out</source>
-            <translation type="unfinished" />
+            <translation>Suave al inicio y al final</translation>
         </message>
         <message>
             <source>Smooth stop</source>
-            <translation type="unfinished" />
+            <translation>Parada suave</translation>
         </message>
         <message>
             <source>Overshoot</source>
-            <translation type="unfinished" />
+            <translation>Rebote</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Personalizada</translation>
         </message>
         <message>
             <source>EASING</source>
-            <translation type="unfinished" />
+            <translation>CURVA</translation>
         </message>
         <message>
             <source>Whole</source>
-            <translation type="unfinished" />
+            <translation>Todo</translation>
         </message>
         <message>
             <source>Letters</source>
-            <translation type="unfinished" />
+            <translation>Letras</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>Palabras</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>ESTILO</translation>
         </message>
         <message>
             <source>Fade</source>
-            <translation type="unfinished" />
+            <translation>Fundido</translation>
         </message>
         <message>
             <source>Rise</source>
-            <translation type="unfinished" />
+            <translation>Subir</translation>
         </message>
         <message>
             <source>Drop</source>
-            <translation type="unfinished" />
+            <translation>Caer</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Blur</source>
-            <translation type="unfinished" />
+            <translation>Desenfoque</translation>
         </message>
         <message>
             <source>STAGGER</source>
-            <translation type="unfinished" />
+            <translation>ESCALONADO</translation>
         </message>
         <message>
             <source>SCALE</source>
-            <translation type="unfinished" />
+            <translation>ESCALA</translation>
         </message>
         <message>
             <source>This object</source>
-            <translation type="unfinished" />
+            <translation>Este objeto</translation>
         </message>
         <message>
             <source>Whole graphic</source>
-            <translation type="unfinished" />
+            <translation>Gráfico completo</translation>
         </message>
         <message>
             <source>ON NEXT</source>
-            <translation type="unfinished" />
+            <translation>AL SIGUIENTE</translation>
         </message>
         <message>
             <source>Any</source>
-            <translation type="unfinished" />
+            <translation>Cualquiera</translation>
         </message>
         <message>
             <source>Longer words shrink to fit this many lines before they spill over</source>
-            <translation type="unfinished" />
+            <translation>Las palabras más largas se reducen para caber en este número de líneas antes de desbordarse</translation>
         </message>
         <message>
             <source>MAX LINES</source>
-            <translation type="unfinished" />
+            <translation>MÁX. LÍNEAS</translation>
         </message>
         <message>
             <source>Press Play to watch the whole lower third.</source>
-            <translation type="unfinished" />
+            <translation>Pulsa Reproducir para ver el rótulo inferior completo.</translation>
         </message>
         <message>
             <source>No objects yet</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay objetos</translation>
         </message>
         <message>
             <source>Double-click to rename</source>
-            <translation type="unfinished" />
+            <translation>Doble clic para cambiar el nombre</translation>
         </message>
         <message>
             <source>Bring forward</source>
-            <translation type="unfinished" />
+            <translation>Traer adelante</translation>
         </message>
         <message>
             <source>Send backward</source>
-            <translation type="unfinished" />
+            <translation>Enviar atrás</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Ocultar</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Mostrar</translation>
         </message>
         <message>
             <source>Rename object</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre del objeto</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre</translation>
         </message>
         <message>
             <source>No image chosen</source>
-            <translation type="unfinished" />
+            <translation>Ninguna imagen elegida</translation>
         </message>
         <message>
             <source>IMAGE</source>
-            <translation type="unfinished" />
+            <translation>IMAGEN</translation>
         </message>
         <message>
             <source>Choose image…</source>
-            <translation type="unfinished" />
+            <translation>Elegir imagen…</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Elegir imagen</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDAD</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>Delante</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Detrás</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSICIÓN</translation>
         </message>
         <message>
             <source>Align left</source>
-            <translation type="unfinished" />
+            <translation>Alinear a la izquierda</translation>
         </message>
         <message>
             <source>Centre horizontally</source>
-            <translation type="unfinished" />
+            <translation>Centrar en horizontal</translation>
         </message>
         <message>
             <source>Align right</source>
-            <translation type="unfinished" />
+            <translation>Alinear a la derecha</translation>
         </message>
         <message>
             <source>Align top</source>
-            <translation type="unfinished" />
+            <translation>Alinear arriba</translation>
         </message>
         <message>
             <source>Centre vertically</source>
-            <translation type="unfinished" />
+            <translation>Centrar en vertical</translation>
         </message>
         <message>
             <source>Align bottom</source>
-            <translation type="unfinished" />
+            <translation>Alinear abajo</translation>
         </message>
         <message>
             <source>X</source>
-            <translation type="unfinished" />
+            <translation>X</translation>
         </message>
         <message>
             <source>Y</source>
-            <translation type="unfinished" />
+            <translation>Y</translation>
         </message>
         <message>
             <source>W</source>
-            <translation type="unfinished" />
+            <translation>An</translation>
         </message>
         <message>
             <source>H</source>
-            <translation type="unfinished" />
+            <translation>Al</translation>
         </message>
         <message>
             <source>ROTATE</source>
-            <translation type="unfinished" />
+            <translation>GIRAR</translation>
         </message>
         <message>
             <source>BUILD (ENTRANCE)</source>
-            <translation type="unfinished" />
+            <translation>APARICIÓN (ENTRADA)</translation>
         </message>
         <message>
             <source>Fade in</source>
-            <translation type="unfinished" />
+            <translation>Aparecer</translation>
         </message>
         <message>
             <source>Slide up</source>
-            <translation type="unfinished" />
+            <translation>Deslizar arriba</translation>
         </message>
         <message>
             <source>Slide down</source>
-            <translation type="unfinished" />
+            <translation>Deslizar abajo</translation>
         </message>
         <message>
             <source>Slide left</source>
-            <translation type="unfinished" />
+            <translation>Deslizar a la izquierda</translation>
         </message>
         <message>
             <source>Slide right</source>
-            <translation type="unfinished" />
+            <translation>Deslizar a la derecha</translation>
         </message>
         <message>
             <source>Scale in</source>
-            <translation type="unfinished" />
+            <translation>Crecer</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Eliminar objeto</translation>
         </message>
         <message>
             <source>SHAPE</source>
-            <translation type="unfinished" />
+            <translation>FORMA</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>RELLENO</translation>
         </message>
         <message>
             <source>Fill</source>
-            <translation type="unfinished" />
+            <translation>Relleno</translation>
         </message>
         <message>
             <source>KIND</source>
-            <translation type="unfinished" />
+            <translation>TIPO</translation>
         </message>
         <message>
             <source>Rect</source>
-            <translation type="unfinished" />
+            <translation>Rect.</translation>
         </message>
         <message>
             <source>Round</source>
-            <translation type="unfinished" />
+            <translation>Redondo</translation>
         </message>
         <message>
             <source>Pill</source>
-            <translation type="unfinished" />
+            <translation>Píldora</translation>
         </message>
         <message>
             <source>Oval</source>
-            <translation type="unfinished" />
+            <translation>Óvalo</translation>
         </message>
         <message>
             <source>Size to text</source>
-            <translation type="unfinished" />
+            <translation>Ajustar al texto</translation>
         </message>
         <message>
             <source>Grow and shrink with the text, so a long name never overflows its bar</source>
-            <translation type="unfinished" />
+            <translation>Crece y se encoge con el texto, para que un nombre largo nunca se salga de su barra</translation>
         </message>
         <message>
             <source>SIDES</source>
-            <translation type="unfinished" />
+            <translation>LADOS</translation>
         </message>
         <message>
             <source>TOP/BOT</source>
-            <translation type="unfinished" />
+            <translation>ARR/ABA</translation>
         </message>
         <message>
             <source>STRIP</source>
-            <translation type="unfinished" />
+            <translation>FRANJA</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>Arriba</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>Abajo</translation>
         </message>
         <message>
             <source>THICK</source>
-            <translation type="unfinished" />
+            <translation>GROSOR</translation>
         </message>
         <message>
             <source>Lyrics</source>
-            <translation type="unfinished" />
+            <translation>Letra</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Biblia</translation>
         </message>
         <message>
             <source>Static</source>
-            <translation type="unfinished" />
+            <translation>Fijo</translation>
         </message>
         <message>
             <source>Animated</source>
-            <translation type="unfinished" />
+            <translation>Animado</translation>
         </message>
         <message>
             <source>Compare %1 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar %1 versiones</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Título</translation>
         </message>
         <message>
             <source>Blank</source>
-            <translation type="unfinished" />
+            <translation>Vacía</translation>
         </message>
         <message>
             <source>Compare 2 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar 2 versiones</translation>
         </message>
         <message>
             <source>Compare 3 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar 3 versiones</translation>
         </message>
         <message>
             <source>Compare 4 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar 4 versiones</translation>
         </message>
         <message>
             <source>Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Rótulo inferior</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Duplicar</translation>
         </message>
         <message>
             <source>Use for %1</source>
-            <translation type="unfinished" />
+            <translation>Usar para %1</translation>
         </message>
         <message>
             <source>Reset layout</source>
-            <translation type="unfinished" />
+            <translation>Restablecer disposición</translation>
         </message>
         <message>
             <source>Replace the objects in the “%1” template with the built-in layout?
 
 This cannot be undone with Close — use Undo if you change your mind.</source>
-            <translation type="unfinished" />
+            <translation>¿Reemplazar los objetos de la plantilla «%1» por la disposición original?
+
+Cerrar no lo deshace: usa Deshacer si cambias de opinión.</translation>
         </message>
         <message>
             <source>Horizontal alignment</source>
-            <translation type="unfinished" />
+            <translation>Alineación horizontal</translation>
         </message>
         <message>
             <source>Vertical alignment</source>
-            <translation type="unfinished" />
+            <translation>Alineación vertical</translation>
         </message>
         <message>
             <source>Stroke</source>
-            <translation type="unfinished" />
+            <translation>Contorno</translation>
         </message>
         <message>
             <source>Shadow</source>
-            <translation type="unfinished" />
+            <translation>Sombra</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Opacidad</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Ángulo</translation>
         </message>
         <message>
             <source>Offset</source>
-            <translation type="unfinished" />
+            <translation>Desplazamiento</translation>
         </message>
         <message>
             <source>Compare %1 — verse</source>
-            <translation type="unfinished" />
+            <translation>Comparar %1: versículo</translation>
         </message>
         <message>
             <source>Compare %1 — translation</source>
-            <translation type="unfinished" />
+            <translation>Comparar %1: versión</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la sección</translation>
         </message>
         <message>
             <source>Verse text</source>
-            <translation type="unfinished" />
+            <translation>Texto del versículo</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>Referencia</translation>
         </message>
         <message>
             <source>Translation</source>
-            <translation type="unfinished" />
+            <translation>Versión</translation>
         </message>
         <message>
             <source>Reference and translation</source>
-            <translation type="unfinished" />
+            <translation>Referencia y versión</translation>
         </message>
         <message>
             <source>Subtitle</source>
-            <translation type="unfinished" />
+            <translation>Subtítulo</translation>
         </message>
         <message>
             <source>Custom text…</source>
-            <translation type="unfinished" />
+            <translation>Texto personalizado…</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Ampliar o reducir el texto</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Ampliar texto</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Reducir texto</translation>
         </message>
         <message>
             <source>Fills the box: as large as fits, bigger or smaller than the font size.</source>
-            <translation type="unfinished" />
+            <translation>Llena el cuadro: tan grande como quepa, mayor o menor que el tamaño de fuente.</translation>
         </message>
         <message>
             <source>Never smaller than the font size; grows into empty space.</source>
-            <translation type="unfinished" />
+            <translation>Nunca menor que el tamaño de fuente; crece en el espacio libre.</translation>
         </message>
         <message>
             <source>Never larger than the font size; shrinks only when the text would overflow.</source>
-            <translation type="unfinished" />
+            <translation>Nunca mayor que el tamaño de fuente; solo se reduce si el texto se desbordaría.</translation>
         </message>
         <message>
             <source>Always the font size above. Long text runs past the box.</source>
-            <translation type="unfinished" />
+            <translation>Siempre el tamaño de fuente de arriba. El texto largo se sale del cuadro.</translation>
         </message>
         <message>
             <source>CONTENT</source>
-            <translation type="unfinished" />
+            <translation>CONTENIDO</translation>
         </message>
         <message>
             <source>Fixed text</source>
-            <translation type="unfinished" />
+            <translation>Texto fijo</translation>
         </message>
         <message>
             <source>Import a font file (.ttf / .otf / .ttc)</source>
-            <translation type="unfinished" />
+            <translation>Importar un archivo de fuente (.ttf / .otf / .ttc)</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Negrita</translation>
         </message>
         <message>
             <source>Italic</source>
-            <translation type="unfinished" />
+            <translation>Cursiva</translation>
         </message>
         <message>
             <source>Underline</source>
-            <translation type="unfinished" />
+            <translation>Subrayado</translation>
         </message>
         <message>
             <source>Strikethrough</source>
-            <translation type="unfinished" />
+            <translation>Tachado</translation>
         </message>
         <message>
             <source>Starting size — Scaling adjusts it to the box</source>
-            <translation type="unfinished" />
+            <translation>Tamaño inicial: la escala lo ajusta al cuadro</translation>
         </message>
         <message>
             <source>Font size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de fuente</translation>
         </message>
         <message>
             <source>All Caps</source>
-            <translation type="unfinished" />
+            <translation>Mayúsculas</translation>
         </message>
         <message>
             <source>Capitalization</source>
-            <translation type="unfinished" />
+            <translation>Mayúsculas y minúsculas</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Color del texto</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Mín.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Máx.</translation>
         </message>
         <message>
             <source>Size limits</source>
-            <translation type="unfinished" />
+            <translation>Límites de tamaño</translation>
         </message>
         <message>
             <source>One word per line</source>
-            <translation type="unfinished" />
+            <translation>Una palabra por línea</translation>
         </message>
         <message>
             <source>One character per line</source>
-            <translation type="unfinished" />
+            <translation>Un carácter por línea</translation>
         </message>
         <message>
             <source>Remove line returns</source>
-            <translation type="unfinished" />
+            <translation>Quitar saltos de línea</translation>
         </message>
         <message>
             <source>Replace line returns</source>
-            <translation type="unfinished" />
+            <translation>Reemplazar saltos de línea</translation>
         </message>
         <message>
             <source>Line Transform</source>
-            <translation type="unfinished" />
+            <translation>Transformar líneas</translation>
         </message>
         <message>
             <source>Replace with</source>
-            <translation type="unfinished" />
+            <translation>Reemplazar por</translation>
         </message>
         <message>
             <source>Import Fonts</source>
-            <translation type="unfinished" />
+            <translation>Importar fuentes</translation>
         </message>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
-            <translation type="unfinished" />
+            <translation>Fuentes (*.ttf *.otf *.ttc *.otc)</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranscriptSection</name>
         <message>
             <source>Sermon outline, scripture references, key points…</source>
-            <translation type="unfinished" />
+            <translation>Esquema del sermón, citas bíblicas, puntos clave…</translation>
         </message>
         <message>
             <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-            <translation type="unfinished" />
+            <translation>Notas del operador: recordatorios antes del culto, ajustes de elementos, notas de audio…</translation>
         </message>
         <message>
             <source>TRANSCRIPT</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIPCIÓN</translation>
         </message>
         <message>
             <source>SERMON</source>
-            <translation type="unfinished" />
+            <translation>SERMÓN</translation>
         </message>
         <message>
             <source>NOTES</source>
-            <translation type="unfinished" />
+            <translation>NOTAS</translation>
         </message>
         <message>
             <source>RE-ID</source>
-            <translation type="unfinished" />
+            <translation>RE-ID</translation>
         </message>
         <message>
             <source>TRANSCRIPT IDLE</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIPCIÓN INACTIVA</translation>
         </message>
         <message>
             <source>Start detection to see live transcription</source>
-            <translation type="unfinished" />
+            <translation>Inicia la detección para ver la transcripción en vivo</translation>
         </message>
         <message>
             <source>TRANSCRIPT LIVE</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIPCIÓN EN VIVO</translation>
         </message>
         <message>
             <source>Listening…</source>
-            <translation type="unfinished" />
+            <translation>Escuchando…</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranslationOverlayDialog</name>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>Inglés</translation>
         </message>
         <message>
             <source>Spanish</source>
-            <translation type="unfinished" />
+            <translation>Español</translation>
         </message>
         <message>
             <source>French</source>
-            <translation type="unfinished" />
+            <translation>Francés</translation>
         </message>
         <message>
             <source>German</source>
-            <translation type="unfinished" />
+            <translation>Alemán</translation>
         </message>
         <message>
             <source>Portuguese</source>
-            <translation type="unfinished" />
+            <translation>Portugués</translation>
         </message>
         <message>
             <source>Korean</source>
-            <translation type="unfinished" />
+            <translation>Coreano</translation>
         </message>
         <message>
             <source>Chinese</source>
-            <translation type="unfinished" />
+            <translation>Chino</translation>
         </message>
         <message>
             <source>Arabic</source>
-            <translation type="unfinished" />
+            <translation>Árabe</translation>
         </message>
         <message>
             <source>Translation Overlay</source>
-            <translation type="unfinished" />
+            <translation>Traducción superpuesta</translation>
         </message>
         <message>
             <source>TRANSLATION OVERLAY</source>
-            <translation type="unfinished" />
+            <translation>TRADUCCIÓN SUPERPUESTA</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>IDIOMA</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSICIÓN</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>ESTILO</translation>
         </message>
         <message>
             <source>PREVIEW</source>
-            <translation type="unfinished" />
+            <translation>VISTA PREVIA</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
         <name>ryx::TransportKeys</name>
         <message>
             <source>Next slide, or next verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Diapositiva siguiente, o versículo siguiente de un elemento de Escritura</translation>
         </message>
         <message>
             <source>Previous slide, or previous verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Diapositiva anterior, o versículo anterior de un elemento de Escritura</translation>
         </message>
         <message>
             <source>Slide row below</source>
-            <translation type="unfinished" />
+            <translation>Fila de diapositivas de abajo</translation>
         </message>
         <message>
             <source>Slide row above</source>
-            <translation type="unfinished" />
+            <translation>Fila de diapositivas de arriba</translation>
         </message>
         <message>
             <source>Blank or show the output</source>
-            <translation type="unfinished" />
+            <translation>Ocultar o mostrar la salida</translation>
         </message>
         <message>
             <source>Play or pause a live video</source>
-            <translation type="unfinished" />
+            <translation>Reproducir o pausar un vídeo en vivo</translation>
         </message>
         <message>
             <source>Delete the selection</source>
-            <translation type="unfinished" />
+            <translation>Eliminar la selección</translation>
         </message>
     </context>
     <context>
         <name>ryx::VenuesDialog</name>
         <message>
             <source>Venues</source>
-            <translation type="unfinished" />
+            <translation>Lugares</translation>
         </message>
         <message>
             <source>VENUES</source>
-            <translation type="unfinished" />
+            <translation>LUGARES</translation>
         </message>
         <message>
             <source>New venue name…</source>
-            <translation type="unfinished" />
+            <translation>Nombre del lugar nuevo…</translation>
         </message>
         <message>
             <source>Create venue from current screen + output config</source>
-            <translation type="unfinished" />
+            <translation>Crear un lugar con la configuración actual de pantallas y salidas</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Elige un lugar</translation>
         </message>
         <message>
             <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-            <translation type="unfinished" />
+            <translation>O escribe un nombre a la izquierda para guardar la configuración actual de pantallas y salidas como un perfil de lugar nuevo.</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Switch to this venue</source>
-            <translation type="unfinished" />
+            <translation>Cambiar a este lugar</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>%1 profiles</source>
-            <translation type="unfinished" />
+            <translation>%1 perfiles</translation>
         </message>
         <message>
             <source>No venues yet.
 Use the field above to capture
 the current setup.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay lugares.
+Usa el campo de arriba para guardar
+la configuración actual.</translation>
         </message>
         <message>
             <source>Rename venue</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre del lugar</translation>
         </message>
         <message>
             <source>Venue name</source>
-            <translation type="unfinished" />
+            <translation>Nombre del lugar</translation>
         </message>
         <message>
             <source>There is already a venue called “%1”.</source>
-            <translation type="unfinished" />
+            <translation>Ya hay un lugar llamado «%1».</translation>
         </message>
     </context>
     <context>
         <name>ryx::VideoTransportRow</name>
         <message>
             <source>Play / pause (Space)</source>
-            <translation type="unfinished" />
+            <translation>Reproducir / pausar (Espacio)</translation>
         </message>
         <message>
             <source>Drag to scrub the live video</source>
-            <translation type="unfinished" />
+            <translation>Arrastra para moverte por el vídeo en vivo</translation>
         </message>
         <message>
             <source>Output volume — click to set. This shows the volume, not the signal level.</source>
-            <translation type="unfinished" />
+            <translation>Volumen de salida: haz clic para ajustarlo. Muestra el volumen, no el nivel de la señal.</translation>
         </message>
         <message>
             <source>Loop this video</source>
-            <translation type="unfinished" />
+            <translation>Repetir este vídeo</translation>
         </message>
         <message>
             <source>Mute / unmute</source>
-            <translation type="unfinished" />
+            <translation>Silenciar / activar sonido</translation>
         </message>
     </context>
     <context>
         <name>ryx::WhatsNewDialog</name>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Novedades</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versión %1</translation>
         </message>
         <message>
             <source>Got it</source>
-            <translation type="unfinished" />
+            <translation>Entendido</translation>
         </message>
     </context>
 </TS>

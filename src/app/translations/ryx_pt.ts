@@ -6224,1431 +6224,1435 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nenhum</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Aumentar ou reduzir o texto</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Aumentar texto</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Reduzir texto</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Mín.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Máx.</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDADE</translation>
         </message>
         <message>
             <source>FRAME (1920×1080)</source>
-            <translation type="unfinished" />
+            <translation>QUADRO (1920×1080)</translation>
         </message>
         <message>
             <source>Delete slot</source>
-            <translation type="unfinished" />
+            <translation>Apagar caixa</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayWindow</name>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Imagem</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>Vídeo</translation>
         </message>
         <message>
             <source>Kelvane Stage Display</source>
-            <translation type="unfinished" />
+            <translation>Monitor de palco do Kelvane</translation>
         </message>
         <message>
             <source>Slide %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Slide %1 de %2</translation>
         </message>
         <message>
             <source>Cue %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>Item %1 de %2</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageEditorDialog</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de palco</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Desfazer (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Refazer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>Ativar ao vivo</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>LAYOUTS</translation>
         </message>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>Padrão</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJETOS</translation>
         </message>
         <message>
             <source>Current Slide</source>
-            <translation type="unfinished" />
+            <translation>Slide atual</translation>
         </message>
         <message>
             <source>Next Cue</source>
-            <translation type="unfinished" />
+            <translation>Próximo item</translation>
         </message>
         <message>
             <source>Cue Title</source>
-            <translation type="unfinished" />
+            <translation>Título do item</translation>
         </message>
         <message>
             <source>Clock</source>
-            <translation type="unfinished" />
+            <translation>Relógio</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Texto</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Forma</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>INSPETOR</translation>
         </message>
         <message>
             <source>Select an object to edit, or add one from the sidebar.</source>
-            <translation type="unfinished" />
+            <translation>Selecione um objeto para o editar ou adicione um pela barra lateral.</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>TAMANHO</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>COR</translation>
         </message>
         <message>
             <source>Object Color</source>
-            <translation type="unfinished" />
+            <translation>Cor do objeto</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSIÇÃO</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Apagar objeto</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>Ao vivo ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageWorkspace</name>
         <message>
             <source>No cue live</source>
-            <translation type="unfinished" />
+            <translation>Nenhum item ao vivo</translation>
         </message>
         <message>
             <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-            <translation type="unfinished" />
+            <translation>Escolha um item na barra lateral, ou cante: a detecção automática salta para aqui.</translation>
         </message>
         <message>
             <source>NEXT</source>
-            <translation type="unfinished" />
+            <translation>A SEGUIR</translation>
         </message>
     </context>
     <context>
         <name>ryx::StreamPanelDialog</name>
         <message>
             <source>Stream</source>
-            <translation type="unfinished" />
+            <translation>Transmissão</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>TRANSMISSÃO</translation>
         </message>
         <message>
             <source>Live · %1 frames</source>
-            <translation type="unfinished" />
+            <translation>Ao vivo · %1 quadros</translation>
         </message>
         <message>
             <source>Stream shows</source>
-            <translation type="unfinished" />
+            <translation>A transmissão mostra</translation>
         </message>
         <message>
             <source>Lyrics and verses go out as lower thirds.</source>
-            <translation type="unfinished" />
+            <translation>A letra e os versículos saem como faixas inferiores.</translation>
         </message>
         <message>
             <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-            <translation type="unfinished" />
+            <translation>A letra e os versículos saem em tela cheia. Ative as faixas inferiores num tema e dê esse tema a esta tela para transmitir com o visual de emissão.</translation>
         </message>
         <message>
             <source>Video Input</source>
-            <translation type="unfinished" />
+            <translation>Entrada de vídeo</translation>
         </message>
         <message>
             <source>Show camera as program layer</source>
-            <translation type="unfinished" />
+            <translation>Mostrar a câmera como camada de programa</translation>
         </message>
         <message>
             <source>None (slide only)</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma (só slide)</translation>
         </message>
         <message>
             <source>Camera off</source>
-            <translation type="unfinished" />
+            <translation>Câmera desligada</translation>
         </message>
         <message>
             <source>Slide only — no camera selected</source>
-            <translation type="unfinished" />
+            <translation>Só slide: nenhuma câmera escolhida</translation>
         </message>
         <message>
             <source>Audio Input</source>
-            <translation type="unfinished" />
+            <translation>Entrada de áudio</translation>
         </message>
         <message>
             <source>None (no audio)</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma (sem áudio)</translation>
         </message>
         <message>
             <source>Mic, audio interface, mixer, or loopback (e.g. BlackHole) encoded as AAC alongside the video. None streams picture only — most platforms reject a video-only ingest.</source>
-            <translation type="unfinished" />
+            <translation>Microfone, interface de áudio, mesa de som ou entrada de loopback (ex.: BlackHole), codificado em AAC junto com o vídeo. Com Nenhuma só é transmitida imagem, e a maioria das plataformas recusa um sinal só de vídeo.</translation>
         </message>
         <message>
             <source>RTMP Destination</source>
-            <translation type="unfinished" />
+            <translation>Destino RTMP</translation>
         </message>
         <message>
             <source>SERVER URL</source>
-            <translation type="unfinished" />
+            <translation>URL DO SERVIDOR</translation>
         </message>
         <message>
             <source>STREAM KEY</source>
-            <translation type="unfinished" />
+            <translation>CHAVE DE TRANSMISSÃO</translation>
         </message>
         <message>
             <source>stream key</source>
-            <translation type="unfinished" />
+            <translation>chave de transmissão</translation>
         </message>
         <message>
             <source>RESOLUTION</source>
-            <translation type="unfinished" />
+            <translation>RESOLUÇÃO</translation>
         </message>
         <message>
             <source>BITRATE</source>
-            <translation type="unfinished" />
+            <translation>TAXA DE BITS</translation>
         </message>
         <message>
             <source>%1 kbps</source>
-            <translation type="unfinished" />
+            <translation>%1 kbps</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Inativa</translation>
         </message>
         <message>
             <source>The stream key was taken out of this address and put in the Stream Key field below.</source>
-            <translation type="unfinished" />
+            <translation>A chave de transmissão foi retirada deste endereço e colocada no campo Chave de transmissão abaixo.</translation>
         </message>
         <message>
             <source>Stop Stream</source>
-            <translation type="unfinished" />
+            <translation>Parar transmissão</translation>
         </message>
         <message>
             <source>Go Live</source>
-            <translation type="unfinished" />
+            <translation>Entrar ao vivo</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>Ao vivo</translation>
         </message>
         <message>
             <source>Couldn't keep the stream key in the system keychain; it is used until Kelvane closes.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível guardar a chave de transmissão no porta-chaves do sistema; será usada até fechar o Kelvane.</translation>
         </message>
     </context>
     <context>
         <name>ryx::TelemetryConsentDialog</name>
         <message>
             <source>Help improve detection</source>
-            <translation type="unfinished" />
+            <translation>Ajude a melhorar a detecção</translation>
         </message>
         <message>
             <source>Kelvane can send anonymous usage data so we can see how well auto-follow actually works — whether it lands on the right slide, how fast it reacts, and how it copes on hardware like yours. It's the only way we can tell on-device Whisper apart from cloud detection in real services.</source>
-            <translation type="unfinished" />
+            <translation>O Kelvane pode enviar dados de uso anónimos para vermos como o acompanhamento automático funciona de verdade: se acerta no slide, quão rápido reage e como se comporta em computadores como o seu. É a única forma de comparar o Whisper no computador com a detecção na nuvem em cultos reais.</translation>
         </message>
         <message>
             <source>Never sent: audio, transcripts, lyrics, slide text, your files, or anything about your church or members.</source>
-            <translation type="unfinished" />
+            <translation>Nunca é enviado: áudio, transcrições, letras, texto dos slides, os seus arquivos nem nada sobre a sua igreja ou os seus membros.</translation>
         </message>
         <message>
             <source>Sent: which engine ran, how often detection was right, app and system version, and error codes.</source>
-            <translation type="unfinished" />
+            <translation>É enviado: que sistema funcionou, quantas vezes a detecção acertou, a versão do programa e do sistema, e os códigos de erro.</translation>
         </message>
         <message>
             <source>Also include song titles</source>
-            <translation type="unfinished" />
+            <translation>Incluir também os títulos das canções</translation>
         </message>
         <message>
             <source>Optional. Helps us learn which songs detection struggles with.</source>
-            <translation type="unfinished" />
+            <translation>Opcional. Ajuda-nos a saber com que canções a detecção tem mais dificuldade.</translation>
         </message>
         <message>
             <source>You can change this any time in the Detection menu.</source>
-            <translation type="unfinished" />
+            <translation>Pode mudar isto quando quiser no menu Detecção.</translation>
         </message>
         <message>
             <source>No thanks</source>
-            <translation type="unfinished" />
+            <translation>Não, obrigado</translation>
         </message>
         <message>
             <source>Share anonymous data</source>
-            <translation type="unfinished" />
+            <translation>Partilhar dados anónimos</translation>
         </message>
     </context>
     <context>
         <name>ryx::ThemeEditorDialog</name>
         <message>
             <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-            <translation type="unfinished" />
+            <translation>Nada é pintado atrás dos objetos; para faixas inferiores e recorte (key/fill).</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Escolher…</translation>
         </message>
         <message>
             <source>Select an object to edit it, or add one below.</source>
-            <translation type="unfinished" />
+            <translation>Selecione um objeto para o editar ou adicione um abaixo.</translation>
         </message>
         <message>
             <source>LYRICS &amp; SCRIPTURE</source>
-            <translation type="unfinished" />
+            <translation>LETRA &amp; ESCRITURA</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>ALINHAR</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>Esquerda</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>Direita</translation>
         </message>
         <message>
             <source>MARGIN</source>
-            <translation type="unfinished" />
+            <translation>MARGEM</translation>
         </message>
         <message>
             <source>PANEL</source>
-            <translation type="unfinished" />
+            <translation>PAINEL</translation>
         </message>
         <message>
             <source>ACCENT</source>
-            <translation type="unfinished" />
+            <translation>DESTAQUE</translation>
         </message>
         <message>
             <source>Accent colour</source>
-            <translation type="unfinished" />
+            <translation>Cor de destaque</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>Text colour</source>
-            <translation type="unfinished" />
+            <translation>Cor do texto</translation>
         </message>
         <message>
             <source>Shared by every lyric, Bible and Compare design in this theme.</source>
-            <translation type="unfinished" />
+            <translation>Partilhado por todos os designs de letra, Bíblia e comparação deste tema.</translation>
         </message>
         <message>
             <source>LOWER THIRD</source>
-            <translation type="unfinished" />
+            <translation>FAIXA INFERIOR</translation>
         </message>
         <message>
             <source>Place by this theme's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Posicionar pelo alinhamento e margem deste tema</translation>
         </message>
         <message>
             <source>Place by each lower third's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>Posicionar pelo alinhamento e margem de cada faixa inferior</translation>
         </message>
         <message>
             <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-            <translation type="unfinished" />
+            <translation>Ligado: o design move-se para a esquerda, o centro ou a direita e fica na margem que cada faixa inferior pede. Desligado: fica exatamente onde está desenhado aqui.</translation>
         </message>
         <message>
             <source>Choose background image</source>
-            <translation type="unfinished" />
+            <translation>Escolher imagem de fundo</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Imagens (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Accent</source>
-            <translation type="unfinished" />
+            <translation>Destaque</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>Texto</translation>
         </message>
         <message>
             <source>Text (dim)</source>
-            <translation type="unfinished" />
+            <translation>Texto (suave)</translation>
         </message>
         <message>
             <source>Panel</source>
-            <translation type="unfinished" />
+            <translation>Painel</translation>
         </message>
         <message>
             <source>Fixed colour</source>
-            <translation type="unfinished" />
+            <translation>Cor fixa</translation>
         </message>
         <message>
             <source>FOLLOW</source>
-            <translation type="unfinished" />
+            <translation>SEGUIR</translation>
         </message>
         <message>
             <source>Follow each lower third's own colours, or fix one here</source>
-            <translation type="unfinished" />
+            <translation>Seguir as cores de cada faixa inferior, ou fixar uma aqui</translation>
         </message>
         <message>
             <source>Theme Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de temas</translation>
         </message>
         <message>
             <source>Toggle rulers</source>
-            <translation type="unfinished" />
+            <translation>Mostrar / ocultar réguas</translation>
         </message>
         <message>
             <source>Toggle centre + thirds guides</source>
-            <translation type="unfinished" />
+            <translation>Mostrar / ocultar guias de centro e terços</translation>
         </message>
         <message>
             <source>Play the in, hold and out animation on a loop</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir em loop a animação de entrada, espera e saída</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>Desfazer (Ctrl+Z)</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>Refazer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
             <source>Make Active</source>
-            <translation type="unfinished" />
+            <translation>Ativar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
         <message>
             <source>Save these changes without changing which theme is live.</source>
-            <translation type="unfinished" />
+            <translation>Salvar estas alterações sem mudar o tema que está ao vivo.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>OBJETOS</translation>
         </message>
         <message>
             <source>Reset this theme's layout to the built-in default</source>
-            <translation type="unfinished" />
+            <translation>Repor o layout deste tema no original</translation>
         </message>
         <message>
             <source>Z-ORDER</source>
-            <translation type="unfinished" />
+            <translation>ORDEM DAS CAMADAS</translation>
         </message>
         <message>
             <source>ADD OBJECT</source>
-            <translation type="unfinished" />
+            <translation>ADICIONAR OBJETO</translation>
         </message>
         <message>
             <source>Aa  Text</source>
-            <translation type="unfinished" />
+            <translation>Aa  Texto</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>Forma</translation>
         </message>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>Imagem</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Ativo</translation>
         </message>
         <message>
             <source>This theme is already driving the audience output.</source>
-            <translation type="unfinished" />
+            <translation>Este tema já está a ser usado na saída para o público.</translation>
         </message>
         <message>
             <source>Push this theme to the live audience output.</source>
-            <translation type="unfinished" />
+            <translation>Enviar este tema para a saída para o público ao vivo.</translation>
         </message>
         <message>
             <source>1 object</source>
-            <translation type="unfinished" />
+            <translation>1 objeto</translation>
         </message>
         <message>
             <source>%1 objects</source>
-            <translation type="unfinished" />
+            <translation>%1 objetos</translation>
         </message>
         <message>
             <source>This theme</source>
-            <translation type="unfinished" />
+            <translation>Este tema</translation>
         </message>
         <message>
             <source>New theme</source>
-            <translation type="unfinished" />
+            <translation>Tema novo</translation>
         </message>
         <message>
             <source>THEMES</source>
-            <translation type="unfinished" />
+            <translation>TEMAS</translation>
         </message>
         <message>
             <source>New lower third theme</source>
-            <translation type="unfinished" />
+            <translation>Tema novo de faixa inferior</translation>
         </message>
         <message>
             <source>LOWER THIRD THEMES</source>
-            <translation type="unfinished" />
+            <translation>TEMAS DE FAIXA INFERIOR</translation>
         </message>
         <message>
             <source>Add slide template</source>
-            <translation type="unfinished" />
+            <translation>Adicionar modelo de slide</translation>
         </message>
         <message>
             <source>SLIDES</source>
-            <translation type="unfinished" />
+            <translation>SLIDES</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>Theme removed</source>
-            <translation type="unfinished" />
+            <translation>Tema apagado</translation>
         </message>
         <message>
             <source>The theme you were editing was deleted from the main window. Showing the active theme instead — your unsaved changes to the deleted theme were not saved.</source>
-            <translation type="unfinished" />
+            <translation>O tema que você editava foi apagado na janela principal. Mostra-se o tema ativo no seu lugar; as alterações não salvas do tema apagado perderam-se.</translation>
         </message>
         <message>
             <source>New Theme %1</source>
-            <translation type="unfinished" />
+            <translation>Tema novo %1</translation>
         </message>
         <message>
             <source>New Lower Third Theme</source>
-            <translation type="unfinished" />
+            <translation>Tema novo de faixa inferior</translation>
         </message>
         <message>
             <source>Delete this theme? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Apagar este tema? Não é possível desfazer.</translation>
         </message>
         <message>
             <source>Delete %1 themes? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Apagar %1 temas? Não é possível desfazer.</translation>
         </message>
         <message>
             <source>Delete themes</source>
-            <translation type="unfinished" />
+            <translation>Apagar temas</translation>
         </message>
         <message>
             <source>MOTION</source>
-            <translation type="unfinished" />
+            <translation>ANIMAÇÃO</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma</translation>
         </message>
         <message>
             <source>Designed (keep)</source>
-            <translation type="unfinished" />
+            <translation>Do design (manter)</translation>
         </message>
         <message>
             <source>IN</source>
-            <translation type="unfinished" />
+            <translation>ENTRADA</translation>
         </message>
         <message>
             <source>OUT</source>
-            <translation type="unfinished" />
+            <translation>SAÍDA</translation>
         </message>
         <message>
             <source>DURATION</source>
-            <translation type="unfinished" />
+            <translation>DURAÇÃO</translation>
         </message>
         <message>
             <source>DELAY</source>
-            <translation type="unfinished" />
+            <translation>ATRASO</translation>
         </message>
         <message>
             <source>Linear</source>
-            <translation type="unfinished" />
+            <translation>Linear</translation>
         </message>
         <message>
             <source>Ease in</source>
-            <translation type="unfinished" />
+            <translation>Suave no início</translation>
         </message>
         <message>
             <source>Ease out</source>
-            <translation type="unfinished" />
+            <translation>Suave no fim</translation>
         </message>
         <message>
             <source>Ease in and out</source>
-            <translation type="unfinished" />
+            <translation>Suave no início e no fim</translation>
         </message>
         <message>
             <source>Smooth stop</source>
-            <translation type="unfinished" />
+            <translation>Paragem suave</translation>
         </message>
         <message>
             <source>Overshoot</source>
-            <translation type="unfinished" />
+            <translation>Ressalto</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Personalizada</translation>
         </message>
         <message>
             <source>EASING</source>
-            <translation type="unfinished" />
+            <translation>CURVA</translation>
         </message>
         <message>
             <source>Whole</source>
-            <translation type="unfinished" />
+            <translation>Tudo</translation>
         </message>
         <message>
             <source>Letters</source>
-            <translation type="unfinished" />
+            <translation>Letras</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>Palavras</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>ESTILO</translation>
         </message>
         <message>
             <source>Fade</source>
-            <translation type="unfinished" />
+            <translation>Esmaecer</translation>
         </message>
         <message>
             <source>Rise</source>
-            <translation type="unfinished" />
+            <translation>Subir</translation>
         </message>
         <message>
             <source>Drop</source>
-            <translation type="unfinished" />
+            <translation>Cair</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Blur</source>
-            <translation type="unfinished" />
+            <translation>Desfoque</translation>
         </message>
         <message>
             <source>STAGGER</source>
-            <translation type="unfinished" />
+            <translation>ESCALONADO</translation>
         </message>
         <message>
             <source>SCALE</source>
-            <translation type="unfinished" />
+            <translation>ESCALA</translation>
         </message>
         <message>
             <source>This object</source>
-            <translation type="unfinished" />
+            <translation>Este objeto</translation>
         </message>
         <message>
             <source>Whole graphic</source>
-            <translation type="unfinished" />
+            <translation>Gráfico inteiro</translation>
         </message>
         <message>
             <source>ON NEXT</source>
-            <translation type="unfinished" />
+            <translation>NO PRÓXIMO</translation>
         </message>
         <message>
             <source>Any</source>
-            <translation type="unfinished" />
+            <translation>Qualquer</translation>
         </message>
         <message>
             <source>Longer words shrink to fit this many lines before they spill over</source>
-            <translation type="unfinished" />
+            <translation>As palavras mais longas encolhem para caber neste número de linhas antes de transbordar</translation>
         </message>
         <message>
             <source>MAX LINES</source>
-            <translation type="unfinished" />
+            <translation>MÁX. LINHAS</translation>
         </message>
         <message>
             <source>Press Play to watch the whole lower third.</source>
-            <translation type="unfinished" />
+            <translation>Clique em Reproduzir para ver a faixa inferior inteira.</translation>
         </message>
         <message>
             <source>No objects yet</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há objetos</translation>
         </message>
         <message>
             <source>Double-click to rename</source>
-            <translation type="unfinished" />
+            <translation>Clique duplo para renomear</translation>
         </message>
         <message>
             <source>Bring forward</source>
-            <translation type="unfinished" />
+            <translation>Trazer para a frente</translation>
         </message>
         <message>
             <source>Send backward</source>
-            <translation type="unfinished" />
+            <translation>Enviar para trás</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>Ocultar</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Mostrar</translation>
         </message>
         <message>
             <source>Rename object</source>
-            <translation type="unfinished" />
+            <translation>Renomear objeto</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>No image chosen</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma imagem escolhida</translation>
         </message>
         <message>
             <source>IMAGE</source>
-            <translation type="unfinished" />
+            <translation>IMAGEM</translation>
         </message>
         <message>
             <source>Choose image…</source>
-            <translation type="unfinished" />
+            <translation>Escolher imagem…</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>Escolher imagem</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Imagens (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>OPACIDADE</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>Frente</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Trás</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSIÇÃO</translation>
         </message>
         <message>
             <source>Align left</source>
-            <translation type="unfinished" />
+            <translation>Alinhar à esquerda</translation>
         </message>
         <message>
             <source>Centre horizontally</source>
-            <translation type="unfinished" />
+            <translation>Centrar na horizontal</translation>
         </message>
         <message>
             <source>Align right</source>
-            <translation type="unfinished" />
+            <translation>Alinhar à direita</translation>
         </message>
         <message>
             <source>Align top</source>
-            <translation type="unfinished" />
+            <translation>Alinhar em cima</translation>
         </message>
         <message>
             <source>Centre vertically</source>
-            <translation type="unfinished" />
+            <translation>Centrar na vertical</translation>
         </message>
         <message>
             <source>Align bottom</source>
-            <translation type="unfinished" />
+            <translation>Alinhar embaixo</translation>
         </message>
         <message>
             <source>X</source>
-            <translation type="unfinished" />
+            <translation>X</translation>
         </message>
         <message>
             <source>Y</source>
-            <translation type="unfinished" />
+            <translation>Y</translation>
         </message>
         <message>
             <source>W</source>
-            <translation type="unfinished" />
+            <translation>L</translation>
         </message>
         <message>
             <source>H</source>
-            <translation type="unfinished" />
+            <translation>A</translation>
         </message>
         <message>
             <source>ROTATE</source>
-            <translation type="unfinished" />
+            <translation>RODAR</translation>
         </message>
         <message>
             <source>BUILD (ENTRANCE)</source>
-            <translation type="unfinished" />
+            <translation>APARIÇÃO (ENTRADA)</translation>
         </message>
         <message>
             <source>Fade in</source>
-            <translation type="unfinished" />
+            <translation>Aparecer</translation>
         </message>
         <message>
             <source>Slide up</source>
-            <translation type="unfinished" />
+            <translation>Deslizar para cima</translation>
         </message>
         <message>
             <source>Slide down</source>
-            <translation type="unfinished" />
+            <translation>Deslizar para baixo</translation>
         </message>
         <message>
             <source>Slide left</source>
-            <translation type="unfinished" />
+            <translation>Deslizar para a esquerda</translation>
         </message>
         <message>
             <source>Slide right</source>
-            <translation type="unfinished" />
+            <translation>Deslizar para a direita</translation>
         </message>
         <message>
             <source>Scale in</source>
-            <translation type="unfinished" />
+            <translation>Crescer</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>Apagar objeto</translation>
         </message>
         <message>
             <source>SHAPE</source>
-            <translation type="unfinished" />
+            <translation>FORMA</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>PREENCHIMENTO</translation>
         </message>
         <message>
             <source>Fill</source>
-            <translation type="unfinished" />
+            <translation>Preenchimento</translation>
         </message>
         <message>
             <source>KIND</source>
-            <translation type="unfinished" />
+            <translation>TIPO</translation>
         </message>
         <message>
             <source>Rect</source>
-            <translation type="unfinished" />
+            <translation>Ret.</translation>
         </message>
         <message>
             <source>Round</source>
-            <translation type="unfinished" />
+            <translation>Redondo</translation>
         </message>
         <message>
             <source>Pill</source>
-            <translation type="unfinished" />
+            <translation>Pílula</translation>
         </message>
         <message>
             <source>Oval</source>
-            <translation type="unfinished" />
+            <translation>Oval</translation>
         </message>
         <message>
             <source>Size to text</source>
-            <translation type="unfinished" />
+            <translation>Ajustar ao texto</translation>
         </message>
         <message>
             <source>Grow and shrink with the text, so a long name never overflows its bar</source>
-            <translation type="unfinished" />
+            <translation>Cresce e encolhe com o texto, para que um nome longo nunca saia da barra</translation>
         </message>
         <message>
             <source>SIDES</source>
-            <translation type="unfinished" />
+            <translation>LADOS</translation>
         </message>
         <message>
             <source>TOP/BOT</source>
-            <translation type="unfinished" />
+            <translation>CIM/BAI</translation>
         </message>
         <message>
             <source>STRIP</source>
-            <translation type="unfinished" />
+            <translation>FAIXA</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>Em cima</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>Embaixo</translation>
         </message>
         <message>
             <source>THICK</source>
-            <translation type="unfinished" />
+            <translation>ESPESSURA</translation>
         </message>
         <message>
             <source>Lyrics</source>
-            <translation type="unfinished" />
+            <translation>Letra</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>Bíblia</translation>
         </message>
         <message>
             <source>Static</source>
-            <translation type="unfinished" />
+            <translation>Fixo</translation>
         </message>
         <message>
             <source>Animated</source>
-            <translation type="unfinished" />
+            <translation>Animado</translation>
         </message>
         <message>
             <source>Compare %1 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar %1 versões</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Título</translation>
         </message>
         <message>
             <source>Blank</source>
-            <translation type="unfinished" />
+            <translation>Vazio</translation>
         </message>
         <message>
             <source>Compare 2 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar 2 versões</translation>
         </message>
         <message>
             <source>Compare 3 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar 3 versões</translation>
         </message>
         <message>
             <source>Compare 4 Translations</source>
-            <translation type="unfinished" />
+            <translation>Comparar 4 versões</translation>
         </message>
         <message>
             <source>Lower Third</source>
-            <translation type="unfinished" />
+            <translation>Faixa inferior</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Duplicar</translation>
         </message>
         <message>
             <source>Use for %1</source>
-            <translation type="unfinished" />
+            <translation>Usar para %1</translation>
         </message>
         <message>
             <source>Reset layout</source>
-            <translation type="unfinished" />
+            <translation>Repor layout</translation>
         </message>
         <message>
             <source>Replace the objects in the “%1” template with the built-in layout?
 
 This cannot be undone with Close — use Undo if you change your mind.</source>
-            <translation type="unfinished" />
+            <translation>Substituir os objetos do modelo “%1” pelo layout original?
+
+Fechar não desfaz isto: use Desfazer se mudar de ideias.</translation>
         </message>
         <message>
             <source>Horizontal alignment</source>
-            <translation type="unfinished" />
+            <translation>Alinhamento horizontal</translation>
         </message>
         <message>
             <source>Vertical alignment</source>
-            <translation type="unfinished" />
+            <translation>Alinhamento vertical</translation>
         </message>
         <message>
             <source>Stroke</source>
-            <translation type="unfinished" />
+            <translation>Contorno</translation>
         </message>
         <message>
             <source>Shadow</source>
-            <translation type="unfinished" />
+            <translation>Sombra</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>Opacidade</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>Ângulo</translation>
         </message>
         <message>
             <source>Offset</source>
-            <translation type="unfinished" />
+            <translation>Deslocamento</translation>
         </message>
         <message>
             <source>Compare %1 — verse</source>
-            <translation type="unfinished" />
+            <translation>Comparar %1: versículo</translation>
         </message>
         <message>
             <source>Compare %1 — translation</source>
-            <translation type="unfinished" />
+            <translation>Comparar %1: versão</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>Nome da seção</translation>
         </message>
         <message>
             <source>Verse text</source>
-            <translation type="unfinished" />
+            <translation>Texto do versículo</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>Referência</translation>
         </message>
         <message>
             <source>Translation</source>
-            <translation type="unfinished" />
+            <translation>Versão</translation>
         </message>
         <message>
             <source>Reference and translation</source>
-            <translation type="unfinished" />
+            <translation>Referência e versão</translation>
         </message>
         <message>
             <source>Subtitle</source>
-            <translation type="unfinished" />
+            <translation>Subtítulo</translation>
         </message>
         <message>
             <source>Custom text…</source>
-            <translation type="unfinished" />
+            <translation>Texto personalizado…</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>Aumentar ou reduzir o texto</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>Aumentar texto</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>Reduzir texto</translation>
         </message>
         <message>
             <source>Fills the box: as large as fits, bigger or smaller than the font size.</source>
-            <translation type="unfinished" />
+            <translation>Preenche a caixa: tão grande quanto couber, maior ou menor que o tamanho da fonte.</translation>
         </message>
         <message>
             <source>Never smaller than the font size; grows into empty space.</source>
-            <translation type="unfinished" />
+            <translation>Nunca menor que o tamanho da fonte; cresce no espaço livre.</translation>
         </message>
         <message>
             <source>Never larger than the font size; shrinks only when the text would overflow.</source>
-            <translation type="unfinished" />
+            <translation>Nunca maior que o tamanho da fonte; só reduz se o texto fosse transbordar.</translation>
         </message>
         <message>
             <source>Always the font size above. Long text runs past the box.</source>
-            <translation type="unfinished" />
+            <translation>Sempre o tamanho da fonte acima. O texto longo sai da caixa.</translation>
         </message>
         <message>
             <source>CONTENT</source>
-            <translation type="unfinished" />
+            <translation>CONTEÚDO</translation>
         </message>
         <message>
             <source>Fixed text</source>
-            <translation type="unfinished" />
+            <translation>Texto fixo</translation>
         </message>
         <message>
             <source>Import a font file (.ttf / .otf / .ttc)</source>
-            <translation type="unfinished" />
+            <translation>Importar um arquivo de fonte (.ttf / .otf / .ttc)</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>Negrito</translation>
         </message>
         <message>
             <source>Italic</source>
-            <translation type="unfinished" />
+            <translation>Itálico</translation>
         </message>
         <message>
             <source>Underline</source>
-            <translation type="unfinished" />
+            <translation>Sublinhado</translation>
         </message>
         <message>
             <source>Strikethrough</source>
-            <translation type="unfinished" />
+            <translation>Riscado</translation>
         </message>
         <message>
             <source>Starting size — Scaling adjusts it to the box</source>
-            <translation type="unfinished" />
+            <translation>Tamanho inicial: a escala ajusta-o à caixa</translation>
         </message>
         <message>
             <source>Font size</source>
-            <translation type="unfinished" />
+            <translation>Tamanho da fonte</translation>
         </message>
         <message>
             <source>All Caps</source>
-            <translation type="unfinished" />
+            <translation>Maiúsculas</translation>
         </message>
         <message>
             <source>Capitalization</source>
-            <translation type="unfinished" />
+            <translation>Maiúsculas e minúsculas</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>Cor do texto</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>Escala</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>Mín.</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>Máx.</translation>
         </message>
         <message>
             <source>Size limits</source>
-            <translation type="unfinished" />
+            <translation>Limites de tamanho</translation>
         </message>
         <message>
             <source>One word per line</source>
-            <translation type="unfinished" />
+            <translation>Uma palavra por linha</translation>
         </message>
         <message>
             <source>One character per line</source>
-            <translation type="unfinished" />
+            <translation>Um carácter por linha</translation>
         </message>
         <message>
             <source>Remove line returns</source>
-            <translation type="unfinished" />
+            <translation>Tirar quebras de linha</translation>
         </message>
         <message>
             <source>Replace line returns</source>
-            <translation type="unfinished" />
+            <translation>Substituir quebras de linha</translation>
         </message>
         <message>
             <source>Line Transform</source>
-            <translation type="unfinished" />
+            <translation>Transformar linhas</translation>
         </message>
         <message>
             <source>Replace with</source>
-            <translation type="unfinished" />
+            <translation>Substituir por</translation>
         </message>
         <message>
             <source>Import Fonts</source>
-            <translation type="unfinished" />
+            <translation>Importar fontes</translation>
         </message>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
-            <translation type="unfinished" />
+            <translation>Fontes (*.ttf *.otf *.ttc *.otc)</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranscriptSection</name>
         <message>
             <source>Sermon outline, scripture references, key points…</source>
-            <translation type="unfinished" />
+            <translation>Esboço do sermão, referências bíblicas, pontos-chave…</translation>
         </message>
         <message>
             <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-            <translation type="unfinished" />
+            <translation>Notas do operador: lembretes antes do culto, ajustes de itens, notas de áudio…</translation>
         </message>
         <message>
             <source>TRANSCRIPT</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIÇÃO</translation>
         </message>
         <message>
             <source>SERMON</source>
-            <translation type="unfinished" />
+            <translation>SERMÃO</translation>
         </message>
         <message>
             <source>NOTES</source>
-            <translation type="unfinished" />
+            <translation>NOTAS</translation>
         </message>
         <message>
             <source>RE-ID</source>
-            <translation type="unfinished" />
+            <translation>RE-ID</translation>
         </message>
         <message>
             <source>TRANSCRIPT IDLE</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIÇÃO INATIVA</translation>
         </message>
         <message>
             <source>Start detection to see live transcription</source>
-            <translation type="unfinished" />
+            <translation>Inicie a detecção para ver a transcrição ao vivo</translation>
         </message>
         <message>
             <source>TRANSCRIPT LIVE</source>
-            <translation type="unfinished" />
+            <translation>TRANSCRIÇÃO AO VIVO</translation>
         </message>
         <message>
             <source>Listening…</source>
-            <translation type="unfinished" />
+            <translation>Em escuta…</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranslationOverlayDialog</name>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>Inglês</translation>
         </message>
         <message>
             <source>Spanish</source>
-            <translation type="unfinished" />
+            <translation>Espanhol</translation>
         </message>
         <message>
             <source>French</source>
-            <translation type="unfinished" />
+            <translation>Francês</translation>
         </message>
         <message>
             <source>German</source>
-            <translation type="unfinished" />
+            <translation>Alemão</translation>
         </message>
         <message>
             <source>Portuguese</source>
-            <translation type="unfinished" />
+            <translation>Português</translation>
         </message>
         <message>
             <source>Korean</source>
-            <translation type="unfinished" />
+            <translation>Coreano</translation>
         </message>
         <message>
             <source>Chinese</source>
-            <translation type="unfinished" />
+            <translation>Chinês</translation>
         </message>
         <message>
             <source>Arabic</source>
-            <translation type="unfinished" />
+            <translation>Árabe</translation>
         </message>
         <message>
             <source>Translation Overlay</source>
-            <translation type="unfinished" />
+            <translation>Tradução sobreposta</translation>
         </message>
         <message>
             <source>TRANSLATION OVERLAY</source>
-            <translation type="unfinished" />
+            <translation>TRADUÇÃO SOBREPOSTA</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>TEXTO</translation>
         </message>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>IDIOMA</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>POSIÇÃO</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>ESTILO</translation>
         </message>
         <message>
             <source>PREVIEW</source>
-            <translation type="unfinished" />
+            <translation>PRÉ-VISUALIZAÇÃO</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Limpar</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
         <name>ryx::TransportKeys</name>
         <message>
             <source>Next slide, or next verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Próximo slide, ou próximo versículo de um item de Escritura</translation>
         </message>
         <message>
             <source>Previous slide, or previous verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>Slide anterior, ou versículo anterior de um item de Escritura</translation>
         </message>
         <message>
             <source>Slide row below</source>
-            <translation type="unfinished" />
+            <translation>Linha de slides abaixo</translation>
         </message>
         <message>
             <source>Slide row above</source>
-            <translation type="unfinished" />
+            <translation>Linha de slides acima</translation>
         </message>
         <message>
             <source>Blank or show the output</source>
-            <translation type="unfinished" />
+            <translation>Ocultar ou mostrar a saída</translation>
         </message>
         <message>
             <source>Play or pause a live video</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir ou pausar um vídeo ao vivo</translation>
         </message>
         <message>
             <source>Delete the selection</source>
-            <translation type="unfinished" />
+            <translation>Apagar a seleção</translation>
         </message>
     </context>
     <context>
         <name>ryx::VenuesDialog</name>
         <message>
             <source>Venues</source>
-            <translation type="unfinished" />
+            <translation>Locais</translation>
         </message>
         <message>
             <source>VENUES</source>
-            <translation type="unfinished" />
+            <translation>LOCAIS</translation>
         </message>
         <message>
             <source>New venue name…</source>
-            <translation type="unfinished" />
+            <translation>Nome do novo local…</translation>
         </message>
         <message>
             <source>Create venue from current screen + output config</source>
-            <translation type="unfinished" />
+            <translation>Criar um local com a configuração atual de telas e saídas</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>Escolha um local</translation>
         </message>
         <message>
             <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-            <translation type="unfinished" />
+            <translation>Ou digite um nome à esquerda para salvar a configuração atual de telas e saídas como um novo perfil de local.</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>Switch to this venue</source>
-            <translation type="unfinished" />
+            <translation>Mudar para este local</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>%1 profiles</source>
-            <translation type="unfinished" />
+            <translation>%1 perfis</translation>
         </message>
         <message>
             <source>No venues yet.
 Use the field above to capture
 the current setup.</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há locais.
+Use o campo acima para salvar
+a configuração atual.</translation>
         </message>
         <message>
             <source>Rename venue</source>
-            <translation type="unfinished" />
+            <translation>Renomear local</translation>
         </message>
         <message>
             <source>Venue name</source>
-            <translation type="unfinished" />
+            <translation>Nome do local</translation>
         </message>
         <message>
             <source>There is already a venue called “%1”.</source>
-            <translation type="unfinished" />
+            <translation>Já existe um local chamado “%1”.</translation>
         </message>
     </context>
     <context>
         <name>ryx::VideoTransportRow</name>
         <message>
             <source>Play / pause (Space)</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir / pausar (Espaço)</translation>
         </message>
         <message>
             <source>Drag to scrub the live video</source>
-            <translation type="unfinished" />
+            <translation>Arraste para percorrer o vídeo ao vivo</translation>
         </message>
         <message>
             <source>Output volume — click to set. This shows the volume, not the signal level.</source>
-            <translation type="unfinished" />
+            <translation>Volume de saída: clique para ajustar. Mostra o volume, não o nível do sinal.</translation>
         </message>
         <message>
             <source>Loop this video</source>
-            <translation type="unfinished" />
+            <translation>Repetir este vídeo</translation>
         </message>
         <message>
             <source>Mute / unmute</source>
-            <translation type="unfinished" />
+            <translation>Silenciar / ativar som</translation>
         </message>
     </context>
     <context>
         <name>ryx::WhatsNewDialog</name>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>Novidades</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versão %1</translation>
         </message>
         <message>
             <source>Got it</source>
-            <translation type="unfinished" />
+            <translation>Entendi</translation>
         </message>
     </context>
 </TS>
