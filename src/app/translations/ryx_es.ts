@@ -127,7 +127,7 @@
         </message>
         <message>
             <source>CLEAR</source>
-            <translation>BORRAR</translation>
+            <translation>LIMPIAR</translation>
         </message>
         <message>
             <source>ROUTE</source>
@@ -195,7 +195,7 @@
         </message>
         <message>
             <source>CLEAR ALL</source>
-            <translation>BORRAR TODO</translation>
+            <translation>LIMPIAR TODO</translation>
         </message>
     </context>
     <context>
@@ -563,7 +563,7 @@
         </message>
         <message>
             <source>clear all</source>
-            <translation>borrar todo</translation>
+            <translation>limpiar todo</translation>
         </message>
         <message>
             <source>go live</source>
@@ -607,11 +607,11 @@
         </message>
         <message>
             <source>clear audience</source>
-            <translation>borrar público</translation>
+            <translation>limpiar público</translation>
         </message>
         <message>
             <source>clear stage</source>
-            <translation>borrar escenario</translation>
+            <translation>limpiar escenario</translation>
         </message>
     </context>
     <context>
@@ -863,7 +863,7 @@
         </message>
         <message>
             <source>Clear</source>
-            <translation>Borrar</translation>
+            <translation>Limpiar</translation>
         </message>
         <message>
             <source>Save Arrangement</source>
@@ -1004,7 +1004,7 @@
         </message>
         <message>
             <source>CLEAR</source>
-            <translation>BORRAR</translation>
+            <translation>LIMPIAR</translation>
         </message>
         <message>
             <source>Dismiss all suggestions</source>
@@ -1020,7 +1020,7 @@
         </message>
         <message>
             <source>Clear</source>
-            <translation>Borrar</translation>
+            <translation>Limpiar</translation>
         </message>
         <message>
             <source>Compare translations</source>
@@ -1388,7 +1388,7 @@
         </message>
         <message>
             <source>Clear Note</source>
-            <translation>Borrar nota</translation>
+            <translation>Limpiar nota</translation>
         </message>
         <message>
             <source>Arrangement</source>
@@ -1492,7 +1492,7 @@
         </message>
         <message>
             <source>Clear</source>
-            <translation>Borrar</translation>
+            <translation>Limpiar</translation>
         </message>
         <message>
             <source>  (drag cues here to add to this plan)</source>
@@ -1651,7 +1651,7 @@
         </message>
         <message>
             <source>Clear the live output, back to pre-service</source>
-            <translation>Vaciar la salida en vivo y volver a antes del culto</translation>
+            <translation>Limpiar la salida en vivo y volver a antes del culto</translation>
         </message>
         <message>
             <source>RUN SHEET</source>
@@ -1885,7 +1885,7 @@
         </message>
         <message>
             <source>Toggle the operator mic via the toolbar's microphone-circle icon. Vocab supported: next / previous / blank / clear / take / live / next verse / show John 3 16 / start timer five minutes / etc.</source>
-            <translation>Activa el micrófono del operador con el icono del micrófono en la barra de herramientas. Entiende: siguiente / anterior / ocultar / borrar / tomar / en vivo / versículo siguiente / mostrar Juan 3 16 / iniciar temporizador cinco minutos / etc.</translation>
+            <translation>Activa el micrófono del operador con el icono del micrófono de la barra de herramientas. Los comandos se dicen en inglés: next / previous / blank / clear / take / live / next verse / show John 3 16 / start timer five minutes / etc.</translation>
         </message>
         <message>
             <source>Spoken Verse Navigation</source>
@@ -1897,7 +1897,7 @@
         </message>
         <message>
             <source>While a reading is live, "next verse" or "go back a verse" moves it. Quoting the passage — "the verse says…" — does not.</source>
-            <translation>Mientras una lectura está en vivo, «siguiente versículo» o «volvamos un versículo» la mueve. Citar el pasaje («el versículo dice…») no la mueve.</translation>
+            <translation>Mientras una lectura está en vivo, frases en inglés como «next verse» o «go back a verse» la mueven. Citar el pasaje («the verse says…») no la mueve.</translation>
         </message>
         <message>
             <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
@@ -2021,7 +2021,7 @@
         <name>ryx::EditWorkspace</name>
         <message>
             <source>Clear</source>
-            <translation>Borrar</translation>
+            <translation>Limpiar</translation>
         </message>
         <message>
             <source>EDIT</source>
@@ -2520,7 +2520,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Clear All</source>
-            <translation>Borrar todo</translation>
+            <translation>Limpiar todo</translation>
         </message>
     </context>
     <context>
@@ -3318,7 +3318,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Clear After Last Frame</source>
-            <translation>Vaciar tras el último fotograma</translation>
+            <translation>Limpiar tras el último fotograma</translation>
         </message>
         <message>
             <source>Fade to Black</source>
@@ -3504,7 +3504,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-            <translation>Un solo clic en un elemento o en una diapositiva la pone EN VIVO para el público al instante. El monitor grande de PROGRAMA a la derecha muestra justo lo que ve la congregación. Usa BORRAR / NEGRO para cortar una pantalla, y PÚB / ESC para activar cada salida.</translation>
+            <translation>Un solo clic en un elemento o en una diapositiva la pone EN VIVO para el público al instante. El monitor grande de PROGRAMA a la derecha muestra justo lo que ve la congregación. Usa LIMPIAR / NEGRO para cortar una pantalla, y PÚB / ESC para activar cada salida.</translation>
         </message>
         <message>
             <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
@@ -3656,11 +3656,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>CLEAR</source>
-            <translation>BORRAR</translation>
+            <translation>LIMPIAR</translation>
         </message>
         <message>
             <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-            <translation>Dejar de mostrar contenido: borra la diapositiva, la multimedia, las pantallas ocultas y la pantalla rápida.</translation>
+            <translation>Dejar de mostrar contenido: limpia la diapositiva, la multimedia, las pantallas ocultas y la pantalla rápida.</translation>
         </message>
         <message>
             <source>BLACK</source>
@@ -3680,7 +3680,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>CLEAR TARGETS</source>
-            <translation>QUÉ BORRAR</translation>
+            <translation>QUÉ LIMPIAR</translation>
         </message>
         <message>
             <source>LAYERS</source>
@@ -3700,7 +3700,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-            <translation>Vaciar la capa de multimedia/vídeo en las salidas elegidas. Vuelve a hacer clic para recuperarla.</translation>
+            <translation>Limpiar la capa de multimedia/vídeo en las salidas elegidas. Vuelve a hacer clic para recuperarla.</translation>
         </message>
         <message>
             <source>L3</source>
@@ -3712,11 +3712,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>ALL CLR</source>
-            <translation>BORRAR TODO</translation>
+            <translation>LIMPIAR TODO</translation>
         </message>
         <message>
             <source>Clear everything on the output, and release any layer already cleared.</source>
-            <translation>Borrar todo lo que hay en la salida y liberar las capas ya vaciadas.</translation>
+            <translation>Limpiar todo lo que hay en la salida y liberar las capas ya limpiadas.</translation>
         </message>
         <message>
             <source>OUTPUTS</source>
@@ -4273,7 +4273,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <name>ryx::ProgramStart</name>
         <message>
             <source>Kelvane is already running with this library but does not respond. Close it or wait until it responds, then start Kelvane again.</source>
-            <translation>Kelvane ya se está ejecutando con esta biblioteca, pero no responde. Ciérrelo o espere a que responda y vuelva a iniciar Kelvane.</translation>
+            <translation>Kelvane ya está abierto con esta biblioteca, pero no responde. Ciérralo o espera a que responda, y vuelve a abrir Kelvane.</translation>
         </message>
     </context>
     <context>
@@ -4402,7 +4402,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Clear</source>
-            <translation>Borrar</translation>
+            <translation>Limpiar</translation>
         </message>
         <message>
             <source>Type a message above to start a recent shelf.</source>
@@ -4410,7 +4410,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Clear screen</source>
-            <translation>Borrar pantalla</translation>
+            <translation>Limpiar pantalla</translation>
         </message>
         <message>
             <source>Push to %1</source>
@@ -5386,7 +5386,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Clear</source>
-            <translation>Borrar</translation>
+            <translation>Limpiar</translation>
         </message>
         <message>
             <source>Stream…</source>
@@ -5817,7 +5817,7 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation>Micrófono del operador activo: di «siguiente», «ocultar», «mostrar Juan 3:16». Haz clic para detenerlo.</translation>
+            <translation>Micrófono del operador activo: di en inglés «next», «blank», «show John 3:16». Haz clic para detenerlo.</translation>
         </message>
         <message>
             <source>REC</source>
@@ -6228,7 +6228,7 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
         </message>
         <message>
             <source>Text up or down</source>
-            <translation>Subir o bajar el texto</translation>
+            <translation>Ampliar o reducir el texto</translation>
         </message>
         <message>
             <source>Text up</source>
@@ -7512,7 +7512,7 @@ Cerrar no lo deshace: usa Deshacer si cambias de opinión.</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation>Borrar</translation>
+            <translation>Limpiar</translation>
         </message>
         <message>
             <source>Cancel</source>

@@ -559,7 +559,7 @@
         </message>
         <message>
             <source>clear black</source>
-            <translation>tirar preto</translation>
+            <translation>retirar preto</translation>
         </message>
         <message>
             <source>clear all</source>
@@ -1028,7 +1028,7 @@
         </message>
         <message>
             <source>Clear comparison</source>
-            <translation>Tirar comparação</translation>
+            <translation>Remover comparação</translation>
         </message>
         <message>
             <source>Not in this translation</source>
@@ -1885,7 +1885,7 @@
         </message>
         <message>
             <source>Toggle the operator mic via the toolbar's microphone-circle icon. Vocab supported: next / previous / blank / clear / take / live / next verse / show John 3 16 / start timer five minutes / etc.</source>
-            <translation>Ligue o microfone do operador pelo ícone do microfone na barra de ferramentas. Entende: próximo / anterior / ocultar / limpar / pegar / ao vivo / próximo versículo / mostrar João 3 16 / iniciar temporizador cinco minutos / etc.</translation>
+            <translation>Ligue o microfone do operador pelo ícone do microfone na barra de ferramentas. Os comandos são ditos em inglês: next / previous / blank / clear / take / live / next verse / show John 3 16 / start timer five minutes / etc.</translation>
         </message>
         <message>
             <source>Spoken Verse Navigation</source>
@@ -1897,7 +1897,7 @@
         </message>
         <message>
             <source>While a reading is live, "next verse" or "go back a verse" moves it. Quoting the passage — "the verse says…" — does not.</source>
-            <translation>Enquanto uma leitura está ao vivo, “próximo versículo” ou “voltemos um versículo” a move. Citar a passagem (“o versículo diz…”) não a move.</translation>
+            <translation>Enquanto uma leitura está ao vivo, frases em inglês como “next verse” ou “go back a verse” a movem. Citar a passagem (“the verse says…”) não a move.</translation>
         </message>
         <message>
             <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
@@ -2149,7 +2149,7 @@
         </message>
         <message>
             <source>Clear Background</source>
-            <translation>Tirar fundo</translation>
+            <translation>Limpar fundo</translation>
         </message>
     </context>
     <context>
@@ -2636,19 +2636,19 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Remove from Library</source>
-            <translation>Tirar da biblioteca</translation>
+            <translation>Remover da biblioteca</translation>
         </message>
         <message>
             <source>Remove %1 songs from Library</source>
-            <translation>Tirar %1 canções da biblioteca</translation>
+            <translation>Remover %1 canções da biblioteca</translation>
         </message>
         <message>
             <source>Remove "%1" from the library? Cues already in the plan keep their words.</source>
-            <translation>Tirar “%1” da biblioteca? Os itens que já estão no plano mantêm a letra.</translation>
+            <translation>Remover “%1” da biblioteca? Os itens que já estão no plano mantêm a letra.</translation>
         </message>
         <message>
             <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-            <translation>Tirar %1 canções da biblioteca? Os itens que já estão no plano mantêm a letra.</translation>
+            <translation>Remover %1 canções da biblioteca? Os itens que já estão no plano mantêm a letra.</translation>
         </message>
         <message>
             <source>the Library</source>
@@ -3190,7 +3190,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation>Tirar dos favoritos</translation>
+            <translation>Remover dos favoritos</translation>
         </message>
         <message>
             <source>Favorite</source>
@@ -3278,7 +3278,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Remove from Playlist</source>
-            <translation>Tirar da lista</translation>
+            <translation>Remover da lista</translation>
         </message>
         <message>
             <source>Layer</source>
@@ -3302,7 +3302,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Clear Background</source>
-            <translation>Tirar fundo</translation>
+            <translation>Limpar fundo</translation>
         </message>
         <message>
             <source>When Video Ends</source>
@@ -3330,7 +3330,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Remove from library</source>
-            <translation>Tirar da biblioteca</translation>
+            <translation>Remover da biblioteca</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -3532,7 +3532,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Live band singing? Lyric-following handles that automatically — no timing needed.</source>
-            <translation>Banda ao vivo a cantar? O acompanhamento da letra resolve isso sozinho, sem tempos.</translation>
+            <translation>Banda ao vivo? O acompanhamento da letra resolve isso sozinho, sem tempos.</translation>
         </message>
         <message>
             <source>Scripture</source>
@@ -4273,7 +4273,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <name>ryx::ProgramStart</name>
         <message>
             <source>Kelvane is already running with this library but does not respond. Close it or wait until it responds, then start Kelvane again.</source>
-            <translation>O Kelvane já está em execução com esta biblioteca, mas não responde. Feche-o ou aguarde até que responda e inicie o Kelvane novamente.</translation>
+            <translation>O Kelvane já está aberto com esta biblioteca, mas não responde. Feche-o ou aguarde até que responda e abra o Kelvane de novo.</translation>
         </message>
     </context>
     <context>
@@ -4677,7 +4677,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when Kelvane restarts.</source>
-            <translation>Mais lento, mas corrige uma saída que fica preta, cortada ou a piscar num computador cujo driver gráfico não é confiável. Tem efeito quando o Kelvane reiniciar.</translation>
+            <translation>Mais lento, mas corrige uma saída que fica preta, cortada ou com cintilação num computador cujo driver gráfico não é confiável. Tem efeito quando o Kelvane reiniciar.</translation>
         </message>
         <message>
             <source>NDI</source>
@@ -5650,7 +5650,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-            <translation>O dispositivo de áudio da sala não está conectado: o som está a sair pela saída padrão deste computador.</translation>
+            <translation>O dispositivo de áudio da sala não está conectado: o som sai pela saída padrão deste computador.</translation>
         </message>
         <message>
             <source>Remote stopped</source>
@@ -5738,7 +5738,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>%1 of %2 NDI screens are sending.</source>
-            <translation>%1 de %2 telas NDI estão a enviar.</translation>
+            <translation>%1 de %2 telas NDI enviam sinal.</translation>
         </message>
         <message>
             <source>NDI ready — set a screen's destination to NDI in Screen Setup.</source>
@@ -5817,7 +5817,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation>Microfone do operador ativo: diga “próximo”, “ocultar”, “mostrar João 3:16”. Clique para parar.</translation>
+            <translation>Microfone do operador ativo: diga em inglês “next”, “blank”, “show John 3:16”. Clique para parar.</translation>
         </message>
         <message>
             <source>REC</source>
@@ -5981,7 +5981,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-            <translation>As gravações são reconhecidas assim que são adicionadas. A identificação pelo som só funciona enquanto o banco tiver gravações: reconhece essas gravações exatas, nunca um coro a cantar ao vivo. Nada é enviado; é o seu próprio áudio, com a impressão criada neste computador.</translation>
+            <translation>As gravações são reconhecidas assim que são adicionadas. A identificação pelo som só funciona enquanto o banco tiver gravações: reconhece essas gravações exatas, nunca um coro ao vivo. Nada é enviado; é o seu próprio áudio, com a impressão criada neste computador.</translation>
         </message>
         <message>
             <source>Some recordings could not be read</source>
@@ -6734,7 +6734,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>This theme is already driving the audience output.</source>
-            <translation>Este tema já está a ser usado na saída para o público.</translation>
+            <translation>Este tema já é o da saída para o público.</translation>
         </message>
         <message>
             <source>Push this theme to the live audience output.</source>
@@ -7382,7 +7382,7 @@ Fechar não desfaz isto: use Desfazer se mudar de ideias.</translation>
         </message>
         <message>
             <source>Remove line returns</source>
-            <translation>Tirar quebras de linha</translation>
+            <translation>Remover quebras de linha</translation>
         </message>
         <message>
             <source>Replace line returns</source>
