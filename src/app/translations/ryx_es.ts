@@ -396,7 +396,7 @@
         </message>
         <message>
             <source>TIME UP</source>
-            <translation>TIEMPO</translation>
+            <translation>TIEMPO CUMPLIDO</translation>
         </message>
         <message>
             <source>ROUTE %1</source>
@@ -1012,7 +1012,7 @@
         </message>
         <message>
             <source>Ctrl-click adds a verse, Shift-click adds a run of verses. Double-click a selected verse to show them all.</source>
-            <translation>Ctrl+clic añade un versículo; Mayús+clic añade una serie de versículos. Haz doble clic en un versículo seleccionado para mostrarlos todos.</translation>
+            <translation>Ctrl+clic añade un versículo; Shift+clic añade una serie de versículos. Haz doble clic en un versículo seleccionado para mostrarlos todos.</translation>
         </message>
         <message>
             <source>Add to plan</source>
@@ -1214,11 +1214,11 @@
         </message>
         <message>
             <source>navigate</source>
-            <translation>moverse</translation>
+            <translation>navegar</translation>
         </message>
         <message>
             <source>select</source>
-            <translation>elegir</translation>
+            <translation>seleccionar</translation>
         </message>
         <message>
             <source>dismiss</source>
@@ -1655,7 +1655,7 @@
         </message>
         <message>
             <source>RUN SHEET</source>
-            <translation>GUION</translation>
+            <translation>ORDEN</translation>
         </message>
         <message>
             <source>NEXT UP</source>
@@ -1724,7 +1724,7 @@
         </message>
         <message>
             <source>Hold — detection keeps listening but never changes the screens. Ctrl+Shift+H toggles Hold.</source>
-            <translation>Retener: la detección sigue escuchando pero nunca cambia las pantallas. Ctrl+Mayús+H activa o desactiva Retener.</translation>
+            <translation>Retener: la detección sigue escuchando pero nunca cambia las pantallas. Ctrl+Shift+H activa o desactiva Retener.</translation>
         </message>
     </context>
     <context>
@@ -2295,7 +2295,7 @@
         </message>
         <message>
             <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-            <translation>%1%2 desconectada: Ctrl+Mayús+, para reasignar</translation>
+            <translation>%1%2 desconectada: Ctrl+Shift+, para reasignar</translation>
         </message>
     </context>
     <context>
@@ -2449,7 +2449,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation>Rehacer (Ctrl+Mayús+Z)</translation>
+            <translation>Rehacer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
@@ -3138,7 +3138,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>PLAYING</source>
-            <translation>SONANDO</translation>
+            <translation>EN CURSO</translation>
         </message>
         <message>
             <source>No %1s yet</source>
@@ -3358,7 +3358,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>Off — wait for me</source>
-            <translation>No: espera a que yo lo haga</translation>
+            <translation>Desactivado: espera a que avances</translation>
         </message>
         <message>
             <source>In Order</source>
@@ -3672,7 +3672,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>TAKE</source>
-            <translation>TOMAR</translation>
+            <translation>AVANZAR</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
@@ -4665,11 +4665,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation>  AVANZADO: DIBUJO · NDI</translation>
+            <translation>  AVANZADO: RENDERIZADO · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation>DIBUJO</translation>
+            <translation>RENDERIZADO</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
@@ -5053,7 +5053,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>LED WALL</source>
-            <translation>PARED LED</translation>
+            <translation>PANTALLA LED</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
@@ -5159,7 +5159,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>BRIEF</source>
-            <translation>TEMA</translation>
+            <translation>DESCRIPCIÓN</translation>
         </message>
         <message>
             <source>From recent transcript</source>
@@ -5175,7 +5175,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation>Todavía no hay sugerencias: escribe un tema y toca Sugerir.</translation>
+            <translation>Todavía no hay sugerencias: escribe una descripción y toca Sugerir.</translation>
         </message>
     </context>
     <context>
@@ -5789,7 +5789,7 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation>SIN MICRÓFONO</translation>
+            <translation>SIN MIC</translation>
         </message>
         <message>
             <source>LISTENING</source>
@@ -6298,7 +6298,7 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation>Rehacer (Ctrl+Mayús+Z)</translation>
+            <translation>Rehacer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
             <source>Make Live</source>
@@ -6682,7 +6682,7 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation>Rehacer (Ctrl+Mayús+Z)</translation>
+            <translation>Rehacer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
             <source>Make Active</source>

@@ -62,7 +62,7 @@
         <name>LanesSection</name>
         <message>
             <source>LANES</source>
-            <translation>FAIXAS</translation>
+            <translation>PISTAS</translation>
         </message>
         <message>
             <source>Audience Visual</source>
@@ -97,7 +97,7 @@
         </message>
         <message>
             <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>Salva o cursor, o visual, a tela oculta e as faixas como um novo grupo de cena</translation>
+            <translation>Salva o cursor, o visual, a tela oculta e as pistas como um novo grupo de cena</translation>
         </message>
         <message>
             <source>Scene name</source>
@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>Não há grupos de cena. Use “Salvar estado atual” para salvar o cursor ao vivo, o visual, a tela oculta e as faixas num novo grupo de cena.</translation>
+            <translation>Não há grupos de cena. Use “Salvar estado atual” para salvar o cursor ao vivo, o visual, a tela oculta e as pistas num novo grupo de cena.</translation>
         </message>
         <message>
             <source>Trigger %1 action%2</source>
@@ -677,7 +677,7 @@
         </message>
         <message>
             <source>Signing in…</source>
-            <translation>Entrada em curso…</translation>
+            <translation>Entrando…</translation>
         </message>
     </context>
     <context>
@@ -1218,7 +1218,7 @@
         </message>
         <message>
             <source>select</source>
-            <translation>escolher</translation>
+            <translation>selecionar</translation>
         </message>
         <message>
             <source>dismiss</source>
@@ -3138,7 +3138,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>PLAYING</source>
-            <translation>TOCANDO</translation>
+            <translation>EM CURSO</translation>
         </message>
         <message>
             <source>No %1s yet</source>
@@ -3358,7 +3358,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>Off — wait for me</source>
-            <translation>Não: espera por mim</translation>
+            <translation>Desligado: espera por você</translation>
         </message>
         <message>
             <source>In Order</source>
@@ -3672,7 +3672,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>TAKE</source>
-            <translation>PEGAR</translation>
+            <translation>AVANÇAR</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
@@ -3751,7 +3751,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>LANES</source>
-            <translation>FAIXAS</translation>
+            <translation>PISTAS</translation>
         </message>
         <message>
             <source>ZONES</source>
@@ -4665,11 +4665,11 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation>  AVANÇADO: DESENHO · NDI</translation>
+            <translation>  AVANÇADO: RENDERIZAÇÃO · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation>DESENHO</translation>
+            <translation>RENDERIZAÇÃO</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
@@ -5159,7 +5159,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>BRIEF</source>
-            <translation>TEMA</translation>
+            <translation>DESCRIÇÃO</translation>
         </message>
         <message>
             <source>From recent transcript</source>
@@ -5175,7 +5175,7 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation>Ainda não há sugestões: escreva um tema e toque em Sugerir.</translation>
+            <translation>Ainda não há sugestões: escreva uma descrição e toque em Sugerir.</translation>
         </message>
     </context>
     <context>
@@ -5789,7 +5789,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation>SEM MICROFONE</translation>
+            <translation>SEM MIC</translation>
         </message>
         <message>
             <source>LISTENING</source>
@@ -6854,7 +6854,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>Smooth stop</source>
-            <translation>Paragem suave</translation>
+            <translation>Fim suave</translation>
         </message>
         <message>
             <source>Overshoot</source>
@@ -7050,7 +7050,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>ROTATE</source>
-            <translation>RODAR</translation>
+            <translation>GIRAR</translation>
         </message>
         <message>
             <source>BUILD (ENTRANCE)</source>
@@ -7134,7 +7134,7 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         </message>
         <message>
             <source>STRIP</source>
-            <translation>FAIXA</translation>
+            <translation>TIRA</translation>
         </message>
         <message>
             <source>Top</source>
