@@ -475,7 +475,7 @@
         </message>
         <message>
             <source>Kelvane song usage.csv</source>
-            <translation>Uso de canciones de Kelvane.csv</translation>
+            <translation>Kelvane song usage.csv</translation>
         </message>
         <message>
             <source>CSV (*.csv)</source>

@@ -475,7 +475,7 @@
         </message>
         <message>
             <source>Kelvane song usage.csv</source>
-            <translation>Uso de canções do Kelvane.csv</translation>
+            <translation>Kelvane song usage.csv</translation>
         </message>
         <message>
             <source>CSV (*.csv)</source>
