@@ -1719,7 +1719,7 @@
         </message>
         <message>
             <source>HOLD</source>
-            <translation>보류</translation>
+            <translation>고정</translation>
         </message>
         <message>
             <source>Hold — detection keeps listening but never changes the screens. Ctrl+Shift+H toggles Hold.</source>
@@ -2468,7 +2468,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>%1 px/s</source>
-            <translation>%1 px/s</translation>
+            <translation>%1픽셀/초</translation>
         </message>
         <message>
             <source>Mark Slide %1</source>
@@ -3563,7 +3563,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-            <translation>REC로 설교를 녹음합니다. 끝난 뒤 편집기 → 지난 녹음…에서 받아쓰기를 TXT/SRT로 내보내고, 주제·핵심 성경 구절·요점·요약이 담긴 AI 설교 노트를 텍스트 파일로 만들 수 있습니다.</translation>
+            <translation>녹음 버튼으로 설교를 녹음합니다. 끝난 뒤 편집기 → 지난 녹음…에서 받아쓰기를 TXT/SRT로 내보내고, 주제·핵심 성경 구절·요점·요약이 담긴 AI 설교 노트를 텍스트 파일로 만들 수 있습니다.</translation>
         </message>
         <message>
             <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -3797,7 +3797,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Hit the REC button in the toolbar to start one.</source>
-            <translation>도구 모음의 REC 버튼을 눌러 시작하세요.</translation>
+            <translation>도구 모음의 녹음 버튼을 눌러 시작하세요.</translation>
         </message>
         <message>
             <source>Close</source>
@@ -3891,7 +3891,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>App ID</source>
-            <translation>App ID</translation>
+            <translation>앱 ID</translation>
         </message>
         <message>
             <source>Secret</source>
@@ -4272,7 +4272,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <name>ryx::ProgramStart</name>
         <message>
             <source>Kelvane is already running with this library but does not respond. Close it or wait until it responds, then start Kelvane again.</source>
-            <translation>Kelvane이 이미 이 라이브러리로 실행 중이지만 응답하지 않습니다. 종료하거나 응답할 때까지 기다린 다음 Kelvane을 다시 시작하십시오.</translation>
+            <translation>Kelvane이 이미 이 라이브러리로 실행 중이지만 응답하지 않습니다. 종료하거나 응답할 때까지 기다린 다음 Kelvane을 다시 시작하세요.</translation>
         </message>
     </context>
     <context>
@@ -4884,15 +4884,15 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Straight</source>
-            <translation>Straight</translation>
+            <translation>스트레이트</translation>
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation>Premultiplied</translation>
+            <translation>프리멀티플라이드</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation>대부분의 NDI 수신기는 Straight를 기대합니다. 수신기가 요구할 때만 Premultiplied를 고르세요. 그렇지 않으면 부드러운 가장자리가 너무 어둡게 키잉됩니다.</translation>
+            <translation>대부분의 NDI 수신기는 스트레이트를 기대합니다. 수신기가 요구할 때만 프리멀티플라이드를 고르세요. 그렇지 않으면 부드러운 가장자리가 너무 어둡게 키잉됩니다.</translation>
         </message>
         <message>
             <source>Stage Layout</source>
@@ -5119,7 +5119,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Display</source>
-            <translation>디스플레이</translation>
+            <translation>표시</translation>
         </message>
         <message>
             <source>Close</source>
@@ -5127,7 +5127,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation>통역</translation>
+            <translation>역본</translation>
         </message>
         <message>
             <source>ONLINE</source>
@@ -5819,7 +5819,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>REC</source>
-            <translation>REC</translation>
+            <translation>녹음</translation>
         </message>
         <message>
             <source>START</source>
@@ -6652,7 +6652,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>FOLLOW</source>
-            <translation>따라가기</translation>
+            <translation>색 기준</translation>
         </message>
         <message>
             <source>Follow each lower third's own colours, or fix one here</source>
@@ -7000,7 +7000,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Back</source>
-            <translation>뒤로</translation>
+            <translation>뒤</translation>
         </message>
         <message>
             <source>POSITION</source>
@@ -7172,7 +7172,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Blank</source>
-            <translation>빈 화면</translation>
+            <translation>빈 템플릿</translation>
         </message>
         <message>
             <source>Compare 2 Translations</source>
@@ -7502,7 +7502,7 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         </message>
         <message>
             <source>STYLE</source>
-            <translation>방식</translation>
+            <translation>모양</translation>
         </message>
         <message>
             <source>PREVIEW</source>

@@ -649,7 +649,7 @@
         </message>
         <message>
             <source>EMAIL</source>
-            <translation>EMAIL</translation>
+            <translation>ЭЛ. ПОЧТА</translation>
         </message>
         <message>
             <source>name@example.com</source>
@@ -1721,7 +1721,7 @@
         </message>
         <message>
             <source>HOLD</source>
-            <translation>ПАУЗА</translation>
+            <translation>УДЕРЖИВАТЬ</translation>
         </message>
         <message>
             <source>Hold — detection keeps listening but never changes the screens. Ctrl+Shift+H toggles Hold.</source>
@@ -2981,7 +2981,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Edit</source>
-            <translation>Правка</translation>
+            <translation>Изменить</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -3184,7 +3184,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>OK</source>
-            <translation>OK</translation>
+            <translation>ОК</translation>
         </message>
         <message>
             <source>Open Folder</source>
@@ -3482,7 +3482,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Kelvane runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any time from Help → Welcome Tour.</source>
-            <translation>Kelvane ведёт ваше служение — песни, Писание и проповедь — на экранах зала и сцены и может сам СЛЕДОВАТЬ за ним, слушая. Это короткое знакомство с основными частями панели. Открыть его снова можно в любой момент: Справка → Знакомство.</translation>
+            <translation>Kelvane ведёт ваше служение — песни, Писание и проповедь — на экранах зала и сцены и может сам СЛЕДОВАТЬ за ним, слушая. Это короткое знакомство с основными частями панели. Открыть его снова можно в любой момент: Справка → Знакомство с программой.</translation>
         </message>
         <message>
             <source>Press Ctrl+K any time to open the command palette.</source>
@@ -3566,7 +3566,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-            <translation>ЗАПИСЬ сохраняет проповедь. Потом в Редакторы → Прошлые записи… можно выгрузить расшифровку (TXT/SRT) и составить ЗАМЕТКИ К ПРОПОВЕДИ с помощью ИИ — тема, ключевые места Писания, главные мысли и итог — в текстовый файл.</translation>
+            <translation>Кнопка ЗАП записывает проповедь. Потом в Редакторы → Прошлые записи… можно выгрузить расшифровку (TXT/SRT) и составить ЗАМЕТКИ К ПРОПОВЕДИ с помощью ИИ — тема, ключевые места Писания, главные мысли и итог — в текстовый файл.</translation>
         </message>
         <message>
             <source>The transcript is captured whenever detection is running during a recording.</source>
@@ -3800,7 +3800,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Hit the REC button in the toolbar to start one.</source>
-            <translation>Нажмите кнопку ЗАПИСЬ на панели, чтобы начать.</translation>
+            <translation>Нажмите кнопку ЗАП на панели, чтобы начать.</translation>
         </message>
         <message>
             <source>Close</source>
@@ -3894,7 +3894,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>App ID</source>
-            <translation>App ID</translation>
+            <translation>ID приложения</translation>
         </message>
         <message>
             <source>Secret</source>
@@ -4891,11 +4891,11 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation>Premultiplied</translation>
+            <translation>Предумноженная</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation>Большинство приёмников NDI ждут «Прямую». Выбирайте Premultiplied, только если ваш этого требует, — иначе мягкие края будут вырезаться слишком тёмными.</translation>
+            <translation>Большинство приёмников NDI ждут «Прямую». Выбирайте «Предумноженную», только если ваш приёмник этого требует, — иначе мягкие края будут вырезаться слишком тёмными.</translation>
         </message>
         <message>
             <source>Stage Layout</source>
@@ -5122,7 +5122,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Display</source>
-            <translation>Экран</translation>
+            <translation>Показать</translation>
         </message>
         <message>
             <source>Close</source>
@@ -5592,7 +5592,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>OK</source>
-            <translation>OK</translation>
+            <translation>ОК</translation>
         </message>
         <message>
             <source>Show in Explorer</source>
@@ -6657,7 +6657,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>FOLLOW</source>
-            <translation>СЛЕДОВАТЬ</translation>
+            <translation>ИСТОЧНИК ЦВЕТА</translation>
         </message>
         <message>
             <source>Follow each lower third's own colours, or fix one here</source>
@@ -6885,7 +6885,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>STYLE</source>
-            <translation>СТИЛЬ</translation>
+            <translation>ВИД</translation>
         </message>
         <message>
             <source>Fade</source>
@@ -7005,7 +7005,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Back</source>
-            <translation>Назад</translation>
+            <translation>Сзади</translation>
         </message>
         <message>
             <source>POSITION</source>
@@ -7097,7 +7097,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Fill</source>
-            <translation>Заполнить</translation>
+            <translation>Заливка</translation>
         </message>
         <message>
             <source>KIND</source>
@@ -7177,7 +7177,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Blank</source>
-            <translation>Пустой экран</translation>
+            <translation>Пустой</translation>
         </message>
         <message>
             <source>Compare 2 Translations</source>
@@ -7507,7 +7507,7 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         </message>
         <message>
             <source>STYLE</source>
-            <translation>СТИЛЬ</translation>
+            <translation>ОФОРМЛЕНИЕ</translation>
         </message>
         <message>
             <source>PREVIEW</source>
