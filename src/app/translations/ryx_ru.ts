@@ -5055,7 +5055,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>LED WALL</source>
-            <translation>СВЕТОДИОДНЫЙ ЭКРАН</translation>
+            <translation>LED-ЭКРАН</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
@@ -5792,7 +5792,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation>НЕТ МИКРОФОНА</translation>
+            <translation>НЕТ МИКР.</translation>
         </message>
         <message>
             <source>LISTENING</source>
@@ -5808,7 +5808,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>MIC DENIED</source>
-            <translation>МИКР. ЗАПРЕЩЁН</translation>
+            <translation>МИКР. ЗАПРЕТ</translation>
         </message>
         <message>
             <source>Operator mic — voice commands. Click to start.</source>
