@@ -3146,1131 +3146,1131 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>No %1s yet</source>
-            <translation type="unfinished" />
+            <translation>لا توجد %1 بعد</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
-            <translation type="unfinished" />
+            <translation>أفلت الملفات هنا، أو انقر «إضافة ملفات».</translation>
         </message>
         <message>
             <source>“%1” is empty</source>
-            <translation type="unfinished" />
+            <translation>«%1» فارغة</translation>
         </message>
         <message>
             <source>Folders hold playlists, not media</source>
-            <translation type="unfinished" />
+            <translation>المجلدات تحوي قوائم تشغيل، لا وسائط</translation>
         </message>
         <message>
             <source>Select a playlist inside it, or right-click to add one.</source>
-            <translation type="unfinished" />
+            <translation>اختر قائمة تشغيل بداخله، أو انقر بالزر الأيمن لإضافة واحدة.</translation>
         </message>
         <message>
             <source>This smart playlist's folder can't be found</source>
-            <translation type="unfinished" />
+            <translation>تعذّر العثور على مجلد هذه القائمة الذكية</translation>
         </message>
         <message>
             <source>This folder has no media in it</source>
-            <translation type="unfinished" />
+            <translation>لا توجد وسائط في هذا المجلد</translation>
         </message>
         <message>
             <source>Right-click the playlist to choose a folder.</source>
-            <translation type="unfinished" />
+            <translation>انقر القائمة بالزر الأيمن لاختيار مجلد.</translation>
         </message>
         <message>
             <source>You can't add files to a smart playlist</source>
-            <translation type="unfinished" />
+            <translation>لا يمكنك إضافة ملفات إلى قائمة تشغيل ذكية</translation>
         </message>
         <message>
             <source>A smart playlist shows whatever is in its folder. Put the files in that folder, or choose another playlist.</source>
-            <translation type="unfinished" />
+            <translation>القائمة الذكية تعرض كل ما في مجلدها. ضع الملفات في ذلك المجلد، أو اختر قائمة أخرى.</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>موافق</translation>
         </message>
         <message>
             <source>Open Folder</source>
-            <translation type="unfinished" />
+            <translation>فتح المجلد</translation>
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation type="unfinished" />
+            <translation>إزالة من المفضلة</translation>
         </message>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>إضافة إلى المفضلة</translation>
         </message>
         <message>
             <source>Reveal in Explorer</source>
-            <translation type="unfinished" />
+            <translation>إظهار في المستكشف</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>التحجيم</translation>
         </message>
         <message>
             <source>Scale to Fit</source>
-            <translation type="unfinished" />
+            <translation>تحجيم للملاءمة</translation>
         </message>
         <message>
             <source>Scale to Fill</source>
-            <translation type="unfinished" />
+            <translation>تحجيم للملء</translation>
         </message>
         <message>
             <source>Stretch to Fill</source>
-            <translation type="unfinished" />
+            <translation>مطّ للملء</translation>
         </message>
         <message>
             <source>Scale + Blur</source>
-            <translation type="unfinished" />
+            <translation>تحجيم + تمويه</translation>
         </message>
         <message>
             <source>Loop</source>
-            <translation type="unfinished" />
+            <translation>تكرار</translation>
         </message>
         <message>
             <source>Play once</source>
-            <translation type="unfinished" />
+            <translation>تشغيل مرة واحدة</translation>
         </message>
         <message>
             <source>Default (loop)</source>
-            <translation type="unfinished" />
+            <translation>الافتراضي (تكرار)</translation>
         </message>
         <message>
             <source>Default (play once)</source>
-            <translation type="unfinished" />
+            <translation>الافتراضي (مرة واحدة)</translation>
         </message>
         <message>
             <source>Color Tag</source>
-            <translation type="unfinished" />
+            <translation>وسم لوني</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>لا شيء</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>أحمر</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>أصفر</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>أخضر</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>أزرق</translation>
         </message>
         <message>
             <source>Purple</source>
-            <translation type="unfinished" />
+            <translation>بنفسجي</translation>
         </message>
         <message>
             <source>Add to Playlist</source>
-            <translation type="unfinished" />
+            <translation>إضافة إلى قائمة تشغيل</translation>
         </message>
         <message>
             <source>(no playlists)</source>
-            <translation type="unfinished" />
+            <translation>(لا توجد قوائم تشغيل)</translation>
         </message>
         <message>
             <source>New Playlist…</source>
-            <translation type="unfinished" />
+            <translation>قائمة تشغيل جديدة…</translation>
         </message>
         <message>
             <source>Remove from Playlist</source>
-            <translation type="unfinished" />
+            <translation>إزالة من قائمة التشغيل</translation>
         </message>
         <message>
             <source>Layer</source>
-            <translation type="unfinished" />
+            <translation>الطبقة</translation>
         </message>
         <message>
             <source>Background</source>
-            <translation type="unfinished" />
+            <translation>الخلفية</translation>
         </message>
         <message>
             <source>Foreground</source>
-            <translation type="unfinished" />
+            <translation>المقدمة</translation>
         </message>
         <message>
             <source>Send to Background</source>
-            <translation type="unfinished" />
+            <translation>إرسال إلى الخلفية</translation>
         </message>
         <message>
             <source>Send Live</source>
-            <translation type="unfinished" />
+            <translation>عرض مباشر</translation>
         </message>
         <message>
             <source>Clear Background</source>
-            <translation type="unfinished" />
+            <translation>مسح الخلفية</translation>
         </message>
         <message>
             <source>When Video Ends</source>
-            <translation type="unfinished" />
+            <translation>عند انتهاء الفيديو</translation>
         </message>
         <message>
             <source>Hold Last Frame</source>
-            <translation type="unfinished" />
+            <translation>تثبيت آخر إطار</translation>
         </message>
         <message>
             <source>Black After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>أسود بعد آخر إطار</translation>
         </message>
         <message>
             <source>Clear After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>مسح بعد آخر إطار</translation>
         </message>
         <message>
             <source>Fade to Black</source>
-            <translation type="unfinished" />
+            <translation>تلاشٍ إلى الأسود</translation>
         </message>
         <message>
             <source>Fade to Clear</source>
-            <translation type="unfinished" />
+            <translation>تلاشٍ إلى الشفاف</translation>
         </message>
         <message>
             <source>Remove from library</source>
-            <translation type="unfinished" />
+            <translation>إزالة من المكتبة</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>إعادة تسمية</translation>
         </message>
         <message>
             <source>Smart Playlist Behavior</source>
-            <translation type="unfinished" />
+            <translation>سلوك القائمة الذكية</translation>
         </message>
         <message>
             <source>Open File Location</source>
-            <translation type="unfinished" />
+            <translation>فتح موقع الملف</translation>
         </message>
         <message>
             <source>Change Folder…</source>
-            <translation type="unfinished" />
+            <translation>تغيير المجلد…</translation>
         </message>
         <message>
             <source>Change Folder</source>
-            <translation type="unfinished" />
+            <translation>تغيير المجلد</translation>
         </message>
         <message>
             <source>Play Through</source>
-            <translation type="unfinished" />
+            <translation>التشغيل المتتابع</translation>
         </message>
         <message>
             <source>Off — wait for me</source>
-            <translation type="unfinished" />
+            <translation>متوقف — انتظرني</translation>
         </message>
         <message>
             <source>In Order</source>
-            <translation type="unfinished" />
+            <translation>بالترتيب</translation>
         </message>
         <message>
             <source>Shuffle</source>
-            <translation type="unfinished" />
+            <translation>عشوائي</translation>
         </message>
         <message>
             <source>Start Again After the Last</source>
-            <translation type="unfinished" />
+            <translation>البدء من جديد بعد الأخير</translation>
         </message>
         <message>
             <source>Show Each Picture For</source>
-            <translation type="unfinished" />
+            <translation>عرض كل صورة لمدة</translation>
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation type="unfinished" />
+            <translation>%1 ثانية</translation>
         </message>
         <message>
             <source>Start Playing</source>
-            <translation type="unfinished" />
+            <translation>بدء التشغيل</translation>
         </message>
         <message>
             <source>Stop Playing</source>
-            <translation type="unfinished" />
+            <translation>إيقاف التشغيل</translation>
         </message>
         <message>
             <source>Move to</source>
-            <translation type="unfinished" />
+            <translation>نقل إلى</translation>
         </message>
         <message>
             <source>Top Level</source>
-            <translation type="unfinished" />
+            <translation>المستوى الأعلى</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>حذف</translation>
         </message>
         <message>
             <source>the media bin</source>
-            <translation type="unfinished" />
+            <translation>حاوية الوسائط</translation>
         </message>
         <message>
             <source>Delete “%1” and everything in it?</source>
-            <translation type="unfinished" />
+            <translation>حذف «%1» وكل ما بداخله؟</translation>
         </message>
         <message>
             <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-            <translation type="unfinished" />
+            <translation>ستُحذف أيضًا %1 قوائم تشغيل ومجلدات بداخله. تبقى الوسائط في المكتبة.</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>إلغاء</translation>
         </message>
         <message>
             <source>Locate Missing File</source>
-            <translation type="unfinished" />
+            <translation>تحديد موقع الملف المفقود</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>كل الملفات (*)</translation>
         </message>
         <message>
             <source>Reconnected %1 files</source>
-            <translation type="unfinished" />
+            <translation>أُعيد ربط %1 ملفات</translation>
         </message>
         <message>
             <source>Other missing files were also found in %1.</source>
-            <translation type="unfinished" />
+            <translation>عُثر أيضًا على ملفات مفقودة أخرى في %1.</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>لم يُختر مجلد</translation>
         </message>
         <message>
             <source>Plays through on its own</source>
-            <translation type="unfinished" />
+            <translation>يُشغَّل متتابعًا من تلقاء نفسه</translation>
         </message>
     </context>
     <context>
         <name>ryx::NDIInstallDialog</name>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI غير مثبّت</translation>
         </message>
         <message>
             <source>One-time setup</source>
-            <translation type="unfinished" />
+            <translation>إعداد لمرة واحدة</translation>
         </message>
         <message>
             <source>Kelvane ships without the NDI runtime so the binary stays small. Run the bundled fetch script once and the broadcast pipeline lights up:</source>
-            <translation type="unfinished" />
+            <translation>يأتي Kelvane بدون مكوّن NDI ليبقى صغير الحجم. شغّل أداة التنزيل المرفقة مرة واحدة فيعمل إرسال NDI:</translation>
         </message>
         <message>
             <source>1.  Open the script folder (button below).</source>
-            <translation type="unfinished" />
+            <translation>1.  افتح مجلد الأداة (الزر أدناه).</translation>
         </message>
         <message>
             <source>2.  Run the fetch-ndi script and follow the prompts.</source>
-            <translation type="unfinished" />
+            <translation>2.  شغّل أداة fetch-ndi واتبع التعليمات.</translation>
         </message>
         <message>
             <source>3.  Quit + relaunch Kelvane — the NDI badge turns from gray to teal once the SDK is detected.</source>
-            <translation type="unfinished" />
+            <translation>3.  أغلق Kelvane ثم افتحه مجددًا — تتحول شارة NDI من الرمادي إلى الأخضر المزرق عند اكتشافه.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
     </context>
     <context>
         <name>ryx::OnboardingDialog</name>
         <message>
             <source>Welcome to Kelvane</source>
-            <translation type="unfinished" />
+            <translation>مرحبًا بك في Kelvane</translation>
         </message>
         <message>
             <source>Kelvane runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any time from Help → Welcome Tour.</source>
-            <translation type="unfinished" />
+            <translation>يدير Kelvane خدمتك — الترانيم والكتاب المقدس والعظة — على شاشات الحضور والمسرح، ويمكنه المتابعة بنفسه عبر الاستماع. تغطي هذه الجولة السريعة الأقسام الرئيسية للوحة التحكم. يمكنك إعادة فتحها في أي وقت من مساعدة ← جولة الترحيب.</translation>
         </message>
         <message>
             <source>Press Ctrl+K any time to open the command palette.</source>
-            <translation type="unfinished" />
+            <translation>اضغط Ctrl+K في أي وقت لفتح لوحة الأوامر.</translation>
         </message>
         <message>
             <source>Library &amp; service plan</source>
-            <translation type="unfinished" />
+            <translation>المكتبة &amp; خطة الخدمة</translation>
         </message>
         <message>
             <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song…); Kelvane auto-splits it into Verse / Chorus / Bridge.</source>
-            <translation type="unfinished" />
+            <translation>الشريط الجانبي هو مكتبتك من الترانيم والكتاب المقدس. اسحب عنصرًا — أو انقر + — لإضافته إلى خطة الإشارات (جدول تشغيلك من الأعلى إلى الأسفل). أنشئ ترنيمة جديدة بلصق كلماتها (ملف ← ترنيمة جديدة…)؛ يقسّمها Kelvane تلقائيًا إلى مقطع / قرار / جسر.</translation>
         </message>
         <message>
             <source>Right-click a library song to edit it, or bring in ChordPro, ProPresenter and CCLI files with File → Import → File….</source>
-            <translation type="unfinished" />
+            <translation>انقر ترنيمة في المكتبة بالزر الأيمن لتعديلها، أو أحضر ملفات ChordPro وProPresenter وCCLI عبر ملف ← استيراد ← ملف….</translation>
         </message>
         <message>
             <source>Going live</source>
-            <translation type="unfinished" />
+            <translation>العرض المباشر</translation>
         </message>
         <message>
             <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-            <translation type="unfinished" />
+            <translation>انقر مرة واحدة على إشارة أو شريحة لعرضها مباشرة للحضور فورًا. تُظهر شاشة البرنامج الكبيرة على اليسار ما يراه الحضور بالضبط. استخدم «مسح» / «أسود» لقطع شاشة، و«حضور» / «مسرح» لتفعيل كل مخرج.</translation>
         </message>
         <message>
             <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
-            <translation type="unfinished" />
+            <translation>شاشة البرنامج وتغذية NDI والتسجيل كلها تطابق سمة الحضور — ما تراه هو ما يرونه.</translation>
         </message>
         <message>
             <source>AI auto-follow</source>
-            <translation type="unfinished" />
+            <translation>المتابعة التلقائية الذكية</translation>
         </message>
         <message>
             <source>Press START to start detection. Kelvane transcribes the mic and follows along: it matches sung LYRICS to your songs and advances slides, and detects Bible references the moment they're spoken. Pick the engine (Whisper on-device or Deepgram) in Detection → Detection Settings….</source>
-            <translation type="unfinished" />
+            <translation>اضغط «بدء» لبدء الاكتشاف. يفرّغ Kelvane صوت الميكروفون ويتابع: يطابق الكلمات المُرنَّمة مع ترانيمك ويقدّم الشرائح، ويكتشف شواهد الكتاب المقدس لحظة نطقها. اختر المحرك (Whisper على الجهاز أو Deepgram) من الاكتشاف ← إعدادات الاكتشاف….</translation>
         </message>
         <message>
             <source>Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one.</source>
-            <translation type="unfinished" />
+            <translation>الوضع التلقائي يتعامل مع الترانيم والكتاب المقدس معًا؛ اختر «ترنيمة» أو «الكتاب المقدس» للتركيز على أحدهما.</translation>
         </message>
         <message>
             <source>Acoustic song ID + tap-to-learn</source>
-            <translation type="unfinished" />
+            <translation>التعرّف الصوتي على الترانيم + تعلّم التوقيت بالنقر</translation>
         </message>
         <message>
             <source>In Detection → Detection Settings… → Song Bank, add your own recordings so Kelvane recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing…, play the recording, and tap once at each slide — it then follows itself on playback.</source>
-            <translation type="unfinished" />
+            <translation>في الاكتشاف ← إعدادات الاكتشاف… ← بنك الترانيم، أضف تسجيلاتك ليتعرّف Kelvane على الترنيمة من صوتها (رائع للأعمال الأصلية وتسجيلات الاستوديو). لتتبع الشرائح تسجيلًا بدقة، انقر الترنيمة بالزر الأيمن ← تعلّم التوقيت…، وشغّل التسجيل، وانقر مرة عند كل شريحة — ثم يتابعها بنفسه عند التشغيل.</translation>
         </message>
         <message>
             <source>Live band singing? Lyric-following handles that automatically — no timing needed.</source>
-            <translation type="unfinished" />
+            <translation>فرقة ترنّم مباشرة؟ متابعة الكلمات تتولى ذلك تلقائيًا — دون حاجة إلى توقيت.</translation>
         </message>
         <message>
             <source>Scripture</source>
-            <translation type="unfinished" />
+            <translation>الكتاب المقدس</translation>
         </message>
         <message>
             <source>Say a reference ("John 3:16") and it displays; say "verse 10, verse 11" and it advances within the chapter. The BIBLE tab has search, passages and multiple translations.</source>
-            <translation type="unfinished" />
+            <translation>قل شاهدًا («يوحنا 3:16») فيُعرض؛ وقل «الآية 10، الآية 11» فيتقدّم داخل الأصحاح. في تبويب «الكتاب المقدس» بحث ونصوص وترجمات متعددة.</translation>
         </message>
         <message>
             <source>Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output.</source>
-            <translation type="unfinished" />
+            <translation>الاكتشاف ← إعدادات الاكتشاف… ← الكتاب المقدس المنطوق يرسل الآية المسموعة مباشرة إلى الشاشة.</translation>
         </message>
         <message>
             <source>Themes &amp; looks</source>
-            <translation type="unfinished" />
+            <translation>السمات &amp; المظاهر</translation>
         </message>
         <message>
             <source>Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme.</source>
-            <translation type="unfinished" />
+            <translation>نسّق شاشة الحضور من الإخراج ← السمات… وتبويب «المظاهر» — الخطوط والألوان والخلفيات والمحاذاة — لكل نوع محتوى (كلمات أو كتاب مقدس). ويمكن أن تحمل الإشارة سمتها الخاصة.</translation>
         </message>
         <message>
             <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
-            <translation type="unfinished" />
+            <translation>تتيح لك المظاهر تبديل مشهد مرئي كامل (سمة + طبقات) بنقرة واحدة.</translation>
         </message>
         <message>
             <source>Record &amp; AI sermon notes</source>
-            <translation type="unfinished" />
+            <translation>التسجيل &amp; ملاحظات العظة الذكية</translation>
         </message>
         <message>
             <source>REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-            <translation type="unfinished" />
+            <translation>زر «تسجيل» يسجّل العظة. بعدها يمكن من المحررات ← التسجيلات السابقة… تصدير النص (TXT/SRT) وإنشاء ملاحظات العظة الذكية — الموضوع والشواهد الرئيسية والنقاط الأساسية والملخص — وحفظها كملف نصي.</translation>
         </message>
         <message>
             <source>The transcript is captured whenever detection is running during a recording.</source>
-            <translation type="unfinished" />
+            <translation>يُسجَّل النص كلما كان الاكتشاف يعمل أثناء التسجيل.</translation>
         </message>
         <message>
             <source>Outputs, NDI &amp; streaming</source>
-            <translation type="unfinished" />
+            <translation>المخارج وNDI &amp; البث</translation>
         </message>
         <message>
             <source>In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from File → Extras Download….</source>
-            <translation type="unfinished" />
+            <translation>في الإخراج ← إعداد الشاشات…، اربط الشاشات الفعلية بالمخارج (الحضور / المسرح). يستطيع Kelvane إرسال البرنامج عبر NDI إلى OBS/vMix، وتسجيله أو بثه عبر RTMP، واستقبال الكاميرا / DeckLink SDI / NDI كمدخل فيديو. نزّل النماذج الاختيارية وحزم الكتاب المقدس من ملف ← تنزيل الإضافات….</translation>
         </message>
         <message>
             <source>No second monitor? Disable an output and Kelvane previews it internally so you can rehearse.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد شاشة ثانية؟ عطّل مخرجًا وسيعاينه Kelvane داخليًا لتتمكن من التدريب.</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>تخطي</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>رجوع</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>التالي</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>تم</translation>
         </message>
     </context>
     <context>
         <name>ryx::OpenSourceLicensesDialog</name>
         <message>
             <source>Open Source Licenses</source>
-            <translation type="unfinished" />
+            <translation>تراخيص المصادر المفتوحة</translation>
         </message>
         <message>
             <source>Kelvane includes the following third-party software.</source>
-            <translation type="unfinished" />
+            <translation>يتضمن Kelvane البرامج التالية من جهات خارجية.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>تم</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorMicSession</name>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy &amp; security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>رُفض إذن الميكروفون. اسمح لـ Kelvane في إعدادات Windows ▸ الخصوصية &amp; الأمان ▸ الميكروفون.</translation>
         </message>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in System Settings ▸ Privacy &amp; Security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>رُفض إذن الميكروفون. اسمح لـ Kelvane في إعدادات النظام ▸ الخصوصية &amp; الأمن ▸ الميكروفون.</translation>
         </message>
         <message>
             <source>The microphone could not be opened. Check that one is connected and chosen as the input in your sound settings.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر فتح الميكروفون. تأكد من توصيل ميكروفون واختياره كمدخل في إعدادات الصوت.</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorVoiceController</name>
         <message>
             <source>Heard:</source>
-            <translation type="unfinished" />
+            <translation>سُمع:</translation>
         </message>
         <message>
             <source>Voice commands can't run here: on-device speech recognition isn't installed.</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن تشغيل الأوامر الصوتية هنا: التعرّف على الكلام على الجهاز غير مثبّت.</translation>
         </message>
         <message>
             <source>Voice commands need a Whisper model. Choose one in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>الأوامر الصوتية تحتاج إلى نموذج Whisper. اختر واحدًا في إعدادات الاكتشاف.</translation>
         </message>
         <message>
             <source>The voice-command model could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر تحميل نموذج الأوامر الصوتية.</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputControls</name>
         <message>
             <source>OUTPUT</source>
-            <translation type="unfinished" />
+            <translation>الإخراج</translation>
         </message>
         <message>
             <source>CLEAR</source>
-            <translation type="unfinished" />
+            <translation>مسح</translation>
         </message>
         <message>
             <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-            <translation type="unfinished" />
+            <translation>إيقاف عرض أي محتوى — يمسح الشريحة والوسائط والإخفاء والشاشة السريعة.</translation>
         </message>
         <message>
             <source>BLACK</source>
-            <translation type="unfinished" />
+            <translation>أسود</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>مباشر</translation>
         </message>
         <message>
             <source>TAKE</source>
-            <translation type="unfinished" />
+            <translation>عرض</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
-            <translation type="unfinished" />
+            <translation>التقدم إلى الشريحة التالية (→)</translation>
         </message>
         <message>
             <source>CLEAR TARGETS</source>
-            <translation type="unfinished" />
+            <translation>أهداف المسح</translation>
         </message>
         <message>
             <source>LAYERS</source>
-            <translation type="unfinished" />
+            <translation>الطبقات</translation>
         </message>
         <message>
             <source>TXT</source>
-            <translation type="unfinished" />
+            <translation>نص</translation>
         </message>
         <message>
             <source>Hide the slide text on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>إخفاء نص الشريحة على المخرج (المخارج) المستهدف. انقر مرة أخرى للاستعادة.</translation>
         </message>
         <message>
             <source>MEDIA</source>
-            <translation type="unfinished" />
+            <translation>وسائط</translation>
         </message>
         <message>
             <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>مسح طبقة الوسائط/الفيديو على المخرج (المخارج) المستهدف. انقر مرة أخرى للاستعادة.</translation>
         </message>
         <message>
             <source>L3</source>
-            <translation type="unfinished" />
+            <translation>شريط</translation>
         </message>
         <message>
             <source>Hide the lower third. Click again to bring it back.</source>
-            <translation type="unfinished" />
+            <translation>إخفاء الشريط السفلي. انقر مرة أخرى لإعادته.</translation>
         </message>
         <message>
             <source>ALL CLR</source>
-            <translation type="unfinished" />
+            <translation>مسح الكل</translation>
         </message>
         <message>
             <source>Clear everything on the output, and release any layer already cleared.</source>
-            <translation type="unfinished" />
+            <translation>مسح كل شيء على المخرج، وإرجاع أي طبقة مُسحت سابقًا.</translation>
         </message>
         <message>
             <source>OUTPUTS</source>
-            <translation type="unfinished" />
+            <translation>المخارج</translation>
         </message>
         <message>
             <source>SHOW</source>
-            <translation type="unfinished" />
+            <translation>عرض</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation type="unfinished" />
+            <translation>تشغيل</translation>
         </message>
         <message>
             <source>OFF</source>
-            <translation type="unfinished" />
+            <translation>إيقاف</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputPanel</name>
         <message>
             <source>TIMERS</source>
-            <translation type="unfinished" />
+            <translation>المؤقتات</translation>
         </message>
         <message>
             <source>MESSAGES</source>
-            <translation type="unfinished" />
+            <translation>الرسائل</translation>
         </message>
         <message>
             <source>MACROS</source>
-            <translation type="unfinished" />
+            <translation>وحدات الماكرو</translation>
         </message>
         <message>
             <source>LANES</source>
-            <translation type="unfinished" />
+            <translation>المسارات</translation>
         </message>
         <message>
             <source>ZONES</source>
-            <translation type="unfinished" />
+            <translation>المناطق</translation>
         </message>
         <message>
             <source>CUE</source>
-            <translation type="unfinished" />
+            <translation>الإشارة</translation>
         </message>
         <message>
             <source>0 zones</source>
-            <translation type="unfinished" />
+            <translation>0 مناطق</translation>
         </message>
         <message>
             <source>No zones yet. Open Output → Venues… (%1), Initialize a room model, Add Zone, then Switch to this venue.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد مناطق بعد. افتح الإخراج ← الأماكن… (%1)، وهيّئ نموذج القاعة، وأضف منطقة، ثم انتقل إلى هذا المكان.</translation>
         </message>
         <message>
             <source>Expand right panel</source>
-            <translation type="unfinished" />
+            <translation>توسيع اللوحة الجانبية</translation>
         </message>
         <message>
             <source>Collapse right panel</source>
-            <translation type="unfinished" />
+            <translation>طيّ اللوحة الجانبية</translation>
         </message>
     </context>
     <context>
         <name>ryx::PastRecordingsDialog</name>
         <message>
             <source>Past Recordings</source>
-            <translation type="unfinished" />
+            <translation>التسجيلات السابقة</translation>
         </message>
         <message>
             <source>PAST RECORDINGS</source>
-            <translation type="unfinished" />
+            <translation>التسجيلات السابقة</translation>
         </message>
         <message>
             <source>0 recordings</source>
-            <translation type="unfinished" />
+            <translation>0 تسجيلات</translation>
         </message>
         <message>
             <source>No recordings yet.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد تسجيلات بعد.</translation>
         </message>
         <message>
             <source>Hit the REC button in the toolbar to start one.</source>
-            <translation type="unfinished" />
+            <translation>اضغط زر «تسجيل» في شريط الأدوات لبدء واحد.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
     </context>
     <context>
         <name>ryx::PixabayBrowserDialog</name>
         <message>
             <source>Stock Media</source>
-            <translation type="unfinished" />
+            <translation>وسائط جاهزة</translation>
         </message>
         <message>
             <source>STOCK MEDIA · PIXABAY</source>
-            <translation type="unfinished" />
+            <translation>وسائط جاهزة · PIXABAY</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>صور</translation>
         </message>
         <message>
             <source>Videos</source>
-            <translation type="unfinished" />
+            <translation>فيديوهات</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>بحث</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>Pixabay: %1</source>
-            <translation type="unfinished" />
+            <translation>Pixabay: %1</translation>
         </message>
         <message>
             <source>Search or pick a category.</source>
-            <translation type="unfinished" />
+            <translation>ابحث أو اختر فئة.</translation>
         </message>
         <message>
             <source>Stock media needs a Pixabay API key, and none is set up on this computer.</source>
-            <translation type="unfinished" />
+            <translation>الوسائط الجاهزة تحتاج إلى مفتاح Pixabay، ولا يوجد مفتاح مُعدّ على هذا الحاسوب.</translation>
         </message>
         <message>
             <source>Searching…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ البحث…</translation>
         </message>
         <message>
             <source>No results.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد نتائج.</translation>
         </message>
         <message>
             <source>%1 results — click to add to the media library.</source>
-            <translation type="unfinished" />
+            <translation>%1 نتيجة — انقر للإضافة إلى مكتبة الوسائط.</translation>
         </message>
         <message>
             <source>Downloading…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ التنزيل…</translation>
         </message>
         <message>
             <source>Added to media library: %1</source>
-            <translation type="unfinished" />
+            <translation>أُضيف إلى مكتبة الوسائط: %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::PlanningCenterDialog</name>
         <message>
             <source>Import from Planning Center</source>
-            <translation type="unfinished" />
+            <translation>استيراد من Planning Center</translation>
         </message>
         <message>
             <source>Importing from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>الاستيراد من Planning Center غير متوفر بعد.</translation>
         </message>
         <message>
             <source>Pull a plan's order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-            <translation type="unfinished" />
+            <translation>اجلب ترتيب الخدمة من خطة كإشارات. للقراءة فقط — لا يُكتب شيء إلى Planning Center.</translation>
         </message>
         <message>
             <source>Importing service plans from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>استيراد خطط الخدمة من Planning Center غير متوفر بعد.</translation>
         </message>
         <message>
             <source>Sign in with Planning Center in your browser, then return to Kelvane. Nothing is stored but a revocable access token.</source>
-            <translation type="unfinished" />
+            <translation>سجّل الدخول إلى Planning Center في متصفحك، ثم عد إلى Kelvane. لا يُحفظ سوى رمز وصول يمكن إلغاؤه.</translation>
         </message>
         <message>
             <source>USE A PERSONAL ACCESS TOKEN INSTEAD</source>
-            <translation type="unfinished" />
+            <translation>استخدم رمز وصول شخصيًا بدلًا من ذلك</translation>
         </message>
         <message>
             <source>App ID</source>
-            <translation type="unfinished" />
+            <translation>معرّف التطبيق</translation>
         </message>
         <message>
             <source>Secret</source>
-            <translation type="unfinished" />
+            <translation>الرمز السري</translation>
         </message>
         <message>
             <source>Use Token</source>
-            <translation type="unfinished" />
+            <translation>استخدام الرمز</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreachingManagerDialog</name>
         <message>
             <source>Preaching Manager</source>
-            <translation type="unfinished" />
+            <translation>مدير الوعظ</translation>
         </message>
         <message>
             <source>OUTLINE</source>
-            <translation type="unfinished" />
+            <translation>المخطط</translation>
         </message>
         <message>
             <source>AI ASSIST</source>
-            <translation type="unfinished" />
+            <translation>مساعدة ذكية</translation>
         </message>
         <message>
             <source>Outline, scripture references, key points. Saved to the presentation file.</source>
-            <translation type="unfinished" />
+            <translation>المخطط وشواهد الكتاب المقدس والنقاط الرئيسية. يُحفظ في ملف العرض.</translation>
         </message>
         <message>
             <source>Anthropic-assisted outline expansion. Sends only what you type below; nothing else.</source>
-            <translation type="unfinished" />
+            <translation>توسيع المخطط بمساعدة Anthropic. لا يُرسَل إلا ما تكتبه أدناه؛ ولا شيء غيره.</translation>
         </message>
         <message>
             <source>SCRIPTURE / TEXT</source>
-            <translation type="unfinished" />
+            <translation>الكتاب المقدس / النص</translation>
         </message>
         <message>
             <source>e.g. Hebrews 11:1-3</source>
-            <translation type="unfinished" />
+            <translation>مثال: عبرانيين 11:1-3</translation>
         </message>
         <message>
             <source>ANGLE / THEME</source>
-            <translation type="unfinished" />
+            <translation>الزاوية / الموضوع</translation>
         </message>
         <message>
             <source>e.g. faith as confidence</source>
-            <translation type="unfinished" />
+            <translation>مثال: الإيمان ثقة</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreferencesDialog</name>
         <message>
             <source>Account</source>
-            <translation type="unfinished" />
+            <translation>الحساب</translation>
         </message>
         <message>
             <source>Not signed in</source>
-            <translation type="unfinished" />
+            <translation>لم تسجّل الدخول</translation>
         </message>
         <message>
             <source>Sign In</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الدخول</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>هذا الجهاز</translation>
         </message>
         <message>
             <source>Actions</source>
-            <translation type="unfinished" />
+            <translation>إجراءات</translation>
         </message>
         <message>
             <source>Sign Out</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الخروج</translation>
         </message>
         <message>
             <source>Delete Account</source>
-            <translation type="unfinished" />
+            <translation>حذف الحساب</translation>
         </message>
         <message>
             <source>Deleting your account removes your profile and data from Kelvane's servers, in line with GDPR.</source>
-            <translation type="unfinished" />
+            <translation>حذف حسابك يزيل ملفك الشخصي وبياناتك من خوادم Kelvane، وفقًا للائحة GDPR.</translation>
         </message>
         <message>
             <source>Sign out of %1?</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الخروج من %1؟</translation>
         </message>
         <message>
             <source>your account</source>
-            <translation type="unfinished" />
+            <translation>حسابك</translation>
         </message>
         <message>
             <source>Online Bibles and other account features stop on this computer until you sign in again.</source>
-            <translation type="unfinished" />
+            <translation>تتوقف الأناجيل عبر الإنترنت وميزات الحساب الأخرى على هذا الحاسوب حتى تسجّل الدخول مجددًا.</translation>
         </message>
         <message>
             <source>Permanently delete your Kelvane account?</source>
-            <translation type="unfinished" />
+            <translation>حذف حساب Kelvane نهائيًا؟</translation>
         </message>
         <message>
             <source>This permanently erases your Kelvane account and all associated data across every device.</source>
-            <translation type="unfinished" />
+            <translation>يمحو هذا حساب Kelvane وكل البيانات المرتبطة به نهائيًا على كل الأجهزة.</translation>
         </message>
         <message>
             <source>This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن التراجع عن ذلك.</translation>
         </message>
         <message>
             <source>Delete My Account</source>
-            <translation type="unfinished" />
+            <translation>حذف حسابي</translation>
         </message>
         <message>
             <source>Deleting…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ الحذف…</translation>
         </message>
         <message>
             <source>Couldn't delete your account. Check your connection and try again.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر حذف حسابك. تحقّق من الاتصال وحاول مجددًا.</translation>
         </message>
         <message>
             <source>✓ Connected</source>
-            <translation type="unfinished" />
+            <translation>✓ متصل</translation>
         </message>
         <message>
             <source>✗ No response</source>
-            <translation type="unfinished" />
+            <translation>✗ لا استجابة</translation>
         </message>
         <message>
             <source>Connecting…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ الاتصال…</translation>
         </message>
         <message>
             <source>ATEM Switcher</source>
-            <translation type="unfinished" />
+            <translation>مبدّل ATEM</translation>
         </message>
         <message>
             <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-            <translation type="unfinished" />
+            <translation>التحكم في Blackmagic ATEM عبر الشبكة. اربط الماكرو والمداخل بالإشارات للتبديل بنقرة واحدة.</translation>
         </message>
         <message>
             <source>Enable ATEM</source>
-            <translation type="unfinished" />
+            <translation>تفعيل ATEM</translation>
         </message>
         <message>
             <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-            <translation type="unfinished" />
+            <translation>عند التفعيل، يظهر في «تعديل الإشارة» صف «مبدّل الفيديو»: أعطِ الإشارة رقم مدخل فيتحوّل ATEM إليه لحظة عرض الإشارة مباشرة. تشغيل الماكرو غير متاح — لم يُتحقق من أمره على جهاز حقيقي، والإشارة التي تُظهر شاشة فارغة أثناء الخدمة أسوأ من إشارة لا تفعل شيئًا.</translation>
         </message>
         <message>
             <source>Host</source>
-            <translation type="unfinished" />
+            <translation>المضيف</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation type="unfinished" />
+            <translation>المنفذ</translation>
         </message>
         <message>
             <source>Test connection</source>
-            <translation type="unfinished" />
+            <translation>اختبار الاتصال</translation>
         </message>
         <message>
             <source>Open Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>فتح إعدادات الاكتشاف…</translation>
         </message>
         <message>
             <source>default</source>
-            <translation type="unfinished" />
+            <translation>افتراضي</translation>
         </message>
         <message>
             <source>%1 ch · %2 Hz</source>
-            <translation type="unfinished" />
+            <translation>%1 قناة · %2 هرتز</translation>
         </message>
         <message>
             <source>ACTIVE</source>
-            <translation type="unfinished" />
+            <translation>نشط</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>الصوت</translation>
         </message>
         <message>
             <source>Detailed audio configuration lives in Detection → Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>إعدادات الصوت التفصيلية في الاكتشاف ← إعدادات الاكتشاف…</translation>
         </message>
         <message>
             <source>Transcription input device</source>
-            <translation type="unfinished" />
+            <translation>جهاز إدخال التفريغ النصي</translation>
         </message>
         <message>
             <source>Re-scan audio devices</source>
-            <translation type="unfinished" />
+            <translation>إعادة البحث عن أجهزة الصوت</translation>
         </message>
         <message>
             <source>Pick the mic or interface Kelvane should listen to during transcription. Default (system input) is starred.</source>
-            <translation type="unfinished" />
+            <translation>اختر الميكروفون أو الواجهة التي يستمع إليها Kelvane أثناء التفريغ النصي. الجهاز الافتراضي (مدخل النظام) عليه نجمة.</translation>
         </message>
         <message>
             <source>No audio input devices found.</source>
-            <translation type="unfinished" />
+            <translation>لم يُعثر على أجهزة إدخال صوت.</translation>
         </message>
         <message>
             <source>Detection</source>
-            <translation type="unfinished" />
+            <translation>الاكتشاف</translation>
         </message>
         <message>
             <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>كل ضبط المطابقة واكتشاف الصوت موجود في إعدادات الاكتشاف.</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>التفضيلات</translation>
         </message>
         <message>
             <source>PREFERENCES</source>
-            <translation type="unfinished" />
+            <translation>التفضيلات</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>عام</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>الكتاب المقدس</translation>
         </message>
         <message>
             <source>ATEM</source>
-            <translation type="unfinished" />
+            <translation>ATEM</translation>
         </message>
         <message>
             <source>Hotkeys</source>
-            <translation type="unfinished" />
+            <translation>مفاتيح الاختصار</translation>
         </message>
         <message>
             <source>ADVANCED</source>
-            <translation type="unfinished" />
+            <translation>متقدم</translation>
         </message>
         <message>
             <source>Network</source>
-            <translation type="unfinished" />
+            <translation>الشبكة</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>التحديثات</translation>
         </message>
         <message>
             <source>Show advanced</source>
-            <translation type="unfinished" />
+            <translation>إظهار الخيارات المتقدمة</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>افتراضي النظام</translation>
         </message>
         <message>
             <source>Send anonymous usage metrics</source>
-            <translation type="unfinished" />
+            <translation>إرسال إحصاءات استخدام مجهولة الهوية</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>اللغة</translation>
         </message>
         <message>
             <source>Takes effect when Kelvane restarts. This is separate from the speech language in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>يسري عند إعادة تشغيل Kelvane. هذا منفصل عن لغة الكلام في إعدادات الاكتشاف.</translation>
         </message>
         <message>
             <source>Auto-start detection on launch</source>
-            <translation type="unfinished" />
+            <translation>بدء الاكتشاف تلقائيًا عند التشغيل</translation>
         </message>
         <message>
             <source>Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.</source>
-            <translation type="unfinished" />
+            <translation>إرسال الكتاب المقدس المسموع مباشرة إلى الشاشة موجود في الاكتشاف ← إعدادات الاكتشاف ← الكتاب المقدس إلى البرنامج.</translation>
         </message>
         <message>
             <source>Manage media automatically</source>
-            <translation type="unfinished" />
+            <translation>إدارة الوسائط تلقائيًا</translation>
         </message>
         <message>
             <source>Copies imported media into the app so shows don't break when the original file is moved, deleted, or on a drive that has been unplugged. Off = reference the original file paths.</source>
-            <translation type="unfinished" />
+            <translation>ينسخ الوسائط المستوردة إلى البرنامج كي لا يتعطل العرض إذا نُقل الملف الأصلي أو حُذف أو كان على قرص فُصل. عند الإيقاف = يُشار إلى مسارات الملفات الأصلية.</translation>
         </message>
         <message>
             <source>CCLI license number</source>
-            <translation type="unfinished" />
+            <translation>رقم ترخيص CCLI</translation>
         </message>
         <message>
             <source>e.g. 1234567</source>
-            <translation type="unfinished" />
+            <translation>مثال: 1234567</translation>
         </message>
         <message>
             <source>Printed small in the corner of projected lyric slides, which the CCLI licence requires. Leave empty to show nothing. Songs also carry their own CCLI number, which is a separate field on the song.</source>
-            <translation type="unfinished" />
+            <translation>يُطبع صغيرًا في زاوية شرائح الكلمات المعروضة، كما يشترط ترخيص CCLI. اتركه فارغًا لعدم إظهار شيء. تحمل الترانيم أيضًا رقم CCLI الخاص بها، وهو حقل منفصل في الترنيمة.</translation>
         </message>
         <message>
             <source>Export song usage (CSV)…</source>
-            <translation type="unfinished" />
+            <translation>تصدير استخدام الترانيم (CSV)…</translation>
         </message>
         <message>
             <source>Every song that went live, by date, with its CCLI song number — for your CCLI usage report.</source>
-            <translation type="unfinished" />
+            <translation>كل ترنيمة عُرضت مباشرة، حسب التاريخ، مع رقم CCLI الخاص بها — لتقرير الاستخدام المقدَّم إلى CCLI.</translation>
         </message>
         <message>
             <source>Active translation:  KJV</source>
-            <translation type="unfinished" />
+            <translation>الترجمة النشطة:  KJV</translation>
         </message>
         <message>
             <source>Available translations:</source>
-            <translation type="unfinished" />
+            <translation>الترجمات المتاحة:</translation>
         </message>
         <message>
             <source>Custom translation files cannot be sideloaded. Redistributing most translations is a licensing matter, so Kelvane ships public-domain Bibles and offers licensed ones through Download translations.</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن إضافة ملفات ترجمة مخصصة يدويًا. إعادة توزيع معظم الترجمات مسألة ترخيص، لذا يأتي Kelvane بأناجيل من الملك العام ويقدّم المرخّصة عبر «تنزيل الترجمات».</translation>
         </message>
         <message>
             <source>Download translations…</source>
-            <translation type="unfinished" />
+            <translation>تنزيل الترجمات…</translation>
         </message>
         <message>
             <source>Shortcuts are listed beside their entries in the menu bar.</source>
-            <translation type="unfinished" />
+            <translation>الاختصارات مذكورة بجانب عناصرها في شريط القوائم.</translation>
         </message>
         <message>
             <source>Read from the menu bar, so this list is whatever the app actually binds.</source>
-            <translation type="unfinished" />
+            <translation>مأخوذة من شريط القوائم، فهذه القائمة هي ما يستخدمه البرنامج فعلًا.</translation>
         </message>
         <message>
             <source>No shortcuts are bound.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد اختصارات مُعيَّنة.</translation>
         </message>
         <message>
             <source>Send the audience output as an NDI stream over the local network.</source>
-            <translation type="unfinished" />
+            <translation>إرسال شاشة الحضور كبث NDI عبر الشبكة المحلية.</translation>
         </message>
         <message>
             <source>NDI runtime ready</source>
-            <translation type="unfinished" />
+            <translation>مكوّن NDI جاهز</translation>
         </message>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>NDI غير مثبّت</translation>
         </message>
         <message>
             <source>Kelvane sends through the NDI runtime that the free NDI Tools install. Download NDI Tools for %1 from the NDI web site, run the installer, then quit and relaunch Kelvane. The NDI badge in the top bar lights up once the runtime is found.</source>
-            <translation type="unfinished" />
+            <translation>يرسل Kelvane عبر مكوّن NDI الذي تثبّته أدوات NDI Tools المجانية. نزّل NDI Tools لـ %1 من موقع NDI، وشغّل المثبّت، ثم أغلق Kelvane وافتحه مجددًا. تضيء شارة NDI في الشريط العلوي عند العثور على المكوّن.</translation>
         </message>
         <message>
             <source>Install NDI runtime…</source>
-            <translation type="unfinished" />
+            <translation>تثبيت مكوّن NDI…</translation>
         </message>
         <message>
             <source>Local interfaces (for remote operator tablets)</source>
-            <translation type="unfinished" />
+            <translation>الواجهات المحلية (لأجهزة المشغّل اللوحية عن بُعد)</translation>
         </message>
         <message>
             <source>A remote-operator app can reach the dashboard at one of these addresses.</source>
-            <translation type="unfinished" />
+            <translation>يمكن لتطبيق التحكم عن بُعد الوصول إلى لوحة التحكم عبر أحد هذه العناوين.</translation>
         </message>
         <message>
             <source>Current version:  %1</source>
-            <translation type="unfinished" />
+            <translation>الإصدار الحالي:  %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>التحقق من التحديثات…</translation>
         </message>
     </context>
     <context>
@@ -4284,1869 +4284,1871 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <name>ryx::ProgramTile</name>
         <message>
             <source>(empty)</source>
-            <translation type="unfinished" />
+            <translation>(فارغ)</translation>
         </message>
         <message>
             <source>PROGRAM</source>
-            <translation type="unfinished" />
+            <translation>البرنامج</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>خامل</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>مباشر</translation>
         </message>
     </context>
     <context>
         <name>ryx::PropOverlayEditorDialog</name>
         <message>
             <source>Logo / Watermark</source>
-            <translation type="unfinished" />
+            <translation>الشعار / العلامة المائية</translation>
         </message>
         <message>
             <source>LOGO / WATERMARK</source>
-            <translation type="unfinished" />
+            <translation>الشعار / العلامة المائية</translation>
         </message>
         <message>
             <source>Show on output</source>
-            <translation type="unfinished" />
+            <translation>إظهار على المخرج</translation>
         </message>
         <message>
             <source>No image selected</source>
-            <translation type="unfinished" />
+            <translation>لم تُختر صورة</translation>
         </message>
         <message>
             <source>Choose Image…</source>
-            <translation type="unfinished" />
+            <translation>اختيار صورة…</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>الموضع</translation>
         </message>
         <message>
             <source>Top Left</source>
-            <translation type="unfinished" />
+            <translation>أعلى اليسار</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>أعلى اليمين</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>أسفل اليسار</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>أسفل اليمين</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>الوسط</translation>
         </message>
         <message>
             <source>Size</source>
-            <translation type="unfinished" />
+            <translation>الحجم</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>العتامة</translation>
         </message>
         <message>
             <source>Margin</source>
-            <translation type="unfinished" />
+            <translation>الهامش</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>تم</translation>
         </message>
         <message>
             <source>Choose Logo Image</source>
-            <translation type="unfinished" />
+            <translation>اختر صورة الشعار</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>الصور (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
         </message>
     </context>
     <context>
         <name>ryx::QuickScreensDialog</name>
         <message>
             <source>Quick Screen</source>
-            <translation type="unfinished" />
+            <translation>شاشة سريعة</translation>
         </message>
         <message>
             <source>QUICK SCREEN</source>
-            <translation type="unfinished" />
+            <translation>شاشة سريعة</translation>
         </message>
         <message>
             <source>Text to push</source>
-            <translation type="unfinished" />
+            <translation>النص المراد عرضه</translation>
         </message>
         <message>
             <source>Route</source>
-            <translation type="unfinished" />
+            <translation>الوجهة</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>الحضور</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>المسرح</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>الكل</translation>
         </message>
         <message>
             <source>RECENT</source>
-            <translation type="unfinished" />
+            <translation>الأخيرة</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>مسح</translation>
         </message>
         <message>
             <source>Type a message above to start a recent shelf.</source>
-            <translation type="unfinished" />
+            <translation>اكتب رسالة أعلاه لبدء قائمة الرسائل الأخيرة.</translation>
         </message>
         <message>
             <source>Clear screen</source>
-            <translation type="unfinished" />
+            <translation>مسح الشاشة</translation>
         </message>
         <message>
             <source>Push to %1</source>
-            <translation type="unfinished" />
+            <translation>عرض على %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReadingPlansDialog</name>
         <message>
             <source>Reading Plans</source>
-            <translation type="unfinished" />
+            <translation>خطط القراءة</translation>
         </message>
         <message>
             <source>READING PLANS</source>
-            <translation type="unfinished" />
+            <translation>خطط القراءة</translation>
         </message>
         <message>
             <source>Bible in a Year</source>
-            <translation type="unfinished" />
+            <translation>الكتاب المقدس في سنة</translation>
         </message>
         <message>
             <source>Genesis &amp; Matthew</source>
-            <translation type="unfinished" />
+            <translation>التكوين &amp; متى</translation>
         </message>
         <message>
             <source>Psalms &amp; Proverbs (30-day)</source>
-            <translation type="unfinished" />
+            <translation>المزامير &amp; الأمثال (30 يومًا)</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>TODAY · DAY %1</source>
-            <translation type="unfinished" />
+            <translation>اليوم · اليوم %1</translation>
         </message>
         <message>
             <source>Add cue</source>
-            <translation type="unfinished" />
+            <translation>إضافة إشارة</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>غير موجود في هذه الترجمة</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>أُضيف ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReferenceScannerDialog</name>
         <message>
             <source>Reference Scanner</source>
-            <translation type="unfinished" />
+            <translation>ماسح الشواهد</translation>
         </message>
         <message>
             <source>REFERENCE SCANNER</source>
-            <translation type="unfinished" />
+            <translation>ماسح الشواهد</translation>
         </message>
         <message>
             <source>Pick a bulletin image, or skip straight to pasting its text.</source>
-            <translation type="unfinished" />
+            <translation>اختر صورة للنشرة، أو انتقل مباشرة إلى لصق نصها.</translation>
         </message>
         <message>
             <source>RECOGNIZED TEXT</source>
-            <translation type="unfinished" />
+            <translation>النص المُتعرَّف عليه</translation>
         </message>
         <message>
             <source>Paste or type the bulletin text — references are detected as you edit. (OCR auto-fills this once a scanner backend is installed.)</source>
-            <translation type="unfinished" />
+            <translation>الصق نص النشرة أو اكتبه — تُكتشف الشواهد أثناء التعديل. (يُملأ هذا تلقائيًا عند تثبيت أداة التعرّف على النصوص.)</translation>
         </message>
         <message>
             <source>0 REFS DETECTED</source>
-            <translation type="unfinished" />
+            <translation>لم تُكتشف شواهد</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>الصور (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
             <source>%1 REF%2 DETECTED</source>
-            <translation type="unfinished" />
+            <translation>اكتُشف %1 شاهد%2</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>أُضيف ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReflowEditorDialog</name>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>إعادة التوزيع</translation>
         </message>
         <message>
             <source>REFLOW</source>
-            <translation type="unfinished" />
+            <translation>إعادة التوزيع</translation>
         </message>
         <message>
             <source>(no live cue)</source>
-            <translation type="unfinished" />
+            <translation>(لا توجد إشارة مباشرة)</translation>
         </message>
         <message>
             <source>Add section</source>
-            <translation type="unfinished" />
+            <translation>إضافة قسم</translation>
         </message>
         <message>
             <source>Edits save as you type</source>
-            <translation type="unfinished" />
+            <translation>تُحفظ التعديلات أثناء الكتابة</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>تم</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>اسم القسم</translation>
         </message>
         <message>
             <source>Delete this section</source>
-            <translation type="unfinished" />
+            <translation>حذف هذا القسم</translation>
         </message>
         <message>
             <source>untitled</source>
-            <translation type="unfinished" />
+            <translation>بلا عنوان</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change, with your edits kept.</source>
-            <translation type="unfinished" />
+            <translation>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «إعادة التوزيع». تعرض الأقسام أدناه الآن ذلك التغيير، مع الإبقاء على تعديلاتك.</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change; your edit of %1 gave way to it.</source>
-            <translation type="unfinished" />
+            <translation>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «إعادة التوزيع». تعرض الأقسام أدناه الآن ذلك التغيير؛ وقد حلّ محل تعديلك لـ %1.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteAccessStore</name>
         <message>
             <source>This phone isn’t allowed yet — approve it on the computer.</source>
-            <translation type="unfinished" />
+            <translation>هذا الهاتف غير مسموح له بعد — وافق عليه من الحاسوب.</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteApprovalBanner</name>
         <message>
             <source>PHONE REMOTE</source>
-            <translation type="unfinished" />
+            <translation>التحكم بالهاتف</translation>
         </message>
         <message>
             <source>Allow ‘%1’ to control Kelvane?</source>
-            <translation type="unfinished" />
+            <translation>السماح لـ ‘%1’ بالتحكم في Kelvane؟</translation>
         </message>
         <message>
             <source>Until you answer, it can’t see or change anything.</source>
-            <translation type="unfinished" />
+            <translation>حتى تجيب، لا يستطيع رؤية أي شيء أو تغييره.</translation>
         </message>
         <message>
             <source>Deny</source>
-            <translation type="unfinished" />
+            <translation>رفض</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>سماح</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemotePhonesPanel</name>
         <message>
             <source>Phone remote</source>
-            <translation type="unfinished" />
+            <translation>التحكم بالهاتف</translation>
         </message>
         <message>
             <source>Let phones connect (Kelvane Remote)</source>
-            <translation type="unfinished" />
+            <translation>السماح للهواتف بالاتصال (Kelvane Remote)</translation>
         </message>
         <message>
             <source>Off closes every phone’s connection.</source>
-            <translation type="unfinished" />
+            <translation>الإيقاف يغلق اتصال كل الهواتف.</translation>
         </message>
         <message>
             <source>Approve new phones automatically</source>
-            <translation type="unfinished" />
+            <translation>الموافقة على الهواتف الجديدة تلقائيًا</translation>
         </message>
         <message>
             <source>Any phone on this network could then control Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>عندها يستطيع أي هاتف على هذه الشبكة التحكم في Kelvane.</translation>
         </message>
         <message>
             <source>A phone is recognised by the key this computer gave it — if it loses the key, it asks again.</source>
-            <translation type="unfinished" />
+            <translation>يُعرف الهاتف بالمفتاح الذي أعطاه إياه هذا الحاسوب — إن فقد المفتاح يطلب الإذن مجددًا.</translation>
         </message>
         <message>
             <source>Approved phones</source>
-            <translation type="unfinished" />
+            <translation>الهواتف المعتمدة</translation>
         </message>
         <message>
             <source>No phones approved yet.</source>
-            <translation type="unfinished" />
+            <translation>لم تُعتمد أي هواتف بعد.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>إزالة</translation>
         </message>
         <message>
             <source>Turned away this session</source>
-            <translation type="unfinished" />
+            <translation>مرفوضة في هذه الجلسة</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>سماح</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxDocumentIO</name>
         <message>
             <source>Current Service</source>
-            <translation type="unfinished" />
+            <translation>الخدمة الحالية</translation>
         </message>
         <message>
             <source>The running order at backup time</source>
-            <translation type="unfinished" />
+            <translation>ترتيب الخدمة وقت النسخ الاحتياطي</translation>
         </message>
         <message>
             <source>Backed up %1 · %2 · %3 to Documents › Kelvane</source>
-            <translation type="unfinished" />
+            <translation>نُسخ احتياطيًا %1 · %2 · %3 إلى المستندات › Kelvane</translation>
         </message>
         <message>
             <source>song</source>
-            <translation type="unfinished" />
+            <translation>ترنيمة</translation>
         </message>
         <message>
             <source>theme</source>
-            <translation type="unfinished" />
+            <translation>سمة</translation>
         </message>
         <message>
             <source>service</source>
-            <translation type="unfinished" />
+            <translation>خدمة</translation>
         </message>
         <message>
             <source> — %1 couldn't be written</source>
-            <translation type="unfinished" />
+            <translation> — تعذّرت كتابة %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxPackage</name>
         <message>
             <source>couldn't create a temporary folder</source>
-            <translation type="unfinished" />
+            <translation>تعذّر إنشاء مجلد مؤقت</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation type="unfinished" />
+            <translation>  متقدم — العرض · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation type="unfinished" />
+            <translation>العرض</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
-            <translation type="unfinished" />
+            <translation>الرسم بدون بطاقة الرسوميات</translation>
         </message>
         <message>
             <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when Kelvane restarts.</source>
-            <translation type="unfinished" />
+            <translation>أبطأ، لكنه يصلح المخرج الذي يظهر أسود أو ممزقًا أو يومض على جهاز لا يمكن الوثوق بتعريف رسومياته. يسري عند إعادة تشغيل Kelvane.</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Run the NDI install step, then relaunch Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>NDI غير مثبّت. نفّذ خطوة تثبيت NDI، ثم أعد تشغيل Kelvane.</translation>
         </message>
         <message>
             <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen's name, stage screens included.</source>
-            <translation type="unfinished" />
+            <translation>يمكن لأي شاشة أن تكون تغذية NDI: اخترها على اليمين، وانقر مربع وجهتها، واختر NDI. تُرسل باسم تلك الشاشة، بما فيها شاشات المسرح.</translation>
         </message>
         <message>
             <source>Overlay source with transparency</source>
-            <translation type="unfinished" />
+            <translation>مصدر طبقة علوية بشفافية</translation>
         </message>
         <message>
             <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as "%1".</source>
-            <translation type="unfinished" />
+            <translation>الأشرطة السفلية والشعار فقط، على خلفية شفافة، لـ vMix أو OBS أو ATEM أو TriCaster. يظهر باسم «%1».</translation>
         </message>
         <message>
             <source>OUTPUT ROUTING</source>
-            <translation type="unfinished" />
+            <translation>توجيه المخارج</translation>
         </message>
         <message>
             <source>Congregation speakers — media and video audio.</source>
-            <translation type="unfinished" />
+            <translation>سماعات الحضور — صوت الوسائط والفيديو.</translation>
         </message>
         <message>
             <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-            <translation type="unfinished" />
+            <translation>سماعات المسرح / سماعات الأذن. الإشارة نفسها، بجهازها الخاص.</translation>
         </message>
         <message>
             <source>Spatial Audio</source>
-            <translation type="unfinished" />
+            <translation>الصوت المجسّم</translation>
         </message>
         <message>
             <source>HRTF-rendered positioning, through the binaural device.</source>
-            <translation type="unfinished" />
+            <translation>تحديد مواضع الصوت ثلاثي الأبعاد، عبر جهاز السماعات.</translation>
         </message>
         <message>
             <source>Operator headphones — spatial preview.</source>
-            <translation type="unfinished" />
+            <translation>سماعات المشغّل — معاينة مجسّمة.</translation>
         </message>
         <message>
             <source>Spatial audio plays only on the computer's default sound output, so these headphones stay silent. To hear it, make them the default output in the system's sound settings.</source>
-            <translation type="unfinished" />
+            <translation>الصوت المجسّم يُشغَّل فقط على مخرج الصوت الافتراضي للحاسوب، لذا تبقى هذه السماعات صامتة. لسماعه، اجعلها المخرج الافتراضي في إعدادات الصوت بالنظام.</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>الترجمات الفورية</translation>
         </message>
         <message>
             <source>Routing only — no interpreter feed is captured yet, on either platform.</source>
-            <translation type="unfinished" />
+            <translation>التوجيه فقط — لا تُلتقط تغذية المترجم بعد، على أي نظام.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>إيقاف</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>افتراضي النظام</translation>
         </message>
         <message>
             <source>Assigned device not connected</source>
-            <translation type="unfinished" />
+            <translation>الجهاز المعيَّن غير متصل</translation>
         </message>
         <message>
             <source>No device</source>
-            <translation type="unfinished" />
+            <translation>لا يوجد جهاز</translation>
         </message>
         <message>
             <source>Where this voice sits around the listener.</source>
-            <translation type="unfinished" />
+            <translation>موضع هذا الصوت حول المستمع.</translation>
         </message>
         <message>
             <source>Language code (es, fr, yo…)</source>
-            <translation type="unfinished" />
+            <translation>رمز اللغة (es، fr، yo…)</translation>
         </message>
         <message>
             <source>Add language</source>
-            <translation type="unfinished" />
+            <translation>إضافة لغة</translation>
         </message>
         <message>
             <source>Use a short language code, such as es, fr or yo.</source>
-            <translation type="unfinished" />
+            <translation>استخدم رمز لغة قصيرًا، مثل es أو fr أو yo.</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>مباشر</translation>
         </message>
         <message>
             <source>SDI</source>
-            <translation type="unfinished" />
+            <translation>SDI</translation>
         </message>
         <message>
             <source>UNASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>غير معيَّن</translation>
         </message>
         <message>
             <source>Rename…</source>
-            <translation type="unfinished" />
+            <translation>إعادة تسمية…</translation>
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation type="unfinished" />
+            <translation>إضافة إلى دور %1: شاشة جديدة بمحتواها الخاص، أو وجهة أخرى للشاشة الموجودة لديك.</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
-            <translation type="unfinished" />
+            <translation>شاشة جديدة — بطبقاتها وسمتها الخاصة</translation>
         </message>
         <message>
             <source>Another output — same content, second destination</source>
-            <translation type="unfinished" />
+            <translation>مخرج آخر — المحتوى نفسه، وجهة ثانية</translation>
         </message>
         <message>
             <source>Removed “%1”</source>
-            <translation type="unfinished" />
+            <translation>أُزيل «%1»</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>إعادة الضبط</translation>
         </message>
         <message>
             <source>COLOR ADJUSTMENTS</source>
-            <translation type="unfinished" />
+            <translation>ضبط الألوان</translation>
         </message>
         <message>
             <source>Reset brightness, saturation, and contrast to identity.</source>
-            <translation type="unfinished" />
+            <translation>إعادة السطوع والتشبع والتباين إلى قيمها الأصلية.</translation>
         </message>
         <message>
             <source>Corner-pin keystone correction</source>
-            <translation type="unfinished" />
+            <translation>تصحيح التشوه بالزوايا</translation>
         </message>
         <message>
             <source>Drag the four corner handles to keystone-correct the projected image. Hold %1 while dragging for fine adjustment.</source>
-            <translation type="unfinished" />
+            <translation>اسحب مقابض الزوايا الأربع لتصحيح تشوه الصورة المعروضة. اضغط %1 أثناء السحب للضبط الدقيق.</translation>
         </message>
         <message>
             <source>Click to choose where this screen goes</source>
-            <translation type="unfinished" />
+            <translation>انقر لاختيار وجهة هذه الشاشة</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>المسرح</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>الحضور</translation>
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation type="unfinished" />
+            <translation>اختر شاشة %1 ثانية.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
-            <translation type="unfinished" />
+            <translation>شريحة التقسيم</translation>
         </message>
         <message>
             <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-            <translation type="unfinished" />
+            <translation>%1 أجزاء — هذه الشاشة هي الجزء 1 من %1. الترتيب يتبع قائمة الشاشات.</translation>
         </message>
         <message>
             <source>Axis</source>
-            <translation type="unfinished" />
+            <translation>المحور</translation>
         </message>
         <message>
             <source>HORIZONTAL</source>
-            <translation type="unfinished" />
+            <translation>أفقي</translation>
         </message>
         <message>
             <source>VERTICAL</source>
-            <translation type="unfinished" />
+            <translation>عمودي</translation>
         </message>
         <message>
             <source>Screen Color</source>
-            <translation type="unfinished" />
+            <translation>لون الشاشة</translation>
         </message>
         <message>
             <source>Not in use — nothing opens</source>
-            <translation type="unfinished" />
+            <translation>غير مستخدمة — لا يُفتح شيء</translation>
         </message>
         <message>
             <source>Windowed — a window on this PC</source>
-            <translation type="unfinished" />
+            <translation>في نافذة — نافذة على هذا الحاسوب</translation>
         </message>
         <message>
             <source>NDI — send over the network</source>
-            <translation type="unfinished" />
+            <translation>NDI — إرسال عبر الشبكة</translation>
         </message>
         <message>
             <source>TRANSPARENCY</source>
-            <translation type="unfinished" />
+            <translation>الشفافية</translation>
         </message>
         <message>
             <source>An ordinary feed draws on black, which a switcher cannot key. Sent with transparency, whatever this screen's Look does not draw comes through clear, so the switcher lays it over camera.</source>
-            <translation type="unfinished" />
+            <translation>التغذية العادية تُرسم على الأسود، ولا يستطيع المبدّل فصلها. مع الإرسال بشفافية، كل ما لا يرسمه مظهر هذه الشاشة يمر شفافًا، فيضعه المبدّل فوق الكاميرا.</translation>
         </message>
         <message>
             <source>Off — draw on black</source>
-            <translation type="unfinished" />
+            <translation>إيقاف — الرسم على الأسود</translation>
         </message>
         <message>
             <source>Straight</source>
-            <translation type="unfinished" />
+            <translation>مباشرة</translation>
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation type="unfinished" />
+            <translation>مضروبة مسبقًا</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation type="unfinished" />
+            <translation>معظم مستقبلات NDI تتوقع «مباشرة». اختر «مضروبة مسبقًا» فقط إن طلبها جهازك — وإلا ستظهر الحواف الناعمة داكنة جدًا.</translation>
         </message>
         <message>
             <source>Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>تخطيط المسرح</translation>
         </message>
         <message>
             <source>Follow the live layout</source>
-            <translation type="unfinished" />
+            <translation>اتباع التخطيط المباشر</translation>
         </message>
         <message>
             <source>Leave this following the live layout unless this screen needs its own.</source>
-            <translation type="unfinished" />
+            <translation>اترك هذا يتبع التخطيط المباشر ما لم تحتج هذه الشاشة إلى تخطيطها الخاص.</translation>
         </message>
         <message>
             <source>Hardware</source>
-            <translation type="unfinished" />
+            <translation>العتاد</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>اللون</translation>
         </message>
         <message>
             <source>Corner Pin</source>
-            <translation type="unfinished" />
+            <translation>تصحيح الزوايا</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>الطبقات</translation>
         </message>
         <message>
             <source>Stage Theme</source>
-            <translation type="unfinished" />
+            <translation>سمة المسرح</translation>
         </message>
         <message>
             <source>STAGE THEME</source>
-            <translation type="unfinished" />
+            <translation>سمة المسرح</translation>
         </message>
         <message>
             <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-            <translation type="unfinished" />
+            <translation>تجاوز السمة لمخرج المسرح هذا. مفيد عندما تحتاج شاشة الثقة للمتحدث إلى نص أكبر، أو تخطيط أبسط، أو ألوان مختلفة عن الحضور.</translation>
         </message>
         <message>
             <source>DISPLAY MODE</source>
-            <translation type="unfinished" />
+            <translation>وضع العرض</translation>
         </message>
         <message>
             <source>Recommended for multi-display rigs.</source>
-            <translation type="unfinished" />
+            <translation>موصى به للأنظمة متعددة الشاشات.</translation>
         </message>
         <message>
             <source>Remove this output</source>
-            <translation type="unfinished" />
+            <translation>إزالة هذا المخرج</translation>
         </message>
         <message>
             <source>Screen Setup</source>
-            <translation type="unfinished" />
+            <translation>إعداد الشاشات</translation>
         </message>
         <message>
             <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-            <translation type="unfinished" />
+            <translation>عيّن كل مخرج لشاشة فعلية، أو اتركه غير معيَّن ليعمل في نافذة.</translation>
         </message>
         <message>
             <source>Identify: Screens</source>
-            <translation type="unfinished" />
+            <translation>تعريف: الشاشات</translation>
         </message>
         <message>
             <source>Flash a number on each connected display.</source>
-            <translation type="unfinished" />
+            <translation>إظهار رقم على كل شاشة متصلة لحظيًا.</translation>
         </message>
         <message>
             <source>Identify: Outputs</source>
-            <translation type="unfinished" />
+            <translation>تعريف: المخارج</translation>
         </message>
         <message>
             <source>Flash each assigned output's role on its display.</source>
-            <translation type="unfinished" />
+            <translation>إظهار دور كل مخرج معيَّن على شاشته لحظيًا.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>تم</translation>
         </message>
         <message>
             <source>No %1 screens.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد شاشات %1.</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>التشخيص</translation>
         </message>
         <message>
             <source>Test Patterns…</source>
-            <translation type="unfinished" />
+            <translation>أنماط الاختبار…</translation>
         </message>
         <message>
             <source>Flashes a test pattern on the selected output's assigned display.</source>
-            <translation type="unfinished" />
+            <translation>يُظهر نمط اختبار على الشاشة المعيَّنة للمخرج المحدد.</translation>
         </message>
         <message>
             <source>Turn every %1 output on or off</source>
-            <translation type="unfinished" />
+            <translation>تشغيل كل مخارج %1 أو إيقافها</translation>
         </message>
         <message>
             <source>Turned every %1 output on</source>
-            <translation type="unfinished" />
+            <translation>شُغّلت كل مخارج %1</translation>
         </message>
         <message>
             <source>Turned every %1 output off</source>
-            <translation type="unfinished" />
+            <translation>أُوقفت كل مخارج %1</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>تراجع</translation>
         </message>
         <message>
             <source>Mirror %1</source>
-            <translation type="unfinished" />
+            <translation>نسخة مطابقة من %1</translation>
         </message>
         <message>
             <source>%1  ·  not connected</source>
-            <translation type="unfinished" />
+            <translation>%1  ·  غير متصل</translation>
         </message>
         <message>
             <source>Remove this mirror</source>
-            <translation type="unfinished" />
+            <translation>إزالة هذه النسخة المطابقة</translation>
         </message>
         <message>
             <source>No other display is connected.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد شاشة أخرى متصلة.</translation>
         </message>
         <message>
             <source>LAYER VISIBILITY</source>
-            <translation type="unfinished" />
+            <translation>ظهور الطبقات</translation>
         </message>
         <message>
             <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-            <translation type="unfinished" />
+            <translation>إخفاء طبقات على هذا المخرج دون المساس بالباقي. مثال لشاشة المسرح: أخفِ الوسائط والكتاب المقدس ليرى المتحدث كلمات نظيفة على خلفية سوداء، بينما تعرض شاشة الحضور المشهد كاملًا.</translation>
         </message>
         <message>
             <source>Mirror program as backdrop</source>
-            <translation type="unfinished" />
+            <translation>عرض البرنامج كخلفية</translation>
         </message>
         <message>
             <source>When on, the audience output's slide renders behind the stage layout so musicians can see what's live without turning around.</source>
-            <translation type="unfinished" />
+            <translation>عند التفعيل، تُعرض شريحة شاشة الحضور خلف تخطيط المسرح ليرى العازفون ما هو مباشر دون الالتفات.</translation>
         </message>
         <message>
             <source>This screen is no longer configured.</source>
-            <translation type="unfinished" />
+            <translation>هذه الشاشة لم تعد مُعدّة.</translation>
         </message>
         <message>
             <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation type="unfinished" />
+            <translation>يشغّل شاشة %1 منفصلة. المحتوى نفسه كالشاشة الرئيسية.</translation>
         </message>
         <message>
             <source>%1 — not connected</source>
-            <translation type="unfinished" />
+            <translation>%1 — غير متصل</translation>
         </message>
         <message>
             <source>LED WALL</source>
-            <translation type="unfinished" />
+            <translation>جدار LED</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
-            <translation type="unfinished" />
+            <translation>الجزء %1 من %2، مرتبة حسب قائمة الشاشات. غيّر الترتيب بإزالة الشاشات وإعادة إضافتها.</translation>
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation type="unfinished" />
+            <translation>ضبط كل مخارج %1 على %2</translation>
         </message>
         <message>
             <source>off</source>
-            <translation type="unfinished" />
+            <translation>إيقاف</translation>
         </message>
         <message>
             <source>on</source>
-            <translation type="unfinished" />
+            <translation>تشغيل</translation>
         </message>
         <message>
             <source>Every connected display is already assigned to this role.</source>
-            <translation type="unfinished" />
+            <translation>كل الشاشات المتصلة معيَّنة لهذا الدور بالفعل.</translation>
         </message>
         <message>
             <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation type="unfinished" />
+            <translation>إضافة شاشة %1 أخرى — تكرر المحتوى الرئيسي للدور على شاشة ثانية.</translation>
         </message>
         <message>
             <source>DISABLED</source>
-            <translation type="unfinished" />
+            <translation>معطَّل</translation>
         </message>
         <message>
             <source>ASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>معيَّن</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>شاشة</translation>
         </message>
         <message>
             <source>Windowed</source>
-            <translation type="unfinished" />
+            <translation>في نافذة</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScriptureStudyDialog</name>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>دراسة الكتاب المقدس</translation>
         </message>
         <message>
             <source>Cross-references: openbible.info (Treasury of Scripture Knowledge), CC-BY.</source>
-            <translation type="unfinished" />
+            <translation>الشواهد المرجعية: openbible.info (Treasury of Scripture Knowledge)، CC-BY.</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>رجوع</translation>
         </message>
         <message>
             <source>STUDY</source>
-            <translation type="unfinished" />
+            <translation>دراسة</translation>
         </message>
         <message>
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>مقارنة</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>عرض</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>الترجمات</translation>
         </message>
         <message>
             <source>ONLINE</source>
-            <translation type="unfinished" />
+            <translation>عبر الإنترنت</translation>
         </message>
         <message>
             <source>CROSS-REFERENCES  (%1)</source>
-            <translation type="unfinished" />
+            <translation>الشواهد المرجعية  (%1)</translation>
         </message>
         <message>
             <source>Display %1 live</source>
-            <translation type="unfinished" />
+            <translation>عرض %1 مباشرة</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>غير موجود في هذه الترجمة</translation>
         </message>
         <message>
             <source>Loading…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ التحميل…</translation>
         </message>
     </context>
     <context>
         <name>ryx::SetlistSuggesterDialog</name>
         <message>
             <source>Suggest Setlist</source>
-            <translation type="unfinished" />
+            <translation>اقتراح قائمة ترانيم</translation>
         </message>
         <message>
             <source>BRIEF</source>
-            <translation type="unfinished" />
+            <translation>الموجز</translation>
         </message>
         <message>
             <source>From recent transcript</source>
-            <translation type="unfinished" />
+            <translation>من النص الأخير</translation>
         </message>
         <message>
             <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation type="unfinished" />
+            <translation>نص العظة من الكتاب المقدس، أو موضوعها، أو كلمات مفتاحية. تقيّم المطابقة وسوم المكتبة والعناوين وأسطر الكلمات.</translation>
         </message>
         <message>
             <source>SUGGESTIONS</source>
-            <translation type="unfinished" />
+            <translation>الاقتراحات</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation type="unfinished" />
+            <translation>لا توجد اقتراحات بعد — اكتب موجزًا وانقر «اقتراح».</translation>
         </message>
     </context>
     <context>
         <name>ryx::ShellWindow</name>
         <message>
             <source>Heard scripture: %1</source>
-            <translation type="unfinished" />
+            <translation>نص مسموع من الكتاب المقدس: %1</translation>
         </message>
         <message>
             <source>Detection: FOLLOW — it will change the screens again</source>
-            <translation type="unfinished" />
+            <translation>الاكتشاف: متابعة — سيغيّر الشاشات مجددًا</translation>
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>
-            <translation type="unfinished" />
+            <translation>الاكتشاف: اقتراح — سيعرض ما يسمعه فقط</translation>
         </message>
         <message>
             <source>Detection: HOLD — still listening, screens are yours</source>
-            <translation type="unfinished" />
+            <translation>الاكتشاف: تثبيت — ما زال يستمع، والشاشات بيدك</translation>
         </message>
         <message>
             <source>Detection microphone back — listening again</source>
-            <translation type="unfinished" />
+            <translation>عاد ميكروفون الاكتشاف — الاستماع مستمر</translation>
         </message>
         <message>
             <source>%1 is in your Library — added to the plan, not taken live.</source>
-            <translation type="unfinished" />
+            <translation>%1 موجودة في مكتبتك — أُضيفت إلى الخطة ولم تُعرض مباشرة.</translation>
         </message>
         <message>
             <source>Sounds like %1. It isn't in your Library — import it from SongSelect under your CCLI licence.</source>
-            <translation type="unfinished" />
+            <translation>تبدو مثل %1. ليست في مكتبتك — استوردها من SongSelect بترخيص CCLI الخاص بك.</translation>
         </message>
         <message>
             <source>This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model.</source>
-            <translation type="unfinished" />
+            <translation>تأخر هذا الحاسوب مع Large v3 Turbo، فانتقل Kelvane إلى النموذج الأسرع.</translation>
         </message>
         <message>
             <source>%1 is not in this translation.</source>
-            <translation type="unfinished" />
+            <translation>%1 غير موجود في هذه الترجمة.</translation>
         </message>
         <message>
             <source>%1 is live.</source>
-            <translation type="unfinished" />
+            <translation>%1 مباشر الآن.</translation>
         </message>
         <message>
             <source>No speech model is set. Choose one in Detection Settings to start listening.</source>
-            <translation type="unfinished" />
+            <translation>لم يُحدَّد نموذج كلام. اختر واحدًا في إعدادات الاكتشاف لبدء الاستماع.</translation>
         </message>
         <message>
             <source>&amp;File</source>
-            <translation type="unfinished" />
+            <translation>&amp;ملف</translation>
         </message>
         <message>
             <source>New Service</source>
-            <translation type="unfinished" />
+            <translation>خدمة جديدة</translation>
         </message>
         <message>
             <source>New Cue…</source>
-            <translation type="unfinished" />
+            <translation>إشارة جديدة…</translation>
         </message>
         <message>
             <source>New Song…</source>
-            <translation type="unfinished" />
+            <translation>ترنيمة جديدة…</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>استيراد</translation>
         </message>
         <message>
             <source>File…</source>
-            <translation type="unfinished" />
+            <translation>ملف…</translation>
         </message>
         <message>
             <source>Planning Center…</source>
-            <translation type="unfinished" />
+            <translation>Planning Center…</translation>
         </message>
         <message>
             <source>Public-Domain Hymns</source>
-            <translation type="unfinished" />
+            <translation>ترانيم من الملك العام</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>تصدير</translation>
         </message>
         <message>
             <source>Presentation…</source>
-            <translation type="unfinished" />
+            <translation>عرض تقديمي…</translation>
         </message>
         <message>
             <source>Current Service as Kelvane Playlist…</source>
-            <translation type="unfinished" />
+            <translation>الخدمة الحالية كقائمة تشغيل Kelvane…</translation>
         </message>
         <message>
             <source>Back Up Library to Documents</source>
-            <translation type="unfinished" />
+            <translation>نسخ المكتبة احتياطيًا إلى المستندات</translation>
         </message>
         <message>
             <source>Show Kelvane Folder</source>
-            <translation type="unfinished" />
+            <translation>إظهار مجلد Kelvane</translation>
         </message>
         <message>
             <source>Extras Download…</source>
-            <translation type="unfinished" />
+            <translation>تنزيل الإضافات…</translation>
         </message>
         <message>
             <source>Preferences…</source>
-            <translation type="unfinished" />
+            <translation>التفضيلات…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>خروج</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>&amp;تحرير</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>تراجع</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>إعادة</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>قص</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>نسخ</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>لصق</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>تحديد الكل</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation type="unfinished" />
+            <translation>&amp;عرض</translation>
         </message>
         <message>
             <source>Command Palette</source>
-            <translation type="unfinished" />
+            <translation>لوحة الأوامر</translation>
         </message>
         <message>
             <source>Quick Screen…</source>
-            <translation type="unfinished" />
+            <translation>شاشة سريعة…</translation>
         </message>
         <message>
             <source>&amp;Output</source>
-            <translation type="unfinished" />
+            <translation>الإ&amp;خراج</translation>
         </message>
         <message>
             <source>Screen Setup…</source>
-            <translation type="unfinished" />
+            <translation>إعداد الشاشات…</translation>
         </message>
         <message>
             <source>Venues…</source>
-            <translation type="unfinished" />
+            <translation>الأماكن…</translation>
         </message>
         <message>
             <source>Translation Overlay…</source>
-            <translation type="unfinished" />
+            <translation>طبقة الترجمة الفورية…</translation>
         </message>
         <message>
             <source>Suggest Setlist…</source>
-            <translation type="unfinished" />
+            <translation>اقتراح قائمة ترانيم…</translation>
         </message>
         <message>
             <source>Stock Media…</source>
-            <translation type="unfinished" />
+            <translation>وسائط جاهزة…</translation>
         </message>
         <message>
             <source>Preaching Manager…</source>
-            <translation type="unfinished" />
+            <translation>مدير الوعظ…</translation>
         </message>
         <message>
             <source>Reading Plans…</source>
-            <translation type="unfinished" />
+            <translation>خطط القراءة…</translation>
         </message>
         <message>
             <source>Reference Scanner…</source>
-            <translation type="unfinished" />
+            <translation>ماسح الشواهد…</translation>
         </message>
         <message>
             <source>Themes…</source>
-            <translation type="unfinished" />
+            <translation>السمات…</translation>
         </message>
         <message>
             <source>Stage Layout…</source>
-            <translation type="unfinished" />
+            <translation>تخطيط المسرح…</translation>
         </message>
         <message>
             <source>Next Slide</source>
-            <translation type="unfinished" />
+            <translation>الشريحة التالية</translation>
         </message>
         <message>
             <source>Previous Slide</source>
-            <translation type="unfinished" />
+            <translation>الشريحة السابقة</translation>
         </message>
         <message>
             <source>Toggle Blank</source>
-            <translation type="unfinished" />
+            <translation>تبديل الإخفاء</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>مسح</translation>
         </message>
         <message>
             <source>Stream…</source>
-            <translation type="unfinished" />
+            <translation>البث…</translation>
         </message>
         <message>
             <source>&amp;Workspace</source>
-            <translation type="unfinished" />
+            <translation>مساحة ال&amp;عمل</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>المسرح</translation>
         </message>
         <message>
             <source>Song</source>
-            <translation type="unfinished" />
+            <translation>ترنيمة</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>تعديل</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>الكتاب المقدس</translation>
         </message>
         <message>
             <source>Looks</source>
-            <translation type="unfinished" />
+            <translation>المظاهر</translation>
         </message>
         <message>
             <source>Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>خطة الإشارات</translation>
         </message>
         <message>
             <source>Toggle Media Tray</source>
-            <translation type="unfinished" />
+            <translation>إظهار/إخفاء درج الوسائط</translation>
         </message>
         <message>
             <source>Toggle Audience Screen</source>
-            <translation type="unfinished" />
+            <translation>تشغيل/إيقاف شاشة الحضور</translation>
         </message>
         <message>
             <source>Toggle Stage Screen</source>
-            <translation type="unfinished" />
+            <translation>تشغيل/إيقاف شاشة المسرح</translation>
         </message>
         <message>
             <source>Start / Stop Remote Server</source>
-            <translation type="unfinished" />
+            <translation>بدء / إيقاف خادم التحكم عن بُعد</translation>
         </message>
         <message>
             <source>Logo / Watermark…</source>
-            <translation type="unfinished" />
+            <translation>الشعار / العلامة المائية…</translation>
         </message>
         <message>
             <source>Go On Air</source>
-            <translation type="unfinished" />
+            <translation>البدء على الهواء</translation>
         </message>
         <message>
             <source>Hold / Resume Service</source>
-            <translation type="unfinished" />
+            <translation>تثبيت / استئناف الخدمة</translation>
         </message>
         <message>
             <source>End Service</source>
-            <translation type="unfinished" />
+            <translation>إنهاء الخدمة</translation>
         </message>
         <message>
             <source>&amp;Detection</source>
-            <translation type="unfinished" />
+            <translation>الا&amp;كتشاف</translation>
         </message>
         <message>
             <source>Toggle Listening</source>
-            <translation type="unfinished" />
+            <translation>تشغيل/إيقاف الاستماع</translation>
         </message>
         <message>
             <source>Hold Detection</source>
-            <translation type="unfinished" />
+            <translation>تثبيت الاكتشاف</translation>
         </message>
         <message>
             <source>Detection Follows Live</source>
-            <translation type="unfinished" />
+            <translation>الاكتشاف يتابع مباشرة</translation>
         </message>
         <message>
             <source>Detection Suggests Only</source>
-            <translation type="unfinished" />
+            <translation>الاكتشاف يقترح فقط</translation>
         </message>
         <message>
             <source>Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>إعدادات الاكتشاف…</translation>
         </message>
         <message>
             <source>Learned Transcriptions…</source>
-            <translation type="unfinished" />
+            <translation>التفريغات المُتعلَّمة…</translation>
         </message>
         <message>
             <source>Auto (songs + scripture)</source>
-            <translation type="unfinished" />
+            <translation>تلقائي (ترانيم + الكتاب المقدس)</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>تلقائي</translation>
         </message>
         <message>
             <source>Songs Only</source>
-            <translation type="unfinished" />
+            <translation>الترانيم فقط</translation>
         </message>
         <message>
             <source>SONG</source>
-            <translation type="unfinished" />
+            <translation>ترنيمة</translation>
         </message>
         <message>
             <source>Bible Only</source>
-            <translation type="unfinished" />
+            <translation>الكتاب المقدس فقط</translation>
         </message>
         <message>
             <source>BIBLE</source>
-            <translation type="unfinished" />
+            <translation>الكتاب المقدس</translation>
         </message>
         <message>
             <source>Share anonymous usage data</source>
-            <translation type="unfinished" />
+            <translation>مشاركة بيانات استخدام مجهولة الهوية</translation>
         </message>
         <message>
             <source>…including song titles</source>
-            <translation type="unfinished" />
+            <translation>…بما في ذلك عناوين الترانيم</translation>
         </message>
         <message>
             <source>Ed&amp;itors</source>
-            <translation type="unfinished" />
+            <translation>الم&amp;حررات</translation>
         </message>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>محرر المظاهر</translation>
         </message>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>إعادة التوزيع</translation>
         </message>
         <message>
             <source>Arrangements</source>
-            <translation type="unfinished" />
+            <translation>ترتيب الأقسام</translation>
         </message>
         <message>
             <source>Add a song cue first to build an arrangement.</source>
-            <translation type="unfinished" />
+            <translation>أضف إشارة ترنيمة أولًا لبناء ترتيب أقسام.</translation>
         </message>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>الأشرطة السفلية</translation>
         </message>
         <message>
             <source>Background Inspector</source>
-            <translation type="unfinished" />
+            <translation>فاحص الخلفية</translation>
         </message>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>دراسة الكتاب المقدس</translation>
         </message>
         <message>
             <source>Past Recordings…</source>
-            <translation type="unfinished" />
+            <translation>التسجيلات السابقة…</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>م&amp;ساعدة</translation>
         </message>
         <message>
             <source>Keyboard Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>اختصارات لوحة المفاتيح</translation>
         </message>
         <message>
             <source>Reveal Whisper Model Folder</source>
-            <translation type="unfinished" />
+            <translation>إظهار مجلد نماذج Whisper</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>التحقق من التحديثات…</translation>
         </message>
         <message>
             <source>Sign In…</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الدخول…</translation>
         </message>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>ما الجديد</translation>
         </message>
         <message>
             <source>Welcome Tour</source>
-            <translation type="unfinished" />
+            <translation>جولة الترحيب</translation>
         </message>
         <message>
             <source>Slides and output</source>
-            <translation type="unfinished" />
+            <translation>الشرائح والإخراج</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>فتح</translation>
         </message>
         <message>
             <source>Library backed up</source>
-            <translation type="unfinished" />
+            <translation>نُسخت المكتبة احتياطيًا</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>موافق</translation>
         </message>
         <message>
             <source>Show in Explorer</source>
-            <translation type="unfinished" />
+            <translation>إظهار في المستكشف</translation>
         </message>
         <message>
             <source>Output closed</source>
-            <translation type="unfinished" />
+            <translation>أُغلق المخرج</translation>
         </message>
         <message>
             <source>Output on external display</source>
-            <translation type="unfinished" />
+            <translation>المخرج على شاشة خارجية</translation>
         </message>
         <message>
             <source>Stage display closed</source>
-            <translation type="unfinished" />
+            <translation>أُغلقت شاشة المسرح</translation>
         </message>
         <message>
             <source>Stage display shown</source>
-            <translation type="unfinished" />
+            <translation>ظهرت شاشة المسرح</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>مباشر</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>بث</translation>
         </message>
         <message>
             <source>Your Library already has every hymn in the pack.</source>
-            <translation type="unfinished" />
+            <translation>مكتبتك تحتوي بالفعل على كل ترانيم الحزمة.</translation>
         </message>
         <message>
             <source>Added %1 public-domain hymns to your Library.</source>
-            <translation type="unfinished" />
+            <translation>أُضيفت %1 ترانيم من الملك العام إلى مكتبتك.</translation>
         </message>
         <message>
             <source>Streaming live</source>
-            <translation type="unfinished" />
+            <translation>البث المباشر جارٍ</translation>
         </message>
         <message>
             <source>Stream stopped</source>
-            <translation type="unfinished" />
+            <translation>توقف البث</translation>
         </message>
         <message>
             <source>Media error — </source>
-            <translation type="unfinished" />
+            <translation>خطأ في الوسائط — </translation>
         </message>
         <message>
             <source>Audio — %1: %2</source>
-            <translation type="unfinished" />
+            <translation>الصوت — %1: %2</translation>
         </message>
         <message>
             <source>Couldn’t play “%1” — the audio file is missing or can’t be read.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر تشغيل «%1» — ملف الصوت مفقود أو لا يمكن قراءته.</translation>
         </message>
         <message>
             <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-            <translation type="unfinished" />
+            <translation>جهاز صوت القاعة غير متصل — يُشغَّل الصوت على المخرج الافتراضي لهذا الحاسوب.</translation>
         </message>
         <message>
             <source>Remote stopped</source>
-            <translation type="unfinished" />
+            <translation>توقف التحكم عن بُعد</translation>
         </message>
         <message>
             <source>Remote: %1</source>
-            <translation type="unfinished" />
+            <translation>التحكم عن بُعد: %1</translation>
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation type="unfinished" />
+            <translation>التحكم عن بُعد: تعذّر فتح المنفذ 7001</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
-            <translation type="unfinished" />
+            <translation>التحكم عن بُعد: %1  ·  %2 جهاز</translation>
         </message>
         <message>
             <source>Clear the running order and start a new service?
 
 %1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation type="unfinished" />
+            <translation>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال %1 إشارة%2. لا تتأثر الترانيم في مكتبتك.</translation>
         </message>
         <message>
             <source>New service started.</source>
-            <translation type="unfinished" />
+            <translation>بدأت خدمة جديدة.</translation>
         </message>
         <message>
             <source>The running order is empty — add songs before exporting it.</source>
-            <translation type="unfinished" />
+            <translation>ترتيب الخدمة فارغ — أضف ترانيم قبل تصديره.</translation>
         </message>
         <message>
             <source>Service</source>
-            <translation type="unfinished" />
+            <translation>الخدمة</translation>
         </message>
         <message>
             <source>Export Service</source>
-            <translation type="unfinished" />
+            <translation>تصدير الخدمة</translation>
         </message>
         <message>
             <source>Kelvane Playlist (*.ryxPlaylist)</source>
-            <translation type="unfinished" />
+            <translation>قائمة تشغيل Kelvane (*.ryxPlaylist)</translation>
         </message>
         <message>
             <source>Exported from Kelvane</source>
-            <translation type="unfinished" />
+            <translation>مُصدَّر من Kelvane</translation>
         </message>
         <message>
             <source>Exported the service to %1</source>
-            <translation type="unfinished" />
+            <translation>صُدّرت الخدمة إلى %1</translation>
         </message>
         <message>
             <source>Couldn't export the service: %1</source>
-            <translation type="unfinished" />
+            <translation>تعذّر تصدير الخدمة: %1</translation>
         </message>
         <message>
             <source>Export Presentation</source>
-            <translation type="unfinished" />
+            <translation>تصدير العرض التقديمي</translation>
         </message>
         <message>
             <source>Exported %1 cue(s) to %2</source>
-            <translation type="unfinished" />
+            <translation>صُدّرت %1 إشارة إلى %2</translation>
         </message>
         <message>
             <source>Export failed: could not write %1</source>
-            <translation type="unfinished" />
+            <translation>فشل التصدير: تعذّرت كتابة %1</translation>
         </message>
         <message>
             <source>%1 is not available in this build.</source>
-            <translation type="unfinished" />
+            <translation>%1 غير متوفر في هذا الإصدار.</translation>
         </message>
         <message>
             <source>NO VENUE</source>
-            <translation type="unfinished" />
+            <translation>لا مكان</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>اختر مكانًا</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Click to see install instructions.</source>
-            <translation type="unfinished" />
+            <translation>NDI غير مثبّت. انقر لرؤية تعليمات التثبيت.</translation>
         </message>
         <message>
             <source>%1 of %2 NDI screens are sending.</source>
-            <translation type="unfinished" />
+            <translation>%1 من %2 شاشات NDI ترسل.</translation>
         </message>
         <message>
             <source>NDI ready — set a screen's destination to NDI in Screen Setup.</source>
-            <translation type="unfinished" />
+            <translation>NDI جاهز — اجعل وجهة شاشة NDI في إعداد الشاشات.</translation>
         </message>
         <message numerus="yes">
             <source>%n screen(s) on the network.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>لا توجد شاشات على الشبكة (%n).</numerusform>
+                <numerusform>شاشة واحدة على الشبكة (%n).</numerusform>
+                <numerusform>شاشتان على الشبكة (%n).</numerusform>
+                <numerusform>%n شاشات على الشبكة.</numerusform>
+                <numerusform>%n شاشة على الشبكة.</numerusform>
+                <numerusform>%n شاشة على الشبكة.</numerusform>
             </translation>
         </message>
         <message>
             <source>Connecting to the ATEM switcher…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ الاتصال بمبدّل ATEM…</translation>
         </message>
         <message>
             <source>The ATEM switcher is connected.</source>
-            <translation type="unfinished" />
+            <translation>مبدّل ATEM متصل.</translation>
         </message>
         <message>
             <source>The ATEM switcher is not answering. Trying again every %1 seconds.</source>
-            <translation type="unfinished" />
+            <translation>مبدّل ATEM لا يستجيب. تُعاد المحاولة كل %1 ثانية.</translation>
         </message>
         <message>
             <source>live</source>
-            <translation type="unfinished" />
+            <translation>مباشر</translation>
         </message>
         <message>
             <source>blanked</source>
-            <translation type="unfinished" />
+            <translation>مُخفى</translation>
         </message>
         <message>
             <source>disabled</source>
-            <translation type="unfinished" />
+            <translation>معطَّل</translation>
         </message>
         <message>
             <source>no display</source>
-            <translation type="unfinished" />
+            <translation>لا توجد شاشة</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>خامل</translation>
         </message>
         <message>
             <source>Toggle song/scripture detection</source>
-            <translation type="unfinished" />
+            <translation>تشغيل/إيقاف اكتشاف الترانيم والكتاب المقدس</translation>
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation type="unfinished" />
+            <translation>انقطع الميكروفون</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>يستمع</translation>
         </message>
         <message>
             <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation type="unfinished" />
+            <translation>ثقة مطابقة الكلمات — تصبح خضراء عندما تكفي للانتقال التلقائي.</translation>
         </message>
         <message>
             <source>OP MIC</source>
-            <translation type="unfinished" />
+            <translation>ميكروفون المشغّل</translation>
         </message>
         <message>
             <source>MIC DENIED</source>
-            <translation type="unfinished" />
+            <translation>الميكروفون مرفوض</translation>
         </message>
         <message>
             <source>Operator mic — voice commands. Click to start.</source>
-            <translation type="unfinished" />
+            <translation>ميكروفون المشغّل — أوامر صوتية. انقر للبدء.</translation>
         </message>
         <message>
             <source>Operator mic starting…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ تشغيل ميكروفون المشغّل…</translation>
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation type="unfinished" />
+            <translation>ميكروفون المشغّل نشط — قل «التالي» أو «إخفاء» أو «اعرض يوحنا 3:16». انقر للإيقاف.</translation>
         </message>
         <message>
             <source>REC</source>
-            <translation type="unfinished" />
+            <translation>تسجيل</translation>
         </message>
         <message>
             <source>START</source>
-            <translation type="unfinished" />
+            <translation>بدء</translation>
         </message>
         <message>
             <source>Preparing speech model…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ تجهيز نموذج الكلام…</translation>
         </message>
         <message>
             <source>Kelvane is loading its speech model so detection is ready when you start listening.</source>
-            <translation type="unfinished" />
+            <translation>يحمّل Kelvane نموذج الكلام ليكون الاكتشاف جاهزًا عندما تبدأ الاستماع.</translation>
         </message>
         <message>
             <source>STAGE</source>
-            <translation type="unfinished" />
+            <translation>المسرح</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>تعديل</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>المظاهر</translation>
         </message>
         <message>
             <source>CUE PLAN</source>
-            <translation type="unfinished" />
+            <translation>خطة الإشارات</translation>
         </message>
         <message>
             <source>EDITORS</source>
-            <translation type="unfinished" />
+            <translation>المحررات</translation>
         </message>
         <message>
             <source>STOP</source>
-            <translation type="unfinished" />
+            <translation>إيقاف</translation>
         </message>
         <message>
             <source>SCENE</source>
-            <translation type="unfinished" />
+            <translation>مشهد</translation>
         </message>
         <message>
             <source>%1 action%2 — click to trigger</source>
-            <translation type="unfinished" />
+            <translation>%1 إجراء%2 — انقر للتنفيذ</translation>
         </message>
         <message>
             <source>ADD</source>
-            <translation type="unfinished" />
+            <translation>إضافة</translation>
         </message>
         <message>
             <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-            <translation type="unfinished" />
+            <translation>التقط حالة المخرج الحالية (الإشارة، المظهر، الإخفاء، المسارات) كمشهد.</translation>
         </message>
         <message>
             <source>Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Kelvane</translation>
         </message>
         <message>
             <source>Inbox — %1</source>
-            <translation type="unfinished" />
+            <translation>صندوق الوارد — %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::SignInPromptOverlay</name>
         <message>
             <source>Sign in to your Kelvane account</source>
-            <translation type="unfinished" />
+            <translation>سجّل الدخول إلى حساب Kelvane</translation>
         </message>
         <message>
             <source>Unlock licensed Bibles, cloud sync, and priority support.</source>
-            <translation type="unfinished" />
+            <translation>افتح الأناجيل المرخّصة والمزامنة السحابية والدعم ذا الأولوية.</translation>
         </message>
         <message>
             <source>SIGN IN</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الدخول</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>تجاهل</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideEditDialog</name>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>تعديل الشريحة</translation>
         </message>
         <message>
             <source>Only text slides are editable from this dialog.</source>
-            <translation type="unfinished" />
+            <translation>يمكن تعديل الشرائح النصية فقط من هذه النافذة.</translation>
         </message>
         <message>
             <source>Section label (optional)</source>
-            <translation type="unfinished" />
+            <translation>اسم القسم (اختياري)</translation>
         </message>
         <message>
             <source>e.g. Verse 1</source>
-            <translation type="unfinished" />
+            <translation>مثال: المقطع 1</translation>
         </message>
         <message>
             <source>Lines</source>
-            <translation type="unfinished" />
+            <translation>الأسطر</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>إلغاء</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>حفظ</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideGridDialog</name>
         <message>
             <source>Slide Grid</source>
-            <translation type="unfinished" />
+            <translation>شبكة الشرائح</translation>
         </message>
         <message>
             <source>Click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>انقر شريحة لعرضها مباشرة.</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>تم</translation>
         </message>
         <message>
             <source>%1 slide%2</source>
-            <translation type="unfinished" />
+            <translation>%1 شريحة%2</translation>
         </message>
         <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
-            <translation type="unfinished" />
+            <translation>تغيّرت هذه الشرائح في مكان آخر أثناء فتح الشبكة. تعرضها الشبكة الآن كما هي.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
-            <translation type="unfinished" />
+            <translation>أُزيلت هذه الإشارة من خطة الإشارات أثناء فتح الشبكة.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongBankCard</name>
         <message>
             <source>Fingerprint your OWN recordings so Kelvane recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
-            <translation type="unfinished" />
+            <translation>أنشئ بصمة لتسجيلاتك أنت ليتعرّف Kelvane على الترنيمة من صوتها — مثالي عند تشغيل عمل أصلي أو تسجيل استوديو. لا يغادر الصوت هذا الحاسوب أبدًا؛ تُحفظ بصمة صغيرة فقط، لا التسجيل نفسه.</translation>
         </message>
         <message>
             <source>Add recordings…</source>
-            <translation type="unfinished" />
+            <translation>إضافة تسجيلات…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>إزالة</translation>
         </message>
         <message>
             <source>Reveal folder</source>
-            <translation type="unfinished" />
+            <translation>إظهار المجلد</translation>
         </message>
         <message>
             <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-            <translation type="unfinished" />
+            <translation>تُسمع التسجيلات فور إضافتها. يعمل التعرّف الصوتي فقط عندما يحتوي البنك على تسجيلات: يطابق تلك التسجيلات بعينها، ولا يطابق أبدًا جوقة ترنّم مباشرة. لا يُرفع شيء؛ هذا صوتك أنت، تُنشأ بصمته على هذا الجهاز.</translation>
         </message>
         <message>
             <source>Some recordings could not be read</source>
-            <translation type="unfinished" />
+            <translation>تعذّرت قراءة بعض التسجيلات</translation>
         </message>
         <message>
             <source>Song Bank not saved</source>
-            <translation type="unfinished" />
+            <translation>لم يُحفظ بنك الترانيم</translation>
         </message>
         <message>
             <source>The Song Bank could not be saved. The recordings you added or removed will not be kept.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر حفظ بنك الترانيم. لن تُحفظ التسجيلات التي أضفتها أو أزلتها.</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongDocument</name>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>بلا عنوان</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongSuggestionBanner</name>
         <message>
             <source>SONG HEARD</source>
-            <translation type="unfinished" />
+            <translation>سُمعت ترنيمة</translation>
         </message>
         <message>
             <source>Find on SongSelect</source>
-            <translation type="unfinished" />
+            <translation>البحث في SongSelect</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>تجاهل</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongWorkspace</name>
         <message>
             <source>First slide</source>
-            <translation type="unfinished" />
+            <translation>الشريحة الأولى</translation>
         </message>
         <message>
             <source>Last slide</source>
-            <translation type="unfinished" />
+            <translation>الشريحة الأخيرة</translation>
         </message>
         <message>
             <source>First and last</source>
-            <translation type="unfinished" />
+            <translation>الأولى والأخيرة</translation>
         </message>
         <message>
             <source>Every slide</source>
-            <translation type="unfinished" />
+            <translation>كل شريحة</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>لا شيء</translation>
         </message>
     </context>
     <context>
         <name>ryx::SplashOverlay</name>
         <message>
             <source>the room speaks. the slides follow.</source>
-            <translation type="unfinished" />
+            <translation>القاعة تتكلم، والشرائح تتبع.</translation>
         </message>
         <message>
             <source>Starting…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ البدء…</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>الإصدار %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayLayoutEditor</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>محرر المسرح</translation>
         </message>
         <message>
             <source>STAGE EDITOR</source>
-            <translation type="unfinished" />
+            <translation>محرر المسرح</translation>
         </message>
         <message>
             <source>+ Text</source>
-            <translation type="unfinished" />
+            <translation>+ نص</translation>
         </message>
         <message>
             <source>+ Live</source>
-            <translation type="unfinished" />
+            <translation>+ مباشر</translation>
         </message>
         <message>
             <source>+ Shape</source>
-            <translation type="unfinished" />
+            <translation>+ شكل</translation>
         </message>
         <message>
             <source>+ Image</source>
-            <translation type="unfinished" />
+            <translation>+ صورة</translation>
         </message>
         <message>
             <source>+ Video</source>
-            <translation type="unfinished" />
+            <translation>+ فيديو</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>جعله مباشرًا</translation>
         </message>
         <message>
             <source>Push this layout to the stage display.</source>
-            <translation type="unfinished" />
+            <translation>إرسال هذا التخطيط إلى شاشة المسرح.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>PRESETS</source>
-            <translation type="unfinished" />
+            <translation>القوالب الجاهزة</translation>
         </message>
         <message>
             <source>Pick a preset to start, drag slots to reposition, then Make Live.</source>
-            <translation type="unfinished" />
+            <translation>اختر قالبًا للبدء، واسحب الخانات لتغيير مواضعها، ثم «جعله مباشرًا».</translation>
         </message>
         <message>
             <source>SAVED LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>التخطيطات المحفوظة</translation>
         </message>
         <message>
             <source>Save current…</source>
-            <translation type="unfinished" />
+            <translation>حفظ الحالي…</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>الخصائص</translation>
         </message>
         <message>
             <source>Choose video</source>
-            <translation type="unfinished" />
+            <translation>اختر فيديو</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>اختر صورة</translation>
         </message>
         <message>
             <source>Choose %1</source>
-            <translation type="unfinished" />
+            <translation>اختر %1</translation>
         </message>
         <message>
             <source>Save Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>حفظ تخطيط المسرح</translation>
         </message>
         <message>
             <source>Layout name</source>
-            <translation type="unfinished" />
+            <translation>اسم التخطيط</translation>
         </message>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>بلا عنوان</translation>
         </message>
         <message>
             <source>Delete Layout</source>

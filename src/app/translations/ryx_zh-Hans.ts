@@ -3141,1131 +3141,1131 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>No %1s yet</source>
-            <translation type="unfinished" />
+            <translation>还没有%1</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
-            <translation type="unfinished" />
+            <translation>将文件拖到这里，或单击“添加文件”。</translation>
         </message>
         <message>
             <source>“%1” is empty</source>
-            <translation type="unfinished" />
+            <translation>“%1”是空的</translation>
         </message>
         <message>
             <source>Folders hold playlists, not media</source>
-            <translation type="unfinished" />
+            <translation>文件夹里放的是播放列表，不是媒体</translation>
         </message>
         <message>
             <source>Select a playlist inside it, or right-click to add one.</source>
-            <translation type="unfinished" />
+            <translation>选择其中的播放列表，或右键添加一个。</translation>
         </message>
         <message>
             <source>This smart playlist's folder can't be found</source>
-            <translation type="unfinished" />
+            <translation>找不到此智能播放列表的文件夹</translation>
         </message>
         <message>
             <source>This folder has no media in it</source>
-            <translation type="unfinished" />
+            <translation>此文件夹中没有媒体</translation>
         </message>
         <message>
             <source>Right-click the playlist to choose a folder.</source>
-            <translation type="unfinished" />
+            <translation>右键单击播放列表以选择文件夹。</translation>
         </message>
         <message>
             <source>You can't add files to a smart playlist</source>
-            <translation type="unfinished" />
+            <translation>不能向智能播放列表添加文件</translation>
         </message>
         <message>
             <source>A smart playlist shows whatever is in its folder. Put the files in that folder, or choose another playlist.</source>
-            <translation type="unfinished" />
+            <translation>智能播放列表显示其文件夹中的所有内容。请把文件放进那个文件夹，或选择其他播放列表。</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>确定</translation>
         </message>
         <message>
             <source>Open Folder</source>
-            <translation type="unfinished" />
+            <translation>打开文件夹</translation>
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation type="unfinished" />
+            <translation>取消收藏</translation>
         </message>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>收藏</translation>
         </message>
         <message>
             <source>Reveal in Explorer</source>
-            <translation type="unfinished" />
+            <translation>在资源管理器中显示</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>Scale to Fit</source>
-            <translation type="unfinished" />
+            <translation>等比适应</translation>
         </message>
         <message>
             <source>Scale to Fill</source>
-            <translation type="unfinished" />
+            <translation>等比填充</translation>
         </message>
         <message>
             <source>Stretch to Fill</source>
-            <translation type="unfinished" />
+            <translation>拉伸填充</translation>
         </message>
         <message>
             <source>Scale + Blur</source>
-            <translation type="unfinished" />
+            <translation>缩放 + 模糊</translation>
         </message>
         <message>
             <source>Loop</source>
-            <translation type="unfinished" />
+            <translation>循环</translation>
         </message>
         <message>
             <source>Play once</source>
-            <translation type="unfinished" />
+            <translation>播放一次</translation>
         </message>
         <message>
             <source>Default (loop)</source>
-            <translation type="unfinished" />
+            <translation>默认（循环）</translation>
         </message>
         <message>
             <source>Default (play once)</source>
-            <translation type="unfinished" />
+            <translation>默认（播放一次）</translation>
         </message>
         <message>
             <source>Color Tag</source>
-            <translation type="unfinished" />
+            <translation>颜色标签</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>无</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>红</translation>
         </message>
         <message>
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>黄</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation type="unfinished" />
+            <translation>绿</translation>
         </message>
         <message>
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>蓝</translation>
         </message>
         <message>
             <source>Purple</source>
-            <translation type="unfinished" />
+            <translation>紫</translation>
         </message>
         <message>
             <source>Add to Playlist</source>
-            <translation type="unfinished" />
+            <translation>加入播放列表</translation>
         </message>
         <message>
             <source>(no playlists)</source>
-            <translation type="unfinished" />
+            <translation>（没有播放列表）</translation>
         </message>
         <message>
             <source>New Playlist…</source>
-            <translation type="unfinished" />
+            <translation>新建播放列表…</translation>
         </message>
         <message>
             <source>Remove from Playlist</source>
-            <translation type="unfinished" />
+            <translation>从播放列表移除</translation>
         </message>
         <message>
             <source>Layer</source>
-            <translation type="unfinished" />
+            <translation>图层</translation>
         </message>
         <message>
             <source>Background</source>
-            <translation type="unfinished" />
+            <translation>背景</translation>
         </message>
         <message>
             <source>Foreground</source>
-            <translation type="unfinished" />
+            <translation>前景</translation>
         </message>
         <message>
             <source>Send to Background</source>
-            <translation type="unfinished" />
+            <translation>设为背景</translation>
         </message>
         <message>
             <source>Send Live</source>
-            <translation type="unfinished" />
+            <translation>播出</translation>
         </message>
         <message>
             <source>Clear Background</source>
-            <translation type="unfinished" />
+            <translation>清除背景</translation>
         </message>
         <message>
             <source>When Video Ends</source>
-            <translation type="unfinished" />
+            <translation>视频结束时</translation>
         </message>
         <message>
             <source>Hold Last Frame</source>
-            <translation type="unfinished" />
+            <translation>停在最后一帧</translation>
         </message>
         <message>
             <source>Black After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>最后一帧后黑屏</translation>
         </message>
         <message>
             <source>Clear After Last Frame</source>
-            <translation type="unfinished" />
+            <translation>最后一帧后清除</translation>
         </message>
         <message>
             <source>Fade to Black</source>
-            <translation type="unfinished" />
+            <translation>淡出到黑</translation>
         </message>
         <message>
             <source>Fade to Clear</source>
-            <translation type="unfinished" />
+            <translation>淡出清除</translation>
         </message>
         <message>
             <source>Remove from library</source>
-            <translation type="unfinished" />
+            <translation>从资料库移除</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>重命名</translation>
         </message>
         <message>
             <source>Smart Playlist Behavior</source>
-            <translation type="unfinished" />
+            <translation>智能播放列表行为</translation>
         </message>
         <message>
             <source>Open File Location</source>
-            <translation type="unfinished" />
+            <translation>打开文件位置</translation>
         </message>
         <message>
             <source>Change Folder…</source>
-            <translation type="unfinished" />
+            <translation>更改文件夹…</translation>
         </message>
         <message>
             <source>Change Folder</source>
-            <translation type="unfinished" />
+            <translation>更改文件夹</translation>
         </message>
         <message>
             <source>Play Through</source>
-            <translation type="unfinished" />
+            <translation>连续播放</translation>
         </message>
         <message>
             <source>Off — wait for me</source>
-            <translation type="unfinished" />
+            <translation>关闭 — 等我操作</translation>
         </message>
         <message>
             <source>In Order</source>
-            <translation type="unfinished" />
+            <translation>按顺序</translation>
         </message>
         <message>
             <source>Shuffle</source>
-            <translation type="unfinished" />
+            <translation>随机</translation>
         </message>
         <message>
             <source>Start Again After the Last</source>
-            <translation type="unfinished" />
+            <translation>播完后从头开始</translation>
         </message>
         <message>
             <source>Show Each Picture For</source>
-            <translation type="unfinished" />
+            <translation>每张图片显示</translation>
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation type="unfinished" />
+            <translation>%1 秒</translation>
         </message>
         <message>
             <source>Start Playing</source>
-            <translation type="unfinished" />
+            <translation>开始播放</translation>
         </message>
         <message>
             <source>Stop Playing</source>
-            <translation type="unfinished" />
+            <translation>停止播放</translation>
         </message>
         <message>
             <source>Move to</source>
-            <translation type="unfinished" />
+            <translation>移到</translation>
         </message>
         <message>
             <source>Top Level</source>
-            <translation type="unfinished" />
+            <translation>顶层</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>删除</translation>
         </message>
         <message>
             <source>the media bin</source>
-            <translation type="unfinished" />
+            <translation>媒体库</translation>
         </message>
         <message>
             <source>Delete “%1” and everything in it?</source>
-            <translation type="unfinished" />
+            <translation>删除“%1”及其中的全部内容？</translation>
         </message>
         <message>
             <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-            <translation type="unfinished" />
+            <translation>其中的 %1 个播放列表和文件夹也会被删除。媒体仍保留在资料库中。</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Locate Missing File</source>
-            <translation type="unfinished" />
+            <translation>查找缺失的文件</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>所有文件 (*)</translation>
         </message>
         <message>
             <source>Reconnected %1 files</source>
-            <translation type="unfinished" />
+            <translation>已重新关联 %1 个文件</translation>
         </message>
         <message>
             <source>Other missing files were also found in %1.</source>
-            <translation type="unfinished" />
+            <translation>在 %1 中还找到了其他缺失的文件。</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>未选择文件夹</translation>
         </message>
         <message>
             <source>Plays through on its own</source>
-            <translation type="unfinished" />
+            <translation>自动连续播放</translation>
         </message>
     </context>
     <context>
         <name>ryx::NDIInstallDialog</name>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>未安装 NDI</translation>
         </message>
         <message>
             <source>One-time setup</source>
-            <translation type="unfinished" />
+            <translation>一次性设置</translation>
         </message>
         <message>
             <source>Kelvane ships without the NDI runtime so the binary stays small. Run the bundled fetch script once and the broadcast pipeline lights up:</source>
-            <translation type="unfinished" />
+            <translation>为了保持小巧，Kelvane 不自带 NDI 组件。运行一次随附的下载脚本，NDI 输出即可使用：</translation>
         </message>
         <message>
             <source>1.  Open the script folder (button below).</source>
-            <translation type="unfinished" />
+            <translation>1.  打开脚本所在文件夹（下方按钮）。</translation>
         </message>
         <message>
             <source>2.  Run the fetch-ndi script and follow the prompts.</source>
-            <translation type="unfinished" />
+            <translation>2.  运行 fetch-ndi 脚本并按提示操作。</translation>
         </message>
         <message>
             <source>3.  Quit + relaunch Kelvane — the NDI badge turns from gray to teal once the SDK is detected.</source>
-            <translation type="unfinished" />
+            <translation>3.  退出并重新打开 Kelvane — 检测到 NDI 后，NDI 标志会由灰色变为青色。</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
         <name>ryx::OnboardingDialog</name>
         <message>
             <source>Welcome to Kelvane</source>
-            <translation type="unfinished" />
+            <translation>欢迎使用 Kelvane</translation>
         </message>
         <message>
             <source>Kelvane runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW along on its own by listening. This quick tour covers the dashboard's main areas. You can reopen it any time from Help → Welcome Tour.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane 在会众屏和舞台屏上呈现你的聚会 — 诗歌、经文和讲道，还能通过聆听自动跟随。这段简短导览介绍控制台的主要区域。你可以随时从“帮助 → 欢迎导览”再次打开。</translation>
         </message>
         <message>
             <source>Press Ctrl+K any time to open the command palette.</source>
-            <translation type="unfinished" />
+            <translation>随时按 Ctrl+K 打开命令面板。</translation>
         </message>
         <message>
             <source>Library &amp; service plan</source>
-            <translation type="unfinished" />
+            <translation>资料库 &amp; 聚会提示单</translation>
         </message>
         <message>
             <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song…); Kelvane auto-splits it into Verse / Chorus / Bridge.</source>
-            <translation type="unfinished" />
+            <translation>左侧栏是你的诗歌和经文资料库。拖动一项或单击 +，即可加入提示单（从上到下的聚会流程）。粘贴歌词即可新建诗歌（文件 → 新建诗歌…）；Kelvane 会自动分成主歌 / 副歌 / 桥段。</translation>
         </message>
         <message>
             <source>Right-click a library song to edit it, or bring in ChordPro, ProPresenter and CCLI files with File → Import → File….</source>
-            <translation type="unfinished" />
+            <translation>右键单击资料库中的诗歌即可编辑，也可以通过“文件 → 导入 → 文件…”导入 ChordPro、ProPresenter 和 CCLI 文件。</translation>
         </message>
         <message>
             <source>Going live</source>
-            <translation type="unfinished" />
+            <translation>播出</translation>
         </message>
         <message>
             <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-            <translation type="unfinished" />
+            <translation>单击提示或幻灯片即可立即向会众播出。右侧的大节目监看画面与会众看到的完全一样。用“清除 / 黑屏”切掉某个屏幕，用“会众 / 舞台”开关各个输出。</translation>
         </message>
         <message>
             <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
-            <translation type="unfinished" />
+            <translation>节目监看、NDI 视频源和录制都与会众主题一致 — 你看到的就是他们看到的。</translation>
         </message>
         <message>
             <source>AI auto-follow</source>
-            <translation type="unfinished" />
+            <translation>智能自动跟随</translation>
         </message>
         <message>
             <source>Press START to start detection. Kelvane transcribes the mic and follows along: it matches sung LYRICS to your songs and advances slides, and detects Bible references the moment they're spoken. Pick the engine (Whisper on-device or Deepgram) in Detection → Detection Settings….</source>
-            <translation type="unfinished" />
+            <translation>按“开始”启动识别。Kelvane 会转写麦克风的声音并跟随：把唱出的歌词与你的诗歌对应并切换幻灯片，经文出处一说出就能识别。在“识别 → 识别设置…”中选择引擎（本机 Whisper 或 Deepgram）。</translation>
         </message>
         <message>
             <source>Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one.</source>
-            <translation type="unfinished" />
+            <translation>自动模式同时处理诗歌和经文；切换到“诗歌”或“圣经”可专注于其中一种。</translation>
         </message>
         <message>
             <source>Acoustic song ID + tap-to-learn</source>
-            <translation type="unfinished" />
+            <translation>声音识别诗歌 + 点按学习时间</translation>
         </message>
         <message>
             <source>In Detection → Detection Settings… → Song Bank, add your own recordings so Kelvane recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing…, play the recording, and tap once at each slide — it then follows itself on playback.</source>
-            <translation type="unfinished" />
+            <translation>在“识别 → 识别设置… → 诗歌库”中添加你的录音，Kelvane 就能按声音认出诗歌（非常适合原创和录音室曲目）。要让幻灯片精确跟随录音，右键单击诗歌 → 学习时间…，播放录音，在每张幻灯片处点按一次 — 之后播放时会自动跟随。</translation>
         </message>
         <message>
             <source>Live band singing? Lyric-following handles that automatically — no timing needed.</source>
-            <translation type="unfinished" />
+            <translation>现场乐队敬拜？歌词跟随会自动处理 — 无需学习时间。</translation>
         </message>
         <message>
             <source>Scripture</source>
-            <translation type="unfinished" />
+            <translation>经文</translation>
         </message>
         <message>
             <source>Say a reference ("John 3:16") and it displays; say "verse 10, verse 11" and it advances within the chapter. The BIBLE tab has search, passages and multiple translations.</source>
-            <translation type="unfinished" />
+            <translation>说出出处（“约翰福音 3:16”）就会显示；说“第 10 节、第 11 节”就会在本章内前进。“圣经”标签页提供搜索、段落和多个译本。</translation>
         </message>
         <message>
             <source>Detection → Detection Settings… → Spoken Scripture sends a heard verse straight to the output.</source>
-            <translation type="unfinished" />
+            <translation>“识别 → 识别设置… → 语音经文”会把听到的经节直接送到输出。</translation>
         </message>
         <message>
             <source>Themes &amp; looks</source>
-            <translation type="unfinished" />
+            <translation>主题 &amp; 外观</translation>
         </message>
         <message>
             <source>Style the audience output in Output → Themes… and the LOOKS tab — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme.</source>
-            <translation type="unfinished" />
+            <translation>在“输出 → 主题…”和“外观”标签页中设置会众屏的样式 — 字体、颜色、背景、对齐 — 可按内容类型（歌词或经文）分别设置。每个提示也可以有自己的主题。</translation>
         </message>
         <message>
             <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
-            <translation type="unfinished" />
+            <translation>外观让你一键切换整个画面场景（主题 + 图层）。</translation>
         </message>
         <message>
             <source>Record &amp; AI sermon notes</source>
-            <translation type="unfinished" />
+            <translation>录制 &amp; 智能讲道笔记</translation>
         </message>
         <message>
             <source>REC captures the sermon. Afterwards, Editors → Past Recordings… can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-            <translation type="unfinished" />
+            <translation>“录制”按钮会录下讲道。之后可在“编辑器 → 以往录制…”中导出转写文字（TXT/SRT），并生成智能讲道笔记 — 主题、重点经文、要点和总结 — 保存为文本文件。</translation>
         </message>
         <message>
             <source>The transcript is captured whenever detection is running during a recording.</source>
-            <translation type="unfinished" />
+            <translation>只要录制时识别在运行，就会记录转写文字。</translation>
         </message>
         <message>
             <source>Outputs, NDI &amp; streaming</source>
-            <translation type="unfinished" />
+            <translation>输出、NDI &amp; 直播</translation>
         </message>
         <message>
             <source>In Output → Screen Setup…, map physical displays to outputs (audience / stage). Kelvane can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from File → Extras Download….</source>
-            <translation type="unfinished" />
+            <translation>在“输出 → 屏幕设置…”中把实际显示器对应到各输出（会众 / 舞台）。Kelvane 可以通过 NDI 把节目发送到 OBS/vMix，通过 RTMP 录制或直播，并接收摄像机 / DeckLink SDI / NDI 作为视频输入。可在“文件 → 附加内容下载…”中下载可选模型和圣经包。</translation>
         </message>
         <message>
             <source>No second monitor? Disable an output and Kelvane previews it internally so you can rehearse.</source>
-            <translation type="unfinished" />
+            <translation>没有第二台显示器？停用某个输出，Kelvane 会在内部预览它，方便你排练。</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>跳过</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>上一步</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>下一步</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
     </context>
     <context>
         <name>ryx::OpenSourceLicensesDialog</name>
         <message>
             <source>Open Source Licenses</source>
-            <translation type="unfinished" />
+            <translation>开源许可</translation>
         </message>
         <message>
             <source>Kelvane includes the following third-party software.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane 包含以下第三方软件。</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorMicSession</name>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in Windows Settings ▸ Privacy &amp; security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>麦克风权限被拒绝。请在 Windows 设置 ▸ 隐私 &amp; 安全性 ▸ 麦克风中允许 Kelvane。</translation>
         </message>
         <message>
             <source>Microphone permission was denied. Allow Kelvane in System Settings ▸ Privacy &amp; Security ▸ Microphone.</source>
-            <translation type="unfinished" />
+            <translation>麦克风权限被拒绝。请在系统设置 ▸ 隐私 &amp; 安全性 ▸ 麦克风中允许 Kelvane。</translation>
         </message>
         <message>
             <source>The microphone could not be opened. Check that one is connected and chosen as the input in your sound settings.</source>
-            <translation type="unfinished" />
+            <translation>无法打开麦克风。请确认已连接麦克风，并在声音设置中选为输入。</translation>
         </message>
     </context>
     <context>
         <name>ryx::OperatorVoiceController</name>
         <message>
             <source>Heard:</source>
-            <translation type="unfinished" />
+            <translation>听到：</translation>
         </message>
         <message>
             <source>Voice commands can't run here: on-device speech recognition isn't installed.</source>
-            <translation type="unfinished" />
+            <translation>这里无法使用语音命令：未安装本机语音识别。</translation>
         </message>
         <message>
             <source>Voice commands need a Whisper model. Choose one in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>语音命令需要 Whisper 模型。请在识别设置中选择一个。</translation>
         </message>
         <message>
             <source>The voice-command model could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>无法载入语音命令模型。</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputControls</name>
         <message>
             <source>OUTPUT</source>
-            <translation type="unfinished" />
+            <translation>输出</translation>
         </message>
         <message>
             <source>CLEAR</source>
-            <translation type="unfinished" />
+            <translation>清除</translation>
         </message>
         <message>
             <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-            <translation type="unfinished" />
+            <translation>停止显示任何内容 — 清除幻灯片、媒体、清屏和快速屏幕。</translation>
         </message>
         <message>
             <source>BLACK</source>
-            <translation type="unfinished" />
+            <translation>黑屏</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>播出中</translation>
         </message>
         <message>
             <source>TAKE</source>
-            <translation type="unfinished" />
+            <translation>切入</translation>
         </message>
         <message>
             <source>Advance to next slide (→)</source>
-            <translation type="unfinished" />
+            <translation>前进到下一张幻灯片（→）</translation>
         </message>
         <message>
             <source>CLEAR TARGETS</source>
-            <translation type="unfinished" />
+            <translation>清除目标</translation>
         </message>
         <message>
             <source>LAYERS</source>
-            <translation type="unfinished" />
+            <translation>图层</translation>
         </message>
         <message>
             <source>TXT</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>Hide the slide text on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>在目标输出上隐藏幻灯片文字。再次单击恢复。</translation>
         </message>
         <message>
             <source>MEDIA</source>
-            <translation type="unfinished" />
+            <translation>媒体</translation>
         </message>
         <message>
             <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-            <translation type="unfinished" />
+            <translation>清除目标输出上的媒体/视频图层。再次单击恢复。</translation>
         </message>
         <message>
             <source>L3</source>
-            <translation type="unfinished" />
+            <translation>字幕</translation>
         </message>
         <message>
             <source>Hide the lower third. Click again to bring it back.</source>
-            <translation type="unfinished" />
+            <translation>隐藏下方字幕。再次单击恢复。</translation>
         </message>
         <message>
             <source>ALL CLR</source>
-            <translation type="unfinished" />
+            <translation>全清</translation>
         </message>
         <message>
             <source>Clear everything on the output, and release any layer already cleared.</source>
-            <translation type="unfinished" />
+            <translation>清除输出上的所有内容，并恢复已清除的图层。</translation>
         </message>
         <message>
             <source>OUTPUTS</source>
-            <translation type="unfinished" />
+            <translation>输出</translation>
         </message>
         <message>
             <source>SHOW</source>
-            <translation type="unfinished" />
+            <translation>显示</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation type="unfinished" />
+            <translation>开</translation>
         </message>
         <message>
             <source>OFF</source>
-            <translation type="unfinished" />
+            <translation>关</translation>
         </message>
     </context>
     <context>
         <name>ryx::OutputPanel</name>
         <message>
             <source>TIMERS</source>
-            <translation type="unfinished" />
+            <translation>计时器</translation>
         </message>
         <message>
             <source>MESSAGES</source>
-            <translation type="unfinished" />
+            <translation>消息</translation>
         </message>
         <message>
             <source>MACROS</source>
-            <translation type="unfinished" />
+            <translation>宏</translation>
         </message>
         <message>
             <source>LANES</source>
-            <translation type="unfinished" />
+            <translation>通道</translation>
         </message>
         <message>
             <source>ZONES</source>
-            <translation type="unfinished" />
+            <translation>区域</translation>
         </message>
         <message>
             <source>CUE</source>
-            <translation type="unfinished" />
+            <translation>提示</translation>
         </message>
         <message>
             <source>0 zones</source>
-            <translation type="unfinished" />
+            <translation>0 个区域</translation>
         </message>
         <message>
             <source>No zones yet. Open Output → Venues… (%1), Initialize a room model, Add Zone, then Switch to this venue.</source>
-            <translation type="unfinished" />
+            <translation>还没有区域。打开“输出 → 场地…”（%1），初始化房间模型，添加区域，然后切换到此场地。</translation>
         </message>
         <message>
             <source>Expand right panel</source>
-            <translation type="unfinished" />
+            <translation>展开右侧面板</translation>
         </message>
         <message>
             <source>Collapse right panel</source>
-            <translation type="unfinished" />
+            <translation>收起右侧面板</translation>
         </message>
     </context>
     <context>
         <name>ryx::PastRecordingsDialog</name>
         <message>
             <source>Past Recordings</source>
-            <translation type="unfinished" />
+            <translation>以往录制</translation>
         </message>
         <message>
             <source>PAST RECORDINGS</source>
-            <translation type="unfinished" />
+            <translation>以往录制</translation>
         </message>
         <message>
             <source>0 recordings</source>
-            <translation type="unfinished" />
+            <translation>0 个录制</translation>
         </message>
         <message>
             <source>No recordings yet.</source>
-            <translation type="unfinished" />
+            <translation>还没有录制。</translation>
         </message>
         <message>
             <source>Hit the REC button in the toolbar to start one.</source>
-            <translation type="unfinished" />
+            <translation>按工具栏中的“录制”按钮开始录制。</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
         <name>ryx::PixabayBrowserDialog</name>
         <message>
             <source>Stock Media</source>
-            <translation type="unfinished" />
+            <translation>素材库</translation>
         </message>
         <message>
             <source>STOCK MEDIA · PIXABAY</source>
-            <translation type="unfinished" />
+            <translation>素材库 · PIXABAY</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>图片</translation>
         </message>
         <message>
             <source>Videos</source>
-            <translation type="unfinished" />
+            <translation>视频</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>搜索</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>Pixabay: %1</source>
-            <translation type="unfinished" />
+            <translation>Pixabay：%1</translation>
         </message>
         <message>
             <source>Search or pick a category.</source>
-            <translation type="unfinished" />
+            <translation>搜索或选择分类。</translation>
         </message>
         <message>
             <source>Stock media needs a Pixabay API key, and none is set up on this computer.</source>
-            <translation type="unfinished" />
+            <translation>素材库需要 Pixabay 密钥，但这台电脑上还没有设置。</translation>
         </message>
         <message>
             <source>Searching…</source>
-            <translation type="unfinished" />
+            <translation>正在搜索…</translation>
         </message>
         <message>
             <source>No results.</source>
-            <translation type="unfinished" />
+            <translation>没有结果。</translation>
         </message>
         <message>
             <source>%1 results — click to add to the media library.</source>
-            <translation type="unfinished" />
+            <translation>%1 个结果 — 单击加入媒体库。</translation>
         </message>
         <message>
             <source>Downloading…</source>
-            <translation type="unfinished" />
+            <translation>正在下载…</translation>
         </message>
         <message>
             <source>Added to media library: %1</source>
-            <translation type="unfinished" />
+            <translation>已加入媒体库：%1</translation>
         </message>
     </context>
     <context>
         <name>ryx::PlanningCenterDialog</name>
         <message>
             <source>Import from Planning Center</source>
-            <translation type="unfinished" />
+            <translation>从 Planning Center 导入</translation>
         </message>
         <message>
             <source>Importing from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>暂时还不能从 Planning Center 导入。</translation>
         </message>
         <message>
             <source>Pull a plan's order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-            <translation type="unfinished" />
+            <translation>把某个计划的聚会流程作为提示导入。只读 — 不会向 Planning Center 写入任何内容。</translation>
         </message>
         <message>
             <source>Importing service plans from Planning Center is not available yet.</source>
-            <translation type="unfinished" />
+            <translation>暂时还不能从 Planning Center 导入聚会计划。</translation>
         </message>
         <message>
             <source>Sign in with Planning Center in your browser, then return to Kelvane. Nothing is stored but a revocable access token.</source>
-            <translation type="unfinished" />
+            <translation>在浏览器中登录 Planning Center，然后回到 Kelvane。只会保存一个可撤销的访问令牌。</translation>
         </message>
         <message>
             <source>USE A PERSONAL ACCESS TOKEN INSTEAD</source>
-            <translation type="unfinished" />
+            <translation>改用个人访问令牌</translation>
         </message>
         <message>
             <source>App ID</source>
-            <translation type="unfinished" />
+            <translation>应用 ID</translation>
         </message>
         <message>
             <source>Secret</source>
-            <translation type="unfinished" />
+            <translation>密钥</translation>
         </message>
         <message>
             <source>Use Token</source>
-            <translation type="unfinished" />
+            <translation>使用令牌</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreachingManagerDialog</name>
         <message>
             <source>Preaching Manager</source>
-            <translation type="unfinished" />
+            <translation>讲道管理</translation>
         </message>
         <message>
             <source>OUTLINE</source>
-            <translation type="unfinished" />
+            <translation>大纲</translation>
         </message>
         <message>
             <source>AI ASSIST</source>
-            <translation type="unfinished" />
+            <translation>智能辅助</translation>
         </message>
         <message>
             <source>Outline, scripture references, key points. Saved to the presentation file.</source>
-            <translation type="unfinished" />
+            <translation>大纲、经文出处、要点。保存在演示文件中。</translation>
         </message>
         <message>
             <source>Anthropic-assisted outline expansion. Sends only what you type below; nothing else.</source>
-            <translation type="unfinished" />
+            <translation>借助 Anthropic 扩展大纲。只发送你在下面输入的内容，别无其他。</translation>
         </message>
         <message>
             <source>SCRIPTURE / TEXT</source>
-            <translation type="unfinished" />
+            <translation>经文 / 文本</translation>
         </message>
         <message>
             <source>e.g. Hebrews 11:1-3</source>
-            <translation type="unfinished" />
+            <translation>如：希伯来书 11:1-3</translation>
         </message>
         <message>
             <source>ANGLE / THEME</source>
-            <translation type="unfinished" />
+            <translation>角度 / 主题</translation>
         </message>
         <message>
             <source>e.g. faith as confidence</source>
-            <translation type="unfinished" />
+            <translation>如：信心就是确据</translation>
         </message>
     </context>
     <context>
         <name>ryx::PreferencesDialog</name>
         <message>
             <source>Account</source>
-            <translation type="unfinished" />
+            <translation>账户</translation>
         </message>
         <message>
             <source>Not signed in</source>
-            <translation type="unfinished" />
+            <translation>未登录</translation>
         </message>
         <message>
             <source>Sign In</source>
-            <translation type="unfinished" />
+            <translation>登录</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>此设备</translation>
         </message>
         <message>
             <source>Actions</source>
-            <translation type="unfinished" />
+            <translation>操作</translation>
         </message>
         <message>
             <source>Sign Out</source>
-            <translation type="unfinished" />
+            <translation>退出登录</translation>
         </message>
         <message>
             <source>Delete Account</source>
-            <translation type="unfinished" />
+            <translation>删除账户</translation>
         </message>
         <message>
             <source>Deleting your account removes your profile and data from Kelvane's servers, in line with GDPR.</source>
-            <translation type="unfinished" />
+            <translation>删除账户会按照 GDPR 从 Kelvane 的服务器上移除你的个人资料和数据。</translation>
         </message>
         <message>
             <source>Sign out of %1?</source>
-            <translation type="unfinished" />
+            <translation>退出 %1？</translation>
         </message>
         <message>
             <source>your account</source>
-            <translation type="unfinished" />
+            <translation>你的账户</translation>
         </message>
         <message>
             <source>Online Bibles and other account features stop on this computer until you sign in again.</source>
-            <translation type="unfinished" />
+            <translation>在你重新登录之前，这台电脑上的在线圣经和其他账户功能将停止。</translation>
         </message>
         <message>
             <source>Permanently delete your Kelvane account?</source>
-            <translation type="unfinished" />
+            <translation>永久删除你的 Kelvane 账户？</translation>
         </message>
         <message>
             <source>This permanently erases your Kelvane account and all associated data across every device.</source>
-            <translation type="unfinished" />
+            <translation>这会永久删除你的 Kelvane 账户及所有设备上的相关数据。</translation>
         </message>
         <message>
             <source>This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>此操作无法撤销。</translation>
         </message>
         <message>
             <source>Delete My Account</source>
-            <translation type="unfinished" />
+            <translation>删除我的账户</translation>
         </message>
         <message>
             <source>Deleting…</source>
-            <translation type="unfinished" />
+            <translation>正在删除…</translation>
         </message>
         <message>
             <source>Couldn't delete your account. Check your connection and try again.</source>
-            <translation type="unfinished" />
+            <translation>无法删除你的账户。请检查网络连接后重试。</translation>
         </message>
         <message>
             <source>✓ Connected</source>
-            <translation type="unfinished" />
+            <translation>✓ 已连接</translation>
         </message>
         <message>
             <source>✗ No response</source>
-            <translation type="unfinished" />
+            <translation>✗ 无响应</translation>
         </message>
         <message>
             <source>Connecting…</source>
-            <translation type="unfinished" />
+            <translation>正在连接…</translation>
         </message>
         <message>
             <source>ATEM Switcher</source>
-            <translation type="unfinished" />
+            <translation>ATEM 切换台</translation>
         </message>
         <message>
             <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-            <translation type="unfinished" />
+            <translation>通过网络控制 Blackmagic ATEM。把宏和输入关联到提示，一键完成切换。</translation>
         </message>
         <message>
             <source>Enable ATEM</source>
-            <translation type="unfinished" />
+            <translation>启用 ATEM</translation>
         </message>
         <message>
             <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-            <translation type="unfinished" />
+            <translation>开启后，“编辑提示”中会多出“视频切换台”一行：给提示设一个输入编号，提示播出时 ATEM 就切到该输入。不提供触发宏 — 其命令从未在真实设备上验证过，而在聚会中误出空白画面的提示比什么都不做更糟。</translation>
         </message>
         <message>
             <source>Host</source>
-            <translation type="unfinished" />
+            <translation>主机</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation type="unfinished" />
+            <translation>端口</translation>
         </message>
         <message>
             <source>Test connection</source>
-            <translation type="unfinished" />
+            <translation>测试连接</translation>
         </message>
         <message>
             <source>Open Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>打开识别设置…</translation>
         </message>
         <message>
             <source>default</source>
-            <translation type="unfinished" />
+            <translation>默认</translation>
         </message>
         <message>
             <source>%1 ch · %2 Hz</source>
-            <translation type="unfinished" />
+            <translation>%1 声道 · %2 Hz</translation>
         </message>
         <message>
             <source>ACTIVE</source>
-            <translation type="unfinished" />
+            <translation>使用中</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>音频</translation>
         </message>
         <message>
             <source>Detailed audio configuration lives in Detection → Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>详细音频设置位于“识别 → 识别设置…”</translation>
         </message>
         <message>
             <source>Transcription input device</source>
-            <translation type="unfinished" />
+            <translation>转写输入设备</translation>
         </message>
         <message>
             <source>Re-scan audio devices</source>
-            <translation type="unfinished" />
+            <translation>重新扫描音频设备</translation>
         </message>
         <message>
             <source>Pick the mic or interface Kelvane should listen to during transcription. Default (system input) is starred.</source>
-            <translation type="unfinished" />
+            <translation>选择 Kelvane 转写时要聆听的麦克风或音频接口。默认设备（系统输入）标有星号。</translation>
         </message>
         <message>
             <source>No audio input devices found.</source>
-            <translation type="unfinished" />
+            <translation>找不到音频输入设备。</translation>
         </message>
         <message>
             <source>Detection</source>
-            <translation type="unfinished" />
+            <translation>识别</translation>
         </message>
         <message>
             <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>所有匹配和语音检测的调节都在识别设置中。</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>偏好设置</translation>
         </message>
         <message>
             <source>PREFERENCES</source>
-            <translation type="unfinished" />
+            <translation>偏好设置</translation>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>通用</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>圣经</translation>
         </message>
         <message>
             <source>ATEM</source>
-            <translation type="unfinished" />
+            <translation>ATEM</translation>
         </message>
         <message>
             <source>Hotkeys</source>
-            <translation type="unfinished" />
+            <translation>快捷键</translation>
         </message>
         <message>
             <source>ADVANCED</source>
-            <translation type="unfinished" />
+            <translation>高级</translation>
         </message>
         <message>
             <source>Network</source>
-            <translation type="unfinished" />
+            <translation>网络</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>更新</translation>
         </message>
         <message>
             <source>Show advanced</source>
-            <translation type="unfinished" />
+            <translation>显示高级选项</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>系统默认</translation>
         </message>
         <message>
             <source>Send anonymous usage metrics</source>
-            <translation type="unfinished" />
+            <translation>发送匿名使用统计</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>语言</translation>
         </message>
         <message>
             <source>Takes effect when Kelvane restarts. This is separate from the speech language in Detection Settings.</source>
-            <translation type="unfinished" />
+            <translation>重新启动 Kelvane 后生效。这与识别设置中的语音语言是分开的。</translation>
         </message>
         <message>
             <source>Auto-start detection on launch</source>
-            <translation type="unfinished" />
+            <translation>启动时自动开始识别</translation>
         </message>
         <message>
             <source>Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.</source>
-            <translation type="unfinished" />
+            <translation>把听到的经文直接送到输出的选项位于“识别 → 识别设置 → 经文送到节目”。</translation>
         </message>
         <message>
             <source>Manage media automatically</source>
-            <translation type="unfinished" />
+            <translation>自动管理媒体</translation>
         </message>
         <message>
             <source>Copies imported media into the app so shows don't break when the original file is moved, deleted, or on a drive that has been unplugged. Off = reference the original file paths.</source>
-            <translation type="unfinished" />
+            <translation>把导入的媒体复制到程序中，这样即使原文件被移动、删除，或所在的磁盘被拔掉，演示也不会出问题。关闭 = 直接引用原文件位置。</translation>
         </message>
         <message>
             <source>CCLI license number</source>
-            <translation type="unfinished" />
+            <translation>CCLI 许可证号</translation>
         </message>
         <message>
             <source>e.g. 1234567</source>
-            <translation type="unfinished" />
+            <translation>如：1234567</translation>
         </message>
         <message>
             <source>Printed small in the corner of projected lyric slides, which the CCLI licence requires. Leave empty to show nothing. Songs also carry their own CCLI number, which is a separate field on the song.</source>
-            <translation type="unfinished" />
+            <translation>按 CCLI 许可要求，以小字印在投影歌词幻灯片的角落。留空则不显示。每首诗歌还有自己的 CCLI 编号，那是诗歌上的另一个栏位。</translation>
         </message>
         <message>
             <source>Export song usage (CSV)…</source>
-            <translation type="unfinished" />
+            <translation>导出诗歌使用记录（CSV）…</translation>
         </message>
         <message>
             <source>Every song that went live, by date, with its CCLI song number — for your CCLI usage report.</source>
-            <translation type="unfinished" />
+            <translation>每首播出过的诗歌，按日期列出，附 CCLI 诗歌编号 — 用于你的 CCLI 使用报告。</translation>
         </message>
         <message>
             <source>Active translation:  KJV</source>
-            <translation type="unfinished" />
+            <translation>当前译本：  KJV</translation>
         </message>
         <message>
             <source>Available translations:</source>
-            <translation type="unfinished" />
+            <translation>可用译本：</translation>
         </message>
         <message>
             <source>Custom translation files cannot be sideloaded. Redistributing most translations is a licensing matter, so Kelvane ships public-domain Bibles and offers licensed ones through Download translations.</source>
-            <translation type="unfinished" />
+            <translation>不能自行加载自定义译本文件。多数译本的再分发涉及授权，因此 Kelvane 自带公版圣经，并通过“下载译本”提供受授权的译本。</translation>
         </message>
         <message>
             <source>Download translations…</source>
-            <translation type="unfinished" />
+            <translation>下载译本…</translation>
         </message>
         <message>
             <source>Shortcuts are listed beside their entries in the menu bar.</source>
-            <translation type="unfinished" />
+            <translation>快捷键列在菜单栏中各项的旁边。</translation>
         </message>
         <message>
             <source>Read from the menu bar, so this list is whatever the app actually binds.</source>
-            <translation type="unfinished" />
+            <translation>此列表读取自菜单栏，与程序实际使用的快捷键一致。</translation>
         </message>
         <message>
             <source>No shortcuts are bound.</source>
-            <translation type="unfinished" />
+            <translation>没有设置任何快捷键。</translation>
         </message>
         <message>
             <source>Send the audience output as an NDI stream over the local network.</source>
-            <translation type="unfinished" />
+            <translation>通过局域网以 NDI 发送会众屏画面。</translation>
         </message>
         <message>
             <source>NDI runtime ready</source>
-            <translation type="unfinished" />
+            <translation>NDI 组件已就绪</translation>
         </message>
         <message>
             <source>NDI SDK NOT INSTALLED</source>
-            <translation type="unfinished" />
+            <translation>未安装 NDI</translation>
         </message>
         <message>
             <source>Kelvane sends through the NDI runtime that the free NDI Tools install. Download NDI Tools for %1 from the NDI web site, run the installer, then quit and relaunch Kelvane. The NDI badge in the top bar lights up once the runtime is found.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane 通过免费的 NDI Tools 所安装的 NDI 组件发送。请从 NDI 网站下载适用于 %1 的 NDI Tools，运行安装程序，然后退出并重新打开 Kelvane。找到组件后，顶栏的 NDI 标志会亮起。</translation>
         </message>
         <message>
             <source>Install NDI runtime…</source>
-            <translation type="unfinished" />
+            <translation>安装 NDI 组件…</translation>
         </message>
         <message>
             <source>Local interfaces (for remote operator tablets)</source>
-            <translation type="unfinished" />
+            <translation>本机网络接口（供远程操作平板使用）</translation>
         </message>
         <message>
             <source>A remote-operator app can reach the dashboard at one of these addresses.</source>
-            <translation type="unfinished" />
+            <translation>远程操作应用可以通过以下任一地址访问控制台。</translation>
         </message>
         <message>
             <source>Current version:  %1</source>
-            <translation type="unfinished" />
+            <translation>当前版本：  %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>检查更新…</translation>
         </message>
     </context>
     <context>
@@ -4279,1864 +4279,1866 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <name>ryx::ProgramTile</name>
         <message>
             <source>(empty)</source>
-            <translation type="unfinished" />
+            <translation>（空）</translation>
         </message>
         <message>
             <source>PROGRAM</source>
-            <translation type="unfinished" />
+            <translation>节目</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>空闲</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>播出中</translation>
         </message>
     </context>
     <context>
         <name>ryx::PropOverlayEditorDialog</name>
         <message>
             <source>Logo / Watermark</source>
-            <translation type="unfinished" />
+            <translation>标志 / 水印</translation>
         </message>
         <message>
             <source>LOGO / WATERMARK</source>
-            <translation type="unfinished" />
+            <translation>标志 / 水印</translation>
         </message>
         <message>
             <source>Show on output</source>
-            <translation type="unfinished" />
+            <translation>在输出上显示</translation>
         </message>
         <message>
             <source>No image selected</source>
-            <translation type="unfinished" />
+            <translation>未选择图片</translation>
         </message>
         <message>
             <source>Choose Image…</source>
-            <translation type="unfinished" />
+            <translation>选择图片…</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>位置</translation>
         </message>
         <message>
             <source>Top Left</source>
-            <translation type="unfinished" />
+            <translation>左上</translation>
         </message>
         <message>
             <source>Top Right</source>
-            <translation type="unfinished" />
+            <translation>右上</translation>
         </message>
         <message>
             <source>Bottom Left</source>
-            <translation type="unfinished" />
+            <translation>左下</translation>
         </message>
         <message>
             <source>Bottom Right</source>
-            <translation type="unfinished" />
+            <translation>右下</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>居中</translation>
         </message>
         <message>
             <source>Size</source>
-            <translation type="unfinished" />
+            <translation>大小</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>不透明度</translation>
         </message>
         <message>
             <source>Margin</source>
-            <translation type="unfinished" />
+            <translation>边距</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
         <message>
             <source>Choose Logo Image</source>
-            <translation type="unfinished" />
+            <translation>选择标志图片</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>图片 (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
         </message>
     </context>
     <context>
         <name>ryx::QuickScreensDialog</name>
         <message>
             <source>Quick Screen</source>
-            <translation type="unfinished" />
+            <translation>快速屏幕</translation>
         </message>
         <message>
             <source>QUICK SCREEN</source>
-            <translation type="unfinished" />
+            <translation>快速屏幕</translation>
         </message>
         <message>
             <source>Text to push</source>
-            <translation type="unfinished" />
+            <translation>要推送的文字</translation>
         </message>
         <message>
             <source>Route</source>
-            <translation type="unfinished" />
+            <translation>发送到</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>会众</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>舞台</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>全部</translation>
         </message>
         <message>
             <source>RECENT</source>
-            <translation type="unfinished" />
+            <translation>最近</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>清除</translation>
         </message>
         <message>
             <source>Type a message above to start a recent shelf.</source>
-            <translation type="unfinished" />
+            <translation>在上方输入一条消息，即可开始“最近”列表。</translation>
         </message>
         <message>
             <source>Clear screen</source>
-            <translation type="unfinished" />
+            <translation>清除屏幕</translation>
         </message>
         <message>
             <source>Push to %1</source>
-            <translation type="unfinished" />
+            <translation>推送到%1</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReadingPlansDialog</name>
         <message>
             <source>Reading Plans</source>
-            <translation type="unfinished" />
+            <translation>读经计划</translation>
         </message>
         <message>
             <source>READING PLANS</source>
-            <translation type="unfinished" />
+            <translation>读经计划</translation>
         </message>
         <message>
             <source>Bible in a Year</source>
-            <translation type="unfinished" />
+            <translation>一年读完圣经</translation>
         </message>
         <message>
             <source>Genesis &amp; Matthew</source>
-            <translation type="unfinished" />
+            <translation>创世记 &amp; 马太福音</translation>
         </message>
         <message>
             <source>Psalms &amp; Proverbs (30-day)</source>
-            <translation type="unfinished" />
+            <translation>诗篇 &amp; 箴言（30 天）</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>TODAY · DAY %1</source>
-            <translation type="unfinished" />
+            <translation>今天 · 第 %1 天</translation>
         </message>
         <message>
             <source>Add cue</source>
-            <translation type="unfinished" />
+            <translation>添加提示</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>此译本中没有</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>已添加 ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReferenceScannerDialog</name>
         <message>
             <source>Reference Scanner</source>
-            <translation type="unfinished" />
+            <translation>出处扫描</translation>
         </message>
         <message>
             <source>REFERENCE SCANNER</source>
-            <translation type="unfinished" />
+            <translation>出处扫描</translation>
         </message>
         <message>
             <source>Pick a bulletin image, or skip straight to pasting its text.</source>
-            <translation type="unfinished" />
+            <translation>选择一张周报图片，或直接粘贴其文字。</translation>
         </message>
         <message>
             <source>RECOGNIZED TEXT</source>
-            <translation type="unfinished" />
+            <translation>识别出的文字</translation>
         </message>
         <message>
             <source>Paste or type the bulletin text — references are detected as you edit. (OCR auto-fills this once a scanner backend is installed.)</source>
-            <translation type="unfinished" />
+            <translation>粘贴或输入周报文字 — 编辑时会识别其中的出处。（安装文字识别组件后会自动填写。）</translation>
         </message>
         <message>
             <source>0 REFS DETECTED</source>
-            <translation type="unfinished" />
+            <translation>识别到 0 处出处</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
-            <translation type="unfinished" />
+            <translation>图片 (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
             <source>%1 REF%2 DETECTED</source>
-            <translation type="unfinished" />
+            <translation>识别到 %1 处出处%2</translation>
         </message>
         <message>
             <source>Added ✓</source>
-            <translation type="unfinished" />
+            <translation>已添加 ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::ReflowEditorDialog</name>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>重新分行</translation>
         </message>
         <message>
             <source>REFLOW</source>
-            <translation type="unfinished" />
+            <translation>重新分行</translation>
         </message>
         <message>
             <source>(no live cue)</source>
-            <translation type="unfinished" />
+            <translation>（没有播出中的提示）</translation>
         </message>
         <message>
             <source>Add section</source>
-            <translation type="unfinished" />
+            <translation>添加段落</translation>
         </message>
         <message>
             <source>Edits save as you type</source>
-            <translation type="unfinished" />
+            <translation>输入时自动保存</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>段落名称</translation>
         </message>
         <message>
             <source>Delete this section</source>
-            <translation type="unfinished" />
+            <translation>删除此段落</translation>
         </message>
         <message>
             <source>untitled</source>
-            <translation type="unfinished" />
+            <translation>未命名</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change, with your edits kept.</source>
-            <translation type="unfinished" />
+            <translation>重新分行窗口打开期间，这首诗歌在别处被修改了。下面的段落现在显示那次修改，并保留了你的编辑。</translation>
         </message>
         <message>
             <source>This song was changed elsewhere while Reflow was open. The sections below now show that change; your edit of %1 gave way to it.</source>
-            <translation type="unfinished" />
+            <translation>重新分行窗口打开期间，这首诗歌在别处被修改了。下面的段落现在显示那次修改；你对%1的修改已被其取代。</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteAccessStore</name>
         <message>
             <source>This phone isn’t allowed yet — approve it on the computer.</source>
-            <translation type="unfinished" />
+            <translation>此手机尚未获准 — 请在电脑上批准。</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemoteApprovalBanner</name>
         <message>
             <source>PHONE REMOTE</source>
-            <translation type="unfinished" />
+            <translation>手机遥控</translation>
         </message>
         <message>
             <source>Allow ‘%1’ to control Kelvane?</source>
-            <translation type="unfinished" />
+            <translation>允许“%1”控制 Kelvane？</translation>
         </message>
         <message>
             <source>Until you answer, it can’t see or change anything.</source>
-            <translation type="unfinished" />
+            <translation>在你回答之前，它无法查看或更改任何内容。</translation>
         </message>
         <message>
             <source>Deny</source>
-            <translation type="unfinished" />
+            <translation>拒绝</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>允许</translation>
         </message>
     </context>
     <context>
         <name>ryx::RemotePhonesPanel</name>
         <message>
             <source>Phone remote</source>
-            <translation type="unfinished" />
+            <translation>手机遥控</translation>
         </message>
         <message>
             <source>Let phones connect (Kelvane Remote)</source>
-            <translation type="unfinished" />
+            <translation>允许手机连接（Kelvane Remote）</translation>
         </message>
         <message>
             <source>Off closes every phone’s connection.</source>
-            <translation type="unfinished" />
+            <translation>关闭后会断开所有手机的连接。</translation>
         </message>
         <message>
             <source>Approve new phones automatically</source>
-            <translation type="unfinished" />
+            <translation>自动批准新手机</translation>
         </message>
         <message>
             <source>Any phone on this network could then control Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>这样，此网络上的任何手机都能控制 Kelvane。</translation>
         </message>
         <message>
             <source>A phone is recognised by the key this computer gave it — if it loses the key, it asks again.</source>
-            <translation type="unfinished" />
+            <translation>手机凭这台电脑给它的密钥来识别 — 如果丢失密钥，会再次请求。</translation>
         </message>
         <message>
             <source>Approved phones</source>
-            <translation type="unfinished" />
+            <translation>已批准的手机</translation>
         </message>
         <message>
             <source>No phones approved yet.</source>
-            <translation type="unfinished" />
+            <translation>还没有批准任何手机。</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>移除</translation>
         </message>
         <message>
             <source>Turned away this session</source>
-            <translation type="unfinished" />
+            <translation>本次已拒绝</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translation type="unfinished" />
+            <translation>允许</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxDocumentIO</name>
         <message>
             <source>Current Service</source>
-            <translation type="unfinished" />
+            <translation>当前聚会</translation>
         </message>
         <message>
             <source>The running order at backup time</source>
-            <translation type="unfinished" />
+            <translation>备份时的流程单</translation>
         </message>
         <message>
             <source>Backed up %1 · %2 · %3 to Documents › Kelvane</source>
-            <translation type="unfinished" />
+            <translation>已将 %1 · %2 · %3 备份到 文档 › Kelvane</translation>
         </message>
         <message>
             <source>song</source>
-            <translation type="unfinished" />
+            <translation>诗歌</translation>
         </message>
         <message>
             <source>theme</source>
-            <translation type="unfinished" />
+            <translation>主题</translation>
         </message>
         <message>
             <source>service</source>
-            <translation type="unfinished" />
+            <translation>聚会</translation>
         </message>
         <message>
             <source> — %1 couldn't be written</source>
-            <translation type="unfinished" />
+            <translation> — 无法写入 %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::RyxPackage</name>
         <message>
             <source>couldn't create a temporary folder</source>
-            <translation type="unfinished" />
+            <translation>无法创建临时文件夹</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScreenSetupDialog</name>
         <message>
             <source>  ADVANCED — RENDERER · NDI</source>
-            <translation type="unfinished" />
+            <translation>  高级 — 渲染 · NDI</translation>
         </message>
         <message>
             <source>RENDERER</source>
-            <translation type="unfinished" />
+            <translation>渲染</translation>
         </message>
         <message>
             <source>Draw without the graphics card</source>
-            <translation type="unfinished" />
+            <translation>不使用显卡绘制</translation>
         </message>
         <message>
             <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when Kelvane restarts.</source>
-            <translation type="unfinished" />
+            <translation>速度较慢，但能修复显卡驱动不可靠的电脑上输出黑屏、撕裂或闪烁的问题。重新启动 Kelvane 后生效。</translation>
         </message>
         <message>
             <source>NDI</source>
-            <translation type="unfinished" />
+            <translation>NDI</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Run the NDI install step, then relaunch Kelvane.</source>
-            <translation type="unfinished" />
+            <translation>未安装 NDI。请完成 NDI 安装步骤，然后重新打开 Kelvane。</translation>
         </message>
         <message>
             <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen's name, stage screens included.</source>
-            <translation type="unfinished" />
+            <translation>任何屏幕都可以作为 NDI 视频源：在左侧选中它，单击其目标框，选择 NDI。它会以该屏幕的名称发送，舞台屏也一样。</translation>
         </message>
         <message>
             <source>Overlay source with transparency</source>
-            <translation type="unfinished" />
+            <translation>带透明度的叠加信号源</translation>
         </message>
         <message>
             <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as "%1".</source>
-            <translation type="unfinished" />
+            <translation>只有下方字幕和标志，背景透明，供 vMix、OBS、ATEM 或 TriCaster 使用。显示名称为“%1”。</translation>
         </message>
         <message>
             <source>OUTPUT ROUTING</source>
-            <translation type="unfinished" />
+            <translation>输出路由</translation>
         </message>
         <message>
             <source>Congregation speakers — media and video audio.</source>
-            <translation type="unfinished" />
+            <translation>会众音箱 — 媒体和视频的声音。</translation>
         </message>
         <message>
             <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-            <translation type="unfinished" />
+            <translation>舞台返听 / 入耳监听。同一提示，使用自己的设备。</translation>
         </message>
         <message>
             <source>Spatial Audio</source>
-            <translation type="unfinished" />
+            <translation>空间音频</translation>
         </message>
         <message>
             <source>HRTF-rendered positioning, through the binaural device.</source>
-            <translation type="unfinished" />
+            <translation>通过双耳设备呈现立体方位。</translation>
         </message>
         <message>
             <source>Operator headphones — spatial preview.</source>
-            <translation type="unfinished" />
+            <translation>操作员耳机 — 空间音频预听。</translation>
         </message>
         <message>
             <source>Spatial audio plays only on the computer's default sound output, so these headphones stay silent. To hear it, make them the default output in the system's sound settings.</source>
-            <translation type="unfinished" />
+            <translation>空间音频只在电脑的默认声音输出上播放，所以这副耳机不会有声音。要听到它，请在系统声音设置中把耳机设为默认输出。</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>同声传译</translation>
         </message>
         <message>
             <source>Routing only — no interpreter feed is captured yet, on either platform.</source>
-            <translation type="unfinished" />
+            <translation>仅路由 — 目前在任何系统上都还不能采集传译音频。</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>关</translation>
         </message>
         <message>
             <source>System default</source>
-            <translation type="unfinished" />
+            <translation>系统默认</translation>
         </message>
         <message>
             <source>Assigned device not connected</source>
-            <translation type="unfinished" />
+            <translation>指定的设备未连接</translation>
         </message>
         <message>
             <source>No device</source>
-            <translation type="unfinished" />
+            <translation>无设备</translation>
         </message>
         <message>
             <source>Where this voice sits around the listener.</source>
-            <translation type="unfinished" />
+            <translation>此声音在听者周围的位置。</translation>
         </message>
         <message>
             <source>Language code (es, fr, yo…)</source>
-            <translation type="unfinished" />
+            <translation>语言代码（es、fr、yo…）</translation>
         </message>
         <message>
             <source>Add language</source>
-            <translation type="unfinished" />
+            <translation>添加语言</translation>
         </message>
         <message>
             <source>Use a short language code, such as es, fr or yo.</source>
-            <translation type="unfinished" />
+            <translation>请使用简短的语言代码，例如 es、fr 或 yo。</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>播出中</translation>
         </message>
         <message>
             <source>SDI</source>
-            <translation type="unfinished" />
+            <translation>SDI</translation>
         </message>
         <message>
             <source>UNASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>未分配</translation>
         </message>
         <message>
             <source>Rename…</source>
-            <translation type="unfinished" />
+            <translation>重命名…</translation>
         </message>
         <message>
             <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation type="unfinished" />
+            <translation>添加到“%1”角色：一个有自己内容的新屏幕，或为已有屏幕再加一个目标。</translation>
         </message>
         <message>
             <source>New screen — its own layers and theme</source>
-            <translation type="unfinished" />
+            <translation>新屏幕 — 有自己的图层和主题</translation>
         </message>
         <message>
             <source>Another output — same content, second destination</source>
-            <translation type="unfinished" />
+            <translation>另一个输出 — 相同内容，第二个目标</translation>
         </message>
         <message>
             <source>Removed “%1”</source>
-            <translation type="unfinished" />
+            <translation>已移除“%1”</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>重置</translation>
         </message>
         <message>
             <source>COLOR ADJUSTMENTS</source>
-            <translation type="unfinished" />
+            <translation>颜色调整</translation>
         </message>
         <message>
             <source>Reset brightness, saturation, and contrast to identity.</source>
-            <translation type="unfinished" />
+            <translation>将亮度、饱和度和对比度恢复原样。</translation>
         </message>
         <message>
             <source>Corner-pin keystone correction</source>
-            <translation type="unfinished" />
+            <translation>四角梯形校正</translation>
         </message>
         <message>
             <source>Drag the four corner handles to keystone-correct the projected image. Hold %1 while dragging for fine adjustment.</source>
-            <translation type="unfinished" />
+            <translation>拖动四个角的控制点来校正投影画面的梯形变形。拖动时按住 %1 可微调。</translation>
         </message>
         <message>
             <source>Click to choose where this screen goes</source>
-            <translation type="unfinished" />
+            <translation>单击选择此屏幕的去向</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>舞台</translation>
         </message>
         <message>
             <source>Audience</source>
-            <translation type="unfinished" />
+            <translation>会众</translation>
         </message>
         <message>
             <source>Pick a second %1 display.</source>
-            <translation type="unfinished" />
+            <translation>选择第二个%1显示器。</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
-            <translation type="unfinished" />
+            <translation>拼接分片</translation>
         </message>
         <message>
             <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-            <translation type="unfinished" />
+            <translation>%1 个分片 — 此显示器是第 1 片（共 %1 片）。顺序按屏幕列表。</translation>
         </message>
         <message>
             <source>Axis</source>
-            <translation type="unfinished" />
+            <translation>方向</translation>
         </message>
         <message>
             <source>HORIZONTAL</source>
-            <translation type="unfinished" />
+            <translation>水平</translation>
         </message>
         <message>
             <source>VERTICAL</source>
-            <translation type="unfinished" />
+            <translation>垂直</translation>
         </message>
         <message>
             <source>Screen Color</source>
-            <translation type="unfinished" />
+            <translation>屏幕颜色</translation>
         </message>
         <message>
             <source>Not in use — nothing opens</source>
-            <translation type="unfinished" />
+            <translation>不使用 — 不打开任何内容</translation>
         </message>
         <message>
             <source>Windowed — a window on this PC</source>
-            <translation type="unfinished" />
+            <translation>窗口 — 在这台电脑上以窗口显示</translation>
         </message>
         <message>
             <source>NDI — send over the network</source>
-            <translation type="unfinished" />
+            <translation>NDI — 通过网络发送</translation>
         </message>
         <message>
             <source>TRANSPARENCY</source>
-            <translation type="unfinished" />
+            <translation>透明度</translation>
         </message>
         <message>
             <source>An ordinary feed draws on black, which a switcher cannot key. Sent with transparency, whatever this screen's Look does not draw comes through clear, so the switcher lays it over camera.</source>
-            <translation type="unfinished" />
+            <translation>普通视频源画在黑底上，切换台无法抠像。带透明度发送时，此屏幕外观没有画到的部分都是透明的，切换台就能把它叠加在摄像机画面上。</translation>
         </message>
         <message>
             <source>Off — draw on black</source>
-            <translation type="unfinished" />
+            <translation>关 — 画在黑底上</translation>
         </message>
         <message>
             <source>Straight</source>
-            <translation type="unfinished" />
+            <translation>直通</translation>
         </message>
         <message>
             <source>Premultiplied</source>
-            <translation type="unfinished" />
+            <translation>预乘</translation>
         </message>
         <message>
             <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-            <translation type="unfinished" />
+            <translation>多数 NDI 接收端默认“直通”。只有在你的设备要求时才选“预乘”，否则柔边抠像会偏暗。</translation>
         </message>
         <message>
             <source>Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>舞台布局</translation>
         </message>
         <message>
             <source>Follow the live layout</source>
-            <translation type="unfinished" />
+            <translation>跟随播出中的布局</translation>
         </message>
         <message>
             <source>Leave this following the live layout unless this screen needs its own.</source>
-            <translation type="unfinished" />
+            <translation>除非此屏幕需要自己的布局，否则请保持跟随播出中的布局。</translation>
         </message>
         <message>
             <source>Hardware</source>
-            <translation type="unfinished" />
+            <translation>硬件</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>颜色</translation>
         </message>
         <message>
             <source>Corner Pin</source>
-            <translation type="unfinished" />
+            <translation>四角校正</translation>
         </message>
         <message>
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>图层</translation>
         </message>
         <message>
             <source>Stage Theme</source>
-            <translation type="unfinished" />
+            <translation>舞台主题</translation>
         </message>
         <message>
             <source>STAGE THEME</source>
-            <translation type="unfinished" />
+            <translation>舞台主题</translation>
         </message>
         <message>
             <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-            <translation type="unfinished" />
+            <translation>为此舞台输出覆盖主题。当讲员提词屏需要更大的字、更简单的布局或与会众屏不同的配色时很有用。</translation>
         </message>
         <message>
             <source>DISPLAY MODE</source>
-            <translation type="unfinished" />
+            <translation>显示模式</translation>
         </message>
         <message>
             <source>Recommended for multi-display rigs.</source>
-            <translation type="unfinished" />
+            <translation>推荐用于多显示器系统。</translation>
         </message>
         <message>
             <source>Remove this output</source>
-            <translation type="unfinished" />
+            <translation>移除此输出</translation>
         </message>
         <message>
             <source>Screen Setup</source>
-            <translation type="unfinished" />
+            <translation>屏幕设置</translation>
         </message>
         <message>
             <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-            <translation type="unfinished" />
+            <translation>为每个输出指定一台实际显示器，或不指定，以窗口方式运行。</translation>
         </message>
         <message>
             <source>Identify: Screens</source>
-            <translation type="unfinished" />
+            <translation>识别：屏幕</translation>
         </message>
         <message>
             <source>Flash a number on each connected display.</source>
-            <translation type="unfinished" />
+            <translation>在每台已连接的显示器上短暂显示编号。</translation>
         </message>
         <message>
             <source>Identify: Outputs</source>
-            <translation type="unfinished" />
+            <translation>识别：输出</translation>
         </message>
         <message>
             <source>Flash each assigned output's role on its display.</source>
-            <translation type="unfinished" />
+            <translation>在每个已分配输出的显示器上短暂显示其角色。</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
         <message>
             <source>No %1 screens.</source>
-            <translation type="unfinished" />
+            <translation>没有%1屏幕。</translation>
         </message>
         <message>
             <source>DIAGNOSTICS</source>
-            <translation type="unfinished" />
+            <translation>诊断</translation>
         </message>
         <message>
             <source>Test Patterns…</source>
-            <translation type="unfinished" />
+            <translation>测试图…</translation>
         </message>
         <message>
             <source>Flashes a test pattern on the selected output's assigned display.</source>
-            <translation type="unfinished" />
+            <translation>在所选输出对应的显示器上显示测试图。</translation>
         </message>
         <message>
             <source>Turn every %1 output on or off</source>
-            <translation type="unfinished" />
+            <translation>打开或关闭所有%1输出</translation>
         </message>
         <message>
             <source>Turned every %1 output on</source>
-            <translation type="unfinished" />
+            <translation>已打开所有%1输出</translation>
         </message>
         <message>
             <source>Turned every %1 output off</source>
-            <translation type="unfinished" />
+            <translation>已关闭所有%1输出</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>撤销</translation>
         </message>
         <message>
             <source>Mirror %1</source>
-            <translation type="unfinished" />
+            <translation>镜像 %1</translation>
         </message>
         <message>
             <source>%1  ·  not connected</source>
-            <translation type="unfinished" />
+            <translation>%1  ·  未连接</translation>
         </message>
         <message>
             <source>Remove this mirror</source>
-            <translation type="unfinished" />
+            <translation>移除此镜像</translation>
         </message>
         <message>
             <source>No other display is connected.</source>
-            <translation type="unfinished" />
+            <translation>没有连接其他显示器。</translation>
         </message>
         <message>
             <source>LAYER VISIBILITY</source>
-            <translation type="unfinished" />
+            <translation>图层可见性</translation>
         </message>
         <message>
             <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-            <translation type="unfinished" />
+            <translation>在此输出上隐藏某些图层，不影响其他部分。舞台屏的用法：隐藏媒体和经文，让台上看到黑底上干净的歌词，而会众屏显示完整画面。</translation>
         </message>
         <message>
             <source>Mirror program as backdrop</source>
-            <translation type="unfinished" />
+            <translation>以节目画面为背景</translation>
         </message>
         <message>
             <source>When on, the audience output's slide renders behind the stage layout so musicians can see what's live without turning around.</source>
-            <translation type="unfinished" />
+            <translation>开启后，会众屏的幻灯片显示在舞台布局后面，乐手不用回头就能看到正在播出的内容。</translation>
         </message>
         <message>
             <source>This screen is no longer configured.</source>
-            <translation type="unfinished" />
+            <translation>此屏幕已不再设置。</translation>
         </message>
         <message>
             <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation type="unfinished" />
+            <translation>驱动另一台%1显示器。内容与主屏相同。</translation>
         </message>
         <message>
             <source>%1 — not connected</source>
-            <translation type="unfinished" />
+            <translation>%1 — 未连接</translation>
         </message>
         <message>
             <source>LED WALL</source>
-            <translation type="unfinished" />
+            <translation>LED 屏</translation>
         </message>
         <message>
             <source>Slice %1 of %2, tiled in screen-list order. Change the order by removing and re-adding screens.</source>
-            <translation type="unfinished" />
+            <translation>第 %1 片（共 %2 片），按屏幕列表顺序拼接。要改变顺序，请移除后重新添加屏幕。</translation>
         </message>
         <message>
             <source>Turn every %1 output %2</source>
-            <translation type="unfinished" />
+            <translation>将所有%1输出设为%2</translation>
         </message>
         <message>
             <source>off</source>
-            <translation type="unfinished" />
+            <translation>关</translation>
         </message>
         <message>
             <source>on</source>
-            <translation type="unfinished" />
+            <translation>开</translation>
         </message>
         <message>
             <source>Every connected display is already assigned to this role.</source>
-            <translation type="unfinished" />
+            <translation>所有已连接的显示器都已分配给此角色。</translation>
         </message>
         <message>
             <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation type="unfinished" />
+            <translation>再添加一个%1屏幕 — 在第二台显示器上镜像此角色的主内容。</translation>
         </message>
         <message>
             <source>DISABLED</source>
-            <translation type="unfinished" />
+            <translation>已停用</translation>
         </message>
         <message>
             <source>ASSIGNED</source>
-            <translation type="unfinished" />
+            <translation>已分配</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>显示器</translation>
         </message>
         <message>
             <source>Windowed</source>
-            <translation type="unfinished" />
+            <translation>窗口</translation>
         </message>
     </context>
     <context>
         <name>ryx::ScriptureStudyDialog</name>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>经文研读</translation>
         </message>
         <message>
             <source>Cross-references: openbible.info (Treasury of Scripture Knowledge), CC-BY.</source>
-            <translation type="unfinished" />
+            <translation>串珠经文：openbible.info（Treasury of Scripture Knowledge），CC-BY。</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>返回</translation>
         </message>
         <message>
             <source>STUDY</source>
-            <translation type="unfinished" />
+            <translation>研读</translation>
         </message>
         <message>
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>对照</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>显示</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>TRANSLATIONS</source>
-            <translation type="unfinished" />
+            <translation>译本</translation>
         </message>
         <message>
             <source>ONLINE</source>
-            <translation type="unfinished" />
+            <translation>在线</translation>
         </message>
         <message>
             <source>CROSS-REFERENCES  (%1)</source>
-            <translation type="unfinished" />
+            <translation>串珠经文  （%1）</translation>
         </message>
         <message>
             <source>Display %1 live</source>
-            <translation type="unfinished" />
+            <translation>播出 %1</translation>
         </message>
         <message>
             <source>Not in this translation</source>
-            <translation type="unfinished" />
+            <translation>此译本中没有</translation>
         </message>
         <message>
             <source>Loading…</source>
-            <translation type="unfinished" />
+            <translation>正在加载…</translation>
         </message>
     </context>
     <context>
         <name>ryx::SetlistSuggesterDialog</name>
         <message>
             <source>Suggest Setlist</source>
-            <translation type="unfinished" />
+            <translation>推荐诗歌清单</translation>
         </message>
         <message>
             <source>BRIEF</source>
-            <translation type="unfinished" />
+            <translation>简述</translation>
         </message>
         <message>
             <source>From recent transcript</source>
-            <translation type="unfinished" />
+            <translation>取自最近的转写</translation>
         </message>
         <message>
             <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation type="unfinished" />
+            <translation>讲道经文、主题或关键词。匹配功能会根据资料库标签、标题和歌词行打分。</translation>
         </message>
         <message>
             <source>SUGGESTIONS</source>
-            <translation type="unfinished" />
+            <translation>推荐</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
-            <translation type="unfinished" />
+            <translation>还没有推荐 — 输入简述后点按“推荐”。</translation>
         </message>
     </context>
     <context>
         <name>ryx::ShellWindow</name>
         <message>
             <source>Heard scripture: %1</source>
-            <translation type="unfinished" />
+            <translation>听到的经文：%1</translation>
         </message>
         <message>
             <source>Detection: FOLLOW — it will change the screens again</source>
-            <translation type="unfinished" />
+            <translation>识别：跟随 — 会再次改变屏幕</translation>
         </message>
         <message>
             <source>Detection: SUGGEST — it will only offer what it hears</source>
-            <translation type="unfinished" />
+            <translation>识别：建议 — 只提示听到的内容</translation>
         </message>
         <message>
             <source>Detection: HOLD — still listening, screens are yours</source>
-            <translation type="unfinished" />
+            <translation>识别：保持 — 仍在聆听，屏幕由你掌控</translation>
         </message>
         <message>
             <source>Detection microphone back — listening again</source>
-            <translation type="unfinished" />
+            <translation>识别用麦克风已恢复 — 重新聆听</translation>
         </message>
         <message>
             <source>%1 is in your Library — added to the plan, not taken live.</source>
-            <translation type="unfinished" />
+            <translation>%1 在你的资料库中 — 已加入提示单，未播出。</translation>
         </message>
         <message>
             <source>Sounds like %1. It isn't in your Library — import it from SongSelect under your CCLI licence.</source>
-            <translation type="unfinished" />
+            <translation>听起来像%1。它不在你的资料库中 — 请用你的 CCLI 许可从 SongSelect 导入。</translation>
         </message>
         <message>
             <source>This PC fell behind with Large v3 Turbo, so Kelvane switched to the faster model.</source>
-            <translation type="unfinished" />
+            <translation>这台电脑跟不上 Large v3 Turbo，Kelvane 已改用较快的模型。</translation>
         </message>
         <message>
             <source>%1 is not in this translation.</source>
-            <translation type="unfinished" />
+            <translation>此译本中没有 %1。</translation>
         </message>
         <message>
             <source>%1 is live.</source>
-            <translation type="unfinished" />
+            <translation>%1 正在播出。</translation>
         </message>
         <message>
             <source>No speech model is set. Choose one in Detection Settings to start listening.</source>
-            <translation type="unfinished" />
+            <translation>尚未设置语音模型。请在识别设置中选择一个来开始聆听。</translation>
         </message>
         <message>
             <source>&amp;File</source>
-            <translation type="unfinished" />
+            <translation>文件(&amp;F)</translation>
         </message>
         <message>
             <source>New Service</source>
-            <translation type="unfinished" />
+            <translation>新建聚会</translation>
         </message>
         <message>
             <source>New Cue…</source>
-            <translation type="unfinished" />
+            <translation>新建提示…</translation>
         </message>
         <message>
             <source>New Song…</source>
-            <translation type="unfinished" />
+            <translation>新建诗歌…</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>导入</translation>
         </message>
         <message>
             <source>File…</source>
-            <translation type="unfinished" />
+            <translation>文件…</translation>
         </message>
         <message>
             <source>Planning Center…</source>
-            <translation type="unfinished" />
+            <translation>Planning Center…</translation>
         </message>
         <message>
             <source>Public-Domain Hymns</source>
-            <translation type="unfinished" />
+            <translation>公版诗歌</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>导出</translation>
         </message>
         <message>
             <source>Presentation…</source>
-            <translation type="unfinished" />
+            <translation>演示文稿…</translation>
         </message>
         <message>
             <source>Current Service as Kelvane Playlist…</source>
-            <translation type="unfinished" />
+            <translation>将当前聚会导出为 Kelvane 播放列表…</translation>
         </message>
         <message>
             <source>Back Up Library to Documents</source>
-            <translation type="unfinished" />
+            <translation>将资料库备份到“文档”</translation>
         </message>
         <message>
             <source>Show Kelvane Folder</source>
-            <translation type="unfinished" />
+            <translation>显示 Kelvane 文件夹</translation>
         </message>
         <message>
             <source>Extras Download…</source>
-            <translation type="unfinished" />
+            <translation>附加内容下载…</translation>
         </message>
         <message>
             <source>Preferences…</source>
-            <translation type="unfinished" />
+            <translation>偏好设置…</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>退出</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>编辑(&amp;E)</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>撤销</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>重做</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>剪切</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>复制</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>粘贴</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>全选</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation type="unfinished" />
+            <translation>视图(&amp;V)</translation>
         </message>
         <message>
             <source>Command Palette</source>
-            <translation type="unfinished" />
+            <translation>命令面板</translation>
         </message>
         <message>
             <source>Quick Screen…</source>
-            <translation type="unfinished" />
+            <translation>快速屏幕…</translation>
         </message>
         <message>
             <source>&amp;Output</source>
-            <translation type="unfinished" />
+            <translation>输出(&amp;O)</translation>
         </message>
         <message>
             <source>Screen Setup…</source>
-            <translation type="unfinished" />
+            <translation>屏幕设置…</translation>
         </message>
         <message>
             <source>Venues…</source>
-            <translation type="unfinished" />
+            <translation>场地…</translation>
         </message>
         <message>
             <source>Translation Overlay…</source>
-            <translation type="unfinished" />
+            <translation>传译字幕叠加…</translation>
         </message>
         <message>
             <source>Suggest Setlist…</source>
-            <translation type="unfinished" />
+            <translation>推荐诗歌清单…</translation>
         </message>
         <message>
             <source>Stock Media…</source>
-            <translation type="unfinished" />
+            <translation>素材库…</translation>
         </message>
         <message>
             <source>Preaching Manager…</source>
-            <translation type="unfinished" />
+            <translation>讲道管理…</translation>
         </message>
         <message>
             <source>Reading Plans…</source>
-            <translation type="unfinished" />
+            <translation>读经计划…</translation>
         </message>
         <message>
             <source>Reference Scanner…</source>
-            <translation type="unfinished" />
+            <translation>出处扫描…</translation>
         </message>
         <message>
             <source>Themes…</source>
-            <translation type="unfinished" />
+            <translation>主题…</translation>
         </message>
         <message>
             <source>Stage Layout…</source>
-            <translation type="unfinished" />
+            <translation>舞台布局…</translation>
         </message>
         <message>
             <source>Next Slide</source>
-            <translation type="unfinished" />
+            <translation>下一张幻灯片</translation>
         </message>
         <message>
             <source>Previous Slide</source>
-            <translation type="unfinished" />
+            <translation>上一张幻灯片</translation>
         </message>
         <message>
             <source>Toggle Blank</source>
-            <translation type="unfinished" />
+            <translation>切换清屏</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>清除</translation>
         </message>
         <message>
             <source>Stream…</source>
-            <translation type="unfinished" />
+            <translation>直播推流…</translation>
         </message>
         <message>
             <source>&amp;Workspace</source>
-            <translation type="unfinished" />
+            <translation>工作区(&amp;W)</translation>
         </message>
         <message>
             <source>Stage</source>
-            <translation type="unfinished" />
+            <translation>舞台</translation>
         </message>
         <message>
             <source>Song</source>
-            <translation type="unfinished" />
+            <translation>诗歌</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>编辑</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>圣经</translation>
         </message>
         <message>
             <source>Looks</source>
-            <translation type="unfinished" />
+            <translation>外观</translation>
         </message>
         <message>
             <source>Cue Plan</source>
-            <translation type="unfinished" />
+            <translation>提示单</translation>
         </message>
         <message>
             <source>Toggle Media Tray</source>
-            <translation type="unfinished" />
+            <translation>显示/隐藏媒体栏</translation>
         </message>
         <message>
             <source>Toggle Audience Screen</source>
-            <translation type="unfinished" />
+            <translation>开关会众屏</translation>
         </message>
         <message>
             <source>Toggle Stage Screen</source>
-            <translation type="unfinished" />
+            <translation>开关舞台屏</translation>
         </message>
         <message>
             <source>Start / Stop Remote Server</source>
-            <translation type="unfinished" />
+            <translation>启动 / 停止遥控服务</translation>
         </message>
         <message>
             <source>Logo / Watermark…</source>
-            <translation type="unfinished" />
+            <translation>标志 / 水印…</translation>
         </message>
         <message>
             <source>Go On Air</source>
-            <translation type="unfinished" />
+            <translation>开始播出</translation>
         </message>
         <message>
             <source>Hold / Resume Service</source>
-            <translation type="unfinished" />
+            <translation>暂停 / 继续聚会</translation>
         </message>
         <message>
             <source>End Service</source>
-            <translation type="unfinished" />
+            <translation>结束聚会</translation>
         </message>
         <message>
             <source>&amp;Detection</source>
-            <translation type="unfinished" />
+            <translation>识别(&amp;D)</translation>
         </message>
         <message>
             <source>Toggle Listening</source>
-            <translation type="unfinished" />
+            <translation>开关聆听</translation>
         </message>
         <message>
             <source>Hold Detection</source>
-            <translation type="unfinished" />
+            <translation>保持识别</translation>
         </message>
         <message>
             <source>Detection Follows Live</source>
-            <translation type="unfinished" />
+            <translation>识别跟随播出</translation>
         </message>
         <message>
             <source>Detection Suggests Only</source>
-            <translation type="unfinished" />
+            <translation>识别仅建议</translation>
         </message>
         <message>
             <source>Detection Settings…</source>
-            <translation type="unfinished" />
+            <translation>识别设置…</translation>
         </message>
         <message>
             <source>Learned Transcriptions…</source>
-            <translation type="unfinished" />
+            <translation>已学习的转写…</translation>
         </message>
         <message>
             <source>Auto (songs + scripture)</source>
-            <translation type="unfinished" />
+            <translation>自动（诗歌 + 经文）</translation>
         </message>
         <message>
             <source>AUTO</source>
-            <translation type="unfinished" />
+            <translation>自动</translation>
         </message>
         <message>
             <source>Songs Only</source>
-            <translation type="unfinished" />
+            <translation>仅诗歌</translation>
         </message>
         <message>
             <source>SONG</source>
-            <translation type="unfinished" />
+            <translation>诗歌</translation>
         </message>
         <message>
             <source>Bible Only</source>
-            <translation type="unfinished" />
+            <translation>仅圣经</translation>
         </message>
         <message>
             <source>BIBLE</source>
-            <translation type="unfinished" />
+            <translation>圣经</translation>
         </message>
         <message>
             <source>Share anonymous usage data</source>
-            <translation type="unfinished" />
+            <translation>分享匿名使用数据</translation>
         </message>
         <message>
             <source>…including song titles</source>
-            <translation type="unfinished" />
+            <translation>…包括诗歌标题</translation>
         </message>
         <message>
             <source>Ed&amp;itors</source>
-            <translation type="unfinished" />
+            <translation>编辑器(&amp;I)</translation>
         </message>
         <message>
             <source>Look Editor</source>
-            <translation type="unfinished" />
+            <translation>外观编辑器</translation>
         </message>
         <message>
             <source>Reflow</source>
-            <translation type="unfinished" />
+            <translation>重新分行</translation>
         </message>
         <message>
             <source>Arrangements</source>
-            <translation type="unfinished" />
+            <translation>编排</translation>
         </message>
         <message>
             <source>Add a song cue first to build an arrangement.</source>
-            <translation type="unfinished" />
+            <translation>请先添加一个诗歌提示，再来编排。</translation>
         </message>
         <message>
             <source>Lower Thirds</source>
-            <translation type="unfinished" />
+            <translation>下方字幕</translation>
         </message>
         <message>
             <source>Background Inspector</source>
-            <translation type="unfinished" />
+            <translation>背景检查器</translation>
         </message>
         <message>
             <source>Scripture Study</source>
-            <translation type="unfinished" />
+            <translation>经文研读</translation>
         </message>
         <message>
             <source>Past Recordings…</source>
-            <translation type="unfinished" />
+            <translation>以往录制…</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>帮助(&amp;H)</translation>
         </message>
         <message>
             <source>Keyboard Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>键盘快捷键</translation>
         </message>
         <message>
             <source>Reveal Whisper Model Folder</source>
-            <translation type="unfinished" />
+            <translation>显示 Whisper 模型文件夹</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>检查更新…</translation>
         </message>
         <message>
             <source>Sign In…</source>
-            <translation type="unfinished" />
+            <translation>登录…</translation>
         </message>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>新功能</translation>
         </message>
         <message>
             <source>Welcome Tour</source>
-            <translation type="unfinished" />
+            <translation>欢迎导览</translation>
         </message>
         <message>
             <source>Slides and output</source>
-            <translation type="unfinished" />
+            <translation>幻灯片与输出</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>打开</translation>
         </message>
         <message>
             <source>Library backed up</source>
-            <translation type="unfinished" />
+            <translation>资料库已备份</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>确定</translation>
         </message>
         <message>
             <source>Show in Explorer</source>
-            <translation type="unfinished" />
+            <translation>在资源管理器中显示</translation>
         </message>
         <message>
             <source>Output closed</source>
-            <translation type="unfinished" />
+            <translation>输出已关闭</translation>
         </message>
         <message>
             <source>Output on external display</source>
-            <translation type="unfinished" />
+            <translation>输出在外接显示器上</translation>
         </message>
         <message>
             <source>Stage display closed</source>
-            <translation type="unfinished" />
+            <translation>舞台屏已关闭</translation>
         </message>
         <message>
             <source>Stage display shown</source>
-            <translation type="unfinished" />
+            <translation>舞台屏已显示</translation>
         </message>
         <message>
             <source>LIVE</source>
-            <translation type="unfinished" />
+            <translation>播出中</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>推流</translation>
         </message>
         <message>
             <source>Your Library already has every hymn in the pack.</source>
-            <translation type="unfinished" />
+            <translation>你的资料库已包含此包中的所有诗歌。</translation>
         </message>
         <message>
             <source>Added %1 public-domain hymns to your Library.</source>
-            <translation type="unfinished" />
+            <translation>已向资料库添加 %1 首公版诗歌。</translation>
         </message>
         <message>
             <source>Streaming live</source>
-            <translation type="unfinished" />
+            <translation>正在直播推流</translation>
         </message>
         <message>
             <source>Stream stopped</source>
-            <translation type="unfinished" />
+            <translation>推流已停止</translation>
         </message>
         <message>
             <source>Media error — </source>
-            <translation type="unfinished" />
+            <translation>媒体错误 — </translation>
         </message>
         <message>
             <source>Audio — %1: %2</source>
-            <translation type="unfinished" />
+            <translation>音频 — %1：%2</translation>
         </message>
         <message>
             <source>Couldn’t play “%1” — the audio file is missing or can’t be read.</source>
-            <translation type="unfinished" />
+            <translation>无法播放“%1” — 音频文件缺失或无法读取。</translation>
         </message>
         <message>
             <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-            <translation type="unfinished" />
+            <translation>会场音频设备未连接 — 声音正在这台电脑的默认输出上播放。</translation>
         </message>
         <message>
             <source>Remote stopped</source>
-            <translation type="unfinished" />
+            <translation>遥控已停止</translation>
         </message>
         <message>
             <source>Remote: %1</source>
-            <translation type="unfinished" />
+            <translation>遥控：%1</translation>
         </message>
         <message>
             <source>Remote: failed to bind :7001</source>
-            <translation type="unfinished" />
+            <translation>遥控：无法打开端口 7001</translation>
         </message>
         <message>
             <source>Remote: %1  ·  %2 device(s)</source>
-            <translation type="unfinished" />
+            <translation>遥控：%1  ·  %2 台设备</translation>
         </message>
         <message>
             <source>Clear the running order and start a new service?
 
 %1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation type="unfinished" />
+            <translation>清空流程单并开始新的聚会？
+
+将移除 %1 个提示%2。资料库中的诗歌不受影响。</translation>
         </message>
         <message>
             <source>New service started.</source>
-            <translation type="unfinished" />
+            <translation>已开始新的聚会。</translation>
         </message>
         <message>
             <source>The running order is empty — add songs before exporting it.</source>
-            <translation type="unfinished" />
+            <translation>流程单是空的 — 请先添加诗歌再导出。</translation>
         </message>
         <message>
             <source>Service</source>
-            <translation type="unfinished" />
+            <translation>聚会</translation>
         </message>
         <message>
             <source>Export Service</source>
-            <translation type="unfinished" />
+            <translation>导出聚会</translation>
         </message>
         <message>
             <source>Kelvane Playlist (*.ryxPlaylist)</source>
-            <translation type="unfinished" />
+            <translation>Kelvane 播放列表 (*.ryxPlaylist)</translation>
         </message>
         <message>
             <source>Exported from Kelvane</source>
-            <translation type="unfinished" />
+            <translation>从 Kelvane 导出</translation>
         </message>
         <message>
             <source>Exported the service to %1</source>
-            <translation type="unfinished" />
+            <translation>已将聚会导出到 %1</translation>
         </message>
         <message>
             <source>Couldn't export the service: %1</source>
-            <translation type="unfinished" />
+            <translation>无法导出聚会：%1</translation>
         </message>
         <message>
             <source>Export Presentation</source>
-            <translation type="unfinished" />
+            <translation>导出演示文稿</translation>
         </message>
         <message>
             <source>Exported %1 cue(s) to %2</source>
-            <translation type="unfinished" />
+            <translation>已将 %1 个提示导出到 %2</translation>
         </message>
         <message>
             <source>Export failed: could not write %1</source>
-            <translation type="unfinished" />
+            <translation>导出失败：无法写入 %1</translation>
         </message>
         <message>
             <source>%1 is not available in this build.</source>
-            <translation type="unfinished" />
+            <translation>此版本没有 %1。</translation>
         </message>
         <message>
             <source>NO VENUE</source>
-            <translation type="unfinished" />
+            <translation>无场地</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>选择场地</translation>
         </message>
         <message>
             <source>NDI SDK not installed. Click to see install instructions.</source>
-            <translation type="unfinished" />
+            <translation>未安装 NDI。单击查看安装说明。</translation>
         </message>
         <message>
             <source>%1 of %2 NDI screens are sending.</source>
-            <translation type="unfinished" />
+            <translation>%2 个 NDI 屏幕中有 %1 个正在发送。</translation>
         </message>
         <message>
             <source>NDI ready — set a screen's destination to NDI in Screen Setup.</source>
-            <translation type="unfinished" />
+            <translation>NDI 已就绪 — 在屏幕设置中把某个屏幕的目标设为 NDI。</translation>
         </message>
         <message numerus="yes">
             <source>%n screen(s) on the network.</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>网络上有 %n 个屏幕。</numerusform>
             </translation>
         </message>
         <message>
             <source>Connecting to the ATEM switcher…</source>
-            <translation type="unfinished" />
+            <translation>正在连接 ATEM 切换台…</translation>
         </message>
         <message>
             <source>The ATEM switcher is connected.</source>
-            <translation type="unfinished" />
+            <translation>ATEM 切换台已连接。</translation>
         </message>
         <message>
             <source>The ATEM switcher is not answering. Trying again every %1 seconds.</source>
-            <translation type="unfinished" />
+            <translation>ATEM 切换台没有响应。每 %1 秒重试一次。</translation>
         </message>
         <message>
             <source>live</source>
-            <translation type="unfinished" />
+            <translation>播出中</translation>
         </message>
         <message>
             <source>blanked</source>
-            <translation type="unfinished" />
+            <translation>已清屏</translation>
         </message>
         <message>
             <source>disabled</source>
-            <translation type="unfinished" />
+            <translation>已停用</translation>
         </message>
         <message>
             <source>no display</source>
-            <translation type="unfinished" />
+            <translation>无显示器</translation>
         </message>
         <message>
             <source>IDLE</source>
-            <translation type="unfinished" />
+            <translation>空闲</translation>
         </message>
         <message>
             <source>Toggle song/scripture detection</source>
-            <translation type="unfinished" />
+            <translation>开关诗歌/经文识别</translation>
         </message>
         <message>
             <source>MIC LOST</source>
-            <translation type="unfinished" />
+            <translation>麦克风断开</translation>
         </message>
         <message>
             <source>LISTENING</source>
-            <translation type="unfinished" />
+            <translation>聆听中</translation>
         </message>
         <message>
             <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation type="unfinished" />
+            <translation>歌词匹配置信度 — 足够自动跳转时变绿。</translation>
         </message>
         <message>
             <source>OP MIC</source>
-            <translation type="unfinished" />
+            <translation>操作员麦克风</translation>
         </message>
         <message>
             <source>MIC DENIED</source>
-            <translation type="unfinished" />
+            <translation>麦克风被拒</translation>
         </message>
         <message>
             <source>Operator mic — voice commands. Click to start.</source>
-            <translation type="unfinished" />
+            <translation>操作员麦克风 — 语音命令。单击开始。</translation>
         </message>
         <message>
             <source>Operator mic starting…</source>
-            <translation type="unfinished" />
+            <translation>正在启动操作员麦克风…</translation>
         </message>
         <message>
             <source>Operator mic active — say 'next', 'blank', 'show John 3:16'. Click to stop.</source>
-            <translation type="unfinished" />
+            <translation>操作员麦克风已开启 — 可以说“下一张”“清屏”“显示约翰福音 3:16”。单击停止。</translation>
         </message>
         <message>
             <source>REC</source>
-            <translation type="unfinished" />
+            <translation>录制</translation>
         </message>
         <message>
             <source>START</source>
-            <translation type="unfinished" />
+            <translation>开始</translation>
         </message>
         <message>
             <source>Preparing speech model…</source>
-            <translation type="unfinished" />
+            <translation>正在准备语音模型…</translation>
         </message>
         <message>
             <source>Kelvane is loading its speech model so detection is ready when you start listening.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane 正在载入语音模型，以便你开始聆听时识别已准备就绪。</translation>
         </message>
         <message>
             <source>STAGE</source>
-            <translation type="unfinished" />
+            <translation>舞台</translation>
         </message>
         <message>
             <source>EDIT</source>
-            <translation type="unfinished" />
+            <translation>编辑</translation>
         </message>
         <message>
             <source>LOOKS</source>
-            <translation type="unfinished" />
+            <translation>外观</translation>
         </message>
         <message>
             <source>CUE PLAN</source>
-            <translation type="unfinished" />
+            <translation>提示单</translation>
         </message>
         <message>
             <source>EDITORS</source>
-            <translation type="unfinished" />
+            <translation>编辑器</translation>
         </message>
         <message>
             <source>STOP</source>
-            <translation type="unfinished" />
+            <translation>停止</translation>
         </message>
         <message>
             <source>SCENE</source>
-            <translation type="unfinished" />
+            <translation>场景</translation>
         </message>
         <message>
             <source>%1 action%2 — click to trigger</source>
-            <translation type="unfinished" />
+            <translation>%1 个动作%2 — 单击触发</translation>
         </message>
         <message>
             <source>ADD</source>
-            <translation type="unfinished" />
+            <translation>添加</translation>
         </message>
         <message>
             <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-            <translation type="unfinished" />
+            <translation>将当前输出状态（提示、外观、清屏、通道）保存为场景。</translation>
         </message>
         <message>
             <source>Kelvane</source>
-            <translation type="unfinished" />
+            <translation>Kelvane</translation>
         </message>
         <message>
             <source>Inbox — %1</source>
-            <translation type="unfinished" />
+            <translation>收件箱 — %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::SignInPromptOverlay</name>
         <message>
             <source>Sign in to your Kelvane account</source>
-            <translation type="unfinished" />
+            <translation>登录你的 Kelvane 账户</translation>
         </message>
         <message>
             <source>Unlock licensed Bibles, cloud sync, and priority support.</source>
-            <translation type="unfinished" />
+            <translation>解锁受授权的圣经译本、云同步和优先支持。</translation>
         </message>
         <message>
             <source>SIGN IN</source>
-            <translation type="unfinished" />
+            <translation>登录</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>忽略</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideEditDialog</name>
         <message>
             <source>Edit Slide</source>
-            <translation type="unfinished" />
+            <translation>编辑幻灯片</translation>
         </message>
         <message>
             <source>Only text slides are editable from this dialog.</source>
-            <translation type="unfinished" />
+            <translation>此窗口只能编辑文字幻灯片。</translation>
         </message>
         <message>
             <source>Section label (optional)</source>
-            <translation type="unfinished" />
+            <translation>段落名称（可选）</translation>
         </message>
         <message>
             <source>e.g. Verse 1</source>
-            <translation type="unfinished" />
+            <translation>如：主歌 1</translation>
         </message>
         <message>
             <source>Lines</source>
-            <translation type="unfinished" />
+            <translation>行</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
     </context>
     <context>
         <name>ryx::SlideGridDialog</name>
         <message>
             <source>Slide Grid</source>
-            <translation type="unfinished" />
+            <translation>幻灯片网格</translation>
         </message>
         <message>
             <source>Click a slide to take it live.</source>
-            <translation type="unfinished" />
+            <translation>单击幻灯片即可播出。</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>完成</translation>
         </message>
         <message>
             <source>%1 slide%2</source>
-            <translation type="unfinished" />
+            <translation>%1 张幻灯片%2</translation>
         </message>
         <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
-            <translation type="unfinished" />
+            <translation>网格打开期间，这些幻灯片在别处被修改了。网格现在显示它们的最新状态。</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
-            <translation type="unfinished" />
+            <translation>网格打开期间，此提示已从提示单中移除。</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongBankCard</name>
         <message>
             <source>Fingerprint your OWN recordings so Kelvane recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
-            <translation type="unfinished" />
+            <translation>为你自己的录音生成声纹，Kelvane 就能按声音认出诗歌 — 非常适合播放原创或录音室曲目。音频绝不会离开这台电脑；只保存一个小小的声纹，不保存录音本身。</translation>
         </message>
         <message>
             <source>Add recordings…</source>
-            <translation type="unfinished" />
+            <translation>添加录音…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>移除</translation>
         </message>
         <message>
             <source>Reveal folder</source>
-            <translation type="unfinished" />
+            <translation>显示文件夹</translation>
         </message>
         <message>
             <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-            <translation type="unfinished" />
+            <translation>录音一添加就能被识别。只有诗歌库中有录音时才会进行声音识别：它只匹配这些录音本身，绝不匹配现场诗班的演唱。不会上传任何内容；这是你自己的音频，在本机生成声纹。</translation>
         </message>
         <message>
             <source>Some recordings could not be read</source>
-            <translation type="unfinished" />
+            <translation>部分录音无法读取</translation>
         </message>
         <message>
             <source>Song Bank not saved</source>
-            <translation type="unfinished" />
+            <translation>诗歌库未保存</translation>
         </message>
         <message>
             <source>The Song Bank could not be saved. The recordings you added or removed will not be kept.</source>
-            <translation type="unfinished" />
+            <translation>无法保存诗歌库。你添加或移除的录音将不会保留。</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongDocument</name>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>未命名</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongSuggestionBanner</name>
         <message>
             <source>SONG HEARD</source>
-            <translation type="unfinished" />
+            <translation>听到诗歌</translation>
         </message>
         <message>
             <source>Find on SongSelect</source>
-            <translation type="unfinished" />
+            <translation>在 SongSelect 中查找</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translation type="unfinished" />
+            <translation>忽略</translation>
         </message>
     </context>
     <context>
         <name>ryx::SongWorkspace</name>
         <message>
             <source>First slide</source>
-            <translation type="unfinished" />
+            <translation>第一张</translation>
         </message>
         <message>
             <source>Last slide</source>
-            <translation type="unfinished" />
+            <translation>最后一张</translation>
         </message>
         <message>
             <source>First and last</source>
-            <translation type="unfinished" />
+            <translation>第一张和最后一张</translation>
         </message>
         <message>
             <source>Every slide</source>
-            <translation type="unfinished" />
+            <translation>每一张</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>无</translation>
         </message>
     </context>
     <context>
         <name>ryx::SplashOverlay</name>
         <message>
             <source>the room speaks. the slides follow.</source>
-            <translation type="unfinished" />
+            <translation>会堂发声，幻灯片跟随。</translation>
         </message>
         <message>
             <source>Starting…</source>
-            <translation type="unfinished" />
+            <translation>正在启动…</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>版本 %1</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayLayoutEditor</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>舞台编辑器</translation>
         </message>
         <message>
             <source>STAGE EDITOR</source>
-            <translation type="unfinished" />
+            <translation>舞台编辑器</translation>
         </message>
         <message>
             <source>+ Text</source>
-            <translation type="unfinished" />
+            <translation>+ 文字</translation>
         </message>
         <message>
             <source>+ Live</source>
-            <translation type="unfinished" />
+            <translation>+ 播出内容</translation>
         </message>
         <message>
             <source>+ Shape</source>
-            <translation type="unfinished" />
+            <translation>+ 形状</translation>
         </message>
         <message>
             <source>+ Image</source>
-            <translation type="unfinished" />
+            <translation>+ 图片</translation>
         </message>
         <message>
             <source>+ Video</source>
-            <translation type="unfinished" />
+            <translation>+ 视频</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>设为播出</translation>
         </message>
         <message>
             <source>Push this layout to the stage display.</source>
-            <translation type="unfinished" />
+            <translation>将此布局推送到舞台屏。</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>PRESETS</source>
-            <translation type="unfinished" />
+            <translation>预设</translation>
         </message>
         <message>
             <source>Pick a preset to start, drag slots to reposition, then Make Live.</source>
-            <translation type="unfinished" />
+            <translation>选一个预设开始，拖动栏位调整位置，然后“设为播出”。</translation>
         </message>
         <message>
             <source>SAVED LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>已保存的布局</translation>
         </message>
         <message>
             <source>Save current…</source>
-            <translation type="unfinished" />
+            <translation>保存当前…</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>属性</translation>
         </message>
         <message>
             <source>Choose video</source>
-            <translation type="unfinished" />
+            <translation>选择视频</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>选择图片</translation>
         </message>
         <message>
             <source>Choose %1</source>
-            <translation type="unfinished" />
+            <translation>选择%1</translation>
         </message>
         <message>
             <source>Save Stage Layout</source>
-            <translation type="unfinished" />
+            <translation>保存舞台布局</translation>
         </message>
         <message>
             <source>Layout name</source>
-            <translation type="unfinished" />
+            <translation>布局名称</translation>
         </message>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>未命名</translation>
         </message>
         <message>
             <source>Delete Layout</source>
