@@ -6142,1511 +6142,1515 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Delete Layout</source>
-            <translation type="unfinished" />
+            <translation>删除布局</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>已播出 ✓</translation>
         </message>
         <message>
             <source>This layout</source>
-            <translation type="unfinished" />
+            <translation>此布局</translation>
         </message>
         <message>
             <source>Select a slot to edit</source>
-            <translation type="unfinished" />
+            <translation>选择要编辑的栏位</translation>
         </message>
         <message>
             <source>LIVE TEXT</source>
-            <translation type="unfinished" />
+            <translation>播出文字</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>OBJECT</source>
-            <translation type="unfinished" />
+            <translation>对象</translation>
         </message>
         <message>
             <source>Fill Color</source>
-            <translation type="unfinished" />
+            <translation>填充颜色</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>填充</translation>
         </message>
         <message>
             <source>SOURCE</source>
-            <translation type="unfinished" />
+            <translation>来源</translation>
         </message>
         <message>
             <source>Choose file…</source>
-            <translation type="unfinished" />
+            <translation>选择文件…</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>大小</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>文字颜色</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>颜色</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>粗体</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>对齐</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>左</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>居中</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>右</translation>
         </message>
         <message>
             <source>Text down keeps long verses inside the box instead of cutting them off.</source>
-            <translation type="unfinished" />
+            <translation>“缩小文字”可让长经节保持在框内，而不会被截断。</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>无</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>放大或缩小文字</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>放大文字</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>缩小文字</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>最小</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>最大</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>不透明度</translation>
         </message>
         <message>
             <source>FRAME (1920×1080)</source>
-            <translation type="unfinished" />
+            <translation>画面（1920×1080）</translation>
         </message>
         <message>
             <source>Delete slot</source>
-            <translation type="unfinished" />
+            <translation>删除栏位</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageDisplayWindow</name>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>图片</translation>
         </message>
         <message>
             <source>Video</source>
-            <translation type="unfinished" />
+            <translation>视频</translation>
         </message>
         <message>
             <source>Kelvane Stage Display</source>
-            <translation type="unfinished" />
+            <translation>Kelvane 舞台屏</translation>
         </message>
         <message>
             <source>Slide %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>第 %1 张，共 %2 张</translation>
         </message>
         <message>
             <source>Cue %1 of %2</source>
-            <translation type="unfinished" />
+            <translation>第 %1 个提示，共 %2 个</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageEditorDialog</name>
         <message>
             <source>Stage Editor</source>
-            <translation type="unfinished" />
+            <translation>舞台编辑器</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>撤销（Ctrl+Z）</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>重做（Ctrl+Shift+Z）</translation>
         </message>
         <message>
             <source>Make Live</source>
-            <translation type="unfinished" />
+            <translation>设为播出</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>LAYOUTS</source>
-            <translation type="unfinished" />
+            <translation>布局</translation>
         </message>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>默认</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>对象</translation>
         </message>
         <message>
             <source>Current Slide</source>
-            <translation type="unfinished" />
+            <translation>当前幻灯片</translation>
         </message>
         <message>
             <source>Next Cue</source>
-            <translation type="unfinished" />
+            <translation>下一个提示</translation>
         </message>
         <message>
             <source>Cue Title</source>
-            <translation type="unfinished" />
+            <translation>提示标题</translation>
         </message>
         <message>
             <source>Clock</source>
-            <translation type="unfinished" />
+            <translation>时钟</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>形状</translation>
         </message>
         <message>
             <source>INSPECTOR</source>
-            <translation type="unfinished" />
+            <translation>属性</translation>
         </message>
         <message>
             <source>Select an object to edit, or add one from the sidebar.</source>
-            <translation type="unfinished" />
+            <translation>选择要编辑的对象，或从侧栏添加一个。</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>SIZE</source>
-            <translation type="unfinished" />
+            <translation>大小</translation>
         </message>
         <message>
             <source>COLOR</source>
-            <translation type="unfinished" />
+            <translation>颜色</translation>
         </message>
         <message>
             <source>Object Color</source>
-            <translation type="unfinished" />
+            <translation>对象颜色</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>位置</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>删除对象</translation>
         </message>
         <message>
             <source>Live ✓</source>
-            <translation type="unfinished" />
+            <translation>已播出 ✓</translation>
         </message>
     </context>
     <context>
         <name>ryx::StageWorkspace</name>
         <message>
             <source>No cue live</source>
-            <translation type="unfinished" />
+            <translation>没有播出中的提示</translation>
         </message>
         <message>
             <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-            <translation type="unfinished" />
+            <translation>从侧栏选择一个提示，或者开始唱 — 自动识别会跳到这里。</translation>
         </message>
         <message>
             <source>NEXT</source>
-            <translation type="unfinished" />
+            <translation>下一项</translation>
         </message>
     </context>
     <context>
         <name>ryx::StreamPanelDialog</name>
         <message>
             <source>Stream</source>
-            <translation type="unfinished" />
+            <translation>直播推流</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation type="unfinished" />
+            <translation>直播推流</translation>
         </message>
         <message>
             <source>Live · %1 frames</source>
-            <translation type="unfinished" />
+            <translation>直播中 · %1 帧</translation>
         </message>
         <message>
             <source>Stream shows</source>
-            <translation type="unfinished" />
+            <translation>直播显示</translation>
         </message>
         <message>
             <source>Lyrics and verses go out as lower thirds.</source>
-            <translation type="unfinished" />
+            <translation>歌词和经节以下方字幕形式输出。</translation>
         </message>
         <message>
             <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-            <translation type="unfinished" />
+            <translation>歌词和经节以全屏形式输出。要推流字幕样式，请在某个主题中开启下方字幕，并把该主题用于此屏幕。</translation>
         </message>
         <message>
             <source>Video Input</source>
-            <translation type="unfinished" />
+            <translation>视频输入</translation>
         </message>
         <message>
             <source>Show camera as program layer</source>
-            <translation type="unfinished" />
+            <translation>将摄像机作为节目图层显示</translation>
         </message>
         <message>
             <source>None (slide only)</source>
-            <translation type="unfinished" />
+            <translation>无（仅幻灯片）</translation>
         </message>
         <message>
             <source>Camera off</source>
-            <translation type="unfinished" />
+            <translation>摄像机已关闭</translation>
         </message>
         <message>
             <source>Slide only — no camera selected</source>
-            <translation type="unfinished" />
+            <translation>仅幻灯片 — 未选择摄像机</translation>
         </message>
         <message>
             <source>Audio Input</source>
-            <translation type="unfinished" />
+            <translation>音频输入</translation>
         </message>
         <message>
             <source>None (no audio)</source>
-            <translation type="unfinished" />
+            <translation>无（无音频）</translation>
         </message>
         <message>
             <source>Mic, audio interface, mixer, or loopback (e.g. BlackHole) encoded as AAC alongside the video. None streams picture only — most platforms reject a video-only ingest.</source>
-            <translation type="unfinished" />
+            <translation>麦克风、音频接口、调音台或内录设备（如 BlackHole），以 AAC 与视频一起编码。选“无”则只推送画面 — 大多数平台会拒收没有声音的视频。</translation>
         </message>
         <message>
             <source>RTMP Destination</source>
-            <translation type="unfinished" />
+            <translation>RTMP 目标</translation>
         </message>
         <message>
             <source>SERVER URL</source>
-            <translation type="unfinished" />
+            <translation>服务器地址</translation>
         </message>
         <message>
             <source>STREAM KEY</source>
-            <translation type="unfinished" />
+            <translation>推流密钥</translation>
         </message>
         <message>
             <source>stream key</source>
-            <translation type="unfinished" />
+            <translation>推流密钥</translation>
         </message>
         <message>
             <source>RESOLUTION</source>
-            <translation type="unfinished" />
+            <translation>分辨率</translation>
         </message>
         <message>
             <source>BITRATE</source>
-            <translation type="unfinished" />
+            <translation>码率</translation>
         </message>
         <message>
             <source>%1 kbps</source>
-            <translation type="unfinished" />
+            <translation>%1 kbps</translation>
         </message>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>空闲</translation>
         </message>
         <message>
             <source>The stream key was taken out of this address and put in the Stream Key field below.</source>
-            <translation type="unfinished" />
+            <translation>推流密钥已从此地址中取出，放到下方的“推流密钥”栏中。</translation>
         </message>
         <message>
             <source>Stop Stream</source>
-            <translation type="unfinished" />
+            <translation>停止推流</translation>
         </message>
         <message>
             <source>Go Live</source>
-            <translation type="unfinished" />
+            <translation>开始推流</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>直播中</translation>
         </message>
         <message>
             <source>Couldn't keep the stream key in the system keychain; it is used until Kelvane closes.</source>
-            <translation type="unfinished" />
+            <translation>无法把推流密钥保存到系统钥匙串；在 Kelvane 关闭前会继续使用。</translation>
         </message>
     </context>
     <context>
         <name>ryx::TelemetryConsentDialog</name>
         <message>
             <source>Help improve detection</source>
-            <translation type="unfinished" />
+            <translation>帮助改进识别</translation>
         </message>
         <message>
             <source>Kelvane can send anonymous usage data so we can see how well auto-follow actually works — whether it lands on the right slide, how fast it reacts, and how it copes on hardware like yours. It's the only way we can tell on-device Whisper apart from cloud detection in real services.</source>
-            <translation type="unfinished" />
+            <translation>Kelvane 可以发送匿名使用数据，让我们了解自动跟随的实际效果 — 是否切到正确的幻灯片、反应有多快、在你这样的硬件上表现如何。这是我们在真实聚会中区分本机 Whisper 与云端识别的唯一方法。</translation>
         </message>
         <message>
             <source>Never sent: audio, transcripts, lyrics, slide text, your files, or anything about your church or members.</source>
-            <translation type="unfinished" />
+            <translation>绝不发送：音频、转写文字、歌词、幻灯片文字、你的文件，以及任何关于你的教会或会友的信息。</translation>
         </message>
         <message>
             <source>Sent: which engine ran, how often detection was right, app and system version, and error codes.</source>
-            <translation type="unfinished" />
+            <translation>会发送：使用了哪个引擎、识别正确的频率、程序和系统版本，以及错误代码。</translation>
         </message>
         <message>
             <source>Also include song titles</source>
-            <translation type="unfinished" />
+            <translation>同时包括诗歌标题</translation>
         </message>
         <message>
             <source>Optional. Helps us learn which songs detection struggles with.</source>
-            <translation type="unfinished" />
+            <translation>可选。帮助我们了解识别在哪些诗歌上有困难。</translation>
         </message>
         <message>
             <source>You can change this any time in the Detection menu.</source>
-            <translation type="unfinished" />
+            <translation>你可以随时在“识别”菜单中更改。</translation>
         </message>
         <message>
             <source>No thanks</source>
-            <translation type="unfinished" />
+            <translation>不用了</translation>
         </message>
         <message>
             <source>Share anonymous data</source>
-            <translation type="unfinished" />
+            <translation>分享匿名数据</translation>
         </message>
     </context>
     <context>
         <name>ryx::ThemeEditorDialog</name>
         <message>
             <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-            <translation type="unfinished" />
+            <translation>对象后面不绘制任何内容 — 用于下方字幕和键/填充信号。</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>选择…</translation>
         </message>
         <message>
             <source>Select an object to edit it, or add one below.</source>
-            <translation type="unfinished" />
+            <translation>选择要编辑的对象，或在下方添加一个。</translation>
         </message>
         <message>
             <source>LYRICS &amp; SCRIPTURE</source>
-            <translation type="unfinished" />
+            <translation>歌词 &amp; 经文</translation>
         </message>
         <message>
             <source>ALIGN</source>
-            <translation type="unfinished" />
+            <translation>对齐</translation>
         </message>
         <message>
             <source>Left</source>
-            <translation type="unfinished" />
+            <translation>左</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>居中</translation>
         </message>
         <message>
             <source>Right</source>
-            <translation type="unfinished" />
+            <translation>右</translation>
         </message>
         <message>
             <source>MARGIN</source>
-            <translation type="unfinished" />
+            <translation>边距</translation>
         </message>
         <message>
             <source>PANEL</source>
-            <translation type="unfinished" />
+            <translation>面板</translation>
         </message>
         <message>
             <source>ACCENT</source>
-            <translation type="unfinished" />
+            <translation>强调</translation>
         </message>
         <message>
             <source>Accent colour</source>
-            <translation type="unfinished" />
+            <translation>强调色</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>Text colour</source>
-            <translation type="unfinished" />
+            <translation>文字颜色</translation>
         </message>
         <message>
             <source>Shared by every lyric, Bible and Compare design in this theme.</source>
-            <translation type="unfinished" />
+            <translation>此主题中所有歌词、圣经和对照设计共用。</translation>
         </message>
         <message>
             <source>LOWER THIRD</source>
-            <translation type="unfinished" />
+            <translation>下方字幕</translation>
         </message>
         <message>
             <source>Place by this theme's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>按此主题的对齐和边距放置</translation>
         </message>
         <message>
             <source>Place by each lower third's alignment and margin</source>
-            <translation type="unfinished" />
+            <translation>按每条下方字幕自己的对齐和边距放置</translation>
         </message>
         <message>
             <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-            <translation type="unfinished" />
+            <translation>开启：设计会移到左、中或右，并停在每条下方字幕要求的边距处。关闭：完全保持在这里绘制的位置。</translation>
         </message>
         <message>
             <source>Choose background image</source>
-            <translation type="unfinished" />
+            <translation>选择背景图片</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>图片 (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Accent</source>
-            <translation type="unfinished" />
+            <translation>强调</translation>
         </message>
         <message>
             <source>Text</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>Text (dim)</source>
-            <translation type="unfinished" />
+            <translation>文字（淡）</translation>
         </message>
         <message>
             <source>Panel</source>
-            <translation type="unfinished" />
+            <translation>面板</translation>
         </message>
         <message>
             <source>Fixed colour</source>
-            <translation type="unfinished" />
+            <translation>固定颜色</translation>
         </message>
         <message>
             <source>FOLLOW</source>
-            <translation type="unfinished" />
+            <translation>跟随</translation>
         </message>
         <message>
             <source>Follow each lower third's own colours, or fix one here</source>
-            <translation type="unfinished" />
+            <translation>跟随每条下方字幕自己的颜色，或在这里固定一种</translation>
         </message>
         <message>
             <source>Theme Editor</source>
-            <translation type="unfinished" />
+            <translation>主题编辑器</translation>
         </message>
         <message>
             <source>Toggle rulers</source>
-            <translation type="unfinished" />
+            <translation>显示/隐藏标尺</translation>
         </message>
         <message>
             <source>Toggle centre + thirds guides</source>
-            <translation type="unfinished" />
+            <translation>显示/隐藏中线和三分线</translation>
         </message>
         <message>
             <source>Play the in, hold and out animation on a loop</source>
-            <translation type="unfinished" />
+            <translation>循环播放进入、停留和退出动画</translation>
         </message>
         <message>
             <source>Undo (Ctrl+Z)</source>
-            <translation type="unfinished" />
+            <translation>撤销（Ctrl+Z）</translation>
         </message>
         <message>
             <source>Redo (Ctrl+Shift+Z)</source>
-            <translation type="unfinished" />
+            <translation>重做（Ctrl+Shift+Z）</translation>
         </message>
         <message>
             <source>Make Active</source>
-            <translation type="unfinished" />
+            <translation>设为当前</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Save these changes without changing which theme is live.</source>
-            <translation type="unfinished" />
+            <translation>保存这些更改，但不更换正在播出的主题。</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>OBJECTS</source>
-            <translation type="unfinished" />
+            <translation>对象</translation>
         </message>
         <message>
             <source>Reset this theme's layout to the built-in default</source>
-            <translation type="unfinished" />
+            <translation>将此主题的布局恢复为内置默认</translation>
         </message>
         <message>
             <source>Z-ORDER</source>
-            <translation type="unfinished" />
+            <translation>层叠顺序</translation>
         </message>
         <message>
             <source>ADD OBJECT</source>
-            <translation type="unfinished" />
+            <translation>添加对象</translation>
         </message>
         <message>
             <source>Aa  Text</source>
-            <translation type="unfinished" />
+            <translation>Aa  文字</translation>
         </message>
         <message>
             <source>Shape</source>
-            <translation type="unfinished" />
+            <translation>形状</translation>
         </message>
         <message>
             <source>Image</source>
-            <translation type="unfinished" />
+            <translation>图片</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>当前</translation>
         </message>
         <message>
             <source>This theme is already driving the audience output.</source>
-            <translation type="unfinished" />
+            <translation>此主题已用于会众屏。</translation>
         </message>
         <message>
             <source>Push this theme to the live audience output.</source>
-            <translation type="unfinished" />
+            <translation>将此主题推送到正在播出的会众屏。</translation>
         </message>
         <message>
             <source>1 object</source>
-            <translation type="unfinished" />
+            <translation>1 个对象</translation>
         </message>
         <message>
             <source>%1 objects</source>
-            <translation type="unfinished" />
+            <translation>%1 个对象</translation>
         </message>
         <message>
             <source>This theme</source>
-            <translation type="unfinished" />
+            <translation>此主题</translation>
         </message>
         <message>
             <source>New theme</source>
-            <translation type="unfinished" />
+            <translation>新建主题</translation>
         </message>
         <message>
             <source>THEMES</source>
-            <translation type="unfinished" />
+            <translation>主题</translation>
         </message>
         <message>
             <source>New lower third theme</source>
-            <translation type="unfinished" />
+            <translation>新建下方字幕主题</translation>
         </message>
         <message>
             <source>LOWER THIRD THEMES</source>
-            <translation type="unfinished" />
+            <translation>下方字幕主题</translation>
         </message>
         <message>
             <source>Add slide template</source>
-            <translation type="unfinished" />
+            <translation>添加幻灯片模板</translation>
         </message>
         <message>
             <source>SLIDES</source>
-            <translation type="unfinished" />
+            <translation>幻灯片</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>删除</translation>
         </message>
         <message>
             <source>Theme removed</source>
-            <translation type="unfinished" />
+            <translation>主题已移除</translation>
         </message>
         <message>
             <source>The theme you were editing was deleted from the main window. Showing the active theme instead — your unsaved changes to the deleted theme were not saved.</source>
-            <translation type="unfinished" />
+            <translation>你正在编辑的主题已在主窗口中被删除。现在显示当前主题 — 你对已删除主题所做的未保存更改没有保存。</translation>
         </message>
         <message>
             <source>New Theme %1</source>
-            <translation type="unfinished" />
+            <translation>新主题 %1</translation>
         </message>
         <message>
             <source>New Lower Third Theme</source>
-            <translation type="unfinished" />
+            <translation>新建下方字幕主题</translation>
         </message>
         <message>
             <source>Delete this theme? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>删除此主题？此操作无法撤销。</translation>
         </message>
         <message>
             <source>Delete %1 themes? This cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>删除 %1 个主题？此操作无法撤销。</translation>
         </message>
         <message>
             <source>Delete themes</source>
-            <translation type="unfinished" />
+            <translation>删除主题</translation>
         </message>
         <message>
             <source>MOTION</source>
-            <translation type="unfinished" />
+            <translation>动画</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>无</translation>
         </message>
         <message>
             <source>Designed (keep)</source>
-            <translation type="unfinished" />
+            <translation>按设计（保留）</translation>
         </message>
         <message>
             <source>IN</source>
-            <translation type="unfinished" />
+            <translation>进入</translation>
         </message>
         <message>
             <source>OUT</source>
-            <translation type="unfinished" />
+            <translation>退出</translation>
         </message>
         <message>
             <source>DURATION</source>
-            <translation type="unfinished" />
+            <translation>时长</translation>
         </message>
         <message>
             <source>DELAY</source>
-            <translation type="unfinished" />
+            <translation>延迟</translation>
         </message>
         <message>
             <source>Linear</source>
-            <translation type="unfinished" />
+            <translation>线性</translation>
         </message>
         <message>
             <source>Ease in</source>
-            <translation type="unfinished" />
+            <translation>缓入</translation>
         </message>
         <message>
             <source>Ease out</source>
-            <translation type="unfinished" />
+            <translation>缓出</translation>
         </message>
         <message>
             <source>Ease in and out</source>
-            <translation type="unfinished" />
+            <translation>缓入缓出</translation>
         </message>
         <message>
             <source>Smooth stop</source>
-            <translation type="unfinished" />
+            <translation>平滑停止</translation>
         </message>
         <message>
             <source>Overshoot</source>
-            <translation type="unfinished" />
+            <translation>回弹</translation>
         </message>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>自定义</translation>
         </message>
         <message>
             <source>EASING</source>
-            <translation type="unfinished" />
+            <translation>缓动</translation>
         </message>
         <message>
             <source>Whole</source>
-            <translation type="unfinished" />
+            <translation>整体</translation>
         </message>
         <message>
             <source>Letters</source>
-            <translation type="unfinished" />
+            <translation>逐字母</translation>
         </message>
         <message>
             <source>Words</source>
-            <translation type="unfinished" />
+            <translation>逐词</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>样式</translation>
         </message>
         <message>
             <source>Fade</source>
-            <translation type="unfinished" />
+            <translation>淡入淡出</translation>
         </message>
         <message>
             <source>Rise</source>
-            <translation type="unfinished" />
+            <translation>上升</translation>
         </message>
         <message>
             <source>Drop</source>
-            <translation type="unfinished" />
+            <translation>下落</translation>
         </message>
         <message>
             <source>Scale</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>Blur</source>
-            <translation type="unfinished" />
+            <translation>模糊</translation>
         </message>
         <message>
             <source>STAGGER</source>
-            <translation type="unfinished" />
+            <translation>错开</translation>
         </message>
         <message>
             <source>SCALE</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>This object</source>
-            <translation type="unfinished" />
+            <translation>此对象</translation>
         </message>
         <message>
             <source>Whole graphic</source>
-            <translation type="unfinished" />
+            <translation>整个图形</translation>
         </message>
         <message>
             <source>ON NEXT</source>
-            <translation type="unfinished" />
+            <translation>切到下一张时</translation>
         </message>
         <message>
             <source>Any</source>
-            <translation type="unfinished" />
+            <translation>任意</translation>
         </message>
         <message>
             <source>Longer words shrink to fit this many lines before they spill over</source>
-            <translation type="unfinished" />
+            <translation>较长的文字会先缩小以容纳在这么多行内，再溢出</translation>
         </message>
         <message>
             <source>MAX LINES</source>
-            <translation type="unfinished" />
+            <translation>最多行数</translation>
         </message>
         <message>
             <source>Press Play to watch the whole lower third.</source>
-            <translation type="unfinished" />
+            <translation>按“播放”查看完整的下方字幕。</translation>
         </message>
         <message>
             <source>No objects yet</source>
-            <translation type="unfinished" />
+            <translation>还没有对象</translation>
         </message>
         <message>
             <source>Double-click to rename</source>
-            <translation type="unfinished" />
+            <translation>双击重命名</translation>
         </message>
         <message>
             <source>Bring forward</source>
-            <translation type="unfinished" />
+            <translation>上移一层</translation>
         </message>
         <message>
             <source>Send backward</source>
-            <translation type="unfinished" />
+            <translation>下移一层</translation>
         </message>
         <message>
             <source>Hide</source>
-            <translation type="unfinished" />
+            <translation>隐藏</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>显示</translation>
         </message>
         <message>
             <source>Rename object</source>
-            <translation type="unfinished" />
+            <translation>重命名对象</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名称</translation>
         </message>
         <message>
             <source>No image chosen</source>
-            <translation type="unfinished" />
+            <translation>未选择图片</translation>
         </message>
         <message>
             <source>IMAGE</source>
-            <translation type="unfinished" />
+            <translation>图片</translation>
         </message>
         <message>
             <source>Choose image…</source>
-            <translation type="unfinished" />
+            <translation>选择图片…</translation>
         </message>
         <message>
             <source>Choose image</source>
-            <translation type="unfinished" />
+            <translation>选择图片</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>图片 (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>OPACITY</source>
-            <translation type="unfinished" />
+            <translation>不透明度</translation>
         </message>
         <message>
             <source>Front</source>
-            <translation type="unfinished" />
+            <translation>最前</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>最后</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>位置</translation>
         </message>
         <message>
             <source>Align left</source>
-            <translation type="unfinished" />
+            <translation>左对齐</translation>
         </message>
         <message>
             <source>Centre horizontally</source>
-            <translation type="unfinished" />
+            <translation>水平居中</translation>
         </message>
         <message>
             <source>Align right</source>
-            <translation type="unfinished" />
+            <translation>右对齐</translation>
         </message>
         <message>
             <source>Align top</source>
-            <translation type="unfinished" />
+            <translation>顶端对齐</translation>
         </message>
         <message>
             <source>Centre vertically</source>
-            <translation type="unfinished" />
+            <translation>垂直居中</translation>
         </message>
         <message>
             <source>Align bottom</source>
-            <translation type="unfinished" />
+            <translation>底端对齐</translation>
         </message>
         <message>
             <source>X</source>
-            <translation type="unfinished" />
+            <translation>X</translation>
         </message>
         <message>
             <source>Y</source>
-            <translation type="unfinished" />
+            <translation>Y</translation>
         </message>
         <message>
             <source>W</source>
-            <translation type="unfinished" />
+            <translation>宽</translation>
         </message>
         <message>
             <source>H</source>
-            <translation type="unfinished" />
+            <translation>高</translation>
         </message>
         <message>
             <source>ROTATE</source>
-            <translation type="unfinished" />
+            <translation>旋转</translation>
         </message>
         <message>
             <source>BUILD (ENTRANCE)</source>
-            <translation type="unfinished" />
+            <translation>出场（进入）</translation>
         </message>
         <message>
             <source>Fade in</source>
-            <translation type="unfinished" />
+            <translation>淡入</translation>
         </message>
         <message>
             <source>Slide up</source>
-            <translation type="unfinished" />
+            <translation>向上滑入</translation>
         </message>
         <message>
             <source>Slide down</source>
-            <translation type="unfinished" />
+            <translation>向下滑入</translation>
         </message>
         <message>
             <source>Slide left</source>
-            <translation type="unfinished" />
+            <translation>向左滑入</translation>
         </message>
         <message>
             <source>Slide right</source>
-            <translation type="unfinished" />
+            <translation>向右滑入</translation>
         </message>
         <message>
             <source>Scale in</source>
-            <translation type="unfinished" />
+            <translation>缩放进入</translation>
         </message>
         <message>
             <source>Delete object</source>
-            <translation type="unfinished" />
+            <translation>删除对象</translation>
         </message>
         <message>
             <source>SHAPE</source>
-            <translation type="unfinished" />
+            <translation>形状</translation>
         </message>
         <message>
             <source>FILL</source>
-            <translation type="unfinished" />
+            <translation>填充</translation>
         </message>
         <message>
             <source>Fill</source>
-            <translation type="unfinished" />
+            <translation>填充</translation>
         </message>
         <message>
             <source>KIND</source>
-            <translation type="unfinished" />
+            <translation>类型</translation>
         </message>
         <message>
             <source>Rect</source>
-            <translation type="unfinished" />
+            <translation>矩形</translation>
         </message>
         <message>
             <source>Round</source>
-            <translation type="unfinished" />
+            <translation>圆角</translation>
         </message>
         <message>
             <source>Pill</source>
-            <translation type="unfinished" />
+            <translation>胶囊</translation>
         </message>
         <message>
             <source>Oval</source>
-            <translation type="unfinished" />
+            <translation>椭圆</translation>
         </message>
         <message>
             <source>Size to text</source>
-            <translation type="unfinished" />
+            <translation>适应文字</translation>
         </message>
         <message>
             <source>Grow and shrink with the text, so a long name never overflows its bar</source>
-            <translation type="unfinished" />
+            <translation>随文字伸缩，长名字也不会超出其字幕条</translation>
         </message>
         <message>
             <source>SIDES</source>
-            <translation type="unfinished" />
+            <translation>左右</translation>
         </message>
         <message>
             <source>TOP/BOT</source>
-            <translation type="unfinished" />
+            <translation>上下</translation>
         </message>
         <message>
             <source>STRIP</source>
-            <translation type="unfinished" />
+            <translation>条带</translation>
         </message>
         <message>
             <source>Top</source>
-            <translation type="unfinished" />
+            <translation>上</translation>
         </message>
         <message>
             <source>Bottom</source>
-            <translation type="unfinished" />
+            <translation>下</translation>
         </message>
         <message>
             <source>THICK</source>
-            <translation type="unfinished" />
+            <translation>粗细</translation>
         </message>
         <message>
             <source>Lyrics</source>
-            <translation type="unfinished" />
+            <translation>歌词</translation>
         </message>
         <message>
             <source>Bible</source>
-            <translation type="unfinished" />
+            <translation>圣经</translation>
         </message>
         <message>
             <source>Static</source>
-            <translation type="unfinished" />
+            <translation>静态</translation>
         </message>
         <message>
             <source>Animated</source>
-            <translation type="unfinished" />
+            <translation>动画</translation>
         </message>
         <message>
             <source>Compare %1 Translations</source>
-            <translation type="unfinished" />
+            <translation>对照 %1 个译本</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>标题</translation>
         </message>
         <message>
             <source>Blank</source>
-            <translation type="unfinished" />
+            <translation>空白</translation>
         </message>
         <message>
             <source>Compare 2 Translations</source>
-            <translation type="unfinished" />
+            <translation>对照 2 个译本</translation>
         </message>
         <message>
             <source>Compare 3 Translations</source>
-            <translation type="unfinished" />
+            <translation>对照 3 个译本</translation>
         </message>
         <message>
             <source>Compare 4 Translations</source>
-            <translation type="unfinished" />
+            <translation>对照 4 个译本</translation>
         </message>
         <message>
             <source>Lower Third</source>
-            <translation type="unfinished" />
+            <translation>下方字幕</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>重命名</translation>
         </message>
         <message>
             <source>Duplicate</source>
-            <translation type="unfinished" />
+            <translation>复制</translation>
         </message>
         <message>
             <source>Use for %1</source>
-            <translation type="unfinished" />
+            <translation>用于%1</translation>
         </message>
         <message>
             <source>Reset layout</source>
-            <translation type="unfinished" />
+            <translation>重置布局</translation>
         </message>
         <message>
             <source>Replace the objects in the “%1” template with the built-in layout?
 
 This cannot be undone with Close — use Undo if you change your mind.</source>
-            <translation type="unfinished" />
+            <translation>用内置布局替换“%1”模板中的对象？
+
+关闭窗口无法撤销此操作 — 如果改变主意，请使用“撤销”。</translation>
         </message>
         <message>
             <source>Horizontal alignment</source>
-            <translation type="unfinished" />
+            <translation>水平对齐</translation>
         </message>
         <message>
             <source>Vertical alignment</source>
-            <translation type="unfinished" />
+            <translation>垂直对齐</translation>
         </message>
         <message>
             <source>Stroke</source>
-            <translation type="unfinished" />
+            <translation>描边</translation>
         </message>
         <message>
             <source>Shadow</source>
-            <translation type="unfinished" />
+            <translation>阴影</translation>
         </message>
         <message>
             <source>Opacity</source>
-            <translation type="unfinished" />
+            <translation>不透明度</translation>
         </message>
         <message>
             <source>Angle</source>
-            <translation type="unfinished" />
+            <translation>角度</translation>
         </message>
         <message>
             <source>Offset</source>
-            <translation type="unfinished" />
+            <translation>偏移</translation>
         </message>
         <message>
             <source>Compare %1 — verse</source>
-            <translation type="unfinished" />
+            <translation>对照 %1 — 经节</translation>
         </message>
         <message>
             <source>Compare %1 — translation</source>
-            <translation type="unfinished" />
+            <translation>对照 %1 — 译本</translation>
         </message>
         <message>
             <source>Section label</source>
-            <translation type="unfinished" />
+            <translation>段落名称</translation>
         </message>
         <message>
             <source>Verse text</source>
-            <translation type="unfinished" />
+            <translation>经文</translation>
         </message>
         <message>
             <source>Reference</source>
-            <translation type="unfinished" />
+            <translation>出处</translation>
         </message>
         <message>
             <source>Translation</source>
-            <translation type="unfinished" />
+            <translation>译本</translation>
         </message>
         <message>
             <source>Reference and translation</source>
-            <translation type="unfinished" />
+            <translation>出处和译本</translation>
         </message>
         <message>
             <source>Subtitle</source>
-            <translation type="unfinished" />
+            <translation>副标题</translation>
         </message>
         <message>
             <source>Custom text…</source>
-            <translation type="unfinished" />
+            <translation>自定义文字…</translation>
         </message>
         <message>
             <source>Text up or down</source>
-            <translation type="unfinished" />
+            <translation>放大或缩小文字</translation>
         </message>
         <message>
             <source>Text up</source>
-            <translation type="unfinished" />
+            <translation>放大文字</translation>
         </message>
         <message>
             <source>Text down</source>
-            <translation type="unfinished" />
+            <translation>缩小文字</translation>
         </message>
         <message>
             <source>Fills the box: as large as fits, bigger or smaller than the font size.</source>
-            <translation type="unfinished" />
+            <translation>填满文本框：尽可能大，可大于或小于字号。</translation>
         </message>
         <message>
             <source>Never smaller than the font size; grows into empty space.</source>
-            <translation type="unfinished" />
+            <translation>绝不小于字号；会放大填满空白。</translation>
         </message>
         <message>
             <source>Never larger than the font size; shrinks only when the text would overflow.</source>
-            <translation type="unfinished" />
+            <translation>绝不大于字号；只在文字会溢出时缩小。</translation>
         </message>
         <message>
             <source>Always the font size above. Long text runs past the box.</source>
-            <translation type="unfinished" />
+            <translation>始终使用上方的字号。长文字会超出文本框。</translation>
         </message>
         <message>
             <source>CONTENT</source>
-            <translation type="unfinished" />
+            <translation>内容</translation>
         </message>
         <message>
             <source>Fixed text</source>
-            <translation type="unfinished" />
+            <translation>固定文字</translation>
         </message>
         <message>
             <source>Import a font file (.ttf / .otf / .ttc)</source>
-            <translation type="unfinished" />
+            <translation>导入字体文件（.ttf / .otf / .ttc）</translation>
         </message>
         <message>
             <source>Bold</source>
-            <translation type="unfinished" />
+            <translation>粗体</translation>
         </message>
         <message>
             <source>Italic</source>
-            <translation type="unfinished" />
+            <translation>斜体</translation>
         </message>
         <message>
             <source>Underline</source>
-            <translation type="unfinished" />
+            <translation>下划线</translation>
         </message>
         <message>
             <source>Strikethrough</source>
-            <translation type="unfinished" />
+            <translation>删除线</translation>
         </message>
         <message>
             <source>Starting size — Scaling adjusts it to the box</source>
-            <translation type="unfinished" />
+            <translation>起始字号 — “缩放”会根据文本框调整</translation>
         </message>
         <message>
             <source>Font size</source>
-            <translation type="unfinished" />
+            <translation>字号</translation>
         </message>
         <message>
             <source>All Caps</source>
-            <translation type="unfinished" />
+            <translation>全部大写</translation>
         </message>
         <message>
             <source>Capitalization</source>
-            <translation type="unfinished" />
+            <translation>大小写</translation>
         </message>
         <message>
             <source>Text Color</source>
-            <translation type="unfinished" />
+            <translation>文字颜色</translation>
         </message>
         <message>
             <source>Scaling</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>最小</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>最大</translation>
         </message>
         <message>
             <source>Size limits</source>
-            <translation type="unfinished" />
+            <translation>大小限制</translation>
         </message>
         <message>
             <source>One word per line</source>
-            <translation type="unfinished" />
+            <translation>每行一个词</translation>
         </message>
         <message>
             <source>One character per line</source>
-            <translation type="unfinished" />
+            <translation>每行一个字</translation>
         </message>
         <message>
             <source>Remove line returns</source>
-            <translation type="unfinished" />
+            <translation>去掉换行</translation>
         </message>
         <message>
             <source>Replace line returns</source>
-            <translation type="unfinished" />
+            <translation>替换换行</translation>
         </message>
         <message>
             <source>Line Transform</source>
-            <translation type="unfinished" />
+            <translation>行转换</translation>
         </message>
         <message>
             <source>Replace with</source>
-            <translation type="unfinished" />
+            <translation>替换为</translation>
         </message>
         <message>
             <source>Import Fonts</source>
-            <translation type="unfinished" />
+            <translation>导入字体</translation>
         </message>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
-            <translation type="unfinished" />
+            <translation>字体 (*.ttf *.otf *.ttc *.otc)</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranscriptSection</name>
         <message>
             <source>Sermon outline, scripture references, key points…</source>
-            <translation type="unfinished" />
+            <translation>讲道大纲、经文出处、要点…</translation>
         </message>
         <message>
             <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-            <translation type="unfinished" />
+            <translation>操作员便笺 — 聚会前提醒、提示调整、音频备注…</translation>
         </message>
         <message>
             <source>TRANSCRIPT</source>
-            <translation type="unfinished" />
+            <translation>转写</translation>
         </message>
         <message>
             <source>SERMON</source>
-            <translation type="unfinished" />
+            <translation>讲道</translation>
         </message>
         <message>
             <source>NOTES</source>
-            <translation type="unfinished" />
+            <translation>备注</translation>
         </message>
         <message>
             <source>RE-ID</source>
-            <translation type="unfinished" />
+            <translation>重新识别</translation>
         </message>
         <message>
             <source>TRANSCRIPT IDLE</source>
-            <translation type="unfinished" />
+            <translation>转写空闲</translation>
         </message>
         <message>
             <source>Start detection to see live transcription</source>
-            <translation type="unfinished" />
+            <translation>开始识别即可看到实时转写</translation>
         </message>
         <message>
             <source>TRANSCRIPT LIVE</source>
-            <translation type="unfinished" />
+            <translation>实时转写中</translation>
         </message>
         <message>
             <source>Listening…</source>
-            <translation type="unfinished" />
+            <translation>正在聆听…</translation>
         </message>
     </context>
     <context>
         <name>ryx::TranslationOverlayDialog</name>
         <message>
             <source>English</source>
-            <translation type="unfinished" />
+            <translation>英语</translation>
         </message>
         <message>
             <source>Spanish</source>
-            <translation type="unfinished" />
+            <translation>西班牙语</translation>
         </message>
         <message>
             <source>French</source>
-            <translation type="unfinished" />
+            <translation>法语</translation>
         </message>
         <message>
             <source>German</source>
-            <translation type="unfinished" />
+            <translation>德语</translation>
         </message>
         <message>
             <source>Portuguese</source>
-            <translation type="unfinished" />
+            <translation>葡萄牙语</translation>
         </message>
         <message>
             <source>Korean</source>
-            <translation type="unfinished" />
+            <translation>韩语</translation>
         </message>
         <message>
             <source>Chinese</source>
-            <translation type="unfinished" />
+            <translation>中文</translation>
         </message>
         <message>
             <source>Arabic</source>
-            <translation type="unfinished" />
+            <translation>阿拉伯语</translation>
         </message>
         <message>
             <source>Translation Overlay</source>
-            <translation type="unfinished" />
+            <translation>传译字幕叠加</translation>
         </message>
         <message>
             <source>TRANSLATION OVERLAY</source>
-            <translation type="unfinished" />
+            <translation>传译字幕叠加</translation>
         </message>
         <message>
             <source>TEXT</source>
-            <translation type="unfinished" />
+            <translation>文字</translation>
         </message>
         <message>
             <source>LANGUAGE</source>
-            <translation type="unfinished" />
+            <translation>语言</translation>
         </message>
         <message>
             <source>POSITION</source>
-            <translation type="unfinished" />
+            <translation>位置</translation>
         </message>
         <message>
             <source>STYLE</source>
-            <translation type="unfinished" />
+            <translation>样式</translation>
         </message>
         <message>
             <source>PREVIEW</source>
-            <translation type="unfinished" />
+            <translation>预览</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>清除</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
     </context>
     <context>
         <name>ryx::TransportKeys</name>
         <message>
             <source>Next slide, or next verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>下一张幻灯片，或经文提示的下一节</translation>
         </message>
         <message>
             <source>Previous slide, or previous verse of a scripture cue</source>
-            <translation type="unfinished" />
+            <translation>上一张幻灯片，或经文提示的上一节</translation>
         </message>
         <message>
             <source>Slide row below</source>
-            <translation type="unfinished" />
+            <translation>下一行幻灯片</translation>
         </message>
         <message>
             <source>Slide row above</source>
-            <translation type="unfinished" />
+            <translation>上一行幻灯片</translation>
         </message>
         <message>
             <source>Blank or show the output</source>
-            <translation type="unfinished" />
+            <translation>清屏或显示输出</translation>
         </message>
         <message>
             <source>Play or pause a live video</source>
-            <translation type="unfinished" />
+            <translation>播放或暂停播出中的视频</translation>
         </message>
         <message>
             <source>Delete the selection</source>
-            <translation type="unfinished" />
+            <translation>删除所选内容</translation>
         </message>
     </context>
     <context>
         <name>ryx::VenuesDialog</name>
         <message>
             <source>Venues</source>
-            <translation type="unfinished" />
+            <translation>场地</translation>
         </message>
         <message>
             <source>VENUES</source>
-            <translation type="unfinished" />
+            <translation>场地</translation>
         </message>
         <message>
             <source>New venue name…</source>
-            <translation type="unfinished" />
+            <translation>新场地名称…</translation>
         </message>
         <message>
             <source>Create venue from current screen + output config</source>
-            <translation type="unfinished" />
+            <translation>用当前屏幕和输出设置创建场地</translation>
         </message>
         <message>
             <source>Pick a venue</source>
-            <translation type="unfinished" />
+            <translation>选择场地</translation>
         </message>
         <message>
             <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-            <translation type="unfinished" />
+            <translation>或在左侧输入名称，把当前屏幕和输出设置保存为新的场地配置。</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>重命名</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>删除</translation>
         </message>
         <message>
             <source>Switch to this venue</source>
-            <translation type="unfinished" />
+            <translation>切换到此场地</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>%1 profiles</source>
-            <translation type="unfinished" />
+            <translation>%1 个配置</translation>
         </message>
         <message>
             <source>No venues yet.
 Use the field above to capture
 the current setup.</source>
-            <translation type="unfinished" />
+            <translation>还没有场地。
+使用上方的输入框
+保存当前设置。</translation>
         </message>
         <message>
             <source>Rename venue</source>
-            <translation type="unfinished" />
+            <translation>重命名场地</translation>
         </message>
         <message>
             <source>Venue name</source>
-            <translation type="unfinished" />
+            <translation>场地名称</translation>
         </message>
         <message>
             <source>There is already a venue called “%1”.</source>
-            <translation type="unfinished" />
+            <translation>已有名为“%1”的场地。</translation>
         </message>
     </context>
     <context>
         <name>ryx::VideoTransportRow</name>
         <message>
             <source>Play / pause (Space)</source>
-            <translation type="unfinished" />
+            <translation>播放 / 暂停（空格）</translation>
         </message>
         <message>
             <source>Drag to scrub the live video</source>
-            <translation type="unfinished" />
+            <translation>拖动以在播出中的视频里定位</translation>
         </message>
         <message>
             <source>Output volume — click to set. This shows the volume, not the signal level.</source>
-            <translation type="unfinished" />
+            <translation>输出音量 — 单击设置。这里显示的是音量，不是信号电平。</translation>
         </message>
         <message>
             <source>Loop this video</source>
-            <translation type="unfinished" />
+            <translation>循环播放此视频</translation>
         </message>
         <message>
             <source>Mute / unmute</source>
-            <translation type="unfinished" />
+            <translation>静音 / 取消静音</translation>
         </message>
     </context>
     <context>
         <name>ryx::WhatsNewDialog</name>
         <message>
             <source>What's New</source>
-            <translation type="unfinished" />
+            <translation>新功能</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>版本 %1</translation>
         </message>
         <message>
             <source>Got it</source>
-            <translation type="unfinished" />
+            <translation>知道了</translation>
         </message>
     </context>
 </TS>
