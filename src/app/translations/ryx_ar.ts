@@ -4178,7 +4178,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.</source>
-            <translation>إرسال الكتاب المقدس المسموع مباشرة إلى الشاشة موجود في الاكتشاف ← إعدادات الاكتشاف ← الكتاب المقدس إلى البرنامج.</translation>
+            <translation>إرسال الكتاب المقدس المسموع مباشرة إلى الشاشة موجود في الاكتشاف ← إعدادات الاكتشاف ← الكتاب المقدس المنطوق.</translation>
         </message>
         <message>
             <source>Manage media automatically</source>

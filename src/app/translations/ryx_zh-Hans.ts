@@ -4173,7 +4173,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.</source>
-            <translation>把听到的经文直接送到输出的选项位于“识别 → 识别设置 → 经文送到节目”。</translation>
+            <translation>把听到的经文直接送到输出的选项位于“识别 → 识别设置 → 语音经文”。</translation>
         </message>
         <message>
             <source>Manage media automatically</source>
@@ -5389,7 +5389,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Stream…</source>
-            <translation>直播推流…</translation>
+            <translation>直播…</translation>
         </message>
         <message>
             <source>&amp;Workspace</source>
@@ -5445,7 +5445,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Hold / Resume Service</source>
-            <translation>暂停 / 继续聚会</translation>
+            <translation>保持 / 继续聚会</translation>
         </message>
         <message>
             <source>End Service</source>
@@ -5617,7 +5617,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>STREAM</source>
-            <translation>推流</translation>
+            <translation>直播</translation>
         </message>
         <message>
             <source>Your Library already has every hymn in the pack.</source>
@@ -5629,11 +5629,11 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Streaming live</source>
-            <translation>正在直播推流</translation>
+            <translation>正在直播</translation>
         </message>
         <message>
             <source>Stream stopped</source>
-            <translation>推流已停止</translation>
+            <translation>直播已停止</translation>
         </message>
         <message>
             <source>Media error — </source>
@@ -6398,11 +6398,11 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <name>ryx::StreamPanelDialog</name>
         <message>
             <source>Stream</source>
-            <translation>直播推流</translation>
+            <translation>直播</translation>
         </message>
         <message>
             <source>STREAM</source>
-            <translation>直播推流</translation>
+            <translation>直播</translation>
         </message>
         <message>
             <source>Live · %1 frames</source>
@@ -6410,7 +6410,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Stream shows</source>
-            <translation>直播显示</translation>
+            <translation>直播画面内容</translation>
         </message>
         <message>
             <source>Lyrics and verses go out as lower thirds.</source>
@@ -6490,11 +6490,11 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Stop Stream</source>
-            <translation>停止推流</translation>
+            <translation>停止直播</translation>
         </message>
         <message>
             <source>Go Live</source>
-            <translation>开始推流</translation>
+            <translation>开始直播</translation>
         </message>
         <message>
             <source>Live</source>
