@@ -70,7 +70,7 @@
         </message>
         <message>
             <source>Stage Confidence</source>
-            <translation>شاشة الثقة للمسرح</translation>
+            <translation>شاشة التلقين للمسرح</translation>
         </message>
         <message>
             <source>Stream Graphic</source>
@@ -258,7 +258,7 @@
         </message>
         <message>
             <source>CNF</source>
-            <translation>ثقة</translation>
+            <translation>تلقين</translation>
         </message>
         <message>
             <source>AUD</source>
@@ -4937,7 +4937,7 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
         <message>
             <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-            <translation>تجاوز السمة لمخرج المسرح هذا. مفيد عندما تحتاج شاشة الثقة للمتحدث إلى نص أكبر، أو تخطيط أبسط، أو ألوان مختلفة عن الحضور.</translation>
+            <translation>تجاوز السمة لمخرج المسرح هذا. مفيد عندما تحتاج شاشة التلقين للمتحدث إلى نص أكبر، أو تخطيط أبسط، أو ألوان مختلفة عن الحضور.</translation>
         </message>
         <message>
             <source>DISPLAY MODE</source>
