@@ -49,6 +49,32 @@ public:
         return false;
     }
 
+    // Whether a recording is attached to this source: only then does what is played reach it.
+    bool recorded() const
+    {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sources"), QStringLiteral("short")});
+        if (!pactl.waitForFinished(10000))
+            return false;
+        QByteArray index;
+        for (const QByteArray& line : pactl.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() > 1 && fields.at(1) == m_name.toUtf8())
+                index = fields.at(0);
+        }
+        if (index.isEmpty())
+            return false;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("source-outputs"), QStringLiteral("short")});
+        if (!pactl.waitForFinished(10000))
+            return false;
+        for (const QByteArray& line : pactl.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() > 1 && fields.at(1) == index)
+                return true;
+        }
+        return false;
+    }
+
     // Plays 16 kHz mono 16-bit little-endian samples at their own pace, in 10 ms pieces.
     bool play(const QByteArray& samples)
     {

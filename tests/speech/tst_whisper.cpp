@@ -1012,7 +1012,7 @@ private slots:
         QVERIFY(engine.loadModel(model));
         engine.start();
         QVERIFY(engine.isRunning());
-        QTest::qWait(500); // the recording attaches to the source
+        QTRY_VERIFY_WITH_TIMEOUT(microphone.recorded(), 30000);
 
         QVERIFY(microphone.play(speech));
         QTRY_COMPARE_WITH_TIMEOUT(captured.size(), fed.size(), 10000);
@@ -1022,17 +1022,17 @@ private slots:
             if (!engine.isDecoding())
                 rounds += engine.takeStats().rounds;
             return rounds > 0;
-        }, 30000));
+        }, 300000)); // a hang guard: decoding under the sanitizers on a busy machine is slow
         QVERIFY(!scenes.isEmpty());
         QVERIFY2(scenes.first().startsWith(u"idle → "_s), qPrintable(scenes.first()));
 
         // The tone, on a fresh capture (a reopen starts a new window): captured, never decoded.
-        QTRY_VERIFY(!engine.isDecoding());
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.isDecoding(), 300000);
         engine.stop();
         engine.takeStats();
         engine.start();
         QVERIFY(engine.isRunning());
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(microphone.recorded(), 30000);
         QVERIFY(microphone.play(tone));
         QTRY_COMPARE_WITH_TIMEOUT(captured.size(), fed.size() + std::size_t(tone.size() / 2), 10000);
         QTest::qWait(200);
