@@ -12,6 +12,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -125,13 +129,29 @@ DetectionController::DetectionController(KelvaneEngine* engine, Seams seams, Bib
     QTimer::singleShot(0, this, &DetectionController::checkPower);
 }
 
+// What the start-up model choice's worker shares with the controller; the worker keeps it
+// alive, so it may outlive the controller.
+struct DetectionController::ModelChoice {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    // Cleared by the controller's destruction; the report is posted under the lock, so it
+    // reaches a whole controller or none.
+    DetectionController* receiver = nullptr;
+};
+
 // Members go in reverse order: the song ear, then the main transcriber; no stop() here,
 // the main window stops detection before it closes. Nothing a transcriber says on its way
 // out may reach the half-destroyed controller.
 DetectionController::~DetectionController()
 {
-    if (modelChoice.joinable())
-        modelChoice.join();
+    if (modelChoice) {
+        std::unique_lock lock(modelChoice->mutex);
+        const auto ended = [choice = modelChoice.get()] { return choice->done; };
+        if (!modelChoice->ended.wait_for(lock, std::chrono::milliseconds(kModelChoiceQuitWaitMs), ended))
+            qWarning("The speech model check was still running when the program closed; it was left to end with it.");
+        modelChoice->receiver = nullptr;
+    }
     if (songEar)
         disconnect(songEar.get(), nullptr, this, nullptr);
     if (transcriber) {
@@ -163,6 +183,21 @@ void DetectionController::start()
 {
     if (listening)
         return;
+    // The start-up choice may still replace or remove the stored model: the start shows
+    // now and is completed on the model it settles on.
+    if (modelChoicePending) {
+        startAwaitsChoice = true;
+        listening = true;
+        log(detectionlog::started());
+        emit listeningChanged(true);
+        emit modelPreparing(true);
+        return;
+    }
+    completeStart(false);
+}
+
+void DetectionController::completeStart(bool announced)
+{
     minMatchConfidence = fractionSetting(u"detection/minMatchConfidence"_s, 0.5);
     rebuildLyricIndex();
     rebuildSongModels();
@@ -204,8 +239,10 @@ void DetectionController::start()
     startSongEar();
 
     listening = true;
-    log(detectionlog::started());
-    emit listeningChanged(true);
+    if (!announced) {
+        log(detectionlog::started());
+        emit listeningChanged(true);
+    }
 
     // A preload that reported before this start: its model is taken now.
     if (startPendingOnModel && preloadReported)
@@ -239,6 +276,8 @@ void DetectionController::stop(const QString& reason)
         recognizer->stop();
     dropAcousticCue();
     startPendingOnModel = false;
+    if (std::exchange(startAwaitsChoice, false))
+        emit modelPreparing(false);
     if (transcriber)
         transcriber->stop();
     if (songEar) {
@@ -383,23 +422,34 @@ void DetectionController::onModelPreloaded(bool ok, double seconds)
 
 void DetectionController::chooseModelFirst(std::function<void()> choose)
 {
-    if (modelChoice.joinable())
+    if (modelChoice)
         return;
     modelChoicePending = true;
-    // The report is queued to this object; the destructor joins the worker first, so it is
-    // either delivered or dropped with the object, never sent to a half-gone one.
-    modelChoice = std::thread([this, choose = std::move(choose)] {
+    modelChoice = std::make_shared<ModelChoice>();
+    modelChoice->receiver = this;
+    // Not joined: a file test on a dead share may block it far longer than quitting waits.
+    std::thread([choice = modelChoice, choose = std::move(choose)] {
         if (choose)
             choose();
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                modelChoicePending = false;
-                if (std::exchange(startupPreloadDue, false))
-                    startupPreload();
-            },
-            Qt::QueuedConnection);
-    });
+        const std::lock_guard lock(choice->mutex);
+        if (DetectionController* receiver = choice->receiver)
+            QMetaObject::invokeMethod(receiver, [receiver] { receiver->onModelChosen(); }, Qt::QueuedConnection);
+        choice->done = true;
+        choice->ended.notify_all();
+    }).detach();
+}
+
+void DetectionController::onModelChosen()
+{
+    modelChoicePending = false;
+    if (std::exchange(startAwaitsChoice, false)) {
+        // Already shown as listening; completed as a fresh start, without a second announcement.
+        listening = false;
+        emit modelPreparing(false);
+        completeStart(true);
+    }
+    if (std::exchange(startupPreloadDue, false))
+        startupPreload();
 }
 
 void DetectionController::startupPreload()

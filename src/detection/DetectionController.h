@@ -28,12 +28,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 class QTimer;
 
 namespace ryx {
+
+// How long the controller's destruction waits for the start-up model choice at quit; a
+// choice still running then (a file test on a dead share) is left to end with the program.
+inline constexpr int kModelChoiceQuitWaitMs = 1000;
 
 class KelvaneEngine;
 class SongRecognizer;
@@ -112,8 +115,9 @@ public:
     QDateTime now() const;
 
     // Runs the start-up choice of the model file (which may tidy an old download away) on a
-    // worker of the controller's own; the start-up preload reads "detection/modelPath" only
-    // once it has finished. Called once, before the event loop turns.
+    // worker of the controller's own; the start-up preload and a start read
+    // "detection/modelPath" only once it has finished (a start meanwhile shows as listening
+    // and is completed then). Called once, before the event loop turns.
     void chooseModelFirst(std::function<void()> choose);
 
     // Read by the shell; written directly by its tests.
@@ -213,6 +217,11 @@ private:
     void buildVerseIndexIfStale();
     // Forgets the song matcher's window and the song-id lock (start and stop).
     void resetSongLock();
+    // The body of start(); announced: the start was already logged and signalled while it
+    // waited for the start-up model choice.
+    void completeStart(bool announced);
+    // The start-up model choice has reported: what waited for it runs now.
+    void onModelChosen();
     // Starts the main transcriber once its model is settled (loaded, failed or not needed).
     void finishStart();
     void wireTranscriber();
@@ -320,11 +329,13 @@ private:
     bool preloadReported = false;
     bool preloadOk = false;
     bool startPendingOnModel = false;
-    // The start-up model choice still running, and whether the start-up preload came due
-    // meanwhile; joined before the controller goes.
-    std::thread modelChoice;
+    // The start-up model choice: what its worker shares with the controller (the worker is
+    // never joined), whether it still runs, and what came due meanwhile.
+    struct ModelChoice;
+    std::shared_ptr<ModelChoice> modelChoice;
     bool modelChoicePending = false;
     bool startupPreloadDue = false;
+    bool startAwaitsChoice = false;
     quint64 transcriberGeneration = 0;
     quint64 songEarGeneration = 0;
 

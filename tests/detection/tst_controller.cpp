@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
@@ -23,10 +22,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using ryx::DetectionController;
@@ -162,6 +163,33 @@ struct Rig {
         for (int i = 0; i < lines; ++i)
             from->emitFinalFromThread(u"and can it be that I should gain"_s);
     }
+};
+
+// A start-up model choice held open until released; let go, it stores `chosen` as the model.
+// Released at the latest when it goes, so declared after the rig it serves.
+struct HeldChoice {
+    std::promise<void> open;
+    std::shared_future<void> opened = open.get_future().share();
+    bool released = false;
+    std::weak_ptr<int> alive;
+
+    ~HeldChoice() { release(); }
+    void release()
+    {
+        if (!std::exchange(released, true))
+            open.set_value();
+    }
+    std::function<void()> choice(const QString& chosen)
+    {
+        auto token = std::make_shared<int>(0);
+        alive = token;
+        return [opened = opened, chosen, token] {
+            opened.wait();
+            QSettings().setValue(u"detection/modelPath"_s, chosen);
+        };
+    }
+    // The choice's function goes with its worker, after the worker's report was posted.
+    bool ended() const { return alive.expired(); }
 };
 
 } // namespace
@@ -513,22 +541,106 @@ private slots:
         QSettings().setValue(u"detection/modelPath"_s, u"/models/ggml-retired.bin"_s);
         const QString chosen = u"/models/ggml-small.bin"_s;
         Rig rig;
-        std::promise<void> open;
-        const std::shared_future<void> opened = open.get_future().share();
-        bool released = false;
-        const auto release = [&] {
-            if (!std::exchange(released, true))
-                open.set_value();
-        };
-        const auto releaseOnFailure = qScopeGuard(release); // before the rig's controller joins
-        rig.controller->chooseModelFirst([opened, chosen] {
-            opened.wait();
-            QSettings().setValue(u"detection/modelPath"_s, chosen);
-        });
+        HeldChoice held;
+        rig.controller->chooseModelFirst(held.choice(chosen));
         rig.step(u"startup"_s);
         QCOMPARE(rig.main()->preloads, QStringList());
-        release();
+        held.release();
         QTRY_COMPARE(rig.main()->preloads, QStringList{chosen});
+    }
+
+    void startAwaitsModelChoice_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("stopWhileHeld");
+        QTest::addColumn<QStringList>("trace");
+
+        const QString small = u"/models/ggml-small.bin"_s;
+        const QStringList loaded{u"main1: preload "_s + small, u"main1: load "_s + small, u"main1: start"_s};
+        QTest::newRow("the choice replaces the stored model") << small << false << QStringList{u"listening: true"_s} + loaded;
+        QTest::newRow("the choice removes it: the start says so")
+            << QString() << false
+            << QStringList{u"listening: true"_s,
+                           u"unavailable: No detection model selected — choose one in Detection Settings."_s,
+                           u"main1: start"_s};
+        QTest::newRow("stopped while held: nothing starts until the next start")
+            << small << true
+            << QStringList{u"listening: true"_s, u"main1: stop"_s, u"listening: false"_s, u"confidence: 0"_s,
+                           u"main1: preload "_s + small, u"listening: true"_s, u"main1: load "_s + small,
+                           u"main1: start"_s};
+    }
+
+    // Start pressed while the start-up choice still runs shows as listening at once and is
+    // completed on the model the choice settles on, never the one stored before it.
+    void startAwaitsModelChoice()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, stopWhileHeld);
+        QFETCH(QStringList, trace);
+
+        QSettings().setValue(u"detection/modelPath"_s, u"/models/ggml-retired.bin"_s);
+        Rig rig;
+        HeldChoice held;
+        rig.controller->chooseModelFirst(held.choice(chosen));
+        QSignalSpy preparing(rig.controller.get(), &DetectionController::modelPreparing);
+
+        rig.step(u"start"_s);
+        QVERIFY(rig.controller->isListening());
+        QCOMPARE(rig.trace, QStringList{u"listening: true"_s});
+        if (stopWhileHeld)
+            rig.step(u"stop"_s);
+        held.release();
+        QTRY_VERIFY(held.ended());
+        QCoreApplication::sendPostedEvents();
+        if (stopWhileHeld) {
+            QCOMPARE(rig.main()->preloads, QStringList());
+            rig.step(u"start"_s);
+        }
+        if (!chosen.isEmpty()) {
+            QCOMPARE(rig.main()->preloads, QStringList{chosen});
+            rig.step(u"preload:ok"_s);
+        }
+        QCOMPARE(rig.trace, trace);
+        QCOMPARE(preparing.size(), 2);
+        QCOMPARE(preparing.at(0).at(0).toBool(), true);
+        QCOMPARE(preparing.at(1).at(0).toBool(), false);
+    }
+
+    // Quitting while the start-up choice hangs (a file test on a dead share) ends the
+    // controller without it; the choice ending later reaches nothing freed.
+    void quitLeavesHeldModelChoice()
+    {
+        Rig rig;
+        HeldChoice held;
+        rig.controller->chooseModelFirst(held.choice(u"/models/ggml-small.bin"_s));
+        rig.step(u"startup"_s);
+
+        // A hang guard, not a measure: a destruction that waits for the choice is let go.
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool destroyed = false;
+        bool hung = false;
+        std::thread guard([&] {
+            std::unique_lock lock(mutex);
+            if (!cv.wait_for(lock, std::chrono::seconds(30), [&] { return destroyed; })) {
+                hung = true;
+                held.release();
+            }
+        });
+        QTest::ignoreMessage(QtWarningMsg,
+                             "The speech model check was still running when the program closed; it was left to end with it.");
+        rig.controller.reset();
+        {
+            const std::lock_guard lock(mutex);
+            destroyed = true;
+        }
+        cv.notify_all();
+        guard.join();
+        QVERIFY(!hung);
+
+        held.release();
+        QTRY_VERIFY(held.ended());
+        QCoreApplication::sendPostedEvents();
     }
 
     // The song-id lock state reaches both transcribers; start and stop release it.
