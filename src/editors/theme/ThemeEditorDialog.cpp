@@ -147,11 +147,7 @@ ThemeEditorDialog::ThemeEditorDialog(KelvaneEngine* engine, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     headerRow->addWidget(close);
     outer->addWidget(header);
-    outsideNotice = new QLabel(this);
-    outsideNotice->setObjectName(u"ThemeNotice"_s);
-    outsideNotice->setWordWrap(true);
-    outsideNotice->setStyleSheet(u"background:#3a2a05;color:white;padding:6px 12px;"_s);
-    outsideNotice->setVisible(false);
+    outsideNotice = makeOutsideChangeNoticeLabel(u"ThemeNotice"_s);
     outer->addWidget(outsideNotice);
     outer->addWidget(makeDivider(true));
 
