@@ -1,7 +1,6 @@
 #include "editors/StageDisplayLayoutEditor.h"
 
 #include "editors/GeometrySaver.h"
-#include "editors/OutsideChangeNotice.h"
 #include "editors/StageLayoutCanvas.h"
 #include "engine/screens/DefaultStageLayout.h"
 #include "model/RecordMerge.h"
@@ -9,6 +8,7 @@
 #include "render/stage/StageLayoutPainting.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 

@@ -1,10 +1,10 @@
 #include "editors/StageEditorDialog.h"
 
-#include "editors/OutsideChangeNotice.h"
 #include "model/RecordMerge.h"
 #include "panels/PanelWidgets.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 #include "render/widgets/DialogChrome.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 

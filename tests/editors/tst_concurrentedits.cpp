@@ -3,6 +3,7 @@
 // second editor. The open editor then edits and saves; the outside change must be kept
 // (taken in with the editor's notice), and cue and library song must agree on it and on the
 // open editor's own edit.
+#include "dialogs/AddCueDialog.h"
 #include "dialogs/ArrangementEditorDialog.h"
 #include "dialogs/CreateSongDialog.h"
 #include "editors/LookEditorDialog.h"
@@ -715,6 +716,58 @@ private slots:
         for (const CanvasObject& object : reopened.canvas()->objects())
             shownTexts << object.text;
         QCOMPARE(shownTexts, stored);
+    }
+
+    // The Edit Cue window copies the live song's cue when it opens, and a phone adds a bridge
+    // meanwhile. A title edit is saved beside the phone's slides; a slide text edit meets
+    // them, so the phone's slides are shown with the notice and the next save keeps them.
+    void cueEditor_data() { sharedRecordRows(); }
+    void cueEditor()
+    {
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        AddCueDialog open(&live.engine, nullptr, live.engine.cueById(u"s"_s));
+        showAndWait(open);
+        QPlainTextEdit* slidesText = nullptr;
+        for (QPlainTextEdit* edit : open.findChildren<QPlainTextEdit*>())
+            if (edit->isVisible() && edit->toPlainText().contains(u"Amazing grace"_s))
+                slidesText = edit;
+        QVERIFY(slidesText);
+        if (samePart) {
+            typeAfter(slidesText, u"My chains"_s, u" are gone"_s);
+        } else {
+            QLineEdit* title = nullptr;
+            for (QLineEdit* edit : open.findChildren<QLineEdit*>())
+                if (edit->text() == u"Amazing Grace"_s)
+                    title = edit;
+            QVERIFY(title);
+            title->selectAll();
+            QTest::keyClicks(title, u"Sunday Hymn"_s);
+        }
+
+        QVERIFY(live.phoneAddsABridge());
+        settle();
+        QTest::mouseClick(buttonNamed(&open, u"Save Cue"_s), Qt::LeftButton);
+        if (samePart) {
+            QVERIFY(open.result() != QDialog::Accepted);
+            checkNotice(open, u"CueNotice"_s, true);
+            QVERIFY(slidesText->toPlainText().contains(u"Oh"_s));
+            QTest::mouseClick(buttonNamed(&open, u"Save Cue"_s), Qt::LeftButton);
+        }
+        QCOMPARE(open.result(), QDialog::Accepted);
+        settle();
+
+        const Cue* cue = live.engine.cueById(u"s"_s);
+        QVERIFY(cue);
+        QCOMPARE(cue->title, samePart ? u"Amazing Grace"_s : u"Sunday Hymn"_s);
+        QStringList labels;
+        for (const Slide& slide : cue->slides)
+            labels << slide.sectionLabel;
+        QCOMPARE(labels, (QStringList{u"Verse 1"_s, u"Bridge"_s, u"Chorus"_s}));
+        QCOMPARE(shown(*live.engine.songById(u"s"_s)),
+                 (QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}));
     }
 };
 

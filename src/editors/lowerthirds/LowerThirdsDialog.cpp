@@ -1,7 +1,6 @@
 #include "editors/lowerthirds/LowerThirdsDialog.h"
 
 #include "editors/GeometrySaver.h"
-#include "editors/OutsideChangeNotice.h"
 #include "editors/lowerthirds/LowerThirdForm.h"
 #include "engine/KelvaneEngine.h"
 #include "looks/LowerThirdPresets.h"
@@ -11,6 +10,7 @@
 #include "panels/PlainText.h"
 #include "render/scene/LowerThirdTemplates.h"
 #include "render/widgets/Fonts.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 

@@ -1,13 +1,13 @@
 #include "editors/theme/ThemeEditorDialog.h"
 
 #include "editors/GeometrySaver.h"
-#include "editors/OutsideChangeNotice.h"
 #include "editors/theme/EditorControls.h"
 #include "engine/KelvaneEngine.h"
 #include "model/RecordMerge.h"
 #include "model/service/Slide.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 #include "render/slides/ContentTemplatePicking.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 

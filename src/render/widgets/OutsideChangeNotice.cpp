@@ -1,4 +1,4 @@
-#include "editors/OutsideChangeNotice.h"
+#include "render/widgets/OutsideChangeNotice.h"
 
 #include <QCoreApplication>
 #include <QLabel>
