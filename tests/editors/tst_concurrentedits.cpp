@@ -718,12 +718,21 @@ private slots:
         QCOMPARE(shownTexts, stored);
     }
 
-    // The Edit Cue window copies the live song's cue when it opens, and a phone adds a bridge
-    // meanwhile. A title edit is saved beside the phone's slides; a slide text edit meets
-    // them, so the phone's slides are shown with the notice and the next save keeps them.
-    void cueEditor_data() { sharedRecordRows(); }
+    // The Edit Cue window copies the live song's cue when it opens, and a phone or the song
+    // editor adds a bridge meanwhile. A title edit is saved beside the new slides; a slide
+    // text edit meets them, so they are shown with the notice and the next save keeps them.
+    void cueEditor_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::addColumn<bool>("samePart");
+        QTest::newRow("phone, title") << Outside::Phone << false;
+        QTest::newRow("phone, slides") << Outside::Phone << true;
+        QTest::newRow("song editor, title") << Outside::SecondEditor << false;
+        QTest::newRow("song editor, slides") << Outside::SecondEditor << true;
+    }
     void cueEditor()
     {
+        QFETCH(Outside, outside);
         QFETCH(bool, samePart);
         enginetest::resetLibrary();
         LiveSong live;
@@ -747,7 +756,7 @@ private slots:
             QTest::keyClicks(title, u"Sunday Hymn"_s);
         }
 
-        QVERIFY(live.phoneAddsABridge());
+        QVERIFY(live.changeFrom(outside));
         settle();
         QTest::mouseClick(buttonNamed(&open, u"Save Cue"_s), Qt::LeftButton);
         if (samePart) {
