@@ -4,6 +4,7 @@
 #include "model/JsonRead.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/WidgetFactories.h"
 
 #include <QButtonGroup>
@@ -173,6 +174,8 @@ AddCueDialog::AddCueDialog(KelvaneEngine* engine, QWidget* parent, const Cue* cu
     root->addWidget(makeCaptionLabel(editing ? tr("Edits this cue's title, kind, and slides in place.")
                                              : tr("Creates a new cue at the end of the service order."),
                                      12, QColor(255, 255, 255, 140), false));
+    notice_ = makeOutsideChangeNoticeLabel(u"CueNotice"_s);
+    root->addWidget(notice_);
 
     root->addWidget(makeFieldCaption(tr("TITLE")));
     titleEdit_ = new QLineEdit;
@@ -323,13 +326,15 @@ void AddCueDialog::fillFromCue()
     openedReference_ = referenceEdit_->text();
     openedTranslation_ = translationEdit_->text();
 
-    if (working_.autoAdvanceSeconds > 0) {
-        autoAdvanceBox_->setChecked(true);
+    // Filled again after an outside change, so every control follows the cue.
+    autoAdvanceBox_->setChecked(working_.autoAdvanceSeconds > 0);
+    if (working_.autoAdvanceSeconds > 0)
         autoAdvanceSpin_->setValue(working_.autoAdvanceSeconds);
-    }
-    if (switcherBox_ && working_.atemTrigger && working_.atemTrigger->programInput > 0) {
-        switcherBox_->setChecked(true);
-        switcherSpin_->setValue(working_.atemTrigger->programInput);
+    if (switcherBox_) {
+        const bool switches = working_.atemTrigger && working_.atemTrigger->programInput > 0;
+        switcherBox_->setChecked(switches);
+        if (switches)
+            switcherSpin_->setValue(working_.atemTrigger->programInput);
     }
 }
 
@@ -393,12 +398,54 @@ void AddCueDialog::commitCue()
     if (engine_) {
         if (editing) {
             cue.id = editedId_;
+            if (!takeInOutsideChange(cue))
+                return;
             engine_->updateCue(cue);
         } else {
             engine_->appendCue(cue);
         }
     }
     accept();
+}
+
+// A phone, undo or another window may have changed the cue since the form opened: `cue`
+// becomes the cue as it is now with this form's own changes on top. Where both changed the
+// same field, the form shows the other change and the save waits for another press.
+bool AddCueDialog::takeInOutsideChange(Cue& cue)
+{
+    const Cue* current = engine_->cueById(editedId_);
+    if (!current)
+        return true;
+    Cue merged = *current;
+    bool overlapped = false;
+    const auto take = [&](auto Cue::*field, auto same) {
+        if (same(cue.*field, working_.*field))
+            return;
+        if (!same(merged.*field, working_.*field) && !same(merged.*field, cue.*field)) {
+            overlapped = true;
+            return;
+        }
+        merged.*field = cue.*field;
+    };
+    const auto equal = [](const auto& a, const auto& b) { return a == b; };
+    const auto sameSlides = [](const QList<Slide>& a, const QList<Slide>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const Slide& x, const Slide& y) { return slideToJson(x) == slideToJson(y); });
+    };
+    take(&Cue::title, equal);
+    take(&Cue::kind, equal);
+    take(&Cue::slides, sameSlides);
+    take(&Cue::autoAdvanceSeconds, equal);
+    take(&Cue::atemTrigger, equal);
+    if (!overlapped) {
+        cue = merged;
+        return true;
+    }
+    working_ = merged;
+    fillFromCue();
+    notice_->setText(outsideChangeNotice(tr("This cue"), OutsideChangeOutcome::Overlapped));
+    notice_->setVisible(true);
+    return false;
 }
 
 } // namespace ryx

@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -19,7 +20,7 @@ class KelvaneEngine;
 
 // The cue form of the running order. Without a cue it adds one at the end; with a cue it
 // edits that cue in place. It works on a copy taken when it opens and writes once, on its
-// primary button.
+// primary button, beside whatever a phone or another window changed in the cue meanwhile.
 class AddCueDialog : public QDialog {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ private:
     void fillFromCue();
     void showContentType(bool scripture);
     bool contentChanged() const;
+    bool takeInOutsideChange(Cue& cue);
 
     KelvaneEngine* engine_ = nullptr;
     Cue working_;
@@ -46,6 +48,7 @@ private:
     QString openedTranslation_;
     bool openedScripture_ = false;
 
+    QLabel* notice_ = nullptr;
     QLineEdit* titleEdit_ = nullptr;
     QComboBox* kindCombo_ = nullptr;
     QButtonGroup* contentGroup_ = nullptr;

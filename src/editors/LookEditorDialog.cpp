@@ -1,6 +1,5 @@
 #include "editors/LookEditorDialog.h"
 
-#include "editors/OutsideChangeNotice.h"
 #include "editors/WheelGuard.h"
 #include "engine/KelvaneEngine.h"
 #include "model/RecordMerge.h"
@@ -8,6 +7,7 @@
 #include "panels/PanelWidgets.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/RyxSwitch.h"
 #include "render/widgets/WidgetFactories.h"
 

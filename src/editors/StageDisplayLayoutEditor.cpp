@@ -1,7 +1,6 @@
 #include "editors/StageDisplayLayoutEditor.h"
 
 #include "editors/GeometrySaver.h"
-#include "editors/OutsideChangeNotice.h"
 #include "editors/StageLayoutCanvas.h"
 #include "engine/screens/DefaultStageLayout.h"
 #include "model/RecordMerge.h"
@@ -9,6 +8,7 @@
 #include "render/stage/StageLayoutPainting.h"
 #include "render/widgets/DialogChrome.h"
 #include "render/widgets/Fonts.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -254,11 +254,7 @@ StageDisplayLayoutEditor::StageDisplayLayoutEditor(QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     top->addWidget(close);
     outer->addWidget(topBar);
-    m_notice = new QLabel;
-    m_notice->setObjectName(u"StageLayoutNotice"_s);
-    m_notice->setWordWrap(true);
-    m_notice->setStyleSheet(u"background:#3a2a05;color:white;padding:6px 12px;"_s);
-    m_notice->setVisible(false);
+    m_notice = makeOutsideChangeNoticeLabel(u"StageLayoutNotice"_s);
     outer->addWidget(m_notice);
     outer->addWidget(makeDivider(true));
 

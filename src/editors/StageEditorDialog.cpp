@@ -1,8 +1,10 @@
 #include "editors/StageEditorDialog.h"
 
+#include "model/RecordMerge.h"
 #include "panels/PanelWidgets.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 #include "render/widgets/DialogChrome.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -79,11 +81,45 @@ QWidget* sidebarColumn(const char* name, int width, int margins)
     return column;
 }
 
+// The stored objects; those stored without an id are named by their place, so every window
+// that reads the same layout names them alike.
+QList<CanvasObject> readCustomLayout()
+{
+    QList<CanvasObject> objects;
+    const QByteArray saved = QSettings().value(kCustomLayoutKey).toByteArray();
+    if (saved.isEmpty())
+        return objects;
+    for (const QJsonValue& value : QJsonDocument::fromJson(saved).array()) {
+        CanvasObject object = stageEditorObjectFromJson(value.toObject());
+        if (object.id.isEmpty())
+            object.id = u"object-%1"_s.arg(objects.size() + 1);
+        objects.append(object);
+    }
+    return objects;
+}
+
+QJsonObject layoutRecord(const QList<CanvasObject>& objects)
+{
+    QJsonArray array;
+    for (const CanvasObject& object : objects)
+        array.append(stageEditorObjectToJson(object));
+    return QJsonObject{{u"objects"_s, array}};
+}
+
+QList<CanvasObject> objectsOfRecord(const QJsonObject& record)
+{
+    QList<CanvasObject> objects;
+    for (const QJsonValue& value : record.value("objects"_L1).toArray())
+        objects.append(stageEditorObjectFromJson(value.toObject()));
+    return objects;
+}
+
 } // namespace
 
 CanvasObject stageEditorObjectFromJson(const QJsonObject& object)
 {
     CanvasObject o;
+    o.id = object.value("id"_L1).toString();
     o.kind = object.value("kind"_L1).toInt(0);
     o.text = object.value("text"_L1).toString();
     o.rect = QRectF(object.value("x"_L1).toDouble(0), object.value("y"_L1).toDouble(0),
@@ -98,7 +134,7 @@ CanvasObject stageEditorObjectFromJson(const QJsonObject& object)
 QJsonObject stageEditorObjectToJson(const CanvasObject& object)
 {
     // An invalid colour's name is "#000000".
-    return QJsonObject{
+    QJsonObject json{
         {u"kind"_s, object.kind},
         {u"text"_s, object.text},
         {u"x"_s, object.rect.x()},
@@ -108,6 +144,9 @@ QJsonObject stageEditorObjectToJson(const CanvasObject& object)
         {u"color"_s, object.color.name(QColor::HexRgb)},
         {u"fontSize"_s, object.fontSize},
     };
+    if (!object.id.isEmpty())
+        json.insert(u"id"_s, object.id);
+    return json;
 }
 
 StageEditorDialog::StageEditorDialog(QWidget* parent)
@@ -146,6 +185,8 @@ StageEditorDialog::StageEditorDialog(QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     top->addWidget(close);
     outer->addLayout(top);
+    m_notice = makeOutsideChangeNoticeLabel(u"StageEditorNotice"_s);
+    outer->addWidget(m_notice);
     outer->addWidget(makeDivider(true));
 
     auto* body = new QHBoxLayout;
@@ -196,14 +237,10 @@ StageEditorDialog::StageEditorDialog(QWidget* parent)
     rightLayout->addStretch();
     body->addWidget(right);
 
-    const QByteArray saved = QSettings().value(kCustomLayoutKey).toByteArray();
-    if (!saved.isEmpty()) {
-        QList<CanvasObject> loaded;
-        for (const QJsonValue& value : QJsonDocument::fromJson(saved).array())
-            loaded.append(stageEditorObjectFromJson(value.toObject()));
-        if (!loaded.isEmpty())
-            m_canvas->setObjects(loaded);
-    }
+    const QList<CanvasObject> loaded = readCustomLayout();
+    if (!loaded.isEmpty())
+        m_canvas->setObjects(loaded);
+    m_loadedRecord = layoutRecord(loaded);
 
     connect(objects, &QListWidget::itemDoubleClicked, this, &StageEditorDialog::addObjectFromList);
     connect(m_canvas, &ObjectCanvasWidget::selectionChanged, this, &StageEditorDialog::rebuildInspector);
@@ -396,11 +433,33 @@ void StageEditorDialog::showSnapshot()
 
 void StageEditorDialog::makeLive()
 {
-    QJsonArray array;
-    for (const CanvasObject& object : m_canvas->objects())
-        array.append(stageEditorObjectToJson(object));
-    QSettings().setValue(kCustomLayoutKey, QJsonDocument(array).toJson(QJsonDocument::Compact));
+    if (!takeInOutsideChange())
+        return;
+    const QJsonObject record = layoutRecord(m_canvas->objects());
+    QSettings().setValue(kCustomLayoutKey,
+                         QJsonDocument(record.value("objects"_L1).toArray()).toJson(QJsonDocument::Compact));
+    m_loadedRecord = record;
     m_makeLive->setText(tr("Live ✓"));
+}
+
+bool StageEditorDialog::takeInOutsideChange()
+{
+    const QJsonObject theirs = layoutRecord(readCustomLayout());
+    if (theirs == m_loadedRecord)
+        return true;
+    const QJsonObject mine = layoutRecord(m_canvas->objects());
+    const RecordMerge merge = mergeRecord(m_loadedRecord, mine, theirs);
+    const bool editedHere = mine != m_loadedRecord;
+    m_canvas->setObjects(objectsOfRecord(merge.merged));
+    // The merged objects are one more undo step, so undo can go back to the edits alone.
+    pushHistory();
+    m_loadedRecord = theirs;
+    OutsideChangeOutcome outcome = OutsideChangeOutcome::Shown;
+    if (editedHere)
+        outcome = merge.overlapped ? OutsideChangeOutcome::Overlapped : OutsideChangeOutcome::SavedTogether;
+    m_notice->setText(outsideChangeNotice(tr("This stage screen"), outcome));
+    m_notice->setVisible(true);
+    return !merge.overlapped;
 }
 
 } // namespace ryx

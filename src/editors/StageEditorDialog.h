@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 
+class QLabel;
 class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
@@ -16,7 +17,9 @@ class ObjectCanvasWidget;
 
 // A free-form stage screen editor: text objects bound to live tokens and shapes on the
 // object canvas, an inspector, undo and redo. "Make Live" stores the objects under
-// "stage/customLayout" and touches no output.
+// "stage/customLayout" and touches no output. Another window may have stored a layout
+// meanwhile: Make Live merges with it by object id, and where both changed the same thing
+// it shows the other change and writes nothing until pressed again.
 class StageEditorDialog : public QDialog {
     Q_OBJECT
 
@@ -39,6 +42,7 @@ public:
 
 private:
     void showSnapshot();
+    bool takeInOutsideChange();
 
     ObjectCanvasWidget* m_canvas = nullptr;
     QVBoxLayout* m_inspector = nullptr;
@@ -46,10 +50,12 @@ private:
     QList<QList<CanvasObject>> m_history;
     int m_historyIndex = -1;
     bool m_clearing = false;
+    QJsonObject m_loadedRecord; // what is stored, as last read or written here
+    QLabel* m_notice = nullptr;
 };
 
-// One canvas object of "stage/customLayout": kind, text, x, y, w, h, color and fontSize;
-// every other field keeps the canvas object's default.
+// One canvas object of "stage/customLayout": id, kind, text, x, y, w, h, color and
+// fontSize; every other field keeps the canvas object's default.
 CanvasObject stageEditorObjectFromJson(const QJsonObject& object);
 QJsonObject stageEditorObjectToJson(const CanvasObject& object);
 

@@ -3,11 +3,13 @@
 // second editor. The open editor then edits and saves; the outside change must be kept
 // (taken in with the editor's notice), and cue and library song must agree on it and on the
 // open editor's own edit.
+#include "dialogs/AddCueDialog.h"
 #include "dialogs/ArrangementEditorDialog.h"
 #include "dialogs/CreateSongDialog.h"
 #include "editors/LookEditorDialog.h"
 #include "editors/ReflowEditorDialog.h"
 #include "editors/StageDisplayLayoutEditor.h"
+#include "editors/StageEditorDialog.h"
 #include "editors/StageLayoutCanvas.h"
 #include "editors/lowerthirds/LowerThirdForm.h"
 #include "editors/lowerthirds/LowerThirdsDialog.h"
@@ -26,6 +28,7 @@
 #include "workspaces/timing/LearnTimingDialog.h"
 
 #include <QComboBox>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -472,6 +475,25 @@ private:
         return window.findChild<LowerThirdForm*>();
     }
 
+    // Clicks the stage editor's object and replaces its text in the inspector, as typed.
+    static void retypeObjectText(StageEditorDialog& editor, int index, const QString& text)
+    {
+        ObjectCanvasWidget* canvas = editor.canvas();
+        QTest::mouseClick(canvas, Qt::LeftButton, {},
+                          canvas->toWidget(canvas->objects().at(index).rect).center().toPoint());
+        QCoreApplication::processEvents();
+        QLineEdit* field = nullptr;
+        for (QLineEdit* edit : editor.findChildren<QLineEdit*>(u"text"_s))
+            if (edit->isVisible())
+                field = edit;
+        QVERIFY(field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(canvas->objects().at(index).text, text);
+    }
+
     static void typeInto(LowerThirdForm* form, const QString& field, const QString& text)
     {
         auto* edit = form->findChild<QLineEdit*>(field);
@@ -654,6 +676,107 @@ private slots:
         QVERIFY(onAir);
         QCOMPARE(onAir->title, samePart ? u"Jane Smith"_s : u"Jane Doe"_s);
         QCOMPARE(onAir->subtitle, samePart ? u"Pastor"_s : u"Pastor of Music"_s);
+    }
+
+    // The free-form stage editor also writes only on Make Live. Its stored objects carry no
+    // ids from older layouts, so both windows must still tell the objects apart.
+    void stageEditor_data() { sharedRecordRows(); }
+    void stageEditor()
+    {
+        QFETCH(bool, samePart);
+        const QString key = u"stage/customLayout"_s;
+        QSettings().remove(u"stage"_s);
+        QSettings().setValue(key, QByteArray(R"([{"kind":0,"text":"{{lyrics}}","x":0.1,"y":0.1,"w":0.3,"h":0.2},)"
+                                             R"({"kind":0,"text":"{{clock}}","x":0.6,"y":0.6,"w":0.3,"h":0.2}])"));
+
+        StageEditorDialog open;
+        showAndWait(open);
+        retypeObjectText(open, 0, u"Now: {{lyrics}}"_s);
+        {
+            StageEditorDialog second;
+            showAndWait(second);
+            retypeObjectText(second, samePart ? 0 : 1, u"Time {{clock}}"_s);
+            QTest::mouseClick(buttonNamed(&second, u"Make Live"_s), Qt::LeftButton);
+        }
+        QPushButton* makeLive = buttonNamed(&open, u"Make Live"_s);
+        QVERIFY(makeLive);
+        QTest::mouseClick(makeLive, Qt::LeftButton);
+        checkNotice(open, u"StageEditorNotice"_s, samePart);
+        if (samePart) // the operator has looked: the second press saves what is shown
+            QTest::mouseClick(makeLive, Qt::LeftButton);
+
+        QStringList stored;
+        for (const QJsonValue& object : QJsonDocument::fromJson(QSettings().value(key).toByteArray()).array())
+            stored << object.toObject().value("text"_L1).toString();
+        QCOMPARE(stored, samePart ? (QStringList{u"Time {{clock}}"_s, u"{{clock}}"_s})
+                                  : (QStringList{u"Now: {{lyrics}}"_s, u"Time {{clock}}"_s}));
+        // Reopened, the editor shows what was stored.
+        StageEditorDialog reopened;
+        QStringList shownTexts;
+        for (const CanvasObject& object : reopened.canvas()->objects())
+            shownTexts << object.text;
+        QCOMPARE(shownTexts, stored);
+    }
+
+    // The Edit Cue window copies the live song's cue when it opens, and a phone or the song
+    // editor adds a bridge meanwhile. A title edit is saved beside the new slides; a slide
+    // text edit meets them, so they are shown with the notice and the next save keeps them.
+    void cueEditor_data()
+    {
+        QTest::addColumn<Outside>("outside");
+        QTest::addColumn<bool>("samePart");
+        QTest::newRow("phone, title") << Outside::Phone << false;
+        QTest::newRow("phone, slides") << Outside::Phone << true;
+        QTest::newRow("song editor, title") << Outside::SecondEditor << false;
+        QTest::newRow("song editor, slides") << Outside::SecondEditor << true;
+    }
+    void cueEditor()
+    {
+        QFETCH(Outside, outside);
+        QFETCH(bool, samePart);
+        enginetest::resetLibrary();
+        LiveSong live;
+        QVERIFY(live.start());
+        AddCueDialog open(&live.engine, nullptr, live.engine.cueById(u"s"_s));
+        showAndWait(open);
+        QPlainTextEdit* slidesText = nullptr;
+        for (QPlainTextEdit* edit : open.findChildren<QPlainTextEdit*>())
+            if (edit->isVisible() && edit->toPlainText().contains(u"Amazing grace"_s))
+                slidesText = edit;
+        QVERIFY(slidesText);
+        if (samePart) {
+            typeAfter(slidesText, u"My chains"_s, u" are gone"_s);
+        } else {
+            QLineEdit* title = nullptr;
+            for (QLineEdit* edit : open.findChildren<QLineEdit*>())
+                if (edit->text() == u"Amazing Grace"_s)
+                    title = edit;
+            QVERIFY(title);
+            title->selectAll();
+            QTest::keyClicks(title, u"Sunday Hymn"_s);
+        }
+
+        QVERIFY(live.changeFrom(outside));
+        settle();
+        QTest::mouseClick(buttonNamed(&open, u"Save Cue"_s), Qt::LeftButton);
+        if (samePart) {
+            QVERIFY(open.result() != QDialog::Accepted);
+            checkNotice(open, u"CueNotice"_s, true);
+            QVERIFY(slidesText->toPlainText().contains(u"Oh"_s));
+            QTest::mouseClick(buttonNamed(&open, u"Save Cue"_s), Qt::LeftButton);
+        }
+        QCOMPARE(open.result(), QDialog::Accepted);
+        settle();
+
+        const Cue* cue = live.engine.cueById(u"s"_s);
+        QVERIFY(cue);
+        QCOMPARE(cue->title, samePart ? u"Amazing Grace"_s : u"Sunday Hymn"_s);
+        QStringList labels;
+        for (const Slide& slide : cue->slides)
+            labels << slide.sectionLabel;
+        QCOMPARE(labels, (QStringList{u"Verse 1"_s, u"Bridge"_s, u"Chorus"_s}));
+        QCOMPARE(shown(*live.engine.songById(u"s"_s)),
+                 (QStringList{u"Verse 1: Amazing grace|how sweet the sound"_s, u"Bridge: Oh"_s, u"Chorus: My chains"_s}));
     }
 };
 

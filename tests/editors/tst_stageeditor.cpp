@@ -312,7 +312,9 @@ void StageEditorTest::makeLiveAndReopen()
         QCOMPARE(back.rect, written[i].rect);
         QCOMPARE(back.color, QColor(written[i].color.rgb()));
         QCOMPARE(back.fontSize, written[i].fontSize);
-        QVERIFY(back.id.isEmpty());
+        // The id comes back too: windows open at once tell objects apart by it.
+        QVERIFY(!back.id.isEmpty());
+        QCOMPARE(back.id, written[i].id);
         QVERIFY(!back.bold);
         QVERIFY(back.label.isEmpty());
         QCOMPARE(back.zIndex, 0);
@@ -361,8 +363,10 @@ void StageEditorTest::loneShapeTakesDefaults()
     again.dialog.makeLive();
     QCOMPARE(stored()[0].toObject().value("color"_L1).toString(), u"#ffffff"_s);
     QCOMPARE(stored()[1].toObject().value("color"_L1).toString(), u"#000000"_s);
+    // Objects stored without an id are named by their place.
     QCOMPARE(stored()[1].toObject().keys(),
-             (QStringList{u"color"_s, u"fontSize"_s, u"h"_s, u"kind"_s, u"text"_s, u"w"_s, u"x"_s, u"y"_s}));
+             (QStringList{u"color"_s, u"fontSize"_s, u"h"_s, u"id"_s, u"kind"_s, u"text"_s, u"w"_s, u"x"_s, u"y"_s}));
+    QCOMPARE(stored()[1].toObject().value("id"_L1).toString(), u"object-2"_s);
 }
 
 void StageEditorTest::inspectorRowsByKind_data()

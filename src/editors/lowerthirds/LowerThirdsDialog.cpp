@@ -1,7 +1,6 @@
 #include "editors/lowerthirds/LowerThirdsDialog.h"
 
 #include "editors/GeometrySaver.h"
-#include "editors/OutsideChangeNotice.h"
 #include "editors/lowerthirds/LowerThirdForm.h"
 #include "engine/KelvaneEngine.h"
 #include "looks/LowerThirdPresets.h"
@@ -11,6 +10,7 @@
 #include "panels/PlainText.h"
 #include "render/scene/LowerThirdTemplates.h"
 #include "render/widgets/Fonts.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -93,11 +93,7 @@ LowerThirdsDialog::LowerThirdsDialog(KelvaneEngine* engine_, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    notice = new QLabel;
-    notice->setObjectName(u"LowerThirdNotice"_s);
-    notice->setWordWrap(true);
-    notice->setStyleSheet(u"background:#3a2a05;color:white;padding:6px 12px;"_s);
-    notice->setVisible(false);
+    notice = makeOutsideChangeNoticeLabel(u"LowerThirdNotice"_s);
     outer->addWidget(notice);
     stack = new QStackedWidget;
     outer->addWidget(stack);

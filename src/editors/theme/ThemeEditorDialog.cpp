@@ -1,13 +1,13 @@
 #include "editors/theme/ThemeEditorDialog.h"
 
 #include "editors/GeometrySaver.h"
-#include "editors/OutsideChangeNotice.h"
 #include "editors/theme/EditorControls.h"
 #include "engine/KelvaneEngine.h"
 #include "model/RecordMerge.h"
 #include "model/service/Slide.h"
 #include "render/canvas/ObjectCanvasWidget.h"
 #include "render/slides/ContentTemplatePicking.h"
+#include "render/widgets/OutsideChangeNotice.h"
 #include "render/widgets/TintedSvg.h"
 #include "render/widgets/WidgetFactories.h"
 
@@ -147,11 +147,7 @@ ThemeEditorDialog::ThemeEditorDialog(KelvaneEngine* engine, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     headerRow->addWidget(close);
     outer->addWidget(header);
-    outsideNotice = new QLabel(this);
-    outsideNotice->setObjectName(u"ThemeNotice"_s);
-    outsideNotice->setWordWrap(true);
-    outsideNotice->setStyleSheet(u"background:#3a2a05;color:white;padding:6px 12px;"_s);
-    outsideNotice->setVisible(false);
+    outsideNotice = makeOutsideChangeNoticeLabel(u"ThemeNotice"_s);
     outer->addWidget(outsideNotice);
     outer->addWidget(makeDivider(true));
 

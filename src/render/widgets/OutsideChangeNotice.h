@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLabel;
+
 namespace ryx {
 
 enum class OutsideChangeOutcome {
@@ -17,5 +19,8 @@ OutsideChangeOutcome mergeOutcome(bool editedHere, bool overlapped);
 // What an editor says after taking in a change made to its record in another window;
 // `record` starts the sentence ("This theme").
 QString outsideChangeNotice(const QString& record, OutsideChangeOutcome outcome);
+
+// The hidden banner an editor shows that sentence in.
+QLabel* makeOutsideChangeNoticeLabel(const QString& objectName);
 
 } // namespace ryx

@@ -1,6 +1,7 @@
-#include "editors/OutsideChangeNotice.h"
+#include "render/widgets/OutsideChangeNotice.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 namespace ryx {
 
@@ -34,6 +35,16 @@ QString outsideChangeNotice(const QString& record, OutsideChangeOutcome outcome)
             .arg(record);
     }
     return QString();
+}
+
+QLabel* makeOutsideChangeNoticeLabel(const QString& objectName)
+{
+    auto* notice = new QLabel;
+    notice->setObjectName(objectName);
+    notice->setWordWrap(true);
+    notice->setStyleSheet(QStringLiteral("background:#3a2a05;color:white;padding:6px 12px;"));
+    notice->setVisible(false);
+    return notice;
 }
 
 } // namespace ryx
