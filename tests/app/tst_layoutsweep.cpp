@@ -20,8 +20,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
@@ -106,7 +108,32 @@ class LayoutSweepTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { shelltest::prepareApplication(); }
+    // The sweep at pixel ratio two runs in a child process beside this one's, in a home of
+    // its own (settings, library, documents), so the longest test of the suite takes half
+    // as long.
+    void initTestCase()
+    {
+        // The tour and the privacy sheet open on the launch pill's clock, as modal sheets: on a
+        // busy machine one would come up in the middle of the sweep and hold it.
+        qputenv("RYX_NO_LAUNCH_SHEETS", "1");
+        shelltest::prepareApplication();
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0)
+            return;
+        QVERIFY(m_childHome.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+        const QString home = m_childHome.path();
+        for (const QString& folder : {u"/.config"_s, u"/.local/share"_s, u"/.cache"_s, u"/Documents"_s})
+            QVERIFY(QDir().mkpath(home + folder));
+        environment.insert(u"HOME"_s, home);
+        environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+        environment.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
+        environment.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
+        m_child.setProcessEnvironment(environment);
+        m_child.setProcessChannelMode(QProcess::MergedChannels);
+        m_child.start(QCoreApplication::applicationFilePath(), {u"sweep"_s});
+        QVERIFY(m_child.waitForStarted());
+    }
 
     void sweep_data()
     {
@@ -251,25 +278,24 @@ private slots:
         QVERIFY2(shownRows(cueScroll, cueRows) >= 5, qPrintable(u"the order shows %1 cues"_s.arg(shownRows(cueScroll, cueRows))));
     }
 
-    // The same sweep in a child process whose every screen has twice the pixels.
+    // The same sweep in the child process started at the beginning, whose every screen has
+    // twice the pixels.
     void sweepAtPixelRatioTwo()
     {
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {u"sweep"_s});
-        QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForFinished(-1));
-        const QString output = QString::fromUtf8(child.readAll());
-        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        if (m_child.state() != QProcess::NotRunning)
+            QVERIFY(m_child.waitForFinished(-1));
+        const QString output = QString::fromUtf8(m_child.readAll());
+        if (m_child.exitStatus() != QProcess::NormalExit || m_child.exitCode() != 0)
             qWarning().noquote() << output;
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(m_child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_child.exitCode(), 0);
         QVERIFY2(output.contains(u"sweep(1920x1080)"_s), qPrintable(output.right(2000)));
     }
+
+private:
+    QTemporaryDir m_childHome;
+    QProcess m_child;
 };
 
 KELVANE_PULSE_TEST_MAIN_WITH(QApplication, LayoutSweepTest)

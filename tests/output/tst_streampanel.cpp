@@ -212,7 +212,9 @@ private slots:
         QVERIFY(labels >= 8);
     }
 
-    // Off closes the camera and keeps the chosen source; on opens it again.
+    // Off closes the camera and keeps the chosen source; on opens it again. The receiver is
+    // made on the camera's receive thread and closed on the controller's, so the counts are
+    // awaited.
     void cameraSwitch()
     {
         QSettings().setValue(u"stream/cameraId"_s, kFront);
@@ -224,7 +226,7 @@ private slots:
         auto* camera = part<QComboBox>(dialog, "streamCamera");
         auto* note = part<QLabel>(dialog, "streamCameraNote");
         QVERIFY(toggle->isChecked());
-        QCOMPARE(m_ndi->calls("NDIlib_recv_create_v3"), created + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ndi->calls("NDIlib_recv_create_v3"), created + 1, 10000);
         QCOMPARE(note->text(), u"● "_s + kFront);
 
         const qint64 destroyed = m_ndi->calls("NDIlib_recv_destroy");
@@ -232,19 +234,19 @@ private slots:
         QVERIFY(!toggle->isChecked());
         QCOMPARE(note->text(), u"Camera off"_s);
         QVERIFY(!camera->isEnabled());
-        QCOMPARE(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1, 10000);
         QCOMPARE(QSettings().value(u"stream/cameraId"_s).toString(), kFront);
         QCOMPARE(QSettings().value(u"stream/cameraEnabled"_s).toBool(), false);
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(camera->isEnabled());
-        QCOMPARE(m_ndi->calls("NDIlib_recv_create_v3"), created + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ndi->calls("NDIlib_recv_create_v3"), created + 2, 10000);
         QCOMPARE(note->text(), u"● "_s + kFront);
         QCOMPARE(QSettings().value(u"stream/cameraEnabled"_s).toBool(), true);
 
         // A closed dialog leaves the camera open.
         dialog.close();
-        QCOMPARE(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1, 10000);
     }
 
     void cameraListKeepsCamera_data()
