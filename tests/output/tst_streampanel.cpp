@@ -23,6 +23,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace ryx;
 using namespace streamtest;
@@ -232,7 +234,8 @@ private slots:
         QVERIFY(!toggle->isChecked());
         QCOMPARE(note->text(), u"Camera off"_s);
         QVERIFY(!camera->isEnabled());
-        QCOMPARE(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1);
+        // The receiver is let go on a thread of its own.
+        QTRY_COMPARE(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1);
         QCOMPARE(QSettings().value(u"stream/cameraId"_s).toString(), kFront);
         QCOMPARE(QSettings().value(u"stream/cameraEnabled"_s).toBool(), false);
 
@@ -245,6 +248,33 @@ private slots:
         // A closed dialog leaves the camera open.
         dialog.close();
         QCOMPARE(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1);
+    }
+
+    // With its choices saved, opening the dialog leaves the settings file alone: writing it
+    // would hold the window on the disk.
+    void openingWritesNoSettings()
+    {
+        {
+            QSettings settings;
+            settings.setValue(u"stream/cameraId"_s, kFront);
+            settings.setValue(u"stream/cameraEnabled"_s, true);
+        }
+        // Held open, the file read here stays linked only while nobody writes a new one.
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto kept = [&file] {
+            struct stat info {};
+            return ::fstat(file.handle(), &info) == 0 && info.st_nlink > 0;
+        };
+        QVERIFY(kept());
+        Rig rig;
+        for (int round = 0; round < 2; ++round) {
+            StreamPanelDialog dialog(&rig.controller, &rig.engine);
+            dialog.show();
+            QCOMPARE(part<QLabel>(dialog, "streamCameraNote")->text(), u"● "_s + kFront);
+            dialog.close();
+        }
+        QVERIFY(kept());
     }
 
     void cameraListKeepsCamera_data()

@@ -103,6 +103,15 @@ QLabel* fieldCaption(const QString& text)
     return makeMonoLabel(text, 9, 0, QColor(255, 255, 255, 115));
 }
 
+// A QSettings that changed writes its whole file to disk when it goes: a value that is
+// already there is not set again, so opening the dialog touches no disk. Compared as text:
+// a value read back from the file is text whatever it was written as.
+void keepSetting(QSettings& settings, const QString& key, const QVariant& value)
+{
+    if (!settings.contains(key) || settings.value(key).toString() != value.toString())
+        settings.setValue(key, value);
+}
+
 // Starting, live and reconnecting all have a broadcast that Stop ends.
 bool isActive(StreamController::Status status)
 {
@@ -317,8 +326,8 @@ void StreamPanelDialog::applyCamera()
     const QString chosen = m_camera->currentData().toString();
     const QString id = enabled ? chosen : QString();
     QSettings settings;
-    settings.setValue(kCameraEnabledKey, enabled);
-    settings.setValue(kCameraIdKey, chosen);
+    keepSetting(settings, kCameraEnabledKey, enabled);
+    keepSetting(settings, kCameraIdKey, chosen);
     m_controller->openCamera(id);
     if (!enabled)
         m_cameraNote->setText(tr("Camera off"));
