@@ -4,6 +4,7 @@
 #include "NdiStandIn.h"
 #include "StreamPanelSupport.h"
 #include "common/PulseSinks.h"
+#include "common/SettingsFileWatch.h"
 
 #include "model/secrets/SecretStore.h"
 #include "model/theme/ContentLowerThirdSettings.h"
@@ -22,8 +23,6 @@
 #include <QTest>
 
 #include <optional>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace ryx;
@@ -259,14 +258,8 @@ private slots:
             settings.setValue(u"stream/cameraId"_s, kFront);
             settings.setValue(u"stream/cameraEnabled"_s, true);
         }
-        // Held open, the file read here stays linked only while nobody writes a new one.
-        QFile file(QSettings().fileName());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        auto kept = [&file] {
-            struct stat info {};
-            return ::fstat(file.handle(), &info) == 0 && info.st_nlink > 0;
-        };
-        QVERIFY(kept());
+        const test::SettingsFileWatch watch;
+        QVERIFY(watch.untouched());
         Rig rig;
         for (int round = 0; round < 2; ++round) {
             StreamPanelDialog dialog(&rig.controller, &rig.engine);
@@ -274,7 +267,7 @@ private slots:
             QCOMPARE(part<QLabel>(dialog, "streamCameraNote")->text(), u"● "_s + kFront);
             dialog.close();
         }
-        QVERIFY(kept());
+        QVERIFY(watch.untouched());
     }
 
     void cameraListKeepsCamera_data()

@@ -1,6 +1,7 @@
 #include "output/stream/StreamPanelDialog.h"
 
 #include "engine/KelvaneEngine.h"
+#include "model/KeepSetting.h"
 #include "model/secrets/SecretStore.h"
 #include "output/OutputBus.h"
 #include "output/ScreenScene.h"
@@ -101,15 +102,6 @@ QVBoxLayout* addSection(QVBoxLayout* body, const QString& caption)
 QLabel* fieldCaption(const QString& text)
 {
     return makeMonoLabel(text, 9, 0, QColor(255, 255, 255, 115));
-}
-
-// A QSettings that changed writes its whole file to disk when it goes: a value that is
-// already there is not set again, so opening the dialog touches no disk. Compared as text:
-// a value read back from the file is text whatever it was written as.
-void keepSetting(QSettings& settings, const QString& key, const QVariant& value)
-{
-    if (!settings.contains(key) || settings.value(key).toString() != value.toString())
-        settings.setValue(key, value);
 }
 
 // Starting, live and reconnecting all have a broadcast that Stop ends.
