@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     shelltest::prepareApplication();
     guiwaits::useStandIns(KELVANE_NDI_STANDIN);
-    for (const QString& name : guiwaits::operationNames()) {
+    // The idle row first: the noise the machine alone puts in a gap, to read the others by.
+    for (const QString& name : QStringList{guiwaits::idleName()} + guiwaits::operationNames()) {
         benchmark::RegisterBenchmark(("BM_GuiWait/" + name.toStdString()).c_str(), BM_GuiWait, name)
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);

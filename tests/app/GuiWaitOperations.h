@@ -48,6 +48,16 @@ inline constexpr int kFinderWaitMs = 1000;
 inline constexpr int kShareStallMs = 1500;
 inline constexpr int kFolderScanStallMs = 400;
 inline constexpr int kRuntimeLoadMs = 400;
+// As long as the longest operations last, so the idle row shows the machine's own noise
+// over a comparable span.
+inline constexpr int kIdleMs = 1500;
+
+// A window doing nothing, for the benchmark only: what the machine alone leaves in a gap.
+inline const QString& idleName()
+{
+    static const QString name = QStringLiteral("idle window");
+    return name;
+}
 
 inline const QStringList& operationNames()
 {
@@ -196,6 +206,10 @@ public:
         if (!written)
             return fail(u"no translation file"_s);
 
+        if (name == idleName()) {
+            QElapsedTimer idle;
+            return m_watchdog.measure([&] { idle.start(); }, [&] { return idle.elapsed() >= kIdleMs; });
+        }
         if (name == u"stream dialog opens on an NDI camera"_s)
             return m_watchdog.measure([&] { openDialog(); }, [&] { return noted(u"CAM 1"_s); });
         if (name == u"first NDI camera opens while the runtime loads"_s) {

@@ -4,6 +4,7 @@
 #include "NdiStandIn.h"
 #include "StreamPanelSupport.h"
 #include "common/PulseSinks.h"
+#include "common/SettingsFileWatch.h"
 
 #include "model/secrets/SecretStore.h"
 #include "model/theme/ContentLowerThirdSettings.h"
@@ -247,6 +248,27 @@ private slots:
         // A closed dialog leaves the camera open.
         dialog.close();
         QTRY_COMPARE_WITH_TIMEOUT(m_ndi->calls("NDIlib_recv_destroy"), destroyed + 1, 10000);
+    }
+
+    // With its choices saved, opening the dialog leaves the settings file alone: writing it
+    // would hold the window on the disk.
+    void openingWritesNoSettings()
+    {
+        {
+            QSettings settings;
+            settings.setValue(u"stream/cameraId"_s, kFront);
+            settings.setValue(u"stream/cameraEnabled"_s, true);
+        }
+        const test::SettingsFileWatch watch;
+        QVERIFY(watch.untouched());
+        Rig rig;
+        for (int round = 0; round < 2; ++round) {
+            StreamPanelDialog dialog(&rig.controller, &rig.engine);
+            dialog.show();
+            QCOMPARE(part<QLabel>(dialog, "streamCameraNote")->text(), u"● "_s + kFront);
+            dialog.close();
+        }
+        QVERIFY(watch.untouched());
     }
 
     void cameraListKeepsCamera_data()

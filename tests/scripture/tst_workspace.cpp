@@ -3,6 +3,7 @@
 // the engine hooks it installs.
 #include "WorkspaceTestSupport.h"
 #include "BibleFixtures.h"
+#include "common/SettingsFileWatch.h"
 #include "engine/EngineTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
@@ -220,6 +221,7 @@ private slots:
     void initTestCase();
 
     void firstStartWritesJohn316();
+    void restoreWritesNothing();
     void restoredPlace_data();
     void restoredPlace();
     void setterBounds_data();
@@ -263,6 +265,30 @@ void WorkspaceTest::firstStartWritesJohn316()
     QVERIFY(buttonWithText(*page.ws, u"John"_s));
     QVERIFY(buttonWithText(*page.ws, u"Chapter 3"_s));
     QVERIFY(buttonWithText(*page.ws, u"Verse 16"_s));
+}
+
+// A place read back whole, in any translation, is not written again: writing the settings
+// file would hold the window on the disk at every start and every translation switch.
+void WorkspaceTest::restoreWritesNothing()
+{
+    enginetest::resetLibrary();
+    {
+        QSettings settings;
+        settings.setValue(u"bible/place/translation"_s, u"kjv"_s);
+        settings.setValue(u"bible/place/book"_s, u"Romans"_s);
+        settings.setValue(u"bible/place/chapter"_s, 8);
+        settings.setValue(u"bible/place/verse"_s, 28);
+        settings.setValue(u"bible/place/verseEnd"_s, 30);
+    }
+    const test::SettingsFileWatch watch;
+    QVERIFY(watch.untouched());
+    KelvaneEngine engine;
+    BibleWorkspace workspace(&engine);
+    QCOMPARE(placeOf(workspace), (Place{u"Romans"_s, 8, 28, 30}));
+    QVERIFY(watch.untouched());
+    // A move is written.
+    workspace.selectVerse(2);
+    QVERIFY(!watch.untouched());
 }
 
 void WorkspaceTest::restoredPlace_data()

@@ -1,6 +1,7 @@
 #include "output/stream/StreamPanelDialog.h"
 
 #include "engine/KelvaneEngine.h"
+#include "model/KeepSetting.h"
 #include "model/secrets/SecretStore.h"
 #include "output/OutputBus.h"
 #include "output/ScreenScene.h"
@@ -317,8 +318,8 @@ void StreamPanelDialog::applyCamera()
     const QString chosen = m_camera->currentData().toString();
     const QString id = enabled ? chosen : QString();
     QSettings settings;
-    settings.setValue(kCameraEnabledKey, enabled);
-    settings.setValue(kCameraIdKey, chosen);
+    keepSetting(settings, kCameraEnabledKey, enabled);
+    keepSetting(settings, kCameraIdKey, chosen);
     m_controller->openCamera(id);
     if (!enabled)
         m_cameraNote->setText(tr("Camera off"));

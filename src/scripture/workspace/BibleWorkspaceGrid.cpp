@@ -104,10 +104,13 @@ protected:
 class VerseText : public QLabel {
 public:
     explicit VerseText(const QString& text, QWidget* parent)
-        : QLabel(text, parent)
+        : QLabel(parent)
     {
         // A rich-text label keeps the clicks on its words for itself; the tile takes them.
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The format before the text: a later change of format parses the text again.
+        setTextFormat(Qt::RichText);
+        setText(text);
     }
     bool hasHeightForWidth() const override { return false; }
     QSize sizeHint() const override { return {0, fontMetrics().lineSpacing()}; }
@@ -201,7 +204,6 @@ void BibleWorkspace::rebuildVerseGrid()
         tile->badgeFont = badgeFont;
 
         auto* text = new VerseText(bible.verseText(book, chapter, v).toHtmlEscaped() + codeSpan, tile);
-        text->setTextFormat(Qt::RichText);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         text->setFont(textFont);

@@ -2,6 +2,7 @@
 // translation switch and the place kept in the settings across runs.
 #include "scripture/workspace/BibleWorkspace.h"
 
+#include "model/KeepSetting.h"
 #include "panels/PlainText.h"
 #include "scripture/slides/LiveVerseStep.h"
 
@@ -129,12 +130,13 @@ void BibleWorkspace::savePlace()
 {
     if (restoringPlace || book.isEmpty())
         return;
+    // Most refreshes leave the place where it was (a restore, a translation switch).
     QSettings settings;
-    settings.setValue(kPlaceTranslation, wantedTranslation.isEmpty() ? bible.currentTranslation() : wantedTranslation);
-    settings.setValue(kPlaceBook, book);
-    settings.setValue(kPlaceChapter, chapter);
-    settings.setValue(kPlaceVerse, verseStart);
-    settings.setValue(kPlaceVerseEnd, verseEnd);
+    keepSetting(settings, kPlaceTranslation, wantedTranslation.isEmpty() ? bible.currentTranslation() : wantedTranslation);
+    keepSetting(settings, kPlaceBook, book);
+    keepSetting(settings, kPlaceChapter, chapter);
+    keepSetting(settings, kPlaceVerse, verseStart);
+    keepSetting(settings, kPlaceVerseEnd, verseEnd);
 }
 
 void BibleWorkspace::restorePlace()
