@@ -161,6 +161,8 @@ private slots:
         // A service a volunteer has built: songs in the library and the order, one live.
         window->findChild<QAction*>(u"publicDomainHymnsAction"_s)->trigger();
         ryx::KelvaneEngine* engine = window->engine();
+        // The pack goes in over a few turns of the loop.
+        QTRY_COMPARE_WITH_TIMEOUT(engine->songs.size(), 83, 60000);
         for (int song = 0; song < 3 && song < engine->songs.size(); ++song)
             engine->addSongToService(song);
         engine->appendCue(enginetest::namedCue(1, 3));
@@ -244,6 +246,7 @@ private slots:
         window->setGeometry(QGuiApplication::primaryScreen()->geometry());
         window->findChild<QAction*>(u"publicDomainHymnsAction"_s)->trigger();
         ryx::KelvaneEngine* engine = window->engine();
+        QTRY_COMPARE_WITH_TIMEOUT(engine->songs.size(), 83, 60000);
         for (int cue = 0; cue < 14; ++cue)
             engine->appendCue(enginetest::namedCue(cue, 2));
         QTRY_VERIFY(window->findChild<ryx::CuePlanSidebar*>()->findChildren<ryx::CueRowWidget*>().size() >= 14);
