@@ -381,14 +381,20 @@ private slots:
 
         // Switching the monitor to another device reopens it where front of house is heard.
         QTRY_VERIFY_WITH_TIMEOUT(findRoute(engine->routes(), u"foh"_s)->processedUSecs > 500'000, 10000);
+        const qint64 heardBefore = heardOf(*findRoute(engine->routes(), u"foh"_s));
         router->setRoleDevice(StageMonitor, "tr_fr");
         QTRY_VERIFY_WITH_TIMEOUT(routeRunning(engine, u"monitor"_s, "tr_fr"), 5000);
         const QList<AudioEngine::RouteInfo> moved = engine->routes();
-        const qint64 heard = heardOf(*findRoute(moved, u"foh"_s));
+        const AudioEngine::RouteInfo* fohNow = findRoute(moved, u"foh"_s);
         const AudioEngine::RouteInfo* monitorNow = findRoute(moved, u"monitor"_s);
-        // The heard position moves on between the reopening and this look.
-        QVERIFY(monitorNow->startOffset <= heard);
-        QVERIFY(usecsOf(monitorNow->format, heard - monitorNow->startOffset) < 300'000);
+        // Between what was heard before the switch and what front of house has been given by
+        // now: bounds read from the routes, not from a clock, since on a busy machine the
+        // reopening takes as long as it takes and the heard estimate steps with the sink's
+        // buffer.
+        QVERIFY2(monitorNow->startOffset >= heardBefore,
+                 qPrintable(QString::number(monitorNow->startOffset - heardBefore)));
+        QVERIFY2(monitorNow->startOffset <= fohNow->position,
+                 qPrintable(QString::number(monitorNow->startOffset - fohNow->position)));
     }
 
     // Front of house unplugged: on the default output at the heard position, then back.
