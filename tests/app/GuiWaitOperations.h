@@ -172,6 +172,8 @@ public:
     }
 
     QString failure;
+    // The last measure's longest gap less the time a busy machine kept the thread off the cores.
+    qint64 ownGapMs() const { return m_watchdog.longestOwnGapMs(); }
 
     qint64 measure(const QString& name)
     {

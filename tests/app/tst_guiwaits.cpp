@@ -13,21 +13,10 @@ using namespace ryx;
 
 namespace {
 
-// The longest gap an operation may leave: six frames, with room for the sanitizer build.
+// The longest gap an operation may leave: six frames, with room for the sanitizer build. It
+// is held against the gap less the time other processes kept the thread off the cores, so a
+// wait on disk, network or a stalled stand-in counts in full and a busy machine does not.
 constexpr qint64 kGapBarMs = 100;
-
-// What the machine's own load costs the loop right now: the longest gap of an idle second.
-// On a machine whose cores are all busy the loop is set aside for tens of milliseconds now
-// and then whatever it runs; an operation may add the bar to that, and a wait on disk,
-// network or a stalled stand-in (each held 400 ms or more) still shows far above it.
-qint64 idleGap()
-{
-    test::GuiWatchdog watchdog;
-    QTimer second;
-    second.setSingleShot(true);
-    second.start(1000);
-    return watchdog.measure([] {}, [&] { return !second.isActive(); });
-}
 
 } // namespace
 
@@ -50,15 +39,19 @@ void GuiWaitsTest::watchdogSeesAHeldTurn()
 {
     test::GuiWatchdog watchdog;
     bool ran = false;
-    QCOMPARE_LT(watchdog.measure([] {}, [&] { return true; }), kGapBarMs);
+    QVERIFY(watchdog.measure([] {}, [&] { return true; }) >= 0);
+    QCOMPARE_LT(watchdog.longestOwnGapMs(), kGapBarMs);
+    // A thread asleep is not one kept off the cores: the wait counts as the window's own.
     QCOMPARE_GE(watchdog.measure([] { QThread::msleep(150); }, [] { return true; }), 150);
+    QCOMPARE_GE(watchdog.longestOwnGapMs(), 150);
     QCOMPARE_GE(watchdog.measure([&] { QTimer::singleShot(20, qApp, [&] { QThread::msleep(150); ran = true; }); },
                                  [&] { return ran; }),
                 150);
     QTimer later;
     later.setSingleShot(true);
     later.start(300);
-    QCOMPARE_LT(watchdog.measure([] {}, [&] { return !later.isActive(); }), kGapBarMs);
+    QVERIFY(watchdog.measure([] {}, [&] { return !later.isActive(); }) >= 0);
+    QCOMPARE_LT(watchdog.longestOwnGapMs(), kGapBarMs);
     QCOMPARE(watchdog.measure([] {}, [] { return false; }, 50), -1);
 }
 
@@ -73,12 +66,12 @@ void GuiWaitsTest::operation_data()
 void GuiWaitsTest::operation()
 {
     QFETCH(QString, name);
-    const qint64 idle = idleGap();
     guiwaits::Run run;
     const qint64 gap = run.measure(name);
-    qInfo("%s: longest gap %lld ms (idle loop %lld ms)", qPrintable(name), gap, idle);
+    const qint64 own = run.ownGapMs();
+    qInfo("%s: longest gap %lld ms, %lld ms of it the window's own", qPrintable(name), gap, own);
     QVERIFY2(gap >= 0, qPrintable(run.failure.isEmpty() ? u"the operation did not finish"_s : run.failure));
-    QCOMPARE_LT(gap, kGapBarMs + idle);
+    QCOMPARE_LT(own, kGapBarMs);
 }
 
 QTEST_MAIN(GuiWaitsTest)
