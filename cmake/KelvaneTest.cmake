@@ -70,3 +70,12 @@ function(kelvane_use_test_data name folder)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "KELVANE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/${folder}/data")
   endif()
 endfunction()
+
+# A test that reads the program's texts through its catalogues: English for the counted texts
+# ("1 song", "2 songs"), as the program installs at start, or another language
+# (tests/common/ProgramCatalogue.h).
+function(kelvane_test_catalogues target)
+  target_compile_definitions(${target} PRIVATE
+    KELVANE_TRANSLATIONS_DIR="$<TARGET_FILE_DIR:kelvane>/translations")
+  add_dependencies(${target} kelvane_translations)
+endfunction()

@@ -87,7 +87,7 @@ void ShellWindow::setStartupDelayScaleForTests(double scale)
 ShellWindow::ShellWindow(QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(tr("Kelvane"));
+    setWindowTitle(u"Kelvane"_s);
     resize(1440, 900);
     setMinimumSize(1100, 680);
 

@@ -130,7 +130,7 @@ QComboBox* makeComboBox(const char* objectName)
 QString languageHintText(const QString& value)
 {
     return value == u"auto"_s
-               ? DetectionSettingsDialog::tr("Whisper auto-detects the spoken language each chunk. Slightly slower "
+               ? DetectionSettingsDialog::tr("Whisper recognises the spoken language as it listens. Slightly slower "
                                              "but useful for bilingual services.")
                : DetectionSettingsDialog::tr("Generic Whisper vocabulary.");
 }
@@ -390,8 +390,8 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
             "by default, because most operators want to see it before the congregation does."),
          {}, u"detection/autoProgramBibleRegex"_s, false, "spokenScriptureSection"},
         {tr("Detection Diagnostics"), tr("Log detection trace"),
-         tr("Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. "
-            "Turn off after capturing — it grows over time."),
+         tr("Writes everything Kelvane hears, and the references it found, to a log file to help improve "
+            "accuracy. Turn it off afterwards — the file keeps growing."),
          {}, u"detection/diagnostics"_s, false, "diagnosticsSection"},
     };
     for (const SwitchSection& entry : switchSections) {
@@ -425,7 +425,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
     // Advanced thresholds, folded away at every opening.
     auto* advanced = new QToolButton(content);
     advanced->setObjectName(QString::fromLatin1(kAdvancedToggle));
-    advanced->setText(tr("ADVANCED — VAD THRESHOLDS"));
+    advanced->setText(tr("ADVANCED — LISTENING LEVELS"));
     advanced->setCheckable(true);
     advanced->setArrowType(Qt::RightArrow);
     advanced->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -440,7 +440,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
     panelLayout->setContentsMargins(0, 8, 0, 0);
     panelLayout->setSpacing(12);
     panelLayout->addWidget(makeSwitchRow(tr("Voice-activity detection"),
-                                         tr("Skip chunks of silence to save CPU and avoid hallucinations."),
+                                         tr("Skip silence to spare the computer and avoid words nobody said."),
                                          u"detection/vadEnabled"_s, true, false, [this] { reload(); }));
     for (const Threshold& threshold : kThresholds) {
         const QString key = QString::fromLatin1(threshold.key);
@@ -477,9 +477,8 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController* controller
                                         "lower it if real songs aren't detected."),
                                      10, white(102), true));
     panelLayout->addWidget(
-        monoLabel(tr("Voice-activity detection skips chunks below the silence floor and force-transcribes chunks "
-                     "above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet "
-                     "voices or hallucinations on instrumentals."),
+        monoLabel(tr("The defaults suit most rooms: change these only if quiet voices are missed or Kelvane "
+                     "hears words in music that has none."),
                   10, white(102), true));
     panel->hide();
     connect(advanced, &QToolButton::toggled, this, [advanced, panel](bool on) {

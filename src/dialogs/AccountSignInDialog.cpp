@@ -52,7 +52,7 @@ AccountSignInDialog::AccountSignInDialog(QWidget* parent)
 
     layout->addWidget(makeMonoLabel(tr("EMAIL"), 9, 1.5, kCaptionColor));
     email_ = new QLineEdit(AccountClient::savedEmail());
-    email_->setPlaceholderText(tr("name@example.com"));
+    email_->setPlaceholderText(u"name@example.com"_s);
     layout->addWidget(email_);
 
     layout->addWidget(makeMonoLabel(tr("PASSWORD"), 9, 1.5, kCaptionColor));

@@ -54,9 +54,9 @@ LearnedTranscriptionsDialog::LearnedTranscriptionsDialog(QWidget* parent)
 
     body->addWidget(dimUnavailable(makePrimaryButton(u"Capture"_s), notImplementedText()), 0, Qt::AlignLeft);
     body->addWidget(makeUnavailableNote(
-        tr("Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.")));
-    body->addWidget(makeCaptionLabel(tr("No corrections yet. Capture one above to start improving the matcher."), 11,
-                                     QColor(255, 255, 255, 110), false));
+        tr("Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.")));
+    body->addWidget(makeCaptionLabel(tr("No corrections yet. Capture one above to help Kelvane recognise songs better."),
+                                     11, QColor(255, 255, 255, 110), false));
     body->addStretch();
     root->addLayout(body, 1);
 

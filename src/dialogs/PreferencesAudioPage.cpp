@@ -179,7 +179,7 @@ QWidget* PreferencesDialog::buildDetection()
 {
     return prefsScrollPage([](QVBoxLayout* layout) {
         layout->addWidget(prefsSectionHeading(tr("Detection")));
-        layout->addWidget(prefsNoteLabel(tr("All matcher / VAD knobs live in Detection Settings.")));
+        layout->addWidget(prefsNoteLabel(tr("How Kelvane listens and recognises songs is set in Detection Settings.")));
         layout->addWidget(detectionSettingsButton(), 0, Qt::AlignLeft);
     });
 }

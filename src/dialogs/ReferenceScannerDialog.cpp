@@ -132,7 +132,7 @@ ReferenceScannerDialog::ReferenceScannerDialog(KelvaneEngine* engine, QWidget* p
     resultsLayout->setSpacing(0);
     auto* countRow = new QHBoxLayout;
     countRow->setContentsMargins(12, 12, 12, 12);
-    m_count = makeMonoCaption(tr("0 REFS DETECTED"), 9, 1.5, QColor(255, 255, 255, 140));
+    m_count = makeMonoCaption(tr("%n REF(S) DETECTED", nullptr, 0), 9, 1.5, QColor(255, 255, 255, 140));
     countRow->addWidget(m_count);
     countRow->addStretch();
     resultsLayout->addLayout(countRow);
@@ -220,7 +220,7 @@ void ReferenceScannerDialog::scan()
     clearLayout(m_rows);
     const QList<ScriptureReference> references = ScriptureReferenceFinder::find(m_editor->toPlainText());
     const auto count = references.size();
-    m_count->setText(tr("%1 REF%2 DETECTED").arg(count).arg(count == 1 ? QString() : u"S"_s));
+    m_count->setText(tr("%n REF(S) DETECTED", nullptr, int(count)));
     for (const ScriptureReference& reference : references) {
         const QString label = labelOf(reference);
         auto* row = new QHBoxLayout;

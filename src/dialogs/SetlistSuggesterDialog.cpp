@@ -43,8 +43,8 @@ SetlistSuggesterDialog::SetlistSuggesterDialog(QWidget* parent)
     actions->addWidget(dimUnavailable(makePrimaryButton(u"Suggest"_s), notImplementedText()));
     body->addLayout(actions);
 
-    body->addWidget(makeCaptionLabel(tr("Sermon scripture, theme, or weighted-query keywords. The matcher scores "
-                                        "library tags + titles + lyric lines."),
+    body->addWidget(makeCaptionLabel(tr("Sermon scripture, theme or keywords. Kelvane compares them with the tags, "
+                                        "titles and lyrics in your library."),
                                      11, QColor(255, 255, 255, 120), true));
     body->addWidget(makeDivider(true));
     body->addWidget(makeMonoLabel(tr("SUGGESTIONS"), 11, 2, defaultAccentColor()));

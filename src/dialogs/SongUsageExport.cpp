@@ -37,7 +37,7 @@ void saveReport(const QPointer<QWidget>& window, const QList<SongUsageEntry>& re
                 const std::shared_ptr<FileOps>& files)
 {
     const QString target = QFileDialog::getSaveFileName(window, tr("Export song usage (CSV)…"),
-                                                        tr("Kelvane song usage.csv"), tr("CSV (*.csv)"));
+                                                        u"Kelvane song usage.csv"_s, u"CSV (*.csv)"_s);
     if (target.isEmpty())
         return;
     const QByteArray bytes = SongUsageLog::buildCsvReport(records).toUtf8();

@@ -38,6 +38,21 @@ QString tr(const char* text)
     return QCoreApplication::translate("ryx::RyxDocumentIO", text);
 }
 
+QString songCount(int n)
+{
+    return QCoreApplication::translate("ryx::RyxDocumentIO", "%n song(s)", nullptr, n);
+}
+
+QString themeCount(int n)
+{
+    return QCoreApplication::translate("ryx::RyxDocumentIO", "%n theme(s)", nullptr, n);
+}
+
+QString serviceCount(int n)
+{
+    return QCoreApplication::translate("ryx::RyxDocumentIO", "%n service(s)", nullptr, n);
+}
+
 FileOps& fileOps(FileOps* files)
 {
     return files ? *files : *LocalFileOps::shared();
@@ -109,7 +124,7 @@ QString unrestoredSuffix(int count)
 {
     if (count <= 0)
         return {};
-    return tr(" — %1 couldn't be restored").arg(countedNoun(count, tr("media file")));
+    return QCoreApplication::translate("ryx::RyxDocumentIO", " — %n media file(s) couldn't be restored", nullptr, count);
 }
 
 } // namespace
@@ -301,8 +316,7 @@ QString RyxDocumentIO::backupToDocuments(const LibrarySnapshot& engine, FileOps*
     }
 
     QString summary = tr("Backed up %1 · %2 · %3 to Documents › Kelvane")
-                          .arg(countedNoun(songs, tr("song")), countedNoun(themes, tr("theme")),
-                               countedNoun(services, tr("service")));
+                          .arg(songCount(songs), themeCount(themes), serviceCount(services));
     if (failures > 0)
         summary += tr(" — %1 couldn't be written").arg(failures);
     return summary;
@@ -439,7 +453,7 @@ bool commitPlaylist(const OpenedDocument& opened, KelvaneEngine& engine, QString
     if (serviceTemplateId)
         *serviceTemplateId = plan.id;
     if (message) {
-        *message = tr("Imported service “%1” · %2").arg(playlist.name, countedNoun(int(cueIds.size()), tr("song")))
+        *message = tr("Imported service “%1” · %2").arg(playlist.name, songCount(int(cueIds.size())))
             + unrestoredSuffix(opened.unrestored);
     }
     return true;
@@ -477,8 +491,7 @@ QString commitHome(const OpenedDocument& opened, KelvaneEngine& engine)
     }
     const QString name = QDir::cleanPath(opened.path).section(u'/', -1);
     return tr("Imported %1 · %2 · %3 from %4")
-        .arg(countedNoun(songs, tr("song")), countedNoun(themes, tr("theme")), countedNoun(services, tr("service")),
-             name);
+        .arg(songCount(songs), themeCount(themes), serviceCount(services), name);
 }
 
 // Media of a package copied into the documents folder, counting what stays in a folder

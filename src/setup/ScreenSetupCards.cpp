@@ -149,7 +149,7 @@ void ScreenSetupDialog::addOutputCards(QBoxLayout* layout, const Screen& screen,
     }
 }
 
-QToolButton* ScreenSetupDialog::buildAddToRoleButton(int role, const QString& roleName)
+QToolButton* ScreenSetupDialog::buildAddToRoleButton(int role)
 {
     auto* add = new QToolButton;
     add->setObjectName(u"RoleAddButton"_s);
@@ -158,9 +158,10 @@ QToolButton* ScreenSetupDialog::buildAddToRoleButton(int role, const QString& ro
     add->setToolButtonStyle(Qt::ToolButtonTextOnly);
     add->setStyleSheet(u"QToolButton{border:none;background:transparent;color:white;font-size:15px;}"
                        u"QToolButton::menu-indicator{image:none;width:0px;}"_s);
-    add->setToolTip(tr("Add to the %1 role: a new screen with its own content, or another destination for the "
-                       "screen you already have.")
-                        .arg(roleName.toLower()));
+    add->setToolTip(role == 1 ? tr("Add to the stage role: a new screen with its own content, or another "
+                                   "destination for the screen you already have.")
+                              : tr("Add to the audience role: a new screen with its own content, or another "
+                                   "destination for the screen you already have."));
     if (!m_engine) {
         add->setEnabled(false);
         return add;

@@ -183,7 +183,8 @@ QWidget* ScreenSetupDialog::buildDetail()
         segment->setChecked(choice == mode);
         segment->setFixedHeight(24);
         if (choice != u"Single"_s && displays == 1)
-            segment->setToolTip(tr("Pick a second %1 display.").arg(role));
+            segment->setToolTip(role == u"stage" ? tr("Pick a second stage display.")
+                                                 : tr("Pick a second audience display."));
         connect(segment, &QToolButton::clicked, this,
                 [this, segment, modeKey, choice] { chooseMirrorMode(segment, modeKey, choice); });
         modeLayout->addWidget(segment);

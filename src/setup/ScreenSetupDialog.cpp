@@ -215,10 +215,10 @@ void ScreenSetupDialog::rebuildList()
         auto* headerLayout = new QHBoxLayout(header);
         headerLayout->setContentsMargins(8, 6, 8, 6);
         headerLayout->setSpacing(8);
-        headerLayout->addWidget(buildRoleSwitch(role.role, role.name, role.colour));
+        headerLayout->addWidget(buildRoleSwitch(role.role, role.colour));
         headerLayout->addWidget(makeLabel(role.name, 13, panelWhite(255), false));
         headerLayout->addStretch();
-        headerLayout->addWidget(buildAddToRoleButton(role.role, role.name));
+        headerLayout->addWidget(buildAddToRoleButton(role.role));
         layout->addWidget(header);
 
         const QList<Screen> screens = m_engine->screenModel.screensWithRole(role.role);
@@ -252,19 +252,20 @@ void ScreenSetupDialog::rebuildDetail()
     m_detailPane->layout()->addWidget(buildDetail());
 }
 
-QWidget* ScreenSetupDialog::buildRoleSwitch(int role, const QString& roleName, const QColor& roleColour)
+QWidget* ScreenSetupDialog::buildRoleSwitch(int role, const QColor& roleColour)
 {
     const QString roleKey = role == 1 ? u"stage"_s : u"audience"_s;
     auto* toggle = new RyxSwitch;
     toggle->setAccentColor(roleColour);
     toggle->setChecked(readOutputSettings(roleKey).enabled);
-    toggle->setToolTip(tr("Turn every %1 output on or off").arg(roleName.toLower()));
+    toggle->setToolTip(role == 1 ? tr("Turn every stage output on or off")
+                                 : tr("Turn every audience output on or off"));
     connect(toggle, &RyxSwitch::toggled, this,
-            [this, roleKey, roleName](bool checked) { setRoleOutputsEnabled(roleKey, roleName, checked); });
+            [this, roleKey](bool checked) { setRoleOutputsEnabled(roleKey, checked); });
     return toggle;
 }
 
-void ScreenSetupDialog::setRoleOutputsEnabled(const QString& roleKey, const QString& roleName, bool on)
+void ScreenSetupDialog::setRoleOutputsEnabled(const QString& roleKey, bool on)
 {
     Output record = readOutputSettings(roleKey);
     const bool was = record.enabled;
@@ -276,7 +277,11 @@ void ScreenSetupDialog::setRoleOutputsEnabled(const QString& roleKey, const QStr
     entry.kind = UndoEntry::EnabledChanged;
     entry.outputId = roleKey;
     entry.wasEnabled = was;
-    entry.message = (on ? tr("Turned every %1 output on") : tr("Turned every %1 output off")).arg(roleName.toLower());
+    const bool stage = roleKey == u"stage";
+    if (on)
+        entry.message = stage ? tr("Turned every stage output on") : tr("Turned every audience output on");
+    else
+        entry.message = stage ? tr("Turned every stage output off") : tr("Turned every audience output off");
     showUndo(entry);
     rebuildList();
 }

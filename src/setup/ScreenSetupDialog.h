@@ -99,7 +99,7 @@ public:
 
     // Output cards, the role's add button and the mirror rows.
     void addOutputCards(QBoxLayout* layout, const Screen& screen, const QColor& roleColour);
-    QToolButton* buildAddToRoleButton(int role, const QString& roleName);
+    QToolButton* buildAddToRoleButton(int role);
     void addLegacyMirrorRows(QBoxLayout* layout, const QString& roleKey, const QColor& roleColour);
     // Output removal with its undo entry; an id the model lacks changes nothing.
     void removeOutputWithUndo(const QString& outputId, const QString& name);
@@ -132,8 +132,8 @@ private:
     QWidget* buildDetail();
     // The "SegPill" bar of exclusive buttons that pick the stack's page, the first checked.
     QWidget* buildSubTabBar(const QStringList& names, QStackedWidget* stack);
-    QWidget* buildRoleSwitch(int role, const QString& roleName, const QColor& roleColour);
-    void setRoleOutputsEnabled(const QString& roleKey, const QString& roleName, bool on);
+    QWidget* buildRoleSwitch(int role, const QColor& roleColour);
+    void setRoleOutputsEnabled(const QString& roleKey, bool on);
     void undoLastChange();
     void dismissUndo();
     void undoRemovedOutput(const UndoEntry& entry);

@@ -176,14 +176,14 @@ QWidget* ScreenSetupDialog::buildMirrorDetail(int index)
     }
     const QString name = mirrors.at(index);
     const bool stage = m_selectedRole == u"stage"_s;
-    auto* title = new QLabel(u"%1 %2"_s.arg(stage ? u"Stage"_s : u"Audience"_s).arg(index + 2));
+    auto* title = new QLabel((stage ? tr("Stage %1") : tr("Audience %1")).arg(index + 2));
     title->setObjectName(u"DetailTitle"_s);
     title->setFont(semiBoldFont(22));
     title->setStyleSheet(u"color:white;"_s);
     layout->addWidget(title);
     QLabel* subtitle =
-        makeMonoLabelWrapped(tr("Drives a separate %1 display. Same content as the primary.")
-                                 .arg(stage ? u"stage"_s : u"audience"_s),
+        makeMonoLabelWrapped(stage ? tr("Drives a separate stage display. Same content as the primary.")
+                                   : tr("Drives a separate audience display. Same content as the primary."),
                              11, 0, panelWhite(140), false);
     subtitle->setObjectName(u"MirrorSubtitle"_s);
     layout->addWidget(subtitle);

@@ -48,7 +48,10 @@ QWidget* ScreenSetupDialog::buildLegacyRoleHeader(const QString& roleKey, const 
     toggle->setChecked(on);
     toggle->setFixedSize(28, 16);
     toggle->setCursor(Qt::PointingHandCursor);
-    toggle->setToolTip(tr("Turn every %1 output %2").arg(roleName.toLower(), on ? tr("off") : tr("on")));
+    if (roleKey == u"stage")
+        toggle->setToolTip(on ? tr("Turn every stage output off") : tr("Turn every stage output on"));
+    else
+        toggle->setToolTip(on ? tr("Turn every audience output off") : tr("Turn every audience output on"));
     toggle->setStyleSheet(roleToggleStyle(roleColour, on));
     connect(toggle, &QToolButton::toggled, this, [this, roleKey](bool checked) { setLegacyRoleEnabled(roleKey, checked); });
     layout->addWidget(toggle);
@@ -73,8 +76,10 @@ QWidget* ScreenSetupDialog::buildLegacyRoleHeader(const QString& roleKey, const 
     if (candidates.isEmpty()) {
         add->setToolTip(tr("Every connected display is already assigned to this role."));
     } else {
-        add->setToolTip(tr("Add another %1 screen — mirrors the role's primary content on a second display.")
-                            .arg(roleName.toLower()));
+        add->setToolTip(roleKey == u"stage"
+                            ? tr("Add another stage screen — mirrors the role's primary content on a second display.")
+                            : tr("Add another audience screen — mirrors the role's primary content on a second "
+                                 "display."));
         auto* menu = new QMenu(add);
         // Entries carry the display's name as it was, never the display: one unplugged
         // meanwhile is still written, and shows afterwards as not connected.

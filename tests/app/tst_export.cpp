@@ -4,6 +4,7 @@
 // back by the documents reader. Writes run on a worker while the window goes on, onto a
 // full disk they fail without touching the file already there.
 #include "ShellTestSupport.h"
+#include "common/ProgramCatalogue.h"
 
 #include "documentio/RyxDocumentIO.h"
 #include "documents/packages/DocumentsFolder.h"
@@ -235,6 +236,7 @@ private slots:
     {
         shelltest::prepareApplication();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(installEnglishCatalogue());
     }
 
     void newServiceAsksAndClears_data();

@@ -1,6 +1,7 @@
 // The main window as built: its rows in order, splitter limits, the workspace row, the
 // scenes strip, and what start-up (the speech-model housekeeping among it) and closing do.
 #include "ShellTestSupport.h"
+#include "common/ProgramCatalogue.h"
 
 #include "detection/DetectionController.h"
 #include "detectionsettings/DetectionModelSection.h"
@@ -50,7 +51,11 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { shelltest::prepareApplication(); }
+    void initTestCase()
+    {
+        shelltest::prepareApplication();
+        QVERIFY(installEnglishCatalogue());
+    }
 
     void rowsAndLimits();
     void retiredProgramFeedSetting();

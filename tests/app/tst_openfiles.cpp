@@ -3,6 +3,7 @@
 // on; what is none of them goes to the import wizard. A package carrying hundreds of
 // megabytes of media is read and copied off the GUI thread while the loop keeps running.
 #include "ShellTestSupport.h"
+#include "common/ProgramCatalogue.h"
 
 #include "app/shell/DocumentOpener.h"
 #include "documentio/RyxDocumentIO.h"
@@ -112,7 +113,11 @@ class OpenFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { shelltest::prepareApplication(); }
+    void initTestCase()
+    {
+        shelltest::prepareApplication();
+        QVERIFY(installEnglishCatalogue());
+    }
 
     void folderWithSongsAndPdf();
     void folderHandsOnOnlyWhatSomethingImports();

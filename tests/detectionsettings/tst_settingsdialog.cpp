@@ -56,7 +56,7 @@ const QString kReady =
 const QString kNotReady = u"Sign in to use cloud transcription — it's managed by Kelvane, no key needed. Use "
                           u"WhisperKit (on-device) in the meantime."_s;
 const QString kAutoHint =
-    u"Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services."_s;
+    u"Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services."_s;
 const QString kGenericHint = u"Generic Whisper vocabulary."_s;
 
 int backendLines()

@@ -3,6 +3,7 @@
 #include "../common/DialogDriver.h"
 #include "../engine/EngineTestSupport.h"
 #include "../scripture/BibleFixtures.h"
+#include "common/ProgramCatalogue.h"
 
 #include "dialogs/ReferenceScannerDialog.h"
 #include "engine/KelvaneEngine.h"
@@ -127,6 +128,7 @@ void ReferenceScannerTest::initTestCase()
 {
     ryx::test::useKelvanePaths();
     ryx::overrideExecutableFolder(QStringLiteral(KELVANE_APP_DIR));
+    QVERIFY(installEnglishCatalogue());
 }
 
 void ReferenceScannerTest::burstIsScannedOnceAfterThePause()

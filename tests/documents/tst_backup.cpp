@@ -2,6 +2,7 @@
 // test's home, with writes failing through the file seam where a test asks.
 #include "PackageFiles.h"
 #include "SeamFiles.h"
+#include "common/ProgramCatalogue.h"
 
 #include "documentio/RyxDocumentIO.h"
 #include "documents/packages/DocumentsFolder.h"
@@ -88,6 +89,7 @@ void BackupTest::initTestCase()
 {
     enginetest::useApplicationNames();
     qputenv("TMPDIR", QFile::encodeName(m_tmp.filePath(u"tmp"_s)));
+    QVERIFY(installEnglishCatalogue());
 }
 
 void BackupTest::init()

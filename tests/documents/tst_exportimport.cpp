@@ -1,6 +1,7 @@
 // Exporting to own documents and importing them back, on a real store in the test's home:
 // playlist packages, theme packages, song documents and whole library folders.
 #include "PackageFiles.h"
+#include "common/ProgramCatalogue.h"
 
 #include "documentio/RyxDocumentIO.h"
 #include "documents/CueExchange.h"
@@ -149,6 +150,7 @@ void ExportImportTest::initTestCase()
 {
     enginetest::useApplicationNames();
     qputenv("TMPDIR", QFile::encodeName(tmp()));
+    QVERIFY(installEnglishCatalogue());
 }
 
 void ExportImportTest::init()

@@ -1,6 +1,7 @@
 // Media moving into and out of packages, package entry lookup, unpacking, and packages
 // crafted to reach outside themselves.
 #include "PackageFiles.h"
+#include "common/ProgramCatalogue.h"
 
 #include "documentio/RyxDocumentIO.h"
 #include "documents/packages/DocumentJson.h"
@@ -74,6 +75,7 @@ void PackagesTest::initTestCase()
 {
     enginetest::useApplicationNames();
     qputenv("TMPDIR", QFile::encodeName(m_tmp.filePath(u"tmp"_s)));
+    QVERIFY(installEnglishCatalogue());
 }
 
 void PackagesTest::init()

@@ -25,7 +25,7 @@ using ryx::test::WireWriter;
 
 namespace {
 
-const QString kNotPresentation = u"Not a ProPresenter 7 document — the file isn't in RV's protobuf format."_s;
+const QString kNotPresentation = u"Not a ProPresenter 7 document — Kelvane can't read what is inside this file."_s;
 const QString kNoLyrics = u"No lyric text found — every slide in this document is empty (a media-only or "
                           u"blank-template presentation)."_s;
 const QString kUuid = u"9A1F2C3D-4B5E-4F60-8172-93A4B5C6D7E8"_s;

@@ -4,6 +4,7 @@
 // the event loop keeps running; cancelling during a LibreOffice conversion; and the media
 // library telling when a deck's conversion has ended.
 #include "common/MediaClips.h"
+#include "common/ProgramCatalogue.h"
 #include "documentio/RyxDocumentIO.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/KelvaneEngine.h"
@@ -271,6 +272,7 @@ private slots:
     {
         enginetest::useApplicationNames();
         QVERIFY(m_work.isValid());
+        QVERIFY(installEnglishCatalogue());
     }
 
     void init()

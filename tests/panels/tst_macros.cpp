@@ -2,6 +2,7 @@
 // (sceneGroupsChanged refreshes it): the hint, one button per scene group with its
 // tooltip and colour, capturing under a typed name and replaying a group.
 #include "PanelTestSupport.h"
+#include "common/ProgramCatalogue.h"
 
 #include "panels/output/pages/MacrosSection.h"
 
@@ -123,7 +124,11 @@ class MacrosTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { paneltest::useApplicationNames(); }
+    void initTestCase()
+    {
+        paneltest::useApplicationNames();
+        QVERIFY(installEnglishCatalogue());
+    }
 
     void init() { m_engine = paneltest::freshEngine(); }
 

@@ -270,7 +270,7 @@ private slots:
         QVERIFY(shownButton(cuePage, u"Scrolling"_s)->isChecked());
         QCOMPARE(shown<QSlider>(cuePage).size(), 1);
         QVERIFY(shownTexts(cuePage).contains(u"SPEED"_s));
-        QVERIFY(shownTexts(cuePage).contains(u"Lines per second. 0 leaves it on auto (matcher-driven)."_s));
+        QVERIFY(shownTexts(cuePage).contains(u"Lines per second. At 0 the lyrics follow the singing."_s));
 
         // Back to slide cuts takes the speed row away again.
         QTest::mouseClick(shownButton(cuePage, u"Slide cuts"_s), Qt::LeftButton);

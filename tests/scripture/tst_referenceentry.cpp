@@ -5,6 +5,7 @@
 #include "BibleFixtures.h"
 #include "common/DialogDriver.h"
 #include "engine/EngineTestSupport.h"
+#include "common/ProgramCatalogue.h"
 
 #include "engine/KelvaneEngine.h"
 #include "model/service/Cue.h"
@@ -103,6 +104,7 @@ void ReferenceEntryTest::initTestCase()
 {
     test::useKelvanePaths();
     overrideExecutableFolder(QStringLiteral(KELVANE_APP_DIR));
+    QVERIFY(installEnglishCatalogue());
 }
 
 void ReferenceEntryTest::referenceField_data()

@@ -9,13 +9,17 @@
 #include "render/widgets/RyxSwitch.h"
 #include "setup/ScreenSetupDialog.h"
 
+#include "common/ProgramCatalogue.h"
+
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using ryx::ScreenSetupDialog;
@@ -91,6 +95,7 @@ private slots:
     void roleLists();
     void roleSwitchOffersUndo();
     void laterSwitchReplacesTheEntry();
+    void roleWordsTranslated();
     void undoExpiresAfterTenSeconds();
     void closingKeepsChanges_data();
     void closingKeepsChanges();
@@ -223,6 +228,24 @@ void SetupDialogTest::roleSwitchOffersUndo()
     QVERIFY(!dialog.m_undoToast->isVisible());
     QCOMPARE(dialog.m_undo.kind, int(ScreenSetupDialog::UndoEntry::None));
     QVERIFY(roleSwitch(dialog, u"audience"_s)->isChecked());
+}
+
+// A role's name is a noun in other languages: the sentences about a role are whole
+// messages, not a lowercased name put into one.
+void SetupDialogTest::roleWordsTranslated()
+{
+    QTranslator german;
+    QVERIFY(loadProgramCatalogue(german, u"de"_s));
+    QCoreApplication::installTranslator(&german);
+    const auto restore = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    ryx::KelvaneEngine engine;
+    ScreenSetupDialog dialog(nullptr, &engine);
+    dialog.show();
+    ryx::RyxSwitch* audience = roleSwitch(dialog, u"Alle Saalausgaben ein- oder ausschalten"_s);
+    QVERIFY(audience);
+    QVERIFY(roleSwitch(dialog, u"Alle Bühnenausgaben ein- oder ausschalten"_s));
+    QTest::mouseClick(audience, Qt::LeftButton);
+    QCOMPARE(undoMessage(dialog), u"Alle Saalausgaben ausgeschaltet"_s);
 }
 
 void SetupDialogTest::laterSwitchReplacesTheEntry()

@@ -434,16 +434,20 @@ void MediaGridTest::foregroundMemberOfThePlaylist()
 
 void MediaGridTest::emptyStates_data()
 {
-    // 0 All, 1 a playlist, 2 a folder, 3 a smart playlist, 4 one whose folder is gone
+    // 0 All (with the kind's chip), 1 a playlist, 2 a folder, 3 a smart playlist, 4 one whose
+    // folder is gone
     QTest::addColumn<int>("selection");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("subtitle");
-    QTest::newRow("video chip") << 0 << u"No Videos yet"_s << u"Drop files here, or click Add Files."_s;
-    QTest::newRow("playlist") << 1 << u"“Walk-in” is empty"_s << u"Drop files here, or click Add Files."_s;
+    QTest::addColumn<int>("kind");
+    QTest::newRow("video chip") << 0 << u"No Videos yet"_s << u"Drop files here, or click Add Files."_s << 1;
+    QTest::newRow("slides chip") << 0 << u"No Slides yet"_s << u"Drop files here, or click Add Files."_s << 4;
+    QTest::newRow("audio chip") << 0 << u"No Audio yet"_s << u"Drop files here, or click Add Files."_s << 3;
+    QTest::newRow("playlist") << 1 << u"“Walk-in” is empty"_s << u"Drop files here, or click Add Files."_s << 1;
     QTest::newRow("folder") << 2 << u"Folders hold playlists, not media"_s
-                            << u"Select a playlist inside it, or right-click to add one."_s;
-    QTest::newRow("smart, empty folder") << 3 << u"This folder has no media in it"_s << u"empty"_s;
-    QTest::newRow("smart, folder gone") << 4 << u"This smart playlist's folder can't be found"_s << u"gone"_s;
+                            << u"Select a playlist inside it, or right-click to add one."_s << 1;
+    QTest::newRow("smart, empty folder") << 3 << u"This folder has no media in it"_s << u"empty"_s << 1;
+    QTest::newRow("smart, folder gone") << 4 << u"This smart playlist's folder can't be found"_s << u"gone"_s << 1;
 }
 
 void MediaGridTest::emptyStates()
@@ -451,12 +455,13 @@ void MediaGridTest::emptyStates()
     QFETCH(int, selection);
     QFETCH(QString, title);
     QFETCH(QString, subtitle);
+    QFETCH(int, kind);
     addPicture(u"only.png"_s); // a photo, never shown below
     const PlaylistKind kinds[] = {PlaylistKind::Playlist, PlaylistKind::Playlist, PlaylistKind::Folder,
                                   PlaylistKind::Smart, PlaylistKind::Smart};
     const bool smart = selection >= 3;
     if (selection == 0) {
-        tray->kindFilter = 1;
+        tray->kindFilter = kind;
     } else {
         tray->railMode = -1;
         QDir().mkpath(dir.filePath(u"empty"_s));

@@ -7,6 +7,7 @@
 #include "workspaces/edit/SlideGridDialog.h"
 
 #include "common/DialogDriver.h"
+#include "common/ProgramCatalogue.h"
 #include "engine/EngineTestSupport.h"
 #include "render/canvas/SlideCanvasWidget.h"
 #include "render/widgets/TintedSvg.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -95,7 +97,11 @@ private:
     std::unique_ptr<KelvaneEngine> m_engine;
 
 private slots:
-    void initTestCase() { enginetest::useApplicationNames(); }
+    void initTestCase()
+    {
+        enginetest::useApplicationNames();
+        QVERIFY(installEnglishCatalogue());
+    }
     void init()
     {
         enginetest::resetLibrary();
@@ -248,6 +254,31 @@ private slots:
         QTest::mouseClick(button(&dialog, u"Done"_s), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Languages with more than two plural forms: the count is one whole message, not an
+    // English "s" glued on.
+    void gridCountsTranslated_data()
+    {
+        QTest::addColumn<int>("slides");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("one") << 1 << u"1 слайд"_s;
+        QTest::newRow("three") << 3 << u"3 слайда"_s;
+        QTest::newRow("five") << 5 << u"5 слайдов"_s;
+        QTest::newRow("twenty-one") << 21 << u"21 слайд"_s;
+    }
+    void gridCountsTranslated()
+    {
+        QFETCH(int, slides);
+        QFETCH(QString, count);
+        QTranslator russian;
+        QVERIFY(loadProgramCatalogue(russian, u"ru"_s));
+        QCoreApplication::installTranslator(&russian);
+        m_engine->appendCue(enginetest::namedCue(0, slides));
+        SlideGridDialog dialog(m_engine.get(), m_engine->runningOrder.last().id);
+        QCoreApplication::removeTranslator(&russian);
+        const QStringList texts = labelTexts(&dialog);
+        QVERIFY2(texts.contains(count), qPrintable(texts.join(u'|')));
     }
 
     void gridCaptions()

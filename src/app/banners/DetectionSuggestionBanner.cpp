@@ -65,7 +65,7 @@ void DetectionSuggestionBanner::showSuggestion(const QString& title, const QStri
         return;
     }
     // Both filled in one pass, so a '%' in the title is never read as a place.
-    setPlainLabelText(m_detail, detail.isEmpty() ? title : tr("%1 — %2").arg(title, detail));
+    setPlainLabelText(m_detail, detail.isEmpty() ? title : u"%1 — %2"_s.arg(title, detail));
     show();
     m_timer.start();
 }

@@ -68,9 +68,9 @@ void ShellWindow::newService()
     const qsizetype count = m_engine->runningOrder.size();
     if (count > 0) {
         QMessageBox box(QMessageBox::Question, tr("New Service"),
-                        tr("Clear the running order and start a new service?\n\n%1 cue%2 will be removed. Songs in "
-                           "your library are not affected.")
-                            .arg(QString::number(count), count == 1 ? QString() : u"s"_s),
+                        tr("Clear the running order and start a new service?\n\n%n cue(s) will be removed. Songs in "
+                           "your library are not affected.",
+                           nullptr, int(count)),
                         QMessageBox::Yes | QMessageBox::Cancel, this);
         box.setDefaultButton(QMessageBox::Cancel);
         if (box.exec() != QMessageBox::Yes)

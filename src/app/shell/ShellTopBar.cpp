@@ -440,7 +440,8 @@ void ShellWindow::refreshListenPill()
 QWidget* ShellWindow::buildMatcherPill()
 {
     m_matcherPill = makePill(u"MatcherPill"_s);
-    m_matcherPill->setToolTip(tr("Lyric matcher confidence — green when high enough to auto-jump."));
+    m_matcherPill->setToolTip(
+        tr("How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself."));
     const QColor dim(255, 255, 255, 140);
     m_matcherIcon = makeIconLabel(u"music.note"_s, dim);
     m_matcherText = makeMonoLabel(u"0%"_s, 9, 1, dim);

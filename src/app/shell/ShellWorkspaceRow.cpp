@@ -315,7 +315,7 @@ void ShellWindow::rebuildSceneChips()
         chip->setFont(uiFont(11));
         chip->setFixedHeight(22);
         const int actions = int(group.actions.size());
-        chip->setToolTip(tr("%1 action%2 — click to trigger").arg(actions).arg(actions == 1 ? QString() : u"s"_s));
+        chip->setToolTip(tr("%n action(s) — click to trigger", nullptr, actions));
         const QString id = group.id;
         connect(chip, &QToolButton::clicked, m_engine, [engine = m_engine, id] { engine->triggerSceneGroup(id); });
         layout->addWidget(chip);

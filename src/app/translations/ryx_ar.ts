@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>الإشارة</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>اختر إشارة ترنيمة لتعديل طريقة عرض كلماتها.</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>الكلمات</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>قطع بين الشرائح</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>تمرير</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>السرعة</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>أسطر في الثانية. القيمة 0 تتركها تلقائية (تتبع الغناء).</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>المسارات</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>مرئيات الحضور</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>شاشة التلقين للمسرح</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>رسومات البث</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>أدوات</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>الصوت / الترجمة</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>وحدات الماكرو</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>حفظ الحالة الحالية</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>التقط موضع العرض والمظهر والإخفاء وحالة المسارات كمجموعة مشهد جديدة</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>اسم المشهد</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>لا توجد مجموعات مشاهد بعد. استخدم «حفظ الحالة الحالية» لالتقاط موضع العرض المباشر والمظهر والإخفاء وحالة المسارات في مجموعة مشهد جديدة.</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>تنفيذ %1 إجراء%2</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>تعذّرت إضافته إلى مكتبة الوسائط</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>الرسائل</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>مسح</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>الوجهة</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>الكل</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>مسرح</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>حضور</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>إرسال إلى كل الشاشات (الحضور + المسرح)</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>شاشة المسرح فقط — من المشغّل إلى المتحدث</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>الحضور فقط — شريط إعلانات على جهاز العرض</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>اكتب رسالة سريعة للشاشة…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>عرض</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>حفظ الرسالة الحالية كقالب جاهز</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>اسم القالب</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>الشاشة السريعة معروضة مباشرة</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>القوالب الجاهزة</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>حذف القالب</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>الأخيرة</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>مسح الكل</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>هذا ليس مستند ProPresenter 7 — الملف ليس بالصيغة التي يستخدمها ذلك البرنامج.</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>ترنيمة مستوردة من ProPresenter</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>تم استيراد %1 صفحة باسم «%2»</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>المؤقتات</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>مؤقت المتحدث</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>إيقاف المؤقت</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>بدء مؤقت المتحدث</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>المدة</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation>د</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation>ث</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>الوجهة</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>عنوان اختياري (مثل: العظة)</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>بدء</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>عرض المؤقت</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>الحجم</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>انتهاء الوقت</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>انتهى الوقت</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>الوجهة %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>الإشارة الحالية — تقدّم يدوي فقط</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>لا توجد إشارة مباشرة</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>الإشارة الحالية — تتقدّم تلقائيًا خلال</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>لا توجد إشارات بتقدّم تلقائي. أضف واحدة في محرر الإشارة (ثوانٍ «التقدّم التلقائي» لكل إشارة).</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>إشارات بتقدّم تلقائي</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>هذا ليس مستند ProPresenter 7 — لا يستطيع Kelvane قراءة محتوى هذا الملف.</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>تصدير استخدام الترانيم (CSV)…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>استخدام الترانيم</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>تعذّر إنشاء مجلد مؤقت</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> — تعذّرت استعادة %1</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>ملف وسائط</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>تم استيراد الخدمة «%1» · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>ترنيمة</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>تم استيراد السمة «%1»</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>تم استيراد %1 · %2 · %3 من %4</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>سمة</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>خدمة</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>البريد الإلكتروني</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>name@example.com</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>حفظ الإشارة</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>هذه الإشارة</translation>
         </message>
     </context>
     <context>
@@ -1055,10 +780,6 @@
             <translation>لا توجد نتائج</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>%1 نتيجة%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>عرض النص مباشرة</translation>
         </message>
@@ -1197,6 +918,17 @@
         <message>
             <source>All verses</source>
             <translation>كل الآيات</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>لا نتائج (%n)</numerusform>
+                <numerusform>نتيجة واحدة (%n)</numerusform>
+                <numerusform>نتيجتان (%n)</numerusform>
+                <numerusform>%n نتائج</numerusform>
+                <numerusform>%n نتيجة</numerusform>
+                <numerusform>%n نتيجة</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1694,6 +1426,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>الإشارة</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>اختر إشارة ترنيمة لتعديل طريقة عرض كلماتها.</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>الكلمات</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>قطع بين الشرائح</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>تمرير</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>السرعة</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>أسطر في الثانية. عند 0 تتبع الكلمات الغناء.</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1815,10 +1578,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>يتعرّف Whisper على اللغة المنطوقة في كل مقطع صوتي تلقائيًا. أبطأ قليلًا لكنه مفيد للخدمات ثنائية اللغة.</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>مفردات Whisper العامة.</translation>
@@ -1944,32 +1703,16 @@
             <translation>تسجيل تفاصيل الاكتشاف</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>يكتب كل مقطع نصي مسموع والشواهد المستخرجة منه في ملف سجل، لضبط الدقة. أوقفه بعد الانتهاء — فهو يكبر بمرور الوقت.</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>إظهار</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>متقدم — حدود اكتشاف الصوت</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>اكتشاف نشاط الصوت</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>تخطي مقاطع الصمت لتوفير جهد المعالج وتجنّب النصوص الوهمية.</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>يُتجاهَل تطابق الترنيمة الأقل من هذا. ارفعه إن اختيرت ترنيمة خاطئة؛ واخفضه إن لم تُكتشف ترانيم حقيقية.</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>يتخطى اكتشاف نشاط الصوت المقاطع الأهدأ من حد الصمت، ويفرّغ دائمًا المقاطع الأعلى من حد التجاوز. القيم الافتراضية مضبوطة مسبقًا؛ غيّرها فقط إن كانت الأصوات الهادئة تنقطع أو ظهرت نصوص وهمية أثناء العزف.</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1978,6 +1721,26 @@
         <message>
             <source>Done</source>
             <translation>تم</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>يتعرّف Whisper على اللغة المنطوقة أثناء الاستماع. أبطأ قليلًا لكنه مفيد في الخدمات ثنائية اللغة.</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>يكتب كل ما يسمعه Kelvane والشواهد التي وجدها في ملف سجل للمساعدة على تحسين الدقة. أوقفه بعد ذلك — فالملف يكبر باستمرار.</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>متقدّم — مستويات الاستماع</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>تخطّي الصمت لتخفيف العبء عن الحاسوب وتجنّب كلمات لم يقلها أحد.</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>القيم الافتراضية تناسب معظم القاعات: غيّرها فقط إذا فاتت الأصوات الخافتة أو سمع Kelvane كلمات في موسيقى بلا كلمات.</translation>
         </message>
     </context>
     <context>
@@ -1993,10 +1756,6 @@
         <message>
             <source>Dismiss</source>
             <translation>تجاهل</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
@@ -2034,10 +1793,6 @@
         <message>
             <source>Add Cue</source>
             <translation>إضافة إشارة</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2419,6 +2174,33 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>المسارات</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>مرئيات الحضور</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>شاشة التلقين للمسرح</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>رسومات البث</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>أدوات</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>الصوت / الترجمة</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2456,18 +2238,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>إعادة (Ctrl+Shift+Z)</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation>؛ وحُذفت علامة شريحة لم تعد موجودة.</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation>؛ وحُذفت علامات %1 شرائح لم تعد موجودة.</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 شرائح</translation>
         </message>
@@ -2490,6 +2260,25 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>ابدأ الاكتشاف (مع التعرّف الصوتي) وشغّل التسجيل</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها.</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها؛ ولم تُحذف أي علامات (%n).</numerusform>
+                <numerusform>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها؛ وحُذفت علامة شريحة واحدة لم تعد موجودة (%n).</numerusform>
+                <numerusform>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها؛ وحُذفت علامات شريحتين لم تعودا موجودتين (%n).</numerusform>
+                <numerusform>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها؛ وحُذفت علامات %n شرائح لم تعد موجودة.</numerusform>
+                <numerusform>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها؛ وحُذفت علامات %n شريحة لم تعد موجودة.</numerusform>
+                <numerusform>تغيّرت هذه الترنيمة في مكان آخر أثناء فتح «تعلّم التوقيت». تبقى كل علامة مع شريحتها؛ وحُذفت علامات %n شريحة لم تعد موجودة.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>وُضعت كلها</translation>
         </message>
     </context>
     <context>
@@ -2515,16 +2304,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>الثقة: 80%</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>تعليم أداة المطابقة من تصحيحاتك غير متوفر بعد؛ لكنها تتعلم من كلمات ترانيمك.</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>لا توجد تصحيحات بعد. سجّل واحدًا أعلاه لتبدأ بتحسين المطابقة.</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>مسح الكل</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>التعلّم من تصحيحاتك غير متاح بعد؛ يتعلّم Kelvane بالفعل من كلمات ترانيمك.</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>لا توجد تصحيحات بعد. سجّل واحدًا أعلاه لتساعد Kelvane على التعرّف على الترانيم بشكل أفضل.</translation>
         </message>
     </context>
     <context>
@@ -3007,6 +2796,40 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>وحدات الماكرو</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>حفظ الحالة الحالية</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>التقط موضع العرض والمظهر والإخفاء وحالة المسارات كمجموعة مشهد جديدة</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>اسم المشهد</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>لا توجد مجموعات مشاهد بعد. استخدم «حفظ الحالة الحالية» لالتقاط موضع العرض المباشر والمظهر والإخفاء وحالة المسارات في مجموعة مشهد جديدة.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>تنفيذ الإجراءات (%n)</numerusform>
+                <numerusform>تنفيذ إجراء واحد (%n)</numerusform>
+                <numerusform>تنفيذ إجراءين (%n)</numerusform>
+                <numerusform>تنفيذ %n إجراءات</numerusform>
+                <numerusform>تنفيذ %n إجراءً</numerusform>
+                <numerusform>تنفيذ %n إجراء</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3143,10 +2966,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>PLAYING</source>
             <translation>يُعرض</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>لا توجد %1 بعد</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3443,6 +3262,105 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Plays through on its own</source>
             <translation>يُشغَّل متتابعًا من تلقاء نفسه</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>لا توجد صور بعد</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>لا توجد مقاطع فيديو بعد</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>لا توجد خلفيات متحركة بعد</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>لا توجد ملفات صوت بعد</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>لا توجد شرائح بعد</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>الرسائل</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>مسح</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>الوجهة</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>الكل</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>مسرح</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>حضور</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>إرسال إلى كل الشاشات (الحضور + المسرح)</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>شاشة المسرح فقط — من المشغّل إلى المتحدث</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>الحضور فقط — شريط إعلانات على جهاز العرض</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>اكتب رسالة سريعة للشاشة…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>عرض</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>حفظ الرسالة الحالية كقالب جاهز</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>اسم القالب</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>الشاشة السريعة معروضة مباشرة</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>القوالب الجاهزة</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>حذف القالب</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>الأخيرة</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>مسح الكل</translation>
         </message>
     </context>
     <context>
@@ -4105,10 +4023,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>الاكتشاف</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>كل ضبط المطابقة واكتشاف الصوت موجود في إعدادات الاكتشاف.</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>التفضيلات</translation>
         </message>
@@ -4271,6 +4185,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Check for Updates…</source>
             <translation>التحقق من التحديثات…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>طريقة استماع Kelvane وتعرّفه على الترانيم تُضبط في إعدادات الاكتشاف.</translation>
         </message>
     </context>
     <context>
@@ -4487,20 +4405,23 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>الصق نص النشرة أو اكتبه — تُكتشف الشواهد أثناء التعديل. (يُملأ هذا تلقائيًا عند تثبيت أداة التعرّف على النصوص.)</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>لم تُكتشف شواهد</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>الصور (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>اكتُشف %1 شاهد%2</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>أُضيف ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>لم يُكتشف أي شاهد (%n)</numerusform>
+                <numerusform>اكتُشف شاهد واحد (%n)</numerusform>
+                <numerusform>اكتُشف شاهدان (%n)</numerusform>
+                <numerusform>اكتُشفت %n شواهد</numerusform>
+                <numerusform>اكتُشف %n شاهدًا</numerusform>
+                <numerusform>اكتُشف %n شاهد</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4642,20 +4563,52 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>نُسخ احتياطيًا %1 · %2 · %3 إلى المستندات › Kelvane</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>ترنيمة</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>سمة</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>خدمة</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> — تعذّرت كتابة %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>لا ترانيم (%n)</numerusform>
+                <numerusform>ترنيمة واحدة (%n)</numerusform>
+                <numerusform>ترنيمتان (%n)</numerusform>
+                <numerusform>%n ترانيم</numerusform>
+                <numerusform>%n ترنيمة</numerusform>
+                <numerusform>%n ترنيمة</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>لا سمات (%n)</numerusform>
+                <numerusform>سمة واحدة (%n)</numerusform>
+                <numerusform>سمتان (%n)</numerusform>
+                <numerusform>%n سمات</numerusform>
+                <numerusform>%n سمة</numerusform>
+                <numerusform>%n سمة</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>لا خدمات (%n)</numerusform>
+                <numerusform>خدمة واحدة (%n)</numerusform>
+                <numerusform>خدمتان (%n)</numerusform>
+                <numerusform>%n خدمات</numerusform>
+                <numerusform>%n خدمة</numerusform>
+                <numerusform>%n خدمة</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform> — تعذّرت استعادة ملفات الوسائط (%n)</numerusform>
+                <numerusform> — تعذّرت استعادة ملف وسائط واحد (%n)</numerusform>
+                <numerusform> — تعذّرت استعادة ملفَي وسائط (%n)</numerusform>
+                <numerusform> — تعذّرت استعادة %n ملفات وسائط</numerusform>
+                <numerusform> — تعذّرت استعادة %n ملف وسائط</numerusform>
+                <numerusform> — تعذّرت استعادة %n ملف وسائط</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4788,10 +4741,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>إعادة تسمية…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>إضافة إلى دور %1: شاشة جديدة بمحتواها الخاص، أو وجهة أخرى للشاشة الموجودة لديك.</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>شاشة جديدة — بطبقاتها وسمتها الخاصة</translation>
         </message>
@@ -4834,10 +4783,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Audience</source>
             <translation>الحضور</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>اختر شاشة %1 ثانية.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4996,18 +4941,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>يُظهر نمط اختبار على الشاشة المعيَّنة للمخرج المحدد.</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>تشغيل كل مخارج %1 أو إيقافها</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>شُغّلت كل مخارج %1</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>أُوقفت كل مخارج %1</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>تراجع</translation>
         </message>
@@ -5048,10 +4981,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>هذه الشاشة لم تعد مُعدّة.</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>يشغّل شاشة %1 منفصلة. المحتوى نفسه كالشاشة الرئيسية.</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1 — غير متصل</translation>
         </message>
@@ -5064,24 +4993,8 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>الجزء %1 من %2، مرتبة حسب قائمة الشاشات. غيّر الترتيب بإزالة الشاشات وإعادة إضافتها.</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>ضبط كل مخارج %1 على %2</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>إيقاف</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>تشغيل</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>كل الشاشات المتصلة معيَّنة لهذا الدور بالفعل.</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>إضافة شاشة %1 أخرى — تكرر المحتوى الرئيسي للدور على شاشة ثانية.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5098,6 +5011,86 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Windowed</source>
             <translation>في نافذة</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>إضافة إلى دور المسرح: شاشة جديدة بمحتواها الخاص، أو وجهة أخرى للشاشة الموجودة لديك.</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>إضافة إلى دور الحضور: شاشة جديدة بمحتواها الخاص، أو وجهة أخرى للشاشة الموجودة لديك.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>تشغيل كل مخارج المسرح أو إيقافها</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>تشغيل كل مخارج الحضور أو إيقافها</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>شُغّلت كل مخارج المسرح</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>شُغّلت كل مخارج الحضور</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>أُوقفت كل مخارج المسرح</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>أُوقفت كل مخارج الحضور</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>المسرح %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>الحضور %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>يشغّل شاشة مسرح منفصلة. المحتوى نفسه كالشاشة الرئيسية.</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>يشغّل شاشة حضور منفصلة. المحتوى نفسه كالشاشة الرئيسية.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>إيقاف كل مخارج المسرح</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>تشغيل كل مخارج المسرح</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>إيقاف كل مخارج الحضور</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>تشغيل كل مخارج الحضور</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>إضافة شاشة مسرح أخرى — تكرر المحتوى الرئيسي للدور على شاشة ثانية.</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>إضافة شاشة حضور أخرى — تكرر المحتوى الرئيسي للدور على شاشة ثانية.</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>اختر شاشة مسرح ثانية.</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>اختر شاشة حضور ثانية.</translation>
         </message>
     </context>
     <context>
@@ -5170,16 +5163,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>من النص الأخير</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>نص العظة من الكتاب المقدس، أو موضوعها، أو كلمات مفتاحية. تقيّم المطابقة وسوم المكتبة والعناوين وأسطر الكلمات.</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>الاقتراحات</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>لا توجد اقتراحات بعد — اكتب موجزًا وانقر «اقتراح».</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>نص العظة أو موضوعها أو كلمات مفتاحية. يقارنها Kelvane بالوسوم والعناوين وكلمات الترانيم في مكتبتك.</translation>
         </message>
     </context>
     <context>
@@ -5673,14 +5666,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>التحكم عن بُعد: %1  ·  %2 جهاز</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>مسح ترتيب الخدمة وبدء خدمة جديدة؟
-
-ستُزال %1 إشارة%2. لا تتأثر الترانيم في مكتبتك.</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>بدأت خدمة جديدة.</translation>
         </message>
@@ -5804,10 +5789,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>يستمع</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>ثقة مطابقة الكلمات — تصبح خضراء عندما تكفي للانتقال التلقائي.</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>ميكروفون المشغّل</translation>
         </message>
@@ -5872,10 +5853,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>مشهد</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>%1 إجراء%2 — انقر للتنفيذ</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>إضافة</translation>
         </message>
@@ -5884,12 +5861,48 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>التقط حالة المخرج الحالية (الإشارة، المظهر، الإخفاء، المسارات) كمشهد.</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>صندوق الوارد — %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+لن تُزال أي إشارات (%n). لا تتأثر الترانيم في مكتبتك.</numerusform>
+                <numerusform>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال إشارة واحدة (%n). لا تتأثر الترانيم في مكتبتك.</numerusform>
+                <numerusform>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال إشارتان (%n). لا تتأثر الترانيم في مكتبتك.</numerusform>
+                <numerusform>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال %n إشارات. لا تتأثر الترانيم في مكتبتك.</numerusform>
+                <numerusform>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال %n إشارة. لا تتأثر الترانيم في مكتبتك.</numerusform>
+                <numerusform>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال %n إشارة. لا تتأثر الترانيم في مكتبتك.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>مدى ثقة Kelvane بالكلمات التي يسمعها — يصبح أخضر عندما تكفي الثقة للانتقال من تلقاء نفسه.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>لا إجراءات (%n) — انقر للتنفيذ</numerusform>
+                <numerusform>إجراء واحد (%n) — انقر للتنفيذ</numerusform>
+                <numerusform>إجراءان (%n) — انقر للتنفيذ</numerusform>
+                <numerusform>%n إجراءات — انقر للتنفيذ</numerusform>
+                <numerusform>%n إجراءً — انقر للتنفيذ</numerusform>
+                <numerusform>%n إجراء — انقر للتنفيذ</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5957,16 +5970,23 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>تم</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>%1 شريحة%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>تغيّرت هذه الشرائح في مكان آخر أثناء فتح الشبكة. تعرضها الشبكة الآن كما هي.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>أُزيلت هذه الإشارة من خطة الإشارات أثناء فتح الشبكة.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>لا شرائح (%n)</numerusform>
+                <numerusform>شريحة واحدة (%n)</numerusform>
+                <numerusform>شريحتان (%n)</numerusform>
+                <numerusform>%n شرائح</numerusform>
+                <numerusform>%n شريحة</numerusform>
+                <numerusform>%n شريحة</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6387,6 +6407,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Live ✓</source>
             <translation>مباشر ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>شاشة المسرح هذه</translation>
         </message>
     </context>
     <context>
@@ -7411,6 +7435,89 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>الخطوط (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>المؤقتات</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>مؤقت المتحدث</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>إيقاف المؤقت</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>بدء مؤقت المتحدث</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>المدة</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>د</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>ث</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>الوجهة</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>عنوان اختياري (مثل: العظة)</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>بدء</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>عرض المؤقت</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>الحجم</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>انتهاء الوقت</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>انتهى الوقت</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>الوجهة %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>الإشارة الحالية — تقدّم يدوي فقط</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>لا توجد إشارة مباشرة</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>الإشارة الحالية — تتقدّم تلقائيًا خلال</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>لا توجد إشارات بتقدّم تلقائي. أضف واحدة في محرر الإشارة (ثوانٍ «التقدّم التلقائي» لكل إشارة).</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>إشارات بتقدّم تلقائي</translation>
         </message>
     </context>
     <context>

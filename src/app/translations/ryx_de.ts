@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>CUE</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>Wähle einen Lied-Cue, um die Liedtext-Darstellung zu bearbeiten.</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>LIEDTEXT</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>Folienwechsel</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>Laufender Text</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>TEMPO</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>Zeilen pro Sekunde. Bei 0 richtet sich das Tempo automatisch nach der Texterkennung.</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>SPUREN</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>Saal-Bild</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>Bühnen-Monitor</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>Stream-Grafik</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>Hilfsausgabe</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>Audio / Übersetzung</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>MAKROS</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>Aktuellen Zustand speichern</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>Aktuelle Position, Look, Schwarzbild und Spuren als neue Szenengruppe speichern</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>Name der Szene</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>Noch keine Szenengruppen. Mit „Aktuellen Zustand speichern“ hältst du die Live-Position, den Look, das Schwarzbild und die Spuren als neue Szenengruppe fest.</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>%1 Kommando%2 auslösen</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>konnte nicht zur Medienbibliothek hinzugefügt werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>NACHRICHTEN</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>LEEREN</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>ZIEL</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>ALLE</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>BÜH</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>SAAL</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>An alle Ausgaben senden (Saal + Bühne)</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>Nur Bühnenanzeige – Nachricht von der Technik an die Sprechenden</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>Nur Saal – Laufschrift/Ansage auf dem Beamer</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>Kurze Bildschirmnachricht eingeben…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>ZEIGEN</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>Aktuelle Nachricht als Vorlage speichern</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>Name der Vorlage</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>Schnellnachricht ist live</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>VORLAGEN</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>Vorlage löschen</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>ZULETZT</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>ALLE LEEREN</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>Kein ProPresenter-7-Dokument – die Datei hat nicht das erwartete Format.</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>Importiertes ProPresenter-Lied</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>%1 Seiten als „%2“ importiert</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>TIMER</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>REDNER-TIMER</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>Timer stoppen</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>REDNER-TIMER STARTEN</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>DAUER</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation>m</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation>s</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>ZIEL</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>Bezeichnung (optional, z. B. Predigt)</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>START</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>TIMER-ANZEIGE</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>GRÖSSE</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>ZEIT UM</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>ZEIT UM</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>ZIEL %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>AKTUELLER CUE – nur manuell weiter</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>Kein Cue live</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>AKTUELLER CUE – AUTOMATISCH WEITER IN</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>Keine Cues mit automatischem Weiterschalten. Stelle es im Cue-Editor ein („Automatisch weiter“ in Sekunden).</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>AUTOMATISCHE CUES</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>Kein ProPresenter-7-Dokument – Kelvane kann den Inhalt dieser Datei nicht lesen.</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>Liednutzung exportieren (CSV)…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>Liednutzung</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>Ein Zwischenordner konnte nicht angelegt werden</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> – %1 konnte nicht wiederhergestellt werden</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>Mediendatei</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>Gottesdienst „%1“ importiert · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>Lied</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>Design „%1“ importiert</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>%1 · %2 · %3 aus %4 importiert</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>Design</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>Gottesdienst</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>E-MAIL</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>name@beispiel.de</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>Cue speichern</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>Dieser Cue</translation>
         </message>
     </context>
     <context>
@@ -1051,10 +776,6 @@
             <translation>Keine Treffer</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>%1 Treffer%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>Bibelstelle live schalten</translation>
         </message>
@@ -1193,6 +914,13 @@
         <message>
             <source>All verses</source>
             <translation>Alle Verse</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>%n Treffer</numerusform>
+                <numerusform>%n Treffer</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1418,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>CUE</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>Wähle einen Lied-Cue, um die Liedtext-Darstellung zu bearbeiten.</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>LIEDTEXT</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>Folienwechsel</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>Laufender Text</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>TEMPO</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>Zeilen pro Sekunde. Bei 0 folgt der Text dem Gesang.</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1811,10 +1570,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>Whisper erkennt die gesprochene Sprache in jedem Abschnitt selbst. Etwas langsamer, aber hilfreich bei zweisprachigen Gottesdiensten.</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>Allgemeiner Whisper-Wortschatz.</translation>
@@ -1940,32 +1695,16 @@
             <translation>Erkennungsprotokoll schreiben</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>Schreibt jeden gehörten Textabschnitt und die daraus erkannten Bibelstellen in eine Protokolldatei, um die Genauigkeit zu verbessern. Schalte es danach wieder ab – die Datei wächst mit der Zeit.</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>Anzeigen</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>ERWEITERT – SPRACHERKENNUNGS-SCHWELLEN</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>Spracherkennung (Stimme/Stille)</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>Stille Abschnitte überspringen, um den Rechner zu entlasten und erfundene Texte zu vermeiden.</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>Ein Liedtreffer unter diesem Wert wird ignoriert. Erhöhen, wenn das falsche Lied gewählt wird; senken, wenn echte Lieder nicht erkannt werden.</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>Die Stimmerkennung überspringt Abschnitte unter der Stilleschwelle und erkennt Abschnitte über der Obergrenze in jedem Fall. Die Standardwerte sind gut abgestimmt; ändere sie nur, wenn leise Stimmen verloren gehen oder bei Instrumentalstücken Text erfunden wird.</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1974,6 +1713,26 @@
         <message>
             <source>Done</source>
             <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>Whisper erkennt beim Zuhören, welche Sprache gesprochen wird. Etwas langsamer, aber hilfreich bei zweisprachigen Gottesdiensten.</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>Schreibt alles, was Kelvane hört, und die gefundenen Bibelstellen in eine Protokolldatei, um die Genauigkeit zu verbessern. Danach wieder ausschalten – die Datei wird immer größer.</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>ERWEITERT – HÖRSCHWELLEN</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>Stille überspringen, um den Computer zu entlasten und keine Wörter zu erkennen, die niemand gesagt hat.</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>Die Voreinstellungen passen für die meisten Räume: Ändere sie nur, wenn leise Stimmen überhört werden oder Kelvane in Musik ohne Gesang Wörter hört.</translation>
         </message>
     </context>
     <context>
@@ -1989,10 +1748,6 @@
         <message>
             <source>Dismiss</source>
             <translation>Verwerfen</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 – %2</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +1785,6 @@
         <message>
             <source>Add Cue</source>
             <translation>Cue hinzufügen</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2415,6 +2166,33 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>SPUREN</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>Saal-Bild</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>Bühnen-Monitor</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>Stream-Grafik</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>Hilfsausgabe</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>Audio / Übersetzung</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2452,18 +2230,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Wiederholen (Strg+Umschalt+Z)</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>Dieses Lied wurde an anderer Stelle geändert, während „Timing lernen“ offen war. Jede Marke bleibt bei ihrer Folie</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation>; die Marke einer nicht mehr vorhandenen Folie wurde entfernt.</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation>; die Marken von %1 nicht mehr vorhandenen Folien wurden entfernt.</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 Folien</translation>
         </message>
@@ -2486,6 +2252,21 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>Erkennung starten (Klangerkennung an) und die Aufnahme abspielen</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>Dieses Lied wurde an anderer Stelle geändert, während „Timing lernen“ offen war. Jede Marke bleibt bei ihrer Folie.</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>Dieses Lied wurde an anderer Stelle geändert, während „Timing lernen“ offen war. Jede Marke bleibt bei ihrer Folie; die Marke von %n nicht mehr vorhandenen Folie wurde entfernt.</numerusform>
+                <numerusform>Dieses Lied wurde an anderer Stelle geändert, während „Timing lernen“ offen war. Jede Marke bleibt bei ihrer Folie; die Marken von %n nicht mehr vorhandenen Folien wurden entfernt.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>Alle gesetzt</translation>
         </message>
     </context>
     <context>
@@ -2511,16 +2292,16 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Sicherheit: 80 %</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>Aus deinen Korrekturen lernen ist noch nicht verfügbar; aus deinen Liedtexten lernt die Erkennung bereits.</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>Noch keine Korrekturen. Erfasse oben eine, um die Erkennung zu verbessern.</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>Alle löschen</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>Das Lernen aus deinen Korrekturen gibt es noch nicht; Kelvane lernt bereits aus deinen Liedtexten.</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>Noch keine Korrekturen. Erfasse oben eine, damit Kelvane Lieder besser erkennt.</translation>
         </message>
     </context>
     <context>
@@ -3003,6 +2784,36 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>MAKROS</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>Aktuellen Zustand speichern</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>Aktuelle Position, Look, Schwarzbild und Spuren als neue Szenengruppe speichern</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>Name der Szene</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>Noch keine Szenengruppen. Mit „Aktuellen Zustand speichern“ hältst du die Live-Position, den Look, das Schwarzbild und die Spuren als neue Szenengruppe fest.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>%n Kommando auslösen</numerusform>
+                <numerusform>%n Kommandos auslösen</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3139,10 +2950,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <message>
             <source>PLAYING</source>
             <translation>LÄUFT</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>Hier ist noch nichts (%1)</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3439,6 +3246,105 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <message>
             <source>Plays through on its own</source>
             <translation>Läuft von selbst durch</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>Noch keine Fotos</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>Noch keine Videos</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>Noch keine animierten Hintergründe</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>Noch keine Audiodateien</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>Noch keine Folien</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>NACHRICHTEN</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>LEEREN</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>ZIEL</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>ALLE</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>BÜH</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>SAAL</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>An alle Ausgaben senden (Saal + Bühne)</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>Nur Bühnenanzeige – Nachricht von der Technik an die Sprechenden</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>Nur Saal – Laufschrift/Ansage auf dem Beamer</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>Kurze Bildschirmnachricht eingeben…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>ZEIGEN</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>Aktuelle Nachricht als Vorlage speichern</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>Name der Vorlage</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>Schnellnachricht ist live</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>VORLAGEN</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>Vorlage löschen</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>ZULETZT</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>ALLE LEEREN</translation>
         </message>
     </context>
     <context>
@@ -4101,10 +4007,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Erkennung</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>Alle Regler für die Erkennung findest du in den Erkennungseinstellungen.</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>Einstellungen</translation>
         </message>
@@ -4267,6 +4169,10 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <message>
             <source>Check for Updates…</source>
             <translation>Nach Updates suchen…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>Wie Kelvane zuhört und Lieder erkennt, stellst du in den Erkennungseinstellungen ein.</translation>
         </message>
     </context>
     <context>
@@ -4483,20 +4389,19 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Füge den Text des Gemeindeblatts ein oder tippe ihn – Bibelstellen werden beim Bearbeiten erkannt. (Mit installierter Texterkennung wird das Feld automatisch gefüllt.)</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>0 BIBELSTELLEN ERKANNT</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>Bilder (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>%1 REF%2 ERKANNT</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>Hinzugefügt ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>%n STELLE ERKANNT</numerusform>
+                <numerusform>%n STELLEN ERKANNT</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4638,20 +4543,36 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>%1 · %2 · %3 unter Dokumente › Kelvane gesichert</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>Lied</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>Design</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>Gottesdienst</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> – %1 konnte nicht geschrieben werden</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>%n Lied</numerusform>
+                <numerusform>%n Lieder</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>%n Design</numerusform>
+                <numerusform>%n Designs</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>%n Gottesdienst</numerusform>
+                <numerusform>%n Gottesdienste</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform> – %n Mediendatei konnte nicht wiederhergestellt werden</numerusform>
+                <numerusform> – %n Mediendateien konnten nicht wiederhergestellt werden</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4784,10 +4705,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Umbenennen…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>Zur Rolle „%1“ hinzufügen: ein neuer Bildschirm mit eigenem Inhalt oder ein weiteres Ziel für den vorhandenen Bildschirm.</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>Neuer Bildschirm – eigene Ebenen und eigenes Design</translation>
         </message>
@@ -4830,10 +4747,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <message>
             <source>Audience</source>
             <translation>Saal</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>Wähle einen zweiten Bildschirm (%1).</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4992,18 +4905,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Zeigt ein Testbild auf dem Bildschirm der gewählten Ausgabe.</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>Alle Ausgaben (%1) ein- oder ausschalten</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>Alle Ausgaben (%1) eingeschaltet</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>Alle Ausgaben (%1) ausgeschaltet</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>Rückgängig</translation>
         </message>
@@ -5044,10 +4945,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Dieser Bildschirm ist nicht mehr eingerichtet.</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>Steuert einen weiteren Bildschirm (%1). Gleicher Inhalt wie der Hauptbildschirm.</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1 – nicht verbunden</translation>
         </message>
@@ -5060,24 +4957,8 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Teil %1 von %2, aufgeteilt in der Reihenfolge der Bildschirmliste. Um die Reihenfolge zu ändern, Bildschirme entfernen und neu hinzufügen.</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>Alle Ausgaben (%1) %2</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>ausschalten</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>einschalten</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>Alle angeschlossenen Bildschirme sind dieser Rolle schon zugeordnet.</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>Weiteren Bildschirm (%1) hinzufügen – zeigt den Hauptinhalt der Rolle auf einem zweiten Bildschirm.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5094,6 +4975,86 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
         <message>
             <source>Windowed</source>
             <translation>Im Fenster</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Zur Rolle „Bühne“ hinzufügen: ein neuer Bildschirm mit eigenem Inhalt oder ein weiteres Ziel für den vorhandenen Bildschirm.</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Zur Rolle „Saal“ hinzufügen: ein neuer Bildschirm mit eigenem Inhalt oder ein weiteres Ziel für den vorhandenen Bildschirm.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>Alle Bühnenausgaben ein- oder ausschalten</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>Alle Saalausgaben ein- oder ausschalten</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>Alle Bühnenausgaben eingeschaltet</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>Alle Saalausgaben eingeschaltet</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>Alle Bühnenausgaben ausgeschaltet</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>Alle Saalausgaben ausgeschaltet</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>Bühne %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>Saal %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>Steuert einen weiteren Bühnenbildschirm. Gleicher Inhalt wie der Hauptbildschirm.</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>Steuert einen weiteren Saalbildschirm. Gleicher Inhalt wie der Hauptbildschirm.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>Alle Bühnenausgaben ausschalten</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>Alle Bühnenausgaben einschalten</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>Alle Saalausgaben ausschalten</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>Alle Saalausgaben einschalten</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>Weiteren Bühnenbildschirm hinzufügen – zeigt den Hauptinhalt der Rolle auf einem zweiten Bildschirm.</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>Weiteren Saalbildschirm hinzufügen – zeigt den Hauptinhalt der Rolle auf einem zweiten Bildschirm.</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>Wähle einen zweiten Bühnenbildschirm.</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>Wähle einen zweiten Saalbildschirm.</translation>
         </message>
     </context>
     <context>
@@ -5166,16 +5127,16 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Aus der letzten Mitschrift</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>Bibeltext der Predigt, Thema oder gewichtete Stichwörter. Bewertet werden Schlagwörter, Titel und Textzeilen der Bibliothek.</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>VORSCHLÄGE</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>Noch keine Vorschläge – gib eine Vorgabe ein und tippe auf „Vorschlagen“.</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>Predigttext, Thema oder Stichwörter. Kelvane vergleicht sie mit den Schlagwörtern, Titeln und Liedtexten in deiner Bibliothek.</translation>
         </message>
     </context>
     <context>
@@ -5669,14 +5630,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist das ein ProPresenter-Benutzer
             <translation>Fernbedienung: %1  ·  %2 Gerät(e)</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>Ablauf leeren und einen neuen Gottesdienst beginnen?
-
-Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>Neuer Gottesdienst begonnen.</translation>
         </message>
@@ -5796,10 +5749,6 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
             <translation>HÖRT ZU</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>Sicherheit der Liedtext-Erkennung – grün, wenn sie für automatisches Springen reicht.</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>TECH-MIKRO</translation>
         </message>
@@ -5864,10 +5813,6 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
             <translation>SZENE</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>%1 Kommando%2 – zum Auslösen klicken</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>NEU</translation>
         </message>
@@ -5876,12 +5821,32 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
             <translation>Aktuellen Zustand der Ausgabe (Cue, Look, Schwarzbild, Spuren) als Szene speichern.</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>Posteingang – %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>Ablauf leeren und einen neuen Gottesdienst beginnen?
+
+%n Cue wird entfernt. Lieder in deiner Bibliothek bleiben erhalten.</numerusform>
+                <numerusform>Ablauf leeren und einen neuen Gottesdienst beginnen?
+
+%n Cues werden entfernt. Lieder in deiner Bibliothek bleiben erhalten.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>Wie sicher Kelvane den gehörten Liedtext erkennt – grün, wenn es sicher genug ist, um von selbst weiterzugehen.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>%n Kommando – zum Auslösen klicken</numerusform>
+                <numerusform>%n Kommandos – zum Auslösen klicken</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5949,16 +5914,19 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
             <translation>Fertig</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>%1 Dia%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>Diese Folien wurden an anderer Stelle geändert, während das Raster offen war. Das Raster zeigt sie jetzt im aktuellen Stand.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>Dieser Cue wurde aus dem Ablaufplan entfernt, während das Raster offen war.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>%n Folie</numerusform>
+                <numerusform>%n Folien</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6379,6 +6347,10 @@ Entfernt wird: %1 Cue%2. Lieder in deiner Bibliothek bleiben erhalten.</translat
         <message>
             <source>Live ✓</source>
             <translation>Live ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>Dieser Bühnenbildschirm</translation>
         </message>
     </context>
     <context>
@@ -7403,6 +7375,89 @@ Das lässt sich mit „Schließen“ nicht rückgängig machen – nutze „Rüc
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>Schriften (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>TIMER</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>REDNER-TIMER</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>Timer stoppen</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>REDNER-TIMER STARTEN</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>DAUER</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>ZIEL</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>Bezeichnung (optional, z. B. Predigt)</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>TIMER-ANZEIGE</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>GRÖSSE</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>ZEIT UM</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>ZEIT UM</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>ZIEL %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>AKTUELLER CUE – nur manuell weiter</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>Kein Cue live</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>AKTUELLER CUE – AUTOMATISCH WEITER IN</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>Keine Cues mit automatischem Weiterschalten. Stelle es im Cue-Editor ein („Automatisch weiter“ in Sekunden).</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>AUTOMATISCHE CUES</translation>
         </message>
     </context>
     <context>

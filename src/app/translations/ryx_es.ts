@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>ELEMENTO</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>Selecciona un elemento de canción para editar cómo se muestra la letra.</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>LETRA</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>Cambio por diapositiva</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>Desplazamiento</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>VELOCIDAD</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>Líneas por segundo. Con 0 se ajusta sola, siguiendo lo que se canta.</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>CARRILES</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>Imagen para el público</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>Apoyo en escenario</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>Gráfico de transmisión</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>Utilidades</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>Audio / Traducción</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>MACROS</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>Guardar estado actual</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>Guarda el cursor, el aspecto, la pantalla oculta y los carriles como un nuevo grupo de escena</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>Nombre de la escena</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>No hay grupos de escena. Usa «Guardar estado actual» para guardar el cursor en vivo, el aspecto, la pantalla oculta y los carriles en un nuevo grupo de escena.</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>Ejecutar %1 comando%2</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>no se pudo añadir a la biblioteca multimedia</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>MENSAJES</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>LIMPIAR</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>DESTINO</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>TODO</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>ESC</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>PÚB</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>Enviar a todas las salidas (público + escenario)</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>Solo pantalla de escenario: del operador al predicador</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>Solo público: aviso o anuncio en el proyector</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>Escribe un mensaje rápido para la pantalla…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>MOSTRAR</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>Guardar este mensaje como predefinido</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>Nombre del predefinido</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>La pantalla rápida está en vivo</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>PREDEFINIDOS</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>Eliminar predefinido</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>RECIENTES</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>LIMPIAR TODO</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>No es un documento de ProPresenter 7: el archivo no tiene el formato que usa ese programa.</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>Canción importada de ProPresenter</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>%1 páginas importadas como «%2»</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>TEMPORIZADORES</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>TEMPORIZADOR DEL PREDICADOR</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>Detener temporizador</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>INICIAR TEMPORIZADOR</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>DURACIÓN</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation>min</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation>s</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>DESTINO</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>Etiqueta opcional (p. ej., Sermón)</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>INICIAR</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>PANTALLA DEL TEMPORIZADOR</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>TAMAÑO</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>TIEMPO CUMPLIDO</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>TIEMPO CUMPLIDO</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>DESTINO %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>ELEMENTO ACTUAL: solo avance manual</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>Ningún elemento en vivo</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>ELEMENTO ACTUAL: AVANZA SOLO EN</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>Ningún elemento tiene avance automático. Añádelo en el editor de elementos (segundos de «Avance automático» en cada elemento).</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>ELEMENTOS CON AVANCE AUTOMÁTICO</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>No es un documento de ProPresenter 7: Kelvane no puede leer el contenido de este archivo.</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>Exportar uso de canciones (CSV)…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>Uso de canciones</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>No se pudo crear una carpeta temporal</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> — no se pudo restaurar %1</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>archivo multimedia</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>Culto «%1» importado · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>canción</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>Tema «%1» importado</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>Importado: %1 · %2 · %3 de %4</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>tema</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>culto</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>CORREO</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>nombre@ejemplo.com</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>Guardar elemento</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>Este elemento</translation>
         </message>
     </context>
     <context>
@@ -1051,10 +776,6 @@
             <translation>Sin resultados</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>%1 resultado%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>Poner pasaje en vivo</translation>
         </message>
@@ -1193,6 +914,13 @@
         <message>
             <source>All verses</source>
             <translation>Todos los versículos</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>%n resultado</numerusform>
+                <numerusform>%n resultados</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1418,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>ELEMENTO</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>Selecciona un elemento de canción para editar cómo se muestra la letra.</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>LETRA</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>Cambio por diapositiva</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>Desplazamiento</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>VELOCIDAD</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>Líneas por segundo. Con 0, la letra sigue lo que se canta.</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1811,10 +1570,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>Whisper reconoce el idioma hablado en cada fragmento. Es un poco más lento, pero útil en cultos bilingües.</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>Vocabulario general de Whisper.</translation>
@@ -1940,32 +1695,16 @@
             <translation>Registrar el rastro de detección</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>Escribe en un archivo de registro cada fragmento oído y las referencias que se sacaron de él, para ajustar la precisión. Desactívalo después de capturar: el archivo crece con el tiempo.</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>Mostrar</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>AVANZADO: UMBRALES DE VOZ</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>Detección de voz</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>Salta los fragmentos de silencio para ahorrar procesador y evitar texto inventado.</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>Una coincidencia de canción por debajo de este valor se ignora. Súbelo si se elige la canción equivocada; bájalo si no se detectan canciones reales.</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>La detección de voz salta los fragmentos por debajo del nivel de silencio y transcribe siempre los que superan el techo. Los valores predeterminados sirven en la mayoría de los casos; cámbialos solo si se pierden voces suaves o aparece texto inventado con la música instrumental.</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1974,6 +1713,26 @@
         <message>
             <source>Done</source>
             <translation>Listo</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>Whisper reconoce el idioma hablado mientras escucha. Algo más lento, pero útil en cultos bilingües.</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>Guarda en un archivo de registro todo lo que Kelvane oye y las referencias que encontró, para mejorar la precisión. Desactívalo después: el archivo no deja de crecer.</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>AVANZADO: NIVELES DE ESCUCHA</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>Saltar el silencio para aliviar el equipo y no captar palabras que nadie dijo.</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>Los valores predeterminados sirven para la mayoría de las salas: cámbialos solo si no se oyen las voces suaves o si Kelvane oye palabras en música que no las tiene.</translation>
         </message>
     </context>
     <context>
@@ -1989,10 +1748,6 @@
         <message>
             <source>Dismiss</source>
             <translation>Descartar</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +1785,6 @@
         <message>
             <source>Add Cue</source>
             <translation>Añadir elemento</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2415,6 +2166,33 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>CARRILES</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>Imagen para el público</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>Apoyo en escenario</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>Gráfico de transmisión</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>Utilidades</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>Audio / Traducción</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2452,18 +2230,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Rehacer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>Esta canción se cambió en otro lugar mientras Aprender tiempos estaba abierto. Cada marca sigue con su diapositiva</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation>; se quitó la marca de una diapositiva que ya no existe.</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation>; se quitaron las marcas de %1 diapositivas que ya no existen.</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 diapositivas</translation>
         </message>
@@ -2486,6 +2252,21 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>inicia la detección (con identificación por sonido) y reproduce la grabación</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>Esta canción se cambió en otro lugar mientras Aprender tiempos estaba abierto. Cada marca sigue con su diapositiva.</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>Esta canción se cambió en otro lugar mientras Aprender tiempos estaba abierto. Cada marca sigue con su diapositiva; se quitó la marca de %n diapositiva que ya no existe.</numerusform>
+                <numerusform>Esta canción se cambió en otro lugar mientras Aprender tiempos estaba abierto. Cada marca sigue con su diapositiva; se quitaron las marcas de %n diapositivas que ya no existen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>Todas colocadas</translation>
         </message>
     </context>
     <context>
@@ -2511,16 +2292,16 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Confianza: 80 %</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>Todavía no se puede enseñar al reconocimiento con tus correcciones; ya aprende de la letra de tus canciones.</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>Todavía no hay correcciones. Guarda una arriba para empezar a mejorar el reconocimiento.</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>Limpiar todo</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>Aprender de tus correcciones aún no está disponible; Kelvane ya aprende de las letras de tus canciones.</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>Todavía no hay correcciones. Guarda una arriba para que Kelvane reconozca mejor las canciones.</translation>
         </message>
     </context>
     <context>
@@ -3003,6 +2784,36 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>MACROS</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>Guardar estado actual</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>Guarda el cursor, el aspecto, la pantalla oculta y los carriles como un nuevo grupo de escena</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>Nombre de la escena</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>No hay grupos de escena. Usa «Guardar estado actual» para guardar el cursor en vivo, el aspecto, la pantalla oculta y los carriles en un nuevo grupo de escena.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>Ejecutar %n comando</numerusform>
+                <numerusform>Ejecutar %n comandos</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3139,10 +2950,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <message>
             <source>PLAYING</source>
             <translation>EN CURSO</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>Todavía no hay nada en «%1»</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3439,6 +3246,105 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <message>
             <source>Plays through on its own</source>
             <translation>Se reproduce de corrido por sí sola</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>Todavía no hay fotos</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>Todavía no hay vídeos</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>Todavía no hay fondos animados</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>Todavía no hay audio</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>Todavía no hay diapositivas</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>MENSAJES</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>LIMPIAR</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>DESTINO</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>TODO</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>ESC</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>PÚB</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>Enviar a todas las salidas (público + escenario)</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>Solo pantalla de escenario: del operador al predicador</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>Solo público: aviso o anuncio en el proyector</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>Escribe un mensaje rápido para la pantalla…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>MOSTRAR</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>Guardar este mensaje como predefinido</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>Nombre del predefinido</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>La pantalla rápida está en vivo</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>PREDEFINIDOS</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>Eliminar predefinido</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>RECIENTES</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>LIMPIAR TODO</translation>
         </message>
     </context>
     <context>
@@ -4101,10 +4007,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Detección</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>Todos los ajustes del reconocimiento y de la detección de voz están en Ajustes de detección.</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>Preferencias</translation>
         </message>
@@ -4267,6 +4169,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <message>
             <source>Check for Updates…</source>
             <translation>Buscar actualizaciones…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>Cómo escucha Kelvane y reconoce las canciones se ajusta en Ajustes de detección.</translation>
         </message>
     </context>
     <context>
@@ -4483,20 +4389,19 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Pega o escribe el texto del boletín: las citas se detectan mientras editas. (Cuando se instale un lector de texto en imágenes, esto se rellenará solo).</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>0 REFS EN EL TEXTO</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>Imágenes (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>%1 REF%2 EN EL TEXTO</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>Añadido ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>%n REF. EN EL TEXTO</numerusform>
+                <numerusform>%n REFS. EN EL TEXTO</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4638,20 +4543,36 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Copia de seguridad de %1 · %2 · %3 en Documentos › Kelvane</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>canción</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>tema</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>culto</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> — no se pudo escribir %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>%n canción</numerusform>
+                <numerusform>%n canciones</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>%n tema</numerusform>
+                <numerusform>%n temas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>%n culto</numerusform>
+                <numerusform>%n cultos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform>: no se pudo recuperar %n archivo multimedia</numerusform>
+                <numerusform>: no se pudieron recuperar %n archivos multimedia</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4784,10 +4705,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Cambiar nombre…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>Añadir a la función %1: una pantalla nueva con su propio contenido, u otro destino para la pantalla que ya tienes.</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>Pantalla nueva: con sus propias capas y tema</translation>
         </message>
@@ -4830,10 +4747,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <message>
             <source>Audience</source>
             <translation>Público</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>Elige una segunda pantalla de %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4992,18 +4905,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Muestra un patrón de prueba en la pantalla asignada a la salida seleccionada.</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>Encender o apagar todas las salidas de %1</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>Se encendieron todas las salidas de %1</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>Se apagaron todas las salidas de %1</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>Deshacer</translation>
         </message>
@@ -5044,10 +4945,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Esta pantalla ya no está configurada.</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>Usa otra pantalla de %1. Mismo contenido que la principal.</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1: no conectada</translation>
         </message>
@@ -5060,24 +4957,8 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Porción %1 de %2, en el orden de la lista de pantallas. Para cambiar el orden, quita las pantallas y vuelve a añadirlas.</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>%2 todas las salidas de %1</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>Apagar</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>Encender</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>Todas las pantallas conectadas ya están asignadas a esta función.</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>Añadir otra pantalla de %1: repite el contenido principal de la función en una segunda pantalla.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5094,6 +4975,86 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
         <message>
             <source>Windowed</source>
             <translation>En ventana</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Añadir a la función escenario: una pantalla nueva con su propio contenido, u otro destino para la pantalla que ya tienes.</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Añadir a la función público: una pantalla nueva con su propio contenido, u otro destino para la pantalla que ya tienes.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>Encender o apagar todas las salidas de escenario</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>Encender o apagar todas las salidas de público</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>Se encendieron todas las salidas de escenario</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>Se encendieron todas las salidas de público</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>Se apagaron todas las salidas de escenario</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>Se apagaron todas las salidas de público</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>Escenario %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>Público %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>Usa otra pantalla de escenario. Mismo contenido que la principal.</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>Usa otra pantalla de público. Mismo contenido que la principal.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>Apagar todas las salidas de escenario</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>Encender todas las salidas de escenario</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>Apagar todas las salidas de público</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>Encender todas las salidas de público</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>Añadir otra pantalla de escenario: repite el contenido principal de la función en una segunda pantalla.</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>Añadir otra pantalla de público: repite el contenido principal de la función en una segunda pantalla.</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>Elige una segunda pantalla de escenario.</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>Elige una segunda pantalla de público.</translation>
         </message>
     </context>
     <context>
@@ -5166,16 +5127,16 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>De la transcripción reciente</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>Pasaje del sermón, tema o palabras clave. Se comparan con las etiquetas, los títulos y las líneas de letra de la biblioteca.</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>SUGERENCIAS</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>Todavía no hay sugerencias: escribe una descripción y toca Sugerir.</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>Texto de la predicación, tema o palabras clave. Kelvane los compara con las etiquetas, los títulos y las letras de tu biblioteca.</translation>
         </message>
     </context>
     <context>
@@ -5669,14 +5630,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es la carpeta de inicio de
             <translation>Control remoto: %1  ·  %2 dispositivo(s)</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>¿Vaciar el orden del culto y empezar un culto nuevo?
-
-Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>Se empezó un culto nuevo.</translation>
         </message>
@@ -5796,10 +5749,6 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
             <translation>ESCUCHANDO</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>Confianza del reconocimiento de letra: verde cuando basta para saltar solo.</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>MIC OP</translation>
         </message>
@@ -5864,10 +5813,6 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
             <translation>ESCENA</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>%1 comando%2: haz clic para ejecutar</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>AÑADIR</translation>
         </message>
@@ -5876,12 +5821,32 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
             <translation>Guardar el estado actual de la salida (elemento, aspecto, pantalla oculta, carriles) como escena.</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>Bandeja de entrada — %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>¿Vaciar el orden del culto y empezar un culto nuevo?
+
+Se quitará %n elemento. Las canciones de tu biblioteca no cambian.</numerusform>
+                <numerusform>¿Vaciar el orden del culto y empezar un culto nuevo?
+
+Se quitarán %n elementos. Las canciones de tu biblioteca no cambian.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>Qué tan seguro está Kelvane de la letra que oye: verde cuando lo está lo bastante para avanzar solo.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>%n comando: haz clic para ejecutar</numerusform>
+                <numerusform>%n comandos: haz clic para ejecutar</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5949,16 +5914,19 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
             <translation>Listo</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>%1 diapositiva%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>Estas diapositivas se cambiaron en otro lugar mientras la cuadrícula estaba abierta. Ahora se muestran tal como están.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>Este elemento se quitó del orden del culto mientras la cuadrícula estaba abierta.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>%n diapositiva</numerusform>
+                <numerusform>%n diapositivas</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6379,6 +6347,10 @@ Se quitarán %1 elemento%2. Las canciones de tu biblioteca no cambian.</translat
         <message>
             <source>Live ✓</source>
             <translation>En vivo ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>Esta pantalla de escenario</translation>
         </message>
     </context>
     <context>
@@ -7403,6 +7375,89 @@ Cerrar no lo deshace: usa Deshacer si cambias de opinión.</translation>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>Fuentes (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>TEMPORIZADORES</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>TEMPORIZADOR DEL PREDICADOR</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>Detener temporizador</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>INICIAR TEMPORIZADOR</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>DURACIÓN</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>DESTINO</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>Etiqueta opcional (p. ej., Sermón)</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>INICIAR</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>PANTALLA DEL TEMPORIZADOR</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>TAMAÑO</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>TIEMPO CUMPLIDO</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>TIEMPO CUMPLIDO</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>DESTINO %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>ELEMENTO ACTUAL: solo avance manual</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>Ningún elemento en vivo</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>ELEMENTO ACTUAL: AVANZA SOLO EN</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>Ningún elemento tiene avance automático. Añádelo en el editor de elementos (segundos de «Avance automático» en cada elemento).</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>ELEMENTOS CON AVANCE AUTOMÁTICO</translation>
         </message>
     </context>
     <context>

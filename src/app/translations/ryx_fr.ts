@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>ÉLÉMENT</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>Choisissez un chant dans le déroulé pour régler l’affichage des paroles.</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>PAROLES</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>Diapo par diapo</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>Défilement</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>VITESSE</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>Lignes par seconde. À 0, la vitesse suit automatiquement la reconnaissance du texte.</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>VOIES</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>Image salle</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>Retour scène</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>Habillage stream</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>Auxiliaire</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>Audio / traduction</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>MACROS</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>Enregistrer l’état actuel</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>Enregistrer la position, le look, le noir et l’état des voies comme nouveau groupe de scènes</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>Nom de la scène</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>Aucun groupe de scènes. « Enregistrer l’état actuel » conserve la position en direct, le look, le noir et l’état des voies dans un nouveau groupe de scènes.</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>Déclencher %1 action%2</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>n’a pas pu être ajouté à la médiathèque</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>MESSAGES</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>EFFACER</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>SORTIE</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>TOUT</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>SCÈ</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>SAL</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>Envoyer sur toutes les sorties (salle + scène)</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>Écran de scène seulement — message de la régie à l’orateur</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>Salle seulement — bandeau ou annonce sur le vidéoprojecteur</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>Tapez un court message à l’écran…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>AFFICHER</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>Enregistrer ce message comme modèle</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>Nom du modèle</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>Le message rapide est en direct</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>MODÈLES</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>Supprimer le modèle</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>RÉCENTS</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>TOUT EFFACER</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>Ce n’est pas un document ProPresenter 7 : le fichier n’a pas le format attendu.</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>Chant ProPresenter importé</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>%1 pages importées sous « %2 »</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>MINUTEURS</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>MINUTEUR ORATEUR</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>Arrêter le minuteur</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>LANCER LE MINUTEUR ORATEUR</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>DURÉE</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation>min</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation>s</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>SORTIE</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>Libellé facultatif (ex. : Prédication)</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>LANCER</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>AFFICHAGE MINUTEUR</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>TAILLE</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>TEMPS ÉCOULÉ</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>TEMPS ÉCOULÉ</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>SORTIE %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>ÉLÉMENT EN COURS — avance manuelle seulement</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>Aucun élément en direct</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>ÉLÉMENT EN COURS — AVANCE AUTOMATIQUE DANS</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>Aucun élément n’avance automatiquement. Réglez-le dans l’éditeur d’élément (« Avance automatique » en secondes).</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>ÉLÉMENTS AUTOMATIQUES</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>Ce n’est pas un document ProPresenter 7 : Kelvane ne peut pas lire le contenu de ce fichier.</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>Exporter l’utilisation des chants (CSV)…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>Utilisation des chants</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>Impossible de créer un dossier temporaire</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> — impossible de restaurer %1</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>fichier média</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>Culte « %1 » importé · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>chant</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>Thème « %1 » importé</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>%1 · %2 · %3 importés depuis %4</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>thème</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>culte</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>E-MAIL</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>nom@exemple.fr</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>Enregistrer l’élément</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>Cet élément</translation>
         </message>
     </context>
     <context>
@@ -1051,10 +776,6 @@
             <translation>Aucun résultat</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>%1 résultat%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>Passer le passage en direct</translation>
         </message>
@@ -1193,6 +914,13 @@
         <message>
             <source>All verses</source>
             <translation>Tous les versets</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>%n résultat</numerusform>
+                <numerusform>%n résultats</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1418,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>ÉLÉMENT</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>Choisissez un chant dans le déroulé pour régler l’affichage des paroles.</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>PAROLES</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>Diapo par diapo</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>Défilement</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>VITESSE</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>Lignes par seconde. À 0, les paroles suivent le chant.</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1811,10 +1570,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>Whisper reconnaît la langue parlée à chaque passage. Un peu plus lent, mais utile pour les cultes bilingues.</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>Vocabulaire Whisper général.</translation>
@@ -1940,32 +1695,16 @@
             <translation>Journaliser la détection</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>Écrit chaque passage entendu et les références qui en ont été tirées dans un fichier journal, pour affiner la précision. Désactivez-le ensuite : le fichier grossit avec le temps.</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>Afficher</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>AVANCÉ — SEUILS DE DÉTECTION DE VOIX</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>Détection de la voix</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>Ignorer les silences pour soulager l’ordinateur et éviter les textes inventés.</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>Une correspondance de chant sous ce seuil est ignorée. Augmentez-le si le mauvais chant est choisi ; baissez-le si de vrais chants ne sont pas détectés.</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>La détection de voix ignore les passages sous le seuil de silence et transcrit toujours ceux au-dessus du plafond. Les valeurs par défaut sont bien réglées ; ne les modifiez que si des voix faibles se perdent ou si du texte est inventé pendant les passages instrumentaux.</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1974,6 +1713,26 @@
         <message>
             <source>Done</source>
             <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>Whisper reconnaît la langue parlée au fil de l’écoute. Un peu plus lent, mais utile pour les cultes bilingues.</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>Enregistre dans un fichier journal tout ce que Kelvane entend et les références trouvées, pour améliorer la précision. Désactivez-le ensuite — le fichier ne cesse de grossir.</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>AVANCÉ — NIVEAUX D’ÉCOUTE</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>Ignorer le silence pour ménager l’ordinateur et éviter des mots que personne n’a dits.</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>Les réglages par défaut conviennent à la plupart des salles : ne les changez que si des voix faibles sont manquées ou si Kelvane entend des mots dans une musique qui n’en a pas.</translation>
         </message>
     </context>
     <context>
@@ -1989,10 +1748,6 @@
         <message>
             <source>Dismiss</source>
             <translation>Ignorer</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +1785,6 @@
         <message>
             <source>Add Cue</source>
             <translation>Ajouter un élément</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2415,6 +2166,33 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>VOIES</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>Image salle</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>Retour scène</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>Habillage stream</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>Auxiliaire</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>Audio / traduction</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2452,18 +2230,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Rétablir (Ctrl+Maj+Z)</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>Ce chant a été modifié ailleurs pendant qu’« Apprendre le minutage » était ouvert. Chaque repère reste sur sa diapo</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation> ; le repère d’une diapo disparue a été retiré.</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation> ; les repères de %1 diapos disparues ont été retirés.</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 diapos</translation>
         </message>
@@ -2486,6 +2252,21 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>lancer la détection (reconnaissance sonore activée) et lire l’enregistrement</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>Ce chant a été modifié ailleurs pendant qu’« Apprendre le minutage » était ouvert. Chaque repère reste sur sa diapo.</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>Ce chant a été modifié ailleurs pendant qu’« Apprendre le minutage » était ouvert. Chaque repère reste sur sa diapo ; le repère de %n diapo disparue a été retiré.</numerusform>
+                <numerusform>Ce chant a été modifié ailleurs pendant qu’« Apprendre le minutage » était ouvert. Chaque repère reste sur sa diapo ; les repères de %n diapos disparues ont été retirés.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>Toutes placées</translation>
         </message>
     </context>
     <context>
@@ -2511,16 +2292,16 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Confiance : 80 %</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>L’apprentissage à partir de vos corrections n’est pas encore disponible ; la détection apprend déjà des paroles de vos chants.</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>Aucune correction pour l’instant. Enregistrez-en une ci-dessus pour améliorer la détection.</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>Tout effacer</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>L’apprentissage à partir de vos corrections n’est pas encore disponible ; Kelvane apprend déjà des paroles de vos chants.</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>Aucune correction pour l’instant. Enregistrez-en une ci-dessus pour aider Kelvane à mieux reconnaître les chants.</translation>
         </message>
     </context>
     <context>
@@ -3003,6 +2784,36 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>MACROS</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>Enregistrer l’état actuel</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>Enregistrer la position, le look, le noir et l’état des voies comme nouveau groupe de scènes</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>Nom de la scène</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>Aucun groupe de scènes. « Enregistrer l’état actuel » conserve la position en direct, le look, le noir et l’état des voies dans un nouveau groupe de scènes.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>Déclencher %n action</numerusform>
+                <numerusform>Déclencher %n actions</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3139,10 +2950,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <message>
             <source>PLAYING</source>
             <translation>LECTURE</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>Rien ici pour l’instant (%1)</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3439,6 +3246,105 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <message>
             <source>Plays through on its own</source>
             <translation>Se déroule tout seul</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>Pas encore de photos</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>Pas encore de vidéos</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>Pas encore de fonds animés</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>Pas encore d’audio</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>Pas encore de diapos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>MESSAGES</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>EFFACER</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>SORTIE</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>TOUT</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>SCÈ</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>SAL</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>Envoyer sur toutes les sorties (salle + scène)</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>Écran de scène seulement — message de la régie à l’orateur</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>Salle seulement — bandeau ou annonce sur le vidéoprojecteur</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>Tapez un court message à l’écran…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>AFFICHER</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>Enregistrer ce message comme modèle</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>Nom du modèle</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>Le message rapide est en direct</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>MODÈLES</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>Supprimer le modèle</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>RÉCENTS</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>TOUT EFFACER</translation>
         </message>
     </context>
     <context>
@@ -4101,10 +4007,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Détection</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>Tous les réglages fins de la détection se trouvent dans les réglages de la détection.</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>Préférences</translation>
         </message>
@@ -4267,6 +4169,10 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <message>
             <source>Check for Updates…</source>
             <translation>Rechercher des mises à jour…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>La façon dont Kelvane écoute et reconnaît les chants se règle dans Réglages de détection.</translation>
         </message>
     </context>
     <context>
@@ -4483,20 +4389,19 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Collez ou tapez le texte de la feuille d’annonces — les références sont détectées pendant la saisie. (Une fois la reconnaissance de texte installée, ce champ se remplit tout seul.)</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>DÉTECTION : 0 RÉFÉRENCE</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>DÉTECTION : %1 RÉFÉRENCE%2</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>Ajouté ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>DÉTECTION : %n RÉFÉRENCE</numerusform>
+                <numerusform>DÉTECTION : %n RÉFÉRENCES</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4638,20 +4543,36 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>%1 · %2 · %3 sauvegardés dans Documents › Kelvane</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>chant</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>thème</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>culte</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> — impossible d’écrire %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>%n chant</numerusform>
+                <numerusform>%n chants</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>%n thème</numerusform>
+                <numerusform>%n thèmes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>%n culte</numerusform>
+                <numerusform>%n cultes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform> — %n fichier média n’a pas pu être restauré</numerusform>
+                <numerusform> — %n fichiers média n’ont pas pu être restaurés</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4784,10 +4705,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Renommer…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>Ajouter au rôle « %1 » : un nouvel écran avec son propre contenu, ou une autre destination pour l’écran existant.</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>Nouvel écran — ses propres calques et son thème</translation>
         </message>
@@ -4830,10 +4747,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <message>
             <source>Audience</source>
             <translation>Salle</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>Choisissez un second écran %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4992,18 +4905,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Affiche une mire sur l’écran de la sortie choisie.</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>Activer ou désactiver toutes les sorties %1</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>Toutes les sorties %1 activées</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>Toutes les sorties %1 désactivées</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>Annuler</translation>
         </message>
@@ -5044,10 +4945,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Cet écran n’est plus configuré.</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>Pilote un autre écran %1. Même contenu que l’écran principal.</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1 — non connecté</translation>
         </message>
@@ -5060,24 +4957,8 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Tranche %1 sur %2, dans l’ordre de la liste des écrans. Pour changer l’ordre, retirez puis rajoutez des écrans.</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>Sorties %1 : tout %2</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>désactiver</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>activer</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>Tous les écrans branchés sont déjà affectés à ce rôle.</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>Ajouter un autre écran %1 — reprend le contenu principal du rôle sur un second écran.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5094,6 +4975,86 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
         <message>
             <source>Windowed</source>
             <translation>Fenêtré</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Ajouter au rôle « Scène » : un nouvel écran avec son propre contenu, ou une autre destination pour l’écran existant.</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Ajouter au rôle « Salle » : un nouvel écran avec son propre contenu, ou une autre destination pour l’écran existant.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>Activer ou désactiver toutes les sorties scène</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>Activer ou désactiver toutes les sorties salle</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>Toutes les sorties scène activées</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>Toutes les sorties salle activées</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>Toutes les sorties scène désactivées</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>Toutes les sorties salle désactivées</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>Scène %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>Salle %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>Pilote un autre écran de scène. Même contenu que l’écran principal.</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>Pilote un autre écran de salle. Même contenu que l’écran principal.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>Désactiver toutes les sorties scène</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>Activer toutes les sorties scène</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>Désactiver toutes les sorties salle</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>Activer toutes les sorties salle</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>Ajouter un autre écran de scène — reprend le contenu principal du rôle sur un second écran.</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>Ajouter un autre écran de salle — reprend le contenu principal du rôle sur un second écran.</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>Choisissez un second écran de scène.</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>Choisissez un second écran de salle.</translation>
         </message>
     </context>
     <context>
@@ -5166,16 +5127,16 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>D’après la dernière transcription</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>Texte biblique de la prédication, thème ou mots-clés pondérés. La recherche note les étiquettes, titres et lignes de paroles de la bibliothèque.</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>SUGGESTIONS</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>Aucune suggestion pour l’instant — saisissez une consigne et touchez Suggérer.</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>Texte de la prédication, thème ou mots-clés. Kelvane les compare aux étiquettes, titres et paroles de votre bibliothèque.</translation>
         </message>
     </context>
     <context>
@@ -5669,14 +5630,6 @@ Les présentations sont des fichiers .pro ou .pro7. S’il s’agit d’un dossi
             <translation>Télécommande : %1  ·  %2 appareil(s)</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>Vider le déroulé et commencer un nouveau culte ?
-
-Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne sont pas touchés.</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>Nouveau culte commencé.</translation>
         </message>
@@ -5796,10 +5749,6 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
             <translation>ÉCOUTE</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>Fiabilité de la reconnaissance des paroles — vert quand elle suffit pour avancer automatiquement.</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>MICRO RÉGIE</translation>
         </message>
@@ -5864,10 +5813,6 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
             <translation>SCÈNE</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>%1 action%2 — cliquez pour déclencher</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>AJOUTER</translation>
         </message>
@@ -5876,12 +5821,32 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
             <translation>Enregistrer l’état actuel de la sortie (élément, look, noir, voies) comme scène.</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>Boîte de réception — %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>Vider le déroulé et commencer un nouveau culte ?
+
+%n élément sera retiré. Les chants de votre bibliothèque ne sont pas touchés.</numerusform>
+                <numerusform>Vider le déroulé et commencer un nouveau culte ?
+
+%n éléments seront retirés. Les chants de votre bibliothèque ne sont pas touchés.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>Degré de certitude de Kelvane sur les paroles entendues — vert quand il suffit pour avancer tout seul.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>%n action — cliquez pour déclencher</numerusform>
+                <numerusform>%n actions — cliquez pour déclencher</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5949,16 +5914,19 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
             <translation>Terminé</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>%1 diapo%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>Ces diapos ont été modifiées ailleurs pendant que la grille était ouverte. La grille les montre maintenant telles qu’elles sont.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>Cet élément a été retiré du déroulé pendant que la grille était ouverte.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>%n diapo</numerusform>
+                <numerusform>%n diapos</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6379,6 +6347,10 @@ Suppression de %1 élément%2 du déroulé. Les chants de votre bibliothèque ne
         <message>
             <source>Live ✓</source>
             <translation>En direct ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>Cet écran de scène</translation>
         </message>
     </context>
     <context>
@@ -7403,6 +7375,89 @@ Fermer ne l’annulera pas — utilisez Annuler si vous changez d’avis.</trans
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>Polices (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>MINUTEURS</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>MINUTEUR ORATEUR</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>Arrêter le minuteur</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>LANCER LE MINUTEUR ORATEUR</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>DURÉE</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>SORTIE</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>Libellé facultatif (ex. : Prédication)</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>LANCER</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>AFFICHAGE MINUTEUR</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>TAILLE</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>TEMPS ÉCOULÉ</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>TEMPS ÉCOULÉ</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>SORTIE %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>ÉLÉMENT EN COURS — avance manuelle seulement</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>Aucun élément en direct</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>ÉLÉMENT EN COURS — AVANCE AUTOMATIQUE DANS</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>Aucun élément n’avance automatiquement. Réglez-le dans l’éditeur d’élément (« Avance automatique » en secondes).</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>ÉLÉMENTS AUTOMATIQUES</translation>
         </message>
     </context>
     <context>

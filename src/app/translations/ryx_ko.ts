@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>큐</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>찬양 큐를 선택하면 가사 표시 방식을 편집할 수 있습니다.</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>가사</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>슬라이드 전환</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>스크롤</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>속도</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>초당 줄 수. 0이면 자동(인식에 맞춰)입니다.</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>레인</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>청중 화면</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>무대 프롬프터</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>방송 그래픽</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>보조</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>오디오 / 통역</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>매크로</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>현재 상태 저장</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>현재 위치, 스타일, 빈 화면, 레인 상태를 새 장면 그룹으로 저장</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>장면 이름</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>장면 그룹이 없습니다. ‘현재 상태 저장’을 눌러 지금의 송출 위치, 스타일, 빈 화면, 레인 상태를 새 장면 그룹으로 저장하세요.</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>동작 %1개 실행%2</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>미디어 라이브러리에 추가하지 못했습니다</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>메시지</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>지우기</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>대상</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>전체</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>무대</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>청중</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>모든 화면으로 보내기(청중 + 무대)</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>무대 화면만 — 운영자가 설교자에게 보내는 메시지</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>청중 화면만 — 프로젝터에 띄우는 자막·광고</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>짧은 화면 메시지를 입력하세요…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>표시</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>현재 메시지를 프리셋으로 저장</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>프리셋 이름</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>저장</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>빠른 메시지 송출 중</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>프리셋</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>프리셋 삭제</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>최근</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>모두 지우기</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>ProPresenter 7 문서가 아닙니다. 파일 형식이 맞지 않습니다.</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>ProPresenter에서 가져온 찬양</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>%1페이지를 “%2”(으)로 가져옴</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>타이머</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>설교자 타이머</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>타이머 정지</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>설교자 타이머 시작</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>시간</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation>분</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation>초</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>대상</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>이름표(선택, 예: 설교)</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>시작</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>타이머 표시</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>크기</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>시간 종료</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>시간 종료</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>대상 %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>현재 큐 — 수동 진행만</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>송출 중인 큐 없음</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>현재 큐 — 자동 진행까지</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>자동 진행이 설정된 큐가 없습니다. 큐 편집기에서 큐마다 ‘자동 진행’ 초를 지정하세요.</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>자동 진행 큐</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>ProPresenter 7 문서가 아닙니다. Kelvane이 이 파일의 내용을 읽을 수 없습니다.</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>찬양 사용 기록 내보내기(CSV)…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>찬양 사용 기록</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>임시 폴더를 만들지 못했습니다</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> — %1을(를) 복원하지 못했습니다</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>미디어 파일</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>예배 “%1” 가져옴 · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>찬양</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>테마 “%1” 가져옴</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>%4에서 %1 · %2 · %3 가져옴</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>테마</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>예배</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>이메일</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>name@example.com</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>큐 저장</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>이 큐</translation>
         </message>
     </context>
     <context>
@@ -1050,10 +775,6 @@
             <translation>결과 없음</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>결과 %1개%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>본문 송출</translation>
         </message>
@@ -1192,6 +913,12 @@
         <message>
             <source>All verses</source>
             <translation>모든 절</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>결과 %n개</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1689,6 +1416,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>큐</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>찬양 큐를 선택하면 가사 표시 방식을 편집할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>가사</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>슬라이드 전환</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>스크롤</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>속도</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>초당 줄 수. 0이면 가사가 노래를 따라갑니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1810,10 +1568,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>Whisper가 말할 때마다 언어를 자동으로 알아냅니다. 조금 느리지만 2개 언어 예배에 유용합니다.</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>Whisper 기본 어휘.</translation>
@@ -1939,32 +1693,16 @@
             <translation>인식 기록 남기기</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>들은 내용과 찾아낸 구절을 모두 기록 파일에 남겨 정확도를 조정하는 데 씁니다. 기록이 끝나면 끄세요. 파일이 계속 커집니다.</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>위치 열기</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>고급 — 음성 감지 기준</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>음성 감지</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>조용한 구간을 건너뛰어 CPU를 아끼고 엉뚱한 받아쓰기를 막습니다.</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>이 값보다 낮은 찬양 일치는 무시합니다. 엉뚱한 찬양이 잡히면 높이고, 실제 찬양을 못 알아보면 낮추세요.</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>음성 감지는 하한보다 조용한 구간은 건너뛰고, 상한보다 큰 구간은 항상 받아 적습니다. 기본값은 미리 맞춰져 있으니, 작은 목소리가 빠지거나 반주에서 엉뚱한 글자가 나올 때만 바꾸세요.</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1973,6 +1711,26 @@
         <message>
             <source>Done</source>
             <translation>완료</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>Whisper가 듣는 동안 말하는 언어를 알아냅니다. 조금 느리지만 이중 언어 예배에 유용합니다.</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>정확도를 높이는 데 쓰도록 Kelvane이 들은 모든 내용과 찾은 구절을 로그 파일에 기록합니다. 다 쓰면 끄세요 — 파일이 계속 커집니다.</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>고급 — 듣기 수준</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>조용한 구간을 건너뛰어 컴퓨터 부담을 줄이고 아무도 하지 않은 말을 듣지 않게 합니다.</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>기본값은 대부분의 공간에 맞습니다. 작은 목소리를 놓치거나 가사 없는 음악에서 Kelvane이 말을 들을 때만 바꾸세요.</translation>
         </message>
     </context>
     <context>
@@ -1988,10 +1746,6 @@
         <message>
             <source>Dismiss</source>
             <translation>닫기</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
@@ -2029,10 +1783,6 @@
         <message>
             <source>Add Cue</source>
             <translation>큐 추가</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2414,6 +2164,33 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>레인</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>청중 화면</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>무대 프롬프터</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>방송 그래픽</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>보조</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>오디오 / 통역</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2451,18 +2228,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>다시 실행 (Ctrl+Shift+Z)</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>타이밍 익히기를 여는 동안 다른 곳에서 이 찬양이 바뀌었습니다. 표시는 각자 슬라이드에 그대로 남았습니다</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation>. 없어진 슬라이드의 표시는 지웠습니다.</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation>. 없어진 슬라이드 %1장의 표시는 지웠습니다.</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 슬라이드</translation>
         </message>
@@ -2485,6 +2250,20 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>인식을 켜고(소리 인식 사용) 녹음을 재생하세요</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>타이밍 익히기를 여는 동안 다른 곳에서 이 찬양이 바뀌었습니다. 표시는 각자 슬라이드에 그대로 남았습니다.</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>타이밍 익히기를 여는 동안 다른 곳에서 이 찬양이 바뀌었습니다. 표시는 각자 슬라이드에 그대로 남았고, 없어진 슬라이드 %n장의 표시는 지웠습니다.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>모두 배치됨</translation>
         </message>
     </context>
     <context>
@@ -2510,16 +2289,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>신뢰도: 80%</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>수정 내용으로 인식을 가르치는 기능은 아직 없습니다. 인식은 이미 찬양 가사로 배우고 있습니다.</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>아직 수정 내용이 없습니다. 위에서 하나를 기록해 인식을 개선하세요.</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>모두 지우기</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>수정 내용으로 배우는 기능은 아직 없습니다. Kelvane은 이미 찬양 가사로 배우고 있습니다.</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>아직 수정 내용이 없습니다. 위에서 하나를 기록하면 Kelvane이 찬양을 더 잘 알아봅니다.</translation>
         </message>
     </context>
     <context>
@@ -3002,6 +2781,35 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>매크로</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>현재 상태 저장</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>현재 위치, 스타일, 빈 화면, 레인 상태를 새 장면 그룹으로 저장</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>장면 이름</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>장면 그룹이 없습니다. ‘현재 상태 저장’을 눌러 지금의 송출 위치, 스타일, 빈 화면, 레인 상태를 새 장면 그룹으로 저장하세요.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>동작 %n개 실행</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3138,10 +2946,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>PLAYING</source>
             <translation>재생 중</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>아직 %1 없음</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3438,6 +3242,105 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Plays through on its own</source>
             <translation>저절로 끝까지 재생</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>아직 사진 없음</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>아직 영상 없음</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>아직 모션 없음</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>아직 오디오 없음</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>아직 슬라이드 없음</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>메시지</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>지우기</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>대상</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>전체</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>무대</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>청중</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>모든 화면으로 보내기(청중 + 무대)</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>무대 화면만 — 운영자가 설교자에게 보내는 메시지</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>청중 화면만 — 프로젝터에 띄우는 자막·광고</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>짧은 화면 메시지를 입력하세요…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>표시</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>현재 메시지를 프리셋으로 저장</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>프리셋 이름</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>빠른 메시지 송출 중</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>프리셋</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>프리셋 삭제</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>최근</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>모두 지우기</translation>
         </message>
     </context>
     <context>
@@ -4100,10 +4003,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>인식</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>인식과 음성 감지에 관한 모든 조정은 인식 설정에 있습니다.</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>환경설정</translation>
         </message>
@@ -4266,6 +4165,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Check for Updates…</source>
             <translation>업데이트 확인…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>Kelvane이 듣고 찬양을 알아보는 방식은 감지 설정에서 정합니다.</translation>
         </message>
     </context>
     <context>
@@ -4482,20 +4385,18 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>주보 글을 붙여 넣거나 입력하세요. 편집하는 동안 구절을 찾아냅니다. (문자 인식 기능이 설치되면 자동으로 채워집니다.)</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>찾은 구절 0개</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>이미지 (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>찾은 구절 %1개%2</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>추가됨 ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>찾은 구절 %n개</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4637,20 +4538,32 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>%1 · %2 · %3을(를) 문서 › Kelvane에 백업했습니다</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>찬양</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>테마</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>예배</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> — %1을(를) 쓰지 못했습니다</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>찬양 %n곡</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>테마 %n개</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>예배 %n개</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform> — 미디어 파일 %n개를 복원하지 못했습니다</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4783,10 +4696,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>이름 바꾸기…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>%1 역할에 추가: 자체 내용을 가진 새 화면, 또는 기존 화면의 또 다른 출력 대상.</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>새 화면 — 자체 레이어와 테마</translation>
         </message>
@@ -4829,10 +4738,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Audience</source>
             <translation>청중</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>두 번째 %1 디스플레이를 고르세요.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4991,18 +4896,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>선택한 출력의 디스플레이에 테스트 패턴을 띄웁니다.</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>%1 출력 모두 켜기 / 끄기</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>%1 출력을 모두 켰습니다</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>%1 출력을 모두 껐습니다</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>실행 취소</translation>
         </message>
@@ -5043,10 +4936,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>이 화면은 더 이상 설정되어 있지 않습니다.</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>별도의 %1 디스플레이로 내보냅니다. 주 화면과 같은 내용입니다.</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1 — 연결 안 됨</translation>
         </message>
@@ -5059,24 +4948,8 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>%2조각 중 %1번, 화면 목록 순서대로 배치됩니다. 순서를 바꾸려면 화면을 제거했다가 다시 추가하세요.</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>%1 출력 모두 %2</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>끄기</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>켜기</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>연결된 모든 디스플레이가 이미 이 역할에 지정되어 있습니다.</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>%1 화면 추가 — 이 역할의 주 내용을 두 번째 디스플레이에 똑같이 띄웁니다.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5093,6 +4966,86 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Windowed</source>
             <translation>창</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>무대 역할에 추가: 자체 내용을 가진 새 화면, 또는 기존 화면의 또 다른 출력 대상.</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>청중 역할에 추가: 자체 내용을 가진 새 화면, 또는 기존 화면의 또 다른 출력 대상.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>무대 출력 모두 켜기 / 끄기</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>청중 출력 모두 켜기 / 끄기</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>무대 출력을 모두 켰습니다</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>청중 출력을 모두 켰습니다</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>무대 출력을 모두 껐습니다</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>청중 출력을 모두 껐습니다</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>무대 %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>청중 %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>별도의 무대 디스플레이로 내보냅니다. 주 화면과 같은 내용입니다.</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>별도의 청중 디스플레이로 내보냅니다. 주 화면과 같은 내용입니다.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>무대 출력 모두 끄기</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>무대 출력 모두 켜기</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>청중 출력 모두 끄기</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>청중 출력 모두 켜기</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>무대 화면 추가 — 이 역할의 주 내용을 두 번째 디스플레이에 똑같이 띄웁니다.</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>청중 화면 추가 — 이 역할의 주 내용을 두 번째 디스플레이에 똑같이 띄웁니다.</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>두 번째 무대 디스플레이를 고르세요.</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>두 번째 청중 디스플레이를 고르세요.</translation>
         </message>
     </context>
     <context>
@@ -5165,16 +5118,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>최근 받아쓰기에서</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>설교 본문, 주제, 핵심 단어를 입력하세요. 라이브러리의 태그, 제목, 가사 줄을 비교해 점수를 매깁니다.</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>추천</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>아직 추천이 없습니다. 요청을 입력하고 ‘추천’을 누르세요.</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>설교 본문, 주제 또는 키워드. Kelvane이 라이브러리의 태그, 제목, 가사와 비교합니다.</translation>
         </message>
     </context>
     <context>
@@ -5668,14 +5621,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>리모컨: %1  ·  기기 %2대</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>진행 순서를 비우고 새 예배를 시작할까요?
-
-큐 %1개%2가 제거됩니다. 라이브러리의 찬양은 그대로입니다.</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>새 예배를 시작했습니다.</translation>
         </message>
@@ -5794,10 +5739,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>듣는 중</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>가사 인식 신뢰도 — 자동으로 넘어갈 만큼 높으면 초록색입니다.</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>운영자 마이크</translation>
         </message>
@@ -5862,10 +5803,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>장면</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>동작 %1개%2 — 클릭하면 실행</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>추가</translation>
         </message>
@@ -5874,12 +5811,28 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>현재 출력 상태(큐, 스타일, 빈 화면, 레인)를 장면으로 저장합니다.</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>받은 편지함 — %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>진행 순서를 비우고 새 예배를 시작할까요?
+
+큐 %n개가 제거됩니다. 라이브러리의 찬양은 그대로입니다.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>Kelvane이 들은 가사를 얼마나 확신하는지 — 스스로 넘어갈 만큼 확실하면 초록색입니다.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>동작 %n개 — 클릭하면 실행</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5947,16 +5900,18 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>완료</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>슬라이드 %1장%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>격자를 여는 동안 다른 곳에서 이 슬라이드가 바뀌었습니다. 이제 격자에 현재 상태가 보입니다.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>격자를 여는 동안 이 큐가 진행 순서에서 제거되었습니다.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>슬라이드 %n장</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6377,6 +6332,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Live ✓</source>
             <translation>송출 중 ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>이 무대 화면</translation>
         </message>
     </context>
     <context>
@@ -7401,6 +7360,89 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>글꼴 (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>타이머</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>설교자 타이머</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>타이머 정지</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>설교자 타이머 시작</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>분</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>초</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>대상</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>이름표(선택, 예: 설교)</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>타이머 표시</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>크기</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>시간 종료</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>시간 종료</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>대상 %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>현재 큐 — 수동 진행만</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>송출 중인 큐 없음</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>현재 큐 — 자동 진행까지</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>자동 진행이 설정된 큐가 없습니다. 큐 편집기에서 큐마다 ‘자동 진행’ 초를 지정하세요.</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>자동 진행 큐</translation>
         </message>
     </context>
     <context>

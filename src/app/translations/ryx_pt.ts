@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>ITEM</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>Selecione um item de canção para editar como a letra é mostrada.</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>LETRA</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>Troca por slide</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>Rolagem</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>VELOCIDADE</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>Linhas por segundo. Com 0 ajusta-se sozinha, seguindo o que é cantado.</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>PISTAS</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>Imagem para o público</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>Apoio no palco</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>Gráfico da transmissão</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>Utilitários</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>Áudio / Tradução</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>MACROS</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>Salvar estado atual</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>Salva o cursor, o visual, a tela oculta e as pistas como um novo grupo de cena</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>Nome da cena</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>Não há grupos de cena. Use “Salvar estado atual” para salvar o cursor ao vivo, o visual, a tela oculta e as pistas num novo grupo de cena.</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>Executar %1 comando%2</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>não foi possível adicionar à biblioteca de mídia</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>MENSAGENS</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>LIMPAR</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>DESTINO</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>TUDO</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>PLC</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>PÚB</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>Enviar para todas as saídas (público + palco)</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>Só monitor de palco: do operador para o pregador</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>Só público: aviso ou anúncio no projetor</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>Escreva uma mensagem rápida para a tela…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>MOSTRAR</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>Salvar esta mensagem como predefinida</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>Nome da predefinição</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salvar</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>A tela rápida está ao vivo</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>PREDEFINIÇÕES</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>Apagar predefinição</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>RECENTES</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>LIMPAR TUDO</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>Não é um documento do ProPresenter 7: o arquivo não está no formato desse programa.</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>Canção importada do ProPresenter</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>%1 páginas importadas como “%2”</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>TEMPORIZADORES</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>TEMPORIZADOR DO PREGADOR</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>Parar temporizador</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>INICIAR TEMPORIZADOR</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>DURAÇÃO</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation>min</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation>s</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>DESTINO</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>Rótulo opcional (ex.: Sermão)</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>INICIAR</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>EXIBIÇÃO DO TEMPORIZADOR</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>TAMANHO</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>TEMPO ESGOTADO</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>TEMPO ESGOTADO</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>DESTINO %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>ITEM ATUAL: só avanço manual</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>Nenhum item ao vivo</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>ITEM ATUAL: AVANÇA SOZINHO EM</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>Nenhum item tem avanço automático. Adicione-o no editor de itens (segundos de “Avanço automático” em cada item).</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>ITENS COM AVANÇO AUTOMÁTICO</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>Não é um documento do ProPresenter 7: o Kelvane não consegue ler o conteúdo deste arquivo.</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>Exportar uso de canções (CSV)…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>Uso de canções</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>Não foi possível criar uma pasta temporária</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> — não foi possível restaurar %1</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>arquivo de mídia</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>Culto “%1” importado · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>canção</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>Tema “%1” importado</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>Importado: %1 · %2 · %3 de %4</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>tema</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>culto</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>E-MAIL</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>nome@exemplo.com</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>Salvar item</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>Este elemento</translation>
         </message>
     </context>
     <context>
@@ -1051,10 +776,6 @@
             <translation>Nenhum resultado</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>%1 resultado%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>Pôr passagem ao vivo</translation>
         </message>
@@ -1193,6 +914,13 @@
         <message>
             <source>All verses</source>
             <translation>Todos os versículos</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>%n resultado</numerusform>
+                <numerusform>%n resultados</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1418,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>ITEM</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>Selecione um item de canção para editar como a letra é mostrada.</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>LETRA</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>Troca por slide</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>Rolagem</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>VELOCIDADE</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>Linhas por segundo. Com 0, a letra segue o que é cantado.</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1811,10 +1570,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>O Whisper reconhece o idioma falado em cada trecho. É um pouco mais lento, mas útil em cultos bilíngues.</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>Vocabulário geral do Whisper.</translation>
@@ -1940,32 +1695,16 @@
             <translation>Registrar o rastro da detecção</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>Escreve num arquivo de registro cada trecho ouvido e as referências extraídas dele, para ajustar a precisão. Desligue depois de capturar: o arquivo cresce com o tempo.</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>Mostrar</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>AVANÇADO: LIMIARES DE VOZ</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>Detecção de voz</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>Salta os trechos de silêncio para poupar processador e evitar texto inventado.</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>Uma correspondência de canção abaixo deste valor é ignorada. Aumente-o se for escolhida a canção errada; diminua-o se canções reais não forem detectadas.</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>A detecção de voz salta os trechos abaixo do nível de silêncio e transcreve sempre os que passam do teto. Os valores padrão servem na maioria dos casos; mude-os só se vozes suaves se perderem ou aparecer texto inventado na música instrumental.</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1974,6 +1713,26 @@
         <message>
             <source>Done</source>
             <translation>Concluído</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>O Whisper reconhece o idioma falado enquanto escuta. Um pouco mais lento, mas útil em cultos bilíngues.</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>Grava num arquivo de registro tudo o que o Kelvane ouve e as referências que encontrou, para melhorar a precisão. Desligue depois: o arquivo não para de crescer.</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>AVANÇADO: NÍVEIS DE ESCUTA</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>Pular o silêncio para poupar o computador e evitar palavras que ninguém disse.</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>Os valores padrão servem para a maioria dos ambientes: altere-os só se vozes baixas não forem ouvidas ou se o Kelvane ouvir palavras em música que não as tem.</translation>
         </message>
     </context>
     <context>
@@ -1989,10 +1748,6 @@
         <message>
             <source>Dismiss</source>
             <translation>Descartar</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +1785,6 @@
         <message>
             <source>Add Cue</source>
             <translation>Adicionar item</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2415,6 +2166,33 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>PISTAS</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>Imagem para o público</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>Apoio no palco</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>Gráfico da transmissão</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>Utilitários</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>Áudio / Tradução</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2452,18 +2230,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Refazer (Ctrl+Shift+Z)</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>Esta canção foi alterada noutro lugar enquanto Aprender tempos estava aberto. Cada marca fica com o seu slide</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation>; a marca de um slide que já não existe foi retirada.</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation>; as marcas de %1 slides que já não existem foram retiradas.</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 slides</translation>
         </message>
@@ -2486,6 +2252,21 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>inicie a detecção (com identificação pelo som) e reproduza a gravação</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>Esta canção foi alterada noutro lugar enquanto Aprender tempos estava aberto. Cada marca fica com o seu slide.</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>Esta canção foi alterada noutro lugar enquanto Aprender tempos estava aberto. Cada marca fica com o seu slide; a marca de %n slide que já não existe foi retirada.</numerusform>
+                <numerusform>Esta canção foi alterada noutro lugar enquanto Aprender tempos estava aberto. Cada marca fica com o seu slide; as marcas de %n slides que já não existem foram retiradas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>Todos colocados</translation>
         </message>
     </context>
     <context>
@@ -2511,16 +2292,16 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Confiança: 80%</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>Ainda não é possível ensinar o reconhecimento com as suas correções; ele já aprende com a letra das suas canções.</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>Ainda não há correções. Registre uma acima para começar a melhorar o reconhecimento.</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>Limpar tudo</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>Aprender com as suas correções ainda não está disponível; o Kelvane já aprende com as letras das suas canções.</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>Ainda não há correções. Registre uma acima para ajudar o Kelvane a reconhecer melhor as canções.</translation>
         </message>
     </context>
     <context>
@@ -3003,6 +2784,36 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>MACROS</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>Salvar estado atual</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>Salva o cursor, o visual, a tela oculta e as pistas como um novo grupo de cena</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>Nome da cena</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>Não há grupos de cena. Use “Salvar estado atual” para salvar o cursor ao vivo, o visual, a tela oculta e as pistas num novo grupo de cena.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>Executar %n comando</numerusform>
+                <numerusform>Executar %n comandos</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3139,10 +2950,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <message>
             <source>PLAYING</source>
             <translation>EM CURSO</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>Ainda não há nada em “%1”</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3439,6 +3246,105 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <message>
             <source>Plays through on its own</source>
             <translation>Reproduz-se de seguida sozinha</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>Ainda não há fotos</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>Ainda não há vídeos</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>Ainda não há fundos animados</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>Ainda não há áudio</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>Ainda não há slides</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>MENSAGENS</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>LIMPAR</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>DESTINO</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>TUDO</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>PLC</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>PÚB</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>Enviar para todas as saídas (público + palco)</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>Só monitor de palco: do operador para o pregador</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>Só público: aviso ou anúncio no projetor</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>Escreva uma mensagem rápida para a tela…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>MOSTRAR</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>Salvar esta mensagem como predefinida</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>Nome da predefinição</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>A tela rápida está ao vivo</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>PREDEFINIÇÕES</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>Apagar predefinição</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>RECENTES</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>LIMPAR TUDO</translation>
         </message>
     </context>
     <context>
@@ -4101,10 +4007,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Detecção</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>Todas as opções do reconhecimento e da detecção de voz estão em Configurações de detecção.</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>Preferências</translation>
         </message>
@@ -4267,6 +4169,10 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <message>
             <source>Check for Updates…</source>
             <translation>Procurar atualizações…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>Como o Kelvane escuta e reconhece as canções é ajustado em Configurações de detecção.</translation>
         </message>
     </context>
     <context>
@@ -4483,20 +4389,19 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Cole ou digite o texto do boletim: as referências são detectadas enquanto edita. (Quando houver um leitor de texto em imagens instalado, isto é preenchido sozinho.)</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>0 REFS NO TEXTO</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>Imagens (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>%1 REF%2 NO TEXTO</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>Adicionado ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>%n REF. NO TEXTO</numerusform>
+                <numerusform>%n REFS. NO TEXTO</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4638,20 +4543,36 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Cópia de segurança de %1 · %2 · %3 em Documentos › Kelvane</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>canção</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>tema</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>culto</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> — não foi possível gravar %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>%n canção</numerusform>
+                <numerusform>%n canções</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>%n tema</numerusform>
+                <numerusform>%n temas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>%n culto</numerusform>
+                <numerusform>%n cultos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform>: não foi possível recuperar %n arquivo de mídia</numerusform>
+                <numerusform>: não foi possível recuperar %n arquivos de mídia</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4784,10 +4705,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Renomear…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>Adicionar à função %1: uma tela nova com conteúdo próprio, ou outro destino para a tela que já tem.</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>Tela nova: com camadas e tema próprios</translation>
         </message>
@@ -4830,10 +4747,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <message>
             <source>Audience</source>
             <translation>Público</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>Escolha uma segunda tela de %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4992,18 +4905,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Mostra um padrão de teste na tela atribuída à saída selecionada.</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>Ligar ou desligar todas as saídas de %1</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>Todas as saídas de %1 foram ligadas</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>Todas as saídas de %1 foram desligadas</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>Desfazer</translation>
         </message>
@@ -5044,10 +4945,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Esta tela já não está configurada.</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>Usa outra tela de %1. Mesmo conteúdo que a principal.</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1: não conectada</translation>
         </message>
@@ -5060,24 +4957,8 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Fatia %1 de %2, na ordem da lista de telas. Para mudar a ordem, remova as telas e adicione-as de novo.</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>%2 todas as saídas de %1</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>Desligar</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>Ligar</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>Todas as telas conectadas já estão atribuídas a esta função.</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>Adicionar outra tela de %1: repete o conteúdo principal da função numa segunda tela.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5094,6 +4975,86 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
         <message>
             <source>Windowed</source>
             <translation>Em janela</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Adicionar à função palco: uma tela nova com conteúdo próprio, ou outro destino para a tela que já tem.</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Adicionar à função público: uma tela nova com conteúdo próprio, ou outro destino para a tela que já tem.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>Ligar ou desligar todas as saídas de palco</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>Ligar ou desligar todas as saídas de público</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>Todas as saídas de palco foram ligadas</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>Todas as saídas de público foram ligadas</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>Todas as saídas de palco foram desligadas</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>Todas as saídas de público foram desligadas</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>Palco %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>Público %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>Usa outra tela de palco. Mesmo conteúdo que a principal.</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>Usa outra tela de público. Mesmo conteúdo que a principal.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>Desligar todas as saídas de palco</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>Ligar todas as saídas de palco</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>Desligar todas as saídas de público</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>Ligar todas as saídas de público</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>Adicionar outra tela de palco: repete o conteúdo principal da função numa segunda tela.</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>Adicionar outra tela de público: repete o conteúdo principal da função numa segunda tela.</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>Escolha uma segunda tela de palco.</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>Escolha uma segunda tela de público.</translation>
         </message>
     </context>
     <context>
@@ -5166,16 +5127,16 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Da transcrição recente</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>Passagem do sermão, tema ou palavras-chave. São comparados com as etiquetas, os títulos e as linhas de letra da biblioteca.</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>SUGESTÕES</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>Ainda não há sugestões: escreva uma descrição e toque em Sugerir.</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>Texto da pregação, tema ou palavras-chave. O Kelvane compara-os com as etiquetas, os títulos e as letras da sua biblioteca.</translation>
         </message>
     </context>
     <context>
@@ -5669,14 +5630,6 @@ As apresentações são arquivos .pro ou .pro7. Se esta for a pasta principal do
             <translation>Controle remoto: %1  ·  %2 dispositivo(s)</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>Limpar o roteiro e começar um culto novo?
-
-Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>Culto novo iniciado.</translation>
         </message>
@@ -5796,10 +5749,6 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
             <translation>EM ESCUTA</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>Confiança do reconhecimento da letra: verde quando basta para saltar sozinho.</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>MIC OP</translation>
         </message>
@@ -5864,10 +5813,6 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
             <translation>CENA</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>%1 comando%2: clique para executar</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>ADICIONAR</translation>
         </message>
@@ -5876,12 +5821,32 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
             <translation>Salvar o estado atual da saída (item, visual, tela oculta, faixas) como cena.</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>Caixa de entrada — %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>Limpar o roteiro e começar um culto novo?
+
+Será removido %n elemento. As canções da biblioteca não são afetadas.</numerusform>
+                <numerusform>Limpar o roteiro e começar um culto novo?
+
+Serão removidos %n elementos. As canções da biblioteca não são afetadas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>Quanta certeza o Kelvane tem da letra que ouve: verde quando basta para avançar sozinho.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>%n comando: clique para executar</numerusform>
+                <numerusform>%n comandos: clique para executar</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5949,16 +5914,19 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
             <translation>Concluído</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>%1 slide%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>Estes slides foram alterados noutro lugar enquanto a grelha estava aberta. Agora são mostrados como estão.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>Este item foi removido do roteiro enquanto a grelha estava aberta.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>%n slide</numerusform>
+                <numerusform>%n slides</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6379,6 +6347,10 @@ Serão removidos %1 elemento%2. As canções da biblioteca não são afetadas.</
         <message>
             <source>Live ✓</source>
             <translation>Ao vivo ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>Esta tela de palco</translation>
         </message>
     </context>
     <context>
@@ -7403,6 +7375,89 @@ Fechar não desfaz isto: use Desfazer se mudar de ideias.</translation>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>Fontes (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>TEMPORIZADORES</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>TEMPORIZADOR DO PREGADOR</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>Parar temporizador</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>INICIAR TEMPORIZADOR</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>DURAÇÃO</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>DESTINO</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>Rótulo opcional (ex.: Sermão)</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>INICIAR</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>EXIBIÇÃO DO TEMPORIZADOR</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>TAMANHO</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>TEMPO ESGOTADO</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>TEMPO ESGOTADO</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>DESTINO %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>ITEM ATUAL: só avanço manual</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>Nenhum item ao vivo</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>ITEM ATUAL: AVANÇA SOZINHO EM</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>Nenhum item tem avanço automático. Adicione-o no editor de itens (segundos de “Avanço automático” em cada item).</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>ITENS COM AVANÇO AUTOMÁTICO</translation>
         </message>
     </context>
     <context>

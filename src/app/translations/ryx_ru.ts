@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>ПУНКТ</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>Выберите пункт-песню, чтобы настроить показ текста.</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>ТЕКСТ</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>Смена слайдов</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>Прокрутка</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>СКОРОСТЬ</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>Строк в секунду. 0 — автоматически (по распознаванию).</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>ДОРОЖКИ</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>Экран зала</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>Суфлёр сцены</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>Графика трансляции</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>Служебное</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>Звук / перевод</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>МАКРОСЫ</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>Сохранить текущее состояние</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>Запомнить позицию, стиль, пустой экран и дорожки как новую группу сцен</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>Название сцены</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>Групп сцен пока нет. Нажмите «Сохранить текущее состояние», чтобы запомнить текущую позицию, стиль, пустой экран и дорожки как новую группу сцен.</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>Запустить действия: %1%2</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>не удалось добавить в медиатеку</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>СООБЩЕНИЯ</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>УБРАТЬ</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>КУДА</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>ВСЕ</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>СЦЕНА</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>ЗАЛ</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>На все экраны (зал + сцена)</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>Только сценический экран — от оператора говорящему</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>Только зал — бегущая строка или объявление на проекторе</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>Введите короткое сообщение…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>ПОКАЗАТЬ</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>Сохранить сообщение как шаблон</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>Название шаблона</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>Сообщение на экране</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>ШАБЛОНЫ</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>Удалить шаблон</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>НЕДАВНИЕ</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>УБРАТЬ ВСЁ</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>Это не документ ProPresenter 7: файл не в его формате.</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>Песня из ProPresenter</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>Импортировано страниц: %1, как «%2»</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>ТАЙМЕРЫ</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>ТАЙМЕР ПРОПОВЕДНИКА</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>Остановить таймер</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>ЗАПУСТИТЬ ТАЙМЕР</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>ДЛИТЕЛЬНОСТЬ</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation> мин</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation> с</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>КУДА</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>Подпись, если нужно (например, Проповедь)</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>ПУСК</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>ПОКАЗ ТАЙМЕРА</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>РАЗМЕР</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>ВРЕМЯ ВЫШЛО</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>ВРЕМЯ ВЫШЛО</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>КУДА %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>ТЕКУЩИЙ ПУНКТ — только вручную</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>Ничего нет в эфире</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>ТЕКУЩИЙ ПУНКТ — АВТОПЕРЕХОД ЧЕРЕЗ</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>Нет пунктов с автопереходом. Задайте его в редакторе пункта (секунды «Автопереход»).</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>ПУНКТЫ С АВТОПЕРЕХОДОМ</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>Это не документ ProPresenter 7: Kelvane не может прочитать содержимое этого файла.</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>Экспорт использования песен (CSV)…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>Использование песен</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>Не удалось создать временную папку</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> — не удалось восстановить %1</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>медиафайл</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>Импортировано служение «%1» · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>песня</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>Импортирована тема «%1»</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>Импортировано %1 · %2 · %3 из %4</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>тема</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>служение</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>ЭЛ. ПОЧТА</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>name@example.com</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>Сохранить пункт</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>Этот пункт</translation>
         </message>
     </context>
     <context>
@@ -1052,10 +777,6 @@
             <translation>Ничего не найдено</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>Результатов: %1%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>Отрывок в эфир</translation>
         </message>
@@ -1194,6 +915,14 @@
         <message>
             <source>All verses</source>
             <translation>Все стихи</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>%n результат</numerusform>
+                <numerusform>%n результата</numerusform>
+                <numerusform>%n результатов</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1691,6 +1420,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>ПУНКТ</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>Выберите пункт-песню, чтобы настроить показ текста.</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>ТЕКСТ</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>Смена слайдов</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>Прокрутка</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>СКОРОСТЬ</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>Строк в секунду. При 0 текст следует за пением.</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1812,10 +1572,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>Whisper сам определяет язык каждого фрагмента речи. Чуть медленнее, но удобно для двуязычных служений.</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>Обычный словарь Whisper.</translation>
@@ -1941,32 +1697,16 @@
             <translation>Записывать журнал распознавания</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>Записывает в файл журнала каждый услышанный фрагмент и найденные в нём ссылки, чтобы настроить точность. Выключите после записи — файл растёт.</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>Показать</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>ДОПОЛНИТЕЛЬНО — ПОРОГИ ГОЛОСА</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>Определение голоса</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>Пропускать тишину, чтобы беречь процессор и не получать выдуманный текст.</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>Совпадения с песней ниже этого порога не учитываются. Повысьте, если выбирается не та песня; понизьте, если настоящие песни не узнаются.</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>Определение голоса пропускает фрагменты тише нижнего порога и всегда расшифровывает фрагменты громче верхнего. Значения по умолчанию подобраны заранее; меняйте их, только если пропадают тихие голоса или в музыке без слов появляется выдуманный текст.</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1975,6 +1715,26 @@
         <message>
             <source>Done</source>
             <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>Whisper распознаёт язык речи по ходу прослушивания. Чуть медленнее, но полезно на двуязычных служениях.</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>Записывает всё, что слышит Kelvane, и найденные ссылки в файл журнала, чтобы повысить точность. Потом выключите — файл постоянно растёт.</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>ДОПОЛНИТЕЛЬНО — УРОВНИ ПРОСЛУШИВАНИЯ</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>Пропускать тишину, чтобы разгрузить компьютер и не слышать слов, которых никто не говорил.</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>Значения по умолчанию подходят для большинства залов: меняйте их, только если тихие голоса не слышны или Kelvane слышит слова в музыке без слов.</translation>
         </message>
     </context>
     <context>
@@ -1990,10 +1750,6 @@
         <message>
             <source>Dismiss</source>
             <translation>Скрыть</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
@@ -2031,10 +1787,6 @@
         <message>
             <source>Add Cue</source>
             <translation>Добавить пункт</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2417,6 +2169,33 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>ДОРОЖКИ</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>Экран зала</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>Суфлёр сцены</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>Графика трансляции</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>Служебное</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>Звук / перевод</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2454,18 +2233,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Повторить (Ctrl+Shift+Z)</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>Песню изменили в другом месте, пока было открыто окно тайминга. Каждая отметка осталась у своего слайда</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation>; отметка удалённого слайда убрана.</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation>; отметки удалённых слайдов (%1) убраны.</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 слайдов</translation>
         </message>
@@ -2488,6 +2255,22 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>включите распознавание (с узнаванием по звуку) и запустите запись</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>Песню изменили в другом месте, пока было открыто окно тайминга. Каждая отметка осталась у своего слайда.</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>Песню изменили в другом месте, пока было открыто окно тайминга. Каждая отметка осталась у своего слайда; отметки %n удалённого слайда убраны.</numerusform>
+                <numerusform>Песню изменили в другом месте, пока было открыто окно тайминга. Каждая отметка осталась у своего слайда; отметки %n удалённых слайдов убраны.</numerusform>
+                <numerusform>Песню изменили в другом месте, пока было открыто окно тайминга. Каждая отметка осталась у своего слайда; отметки %n удалённых слайдов убраны.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>Все расставлены</translation>
         </message>
     </context>
     <context>
@@ -2513,16 +2296,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Уверенность: 80%</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>Обучение распознавания по вашим исправлениям пока недоступно; оно уже учится на текстах ваших песен.</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>Исправлений пока нет. Добавьте одно выше, чтобы улучшить распознавание.</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>Очистить всё</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>Обучение по вашим исправлениям пока недоступно; Kelvane уже учится на текстах ваших песен.</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>Исправлений пока нет. Добавьте одно выше, чтобы Kelvane лучше узнавал песни.</translation>
         </message>
     </context>
     <context>
@@ -3005,6 +2788,37 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>МАКРОСЫ</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>Сохранить текущее состояние</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>Запомнить позицию, стиль, пустой экран и дорожки как новую группу сцен</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>Название сцены</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>Групп сцен пока нет. Нажмите «Сохранить текущее состояние», чтобы запомнить текущую позицию, стиль, пустой экран и дорожки как новую группу сцен.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>Запустить %n действие</numerusform>
+                <numerusform>Запустить %n действия</numerusform>
+                <numerusform>Запустить %n действий</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3141,10 +2955,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>PLAYING</source>
             <translation>ИГРАЕТ</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>Пока нет: %1</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3441,6 +3251,105 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Plays through on its own</source>
             <translation>Воспроизводится сам до конца</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>Фото пока нет</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>Видео пока нет</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>Видеофонов пока нет</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>Аудио пока нет</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>Слайдов пока нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>СООБЩЕНИЯ</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>УБРАТЬ</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>КУДА</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>ВСЕ</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>СЦЕНА</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>ЗАЛ</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>На все экраны (зал + сцена)</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>Только сценический экран — от оператора говорящему</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>Только зал — бегущая строка или объявление на проекторе</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>Введите короткое сообщение…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>ПОКАЗАТЬ</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>Сохранить сообщение как шаблон</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>Название шаблона</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>Сообщение на экране</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>ШАБЛОНЫ</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>Удалить шаблон</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>НЕДАВНИЕ</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>УБРАТЬ ВСЁ</translation>
         </message>
     </context>
     <context>
@@ -4103,10 +4012,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Распознавание</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>Все настройки распознавания и определения голоса — в настройках распознавания.</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>Настройки</translation>
         </message>
@@ -4269,6 +4174,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Check for Updates…</source>
             <translation>Проверить обновления…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>То, как Kelvane слушает и узнаёт песни, настраивается в настройках распознавания.</translation>
         </message>
     </context>
     <context>
@@ -4485,20 +4394,20 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Вставьте или введите текст бюллетеня — ссылки находятся по мере правки. (Когда будет установлено распознавание изображений, поле заполнится само.)</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>ССЫЛОК НЕ НАЙДЕНО</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>Изображения (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>НАЙДЕНО ССЫЛОК: %1%2</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>Добавлено ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>НАЙДЕНА %n ССЫЛКА</numerusform>
+                <numerusform>НАЙДЕНО %n ССЫЛКИ</numerusform>
+                <numerusform>НАЙДЕНО %n ССЫЛОК</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4640,20 +4549,40 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Резервная копия %1 · %2 · %3 сохранена в Документы › Kelvane</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>песня</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>тема</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>служение</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> — не удалось записать %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>%n песня</numerusform>
+                <numerusform>%n песни</numerusform>
+                <numerusform>%n песен</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>%n тема</numerusform>
+                <numerusform>%n темы</numerusform>
+                <numerusform>%n тем</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>%n служение</numerusform>
+                <numerusform>%n служения</numerusform>
+                <numerusform>%n служений</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform> — не удалось восстановить %n медиафайл</numerusform>
+                <numerusform> — не удалось восстановить %n медиафайла</numerusform>
+                <numerusform> — не удалось восстановить %n медиафайлов</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4786,10 +4715,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Переименовать…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>Добавить к роли «%1»: новый экран со своим содержимым или ещё одно назначение для уже имеющегося экрана.</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>Новый экран — свои слои и тема</translation>
         </message>
@@ -4832,10 +4757,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Audience</source>
             <translation>Зал</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>Выберите второй дисплей %1.</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4994,18 +4915,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Показывает тестовую таблицу на дисплее выбранного выхода.</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>Включить или выключить все выходы «%1»</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>Все выходы «%1» включены</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>Все выходы «%1» выключены</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>Отменить</translation>
         </message>
@@ -5046,10 +4955,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Этот экран больше не настроен.</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>Выводит на отдельный дисплей «%1». То же содержимое, что у основного.</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1 — не подключён</translation>
         </message>
@@ -5062,24 +4967,8 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Часть %1 из %2, по порядку списка экранов. Чтобы изменить порядок, уберите экраны и добавьте заново.</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>Все выходы «%1»: %2</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>выключить</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>включить</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>Все подключённые дисплеи уже назначены этой роли.</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>Добавить ещё экран «%1» — повторяет основное содержимое роли на втором дисплее.</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5096,6 +4985,86 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Windowed</source>
             <translation>В окне</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Добавить к роли «Сцена»: новый экран со своим содержимым или ещё одно назначение для уже имеющегося экрана.</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>Добавить к роли «Зал»: новый экран со своим содержимым или ещё одно назначение для уже имеющегося экрана.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>Включить или выключить все выходы сцены</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>Включить или выключить все выходы зала</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>Все выходы сцены включены</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>Все выходы зала включены</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>Все выходы сцены выключены</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>Все выходы зала выключены</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>Сцена %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>Зал %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>Выводит на отдельный дисплей сцены. То же содержимое, что у основного.</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>Выводит на отдельный дисплей зала. То же содержимое, что у основного.</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>Выключить все выходы сцены</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>Включить все выходы сцены</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>Выключить все выходы зала</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>Включить все выходы зала</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>Добавить ещё экран сцены — повторяет основное содержимое роли на втором дисплее.</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>Добавить ещё экран зала — повторяет основное содержимое роли на втором дисплее.</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>Выберите второй дисплей сцены.</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>Выберите второй дисплей зала.</translation>
         </message>
     </context>
     <context>
@@ -5168,16 +5137,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Из недавней расшифровки</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>Место Писания к проповеди, тема или ключевые слова. Подбор учитывает метки, названия и строки песен в библиотеке.</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>ПРЕДЛОЖЕНИЯ</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>Предложений пока нет — введите запрос и нажмите «Подобрать».</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>Текст проповеди, тема или ключевые слова. Kelvane сравнивает их с метками, названиями и текстами песен в вашей библиотеке.</translation>
         </message>
     </context>
     <context>
@@ -5671,14 +5640,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Пульт: %1  ·  устройств: %2</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>Очистить порядок служения и начать новое служение?
-
-Будет убрано пунктов: %1%2. Песни в библиотеке не затрагиваются.</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>Начато новое служение.</translation>
         </message>
@@ -5799,10 +5760,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>СЛУШАЮ</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>Уверенность распознавания текста — зелёная, когда достаточно высока для автоперехода.</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>МИКР. ОП.</translation>
         </message>
@@ -5867,10 +5824,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>СЦЕНА</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>Действий: %1%2 — щёлкните, чтобы запустить</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>ДОБАВИТЬ</translation>
         </message>
@@ -5879,12 +5832,36 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Запомнить текущее состояние вывода (пункт, стиль, пустой экран, дорожки) как сцену.</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>Входящие — %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>Очистить порядок служения и начать новое служение?
+
+Будет убран %n пункт. Песни в библиотеке не затрагиваются.</numerusform>
+                <numerusform>Очистить порядок служения и начать новое служение?
+
+Будут убраны %n пункта. Песни в библиотеке не затрагиваются.</numerusform>
+                <numerusform>Очистить порядок служения и начать новое служение?
+
+Будут убраны %n пунктов. Песни в библиотеке не затрагиваются.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>Насколько Kelvane уверен в услышанном тексте — зелёный, когда уверенности хватает, чтобы переходить самому.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>%n действие — щёлкните, чтобы запустить</numerusform>
+                <numerusform>%n действия — щёлкните, чтобы запустить</numerusform>
+                <numerusform>%n действий — щёлкните, чтобы запустить</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5952,16 +5929,20 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>Готово</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>Слайдов: %1%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>Эти слайды изменили в другом месте, пока была открыта сетка. Теперь сетка показывает их как есть.</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>Этот пункт убрали из порядка служения, пока была открыта сетка.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>%n слайд</numerusform>
+                <numerusform>%n слайда</numerusform>
+                <numerusform>%n слайдов</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6382,6 +6363,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Live ✓</source>
             <translation>В эфире ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>Этот экран сцены</translation>
         </message>
     </context>
     <context>
@@ -7406,6 +7391,89 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>Шрифты (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>ТАЙМЕРЫ</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>ТАЙМЕР ПРОПОВЕДНИКА</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>Остановить таймер</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>ЗАПУСТИТЬ ТАЙМЕР</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>ДЛИТЕЛЬНОСТЬ</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation> мин</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation> с</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>КУДА</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>Подпись, если нужно (например, Проповедь)</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>ПУСК</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>ПОКАЗ ТАЙМЕРА</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>РАЗМЕР</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>ВРЕМЯ ВЫШЛО</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>ВРЕМЯ ВЫШЛО</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>КУДА %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>ТЕКУЩИЙ ПУНКТ — только вручную</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>Ничего нет в эфире</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>ТЕКУЩИЙ ПУНКТ — АВТОПЕРЕХОД ЧЕРЕЗ</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>Нет пунктов с автопереходом. Задайте его в редакторе пункта (секунды «Автопереход»).</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>ПУНКТЫ С АВТОПЕРЕХОДОМ</translation>
         </message>
     </context>
     <context>

@@ -17,37 +17,6 @@
         </message>
     </context>
     <context>
-        <name>CueSection</name>
-        <message>
-            <source>CUE</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>Select a song cue to edit lyric presentation.</source>
-            <translation>选择一个诗歌提示，编辑歌词的呈现方式。</translation>
-        </message>
-        <message>
-            <source>LYRICS</source>
-            <translation>歌词</translation>
-        </message>
-        <message>
-            <source>Slide cuts</source>
-            <translation>逐张切换</translation>
-        </message>
-        <message>
-            <source>Scrolling</source>
-            <translation>滚动</translation>
-        </message>
-        <message>
-            <source>SPEED</source>
-            <translation>速度</translation>
-        </message>
-        <message>
-            <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-            <translation>每秒行数。设为 0 则自动（跟随演唱）。</translation>
-        </message>
-    </context>
-    <context>
         <name>DialogChrome</name>
         <message>
             <source>Not implemented yet.</source>
@@ -59,143 +28,10 @@
         </message>
     </context>
     <context>
-        <name>LanesSection</name>
-        <message>
-            <source>LANES</source>
-            <translation>通道</translation>
-        </message>
-        <message>
-            <source>Audience Visual</source>
-            <translation>会众画面</translation>
-        </message>
-        <message>
-            <source>Stage Confidence</source>
-            <translation>舞台提词</translation>
-        </message>
-        <message>
-            <source>Stream Graphic</source>
-            <translation>直播图形</translation>
-        </message>
-        <message>
-            <source>Utility</source>
-            <translation>工具</translation>
-        </message>
-        <message>
-            <source>Audio / Translation</source>
-            <translation>音频 / 翻译</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacrosSection</name>
-        <message>
-            <source>MACROS</source>
-            <translation>宏</translation>
-        </message>
-        <message>
-            <source>Save current state</source>
-            <translation>保存当前状态</translation>
-        </message>
-        <message>
-            <source>Capture cursor + look + blank + lane state as a new scene group</source>
-            <translation>将当前位置、外观、清屏和通道状态保存为新的场景组</translation>
-        </message>
-        <message>
-            <source>Scene name</source>
-            <translation>场景名称</translation>
-        </message>
-        <message>
-            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-            <translation>还没有场景组。使用“保存当前状态”，把当前播出位置、外观、清屏和通道状态保存为新的场景组。</translation>
-        </message>
-        <message>
-            <source>Trigger %1 action%2</source>
-            <translation>触发 %1 个动作%2</translation>
-        </message>
-    </context>
-    <context>
         <name>MediaFileImporter</name>
         <message>
             <source>couldn't be added to the media library</source>
             <translation>无法添加到媒体库</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessagesSection</name>
-        <message>
-            <source>MESSAGES</source>
-            <translation>消息</translation>
-        </message>
-        <message>
-            <source>CLEAR</source>
-            <translation>清除</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>发送到</translation>
-        </message>
-        <message>
-            <source>ALL</source>
-            <translation>全部</translation>
-        </message>
-        <message>
-            <source>STG</source>
-            <translation>舞台</translation>
-        </message>
-        <message>
-            <source>AUD</source>
-            <translation>会众</translation>
-        </message>
-        <message>
-            <source>Broadcast to every output (audience + stage)</source>
-            <translation>发送到所有输出（会众屏 + 舞台屏）</translation>
-        </message>
-        <message>
-            <source>Stage display only — operator → speaker channel</source>
-            <translation>仅舞台屏 — 操作员给讲员的信息</translation>
-        </message>
-        <message>
-            <source>Audience only — ticker/announcement on the projector</source>
-            <translation>仅会众 — 投影上的滚动通知</translation>
-        </message>
-        <message>
-            <source>Type a quick screen message…</source>
-            <translation>输入一条快速屏幕消息…</translation>
-        </message>
-        <message>
-            <source>SHOW</source>
-            <translation>显示</translation>
-        </message>
-        <message>
-            <source>Save current message as a preset</source>
-            <translation>将当前消息存为预设</translation>
-        </message>
-        <message>
-            <source>Preset name</source>
-            <translation>预设名称</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Quick Screen is live</source>
-            <translation>快速屏幕正在播出</translation>
-        </message>
-        <message>
-            <source>PRESETS</source>
-            <translation>预设</translation>
-        </message>
-        <message>
-            <source>Delete preset</source>
-            <translation>删除预设</translation>
-        </message>
-        <message>
-            <source>RECENT</source>
-            <translation>最近</translation>
-        </message>
-        <message>
-            <source>CLEAR ALL</source>
-            <translation>全部清除</translation>
         </message>
     </context>
     <context>
@@ -272,10 +108,6 @@
     <context>
         <name>SongFileImport</name>
         <message>
-            <source>Not a ProPresenter 7 document — the file isn't in RV's protobuf format.</source>
-            <translation>这不是 ProPresenter 7 文档 — 文件格式不符。</translation>
-        </message>
-        <message>
             <source>Imported ProPresenter Song</source>
             <translation>从 ProPresenter 导入的诗歌</translation>
         </message>
@@ -339,88 +171,9 @@
             <source>Imported %1 pages as “%2”</source>
             <translation>已将 %1 页导入为“%2”</translation>
         </message>
-    </context>
-    <context>
-        <name>TimersSection</name>
         <message>
-            <source>TIMERS</source>
-            <translation>计时器</translation>
-        </message>
-        <message>
-            <source>SPEAKER TIMER</source>
-            <translation>讲员计时器</translation>
-        </message>
-        <message>
-            <source>Stop Timer</source>
-            <translation>停止计时器</translation>
-        </message>
-        <message>
-            <source>START SPEAKER TIMER</source>
-            <translation>开始讲员计时</translation>
-        </message>
-        <message>
-            <source>DURATION</source>
-            <translation>时长</translation>
-        </message>
-        <message>
-            <source>m</source>
-            <translation>分</translation>
-        </message>
-        <message>
-            <source>s</source>
-            <translation>秒</translation>
-        </message>
-        <message>
-            <source>ROUTE</source>
-            <translation>发送到</translation>
-        </message>
-        <message>
-            <source>Optional label (e.g. Sermon)</source>
-            <translation>可选标签（如：讲道）</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>开始</translation>
-        </message>
-        <message>
-            <source>TIMER DISPLAY</source>
-            <translation>计时器显示</translation>
-        </message>
-        <message>
-            <source>SIZE</source>
-            <translation>大小</translation>
-        </message>
-        <message>
-            <source>TIME-UP</source>
-            <translation>时间到</translation>
-        </message>
-        <message>
-            <source>TIME UP</source>
-            <translation>时间到</translation>
-        </message>
-        <message>
-            <source>ROUTE %1</source>
-            <translation>发送到 %1</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — manual advance only</source>
-            <translation>当前提示 — 仅手动前进</translation>
-        </message>
-        <message>
-            <source>No cue live</source>
-            <translation>没有正在播出的提示</translation>
-        </message>
-        <message>
-            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-            <translation>当前提示 — 自动前进倒计时</translation>
-        </message>
-        <message>
-            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
-            <translation>没有设置自动前进的提示。请在提示编辑器中为提示设置“自动前进”秒数。</translation>
-        </message>
-        <message>
-            <source>AUTO-ADVANCE CUES</source>
-            <translation>自动前进的提示</translation>
+            <source>Not a ProPresenter 7 document — Kelvane can't read what is inside this file.</source>
+            <translation>这不是 ProPresenter 7 文档 — Kelvane 无法读取此文件的内容。</translation>
         </message>
     </context>
     <context>
@@ -474,14 +227,6 @@
             <translation>导出诗歌使用记录（CSV）…</translation>
         </message>
         <message>
-            <source>Kelvane song usage.csv</source>
-            <translation>Kelvane song usage.csv</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
             <source>Song usage</source>
             <translation>诗歌使用记录</translation>
         </message>
@@ -496,14 +241,6 @@
         <message>
             <source>Couldn't create a staging folder</source>
             <translation>无法创建临时文件夹</translation>
-        </message>
-        <message>
-            <source> — %1 couldn't be restored</source>
-            <translation> — 无法恢复 %1</translation>
-        </message>
-        <message>
-            <source>media file</source>
-            <translation>媒体文件</translation>
         </message>
         <message>
             <source>Imported “%1” to the running order</source>
@@ -522,24 +259,12 @@
             <translation>已导入聚会“%1” · %2</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>诗歌</translation>
-        </message>
-        <message>
             <source>Imported theme “%1”</source>
             <translation>已导入主题“%1”</translation>
         </message>
         <message>
             <source>Imported %1 · %2 · %3 from %4</source>
             <translation>已从 %4 导入 %1 · %2 · %3</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>主题</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>聚会</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -650,10 +375,6 @@
         <message>
             <source>EMAIL</source>
             <translation>邮箱</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>name@example.com</translation>
         </message>
         <message>
             <source>PASSWORD</source>
@@ -813,6 +534,10 @@
         <message>
             <source>Save Cue</source>
             <translation>保存提示</translation>
+        </message>
+        <message>
+            <source>This cue</source>
+            <translation>此提示</translation>
         </message>
     </context>
     <context>
@@ -1050,10 +775,6 @@
             <translation>没有匹配</translation>
         </message>
         <message>
-            <source>%1 result%2</source>
-            <translation>%1 个结果%2</translation>
-        </message>
-        <message>
             <source>Take Passage Live</source>
             <translation>播出段落</translation>
         </message>
@@ -1192,6 +913,12 @@
         <message>
             <source>All verses</source>
             <translation>所有经节</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n result(s)</source>
+            <translation>
+                <numerusform>%n 个结果</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1689,6 +1416,37 @@
         </message>
     </context>
     <context>
+        <name>ryx::CueSection</name>
+        <message>
+            <source>CUE</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Select a song cue to edit lyric presentation.</source>
+            <translation>选择一个诗歌提示，编辑歌词的呈现方式。</translation>
+        </message>
+        <message>
+            <source>LYRICS</source>
+            <translation>歌词</translation>
+        </message>
+        <message>
+            <source>Slide cuts</source>
+            <translation>逐张切换</translation>
+        </message>
+        <message>
+            <source>Scrolling</source>
+            <translation>滚动</translation>
+        </message>
+        <message>
+            <source>SPEED</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Lines per second. At 0 the lyrics follow the singing.</source>
+            <translation>每秒行数。设为 0 时歌词跟随演唱。</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::DetectionController</name>
         <message>
             <source>Song Bank</source>
@@ -1810,10 +1568,6 @@
     </context>
     <context>
         <name>ryx::DetectionSettingsDialog</name>
-        <message>
-            <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-            <translation>Whisper 会为每一段语音自动判断语言。稍慢一些，但适合双语聚会。</translation>
-        </message>
         <message>
             <source>Generic Whisper vocabulary.</source>
             <translation>Whisper 通用词汇。</translation>
@@ -1939,32 +1693,16 @@
             <translation>记录识别过程</translation>
         </message>
         <message>
-            <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-            <translation>将听到的每段转写文字及解析出的出处写入日志文件，用于调整准确度。记录完请关闭，文件会越来越大。</translation>
-        </message>
-        <message>
             <source>Reveal</source>
             <translation>显示位置</translation>
-        </message>
-        <message>
-            <source>ADVANCED — VAD THRESHOLDS</source>
-            <translation>高级 — 语音检测阈值</translation>
         </message>
         <message>
             <source>Voice-activity detection</source>
             <translation>语音活动检测</translation>
         </message>
         <message>
-            <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-            <translation>跳过静音片段，节省处理器资源，并避免凭空转写出文字。</translation>
-        </message>
-        <message>
             <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren't detected.</source>
             <translation>低于此值的诗歌匹配会被忽略。选错诗歌时调高；认不出实际诗歌时调低。</translation>
-        </message>
-        <message>
-            <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. Defaults are V1-tuned; tweak only if you're seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-            <translation>语音活动检测会跳过低于静音下限的片段，并总是转写高于直通上限的片段。默认值已调好；只有在轻声说话被漏掉、或纯音乐时凭空出现文字时才需调整。</translation>
         </message>
         <message>
             <source>Open Source Licenses</source>
@@ -1973,6 +1711,26 @@
         <message>
             <source>Done</source>
             <translation>完成</translation>
+        </message>
+        <message>
+            <source>Whisper recognises the spoken language as it listens. Slightly slower but useful for bilingual services.</source>
+            <translation>Whisper 会边听边识别所说的语言。稍慢一些，但适合双语聚会。</translation>
+        </message>
+        <message>
+            <source>Writes everything Kelvane hears, and the references it found, to a log file to help improve accuracy. Turn it off afterwards — the file keeps growing.</source>
+            <translation>把 Kelvane 听到的所有内容和找到的经文出处写入日志文件，以帮助提高准确度。用完请关闭 — 文件会越来越大。</translation>
+        </message>
+        <message>
+            <source>ADVANCED — LISTENING LEVELS</source>
+            <translation>高级 — 收听灵敏度</translation>
+        </message>
+        <message>
+            <source>Skip silence to spare the computer and avoid words nobody said.</source>
+            <translation>跳过静音，减轻电脑负担，并避免听出没人说过的话。</translation>
+        </message>
+        <message>
+            <source>The defaults suit most rooms: change these only if quiet voices are missed or Kelvane hears words in music that has none.</source>
+            <translation>默认值适合大多数场地：只有在轻声说话被漏掉，或 Kelvane 在没有歌词的音乐里听出文字时才需要调整。</translation>
         </message>
     </context>
     <context>
@@ -1988,10 +1746,6 @@
         <message>
             <source>Dismiss</source>
             <translation>忽略</translation>
-        </message>
-        <message>
-            <source>%1 — %2</source>
-            <translation>%1 — %2</translation>
         </message>
     </context>
     <context>
@@ -2029,10 +1783,6 @@
         <message>
             <source>Add Cue</source>
             <translation>添加提示</translation>
-        </message>
-        <message>
-            <source>%1 · %2</source>
-            <translation>%1 · %2</translation>
         </message>
         <message>
             <source>LIVE</source>
@@ -2414,6 +2164,33 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::LanesSection</name>
+        <message>
+            <source>LANES</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Audience Visual</source>
+            <translation>会众画面</translation>
+        </message>
+        <message>
+            <source>Stage Confidence</source>
+            <translation>舞台提词</translation>
+        </message>
+        <message>
+            <source>Stream Graphic</source>
+            <translation>直播图形</translation>
+        </message>
+        <message>
+            <source>Utility</source>
+            <translation>工具</translation>
+        </message>
+        <message>
+            <source>Audio / Translation</source>
+            <translation>音频 / 翻译</translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::LaunchPromptPill</name>
         <message>
             <source>Waiting for a quiet moment so it doesn't interrupt a live service. Click to open it now.</source>
@@ -2451,18 +2228,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>重做（Ctrl+Shift+Z）</translation>
         </message>
         <message>
-            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide</source>
-            <translation>学习时间窗口打开期间，这首诗歌在别处被修改了。每个标记都跟随其幻灯片</translation>
-        </message>
-        <message>
-            <source>; the mark of a slide that is gone was removed.</source>
-            <translation>；已删除一张已不存在的幻灯片的标记。</translation>
-        </message>
-        <message>
-            <source>; the marks of %1 slides that are gone were removed.</source>
-            <translation>；已删除 %1 张已不存在的幻灯片的标记。</translation>
-        </message>
-        <message>
             <source>%1 / %2 slides</source>
             <translation>%1 / %2 张幻灯片</translation>
         </message>
@@ -2485,6 +2250,20 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>start detection (acoustic ID on) and play the recording</source>
             <translation>开始识别（打开声音识别）并播放录音</translation>
+        </message>
+        <message>
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide.</source>
+            <translation>学习时间窗口打开期间，这首诗歌在别处被修改了。每个标记都跟随其幻灯片。</translation>
+        </message>
+        <message numerus="yes">
+            <source>This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide; the marks of %n slide(s) that are gone were removed.</source>
+            <translation>
+                <numerusform>学习时间窗口打开期间，这首诗歌在别处被修改了。每个标记都跟随其幻灯片；已删除 %n 张已不存在的幻灯片的标记。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>All placed</source>
+            <translation>已全部放置</translation>
         </message>
     </context>
     <context>
@@ -2510,16 +2289,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>置信度：80%</translation>
         </message>
         <message>
-            <source>Teaching the matcher from your corrections is not available yet; it already learns from your song lyrics.</source>
-            <translation>暂时还不能用你的更正来训练匹配功能；它已经会从你的诗歌歌词中学习。</translation>
-        </message>
-        <message>
-            <source>No corrections yet. Capture one above to start improving the matcher.</source>
-            <translation>还没有更正。在上方记录一条即可开始改进匹配。</translation>
-        </message>
-        <message>
             <source>Clear All</source>
             <translation>全部清除</translation>
+        </message>
+        <message>
+            <source>Learning from your corrections is not available yet; Kelvane already learns from your song lyrics.</source>
+            <translation>暂不支持从你的更正中学习；Kelvane 已经在从你的诗歌歌词中学习。</translation>
+        </message>
+        <message>
+            <source>No corrections yet. Capture one above to help Kelvane recognise songs better.</source>
+            <translation>还没有更正。在上方记录一条，帮助 Kelvane 更好地识别诗歌。</translation>
         </message>
     </context>
     <context>
@@ -3002,6 +2781,35 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         </message>
     </context>
     <context>
+        <name>ryx::MacrosSection</name>
+        <message>
+            <source>MACROS</source>
+            <translation>宏</translation>
+        </message>
+        <message>
+            <source>Save current state</source>
+            <translation>保存当前状态</translation>
+        </message>
+        <message>
+            <source>Capture cursor + look + blank + lane state as a new scene group</source>
+            <translation>将当前位置、外观、清屏和通道状态保存为新的场景组</translation>
+        </message>
+        <message>
+            <source>Scene name</source>
+            <translation>场景名称</translation>
+        </message>
+        <message>
+            <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
+            <translation>还没有场景组。使用“保存当前状态”，把当前播出位置、外观、清屏和通道状态保存为新的场景组。</translation>
+        </message>
+        <message numerus="yes">
+            <source>Trigger %n action(s)</source>
+            <translation>
+                <numerusform>触发 %n 个动作</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ryx::MediaTray</name>
         <message>
             <source>All</source>
@@ -3138,10 +2946,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>PLAYING</source>
             <translation>播放中</translation>
-        </message>
-        <message>
-            <source>No %1s yet</source>
-            <translation>还没有%1</translation>
         </message>
         <message>
             <source>Drop files here, or click Add Files.</source>
@@ -3438,6 +3242,105 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Plays through on its own</source>
             <translation>自动连续播放</translation>
+        </message>
+        <message>
+            <source>No Photos yet</source>
+            <translation>还没有图片</translation>
+        </message>
+        <message>
+            <source>No Videos yet</source>
+            <translation>还没有视频</translation>
+        </message>
+        <message>
+            <source>No Motions yet</source>
+            <translation>还没有动态背景</translation>
+        </message>
+        <message>
+            <source>No Audio yet</source>
+            <translation>还没有音频</translation>
+        </message>
+        <message>
+            <source>No Slides yet</source>
+            <translation>还没有幻灯片</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::MessagesSection</name>
+        <message>
+            <source>MESSAGES</source>
+            <translation>消息</translation>
+        </message>
+        <message>
+            <source>CLEAR</source>
+            <translation>清除</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>发送到</translation>
+        </message>
+        <message>
+            <source>ALL</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>STG</source>
+            <translation>舞台</translation>
+        </message>
+        <message>
+            <source>AUD</source>
+            <translation>会众</translation>
+        </message>
+        <message>
+            <source>Broadcast to every output (audience + stage)</source>
+            <translation>发送到所有输出（会众屏 + 舞台屏）</translation>
+        </message>
+        <message>
+            <source>Stage display only — operator → speaker channel</source>
+            <translation>仅舞台屏 — 操作员给讲员的信息</translation>
+        </message>
+        <message>
+            <source>Audience only — ticker/announcement on the projector</source>
+            <translation>仅会众 — 投影上的滚动通知</translation>
+        </message>
+        <message>
+            <source>Type a quick screen message…</source>
+            <translation>输入一条快速屏幕消息…</translation>
+        </message>
+        <message>
+            <source>SHOW</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Save current message as a preset</source>
+            <translation>将当前消息存为预设</translation>
+        </message>
+        <message>
+            <source>Preset name</source>
+            <translation>预设名称</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Quick Screen is live</source>
+            <translation>快速屏幕正在播出</translation>
+        </message>
+        <message>
+            <source>PRESETS</source>
+            <translation>预设</translation>
+        </message>
+        <message>
+            <source>Delete preset</source>
+            <translation>删除预设</translation>
+        </message>
+        <message>
+            <source>RECENT</source>
+            <translation>最近</translation>
+        </message>
+        <message>
+            <source>CLEAR ALL</source>
+            <translation>全部清除</translation>
         </message>
     </context>
     <context>
@@ -4100,10 +4003,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>识别</translation>
         </message>
         <message>
-            <source>All matcher / VAD knobs live in Detection Settings.</source>
-            <translation>所有匹配和语音检测的调节都在识别设置中。</translation>
-        </message>
-        <message>
             <source>Preferences</source>
             <translation>偏好设置</translation>
         </message>
@@ -4266,6 +4165,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Check for Updates…</source>
             <translation>检查更新…</translation>
+        </message>
+        <message>
+            <source>How Kelvane listens and recognises songs is set in Detection Settings.</source>
+            <translation>Kelvane 如何收听和识别诗歌，请在“识别设置”中设定。</translation>
         </message>
     </context>
     <context>
@@ -4482,20 +4385,18 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>粘贴或输入周报文字 — 编辑时会识别其中的出处。（安装文字识别组件后会自动填写。）</translation>
         </message>
         <message>
-            <source>0 REFS DETECTED</source>
-            <translation>识别到 0 处出处</translation>
-        </message>
-        <message>
             <source>Images (*.png *.jpg *.jpeg *.tiff *.bmp)</source>
             <translation>图片 (*.png *.jpg *.jpeg *.tiff *.bmp)</translation>
         </message>
         <message>
-            <source>%1 REF%2 DETECTED</source>
-            <translation>识别到 %1 处出处%2</translation>
-        </message>
-        <message>
             <source>Added ✓</source>
             <translation>已添加 ✓</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n REF(S) DETECTED</source>
+            <translation>
+                <numerusform>识别到 %n 处出处</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4637,20 +4538,32 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>已将 %1 · %2 · %3 备份到 文档 › Kelvane</translation>
         </message>
         <message>
-            <source>song</source>
-            <translation>诗歌</translation>
-        </message>
-        <message>
-            <source>theme</source>
-            <translation>主题</translation>
-        </message>
-        <message>
-            <source>service</source>
-            <translation>聚会</translation>
-        </message>
-        <message>
             <source> — %1 couldn't be written</source>
             <translation> — 无法写入 %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n song(s)</source>
+            <translation>
+                <numerusform>%n 首诗歌</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n theme(s)</source>
+            <translation>
+                <numerusform>%n 个主题</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n service(s)</source>
+            <translation>
+                <numerusform>%n 场聚会</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> — %n media file(s) couldn't be restored</source>
+            <translation>
+                <numerusform> — 有 %n 个媒体文件无法恢复</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4783,10 +4696,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>重命名…</translation>
         </message>
         <message>
-            <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-            <translation>添加到“%1”角色：一个有自己内容的新屏幕，或为已有屏幕再加一个目标。</translation>
-        </message>
-        <message>
             <source>New screen — its own layers and theme</source>
             <translation>新屏幕 — 有自己的图层和主题</translation>
         </message>
@@ -4829,10 +4738,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Audience</source>
             <translation>会众</translation>
-        </message>
-        <message>
-            <source>Pick a second %1 display.</source>
-            <translation>选择第二个%1显示器。</translation>
         </message>
         <message>
             <source>SPLIT SLICE</source>
@@ -4991,18 +4896,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>在所选输出对应的显示器上显示测试图。</translation>
         </message>
         <message>
-            <source>Turn every %1 output on or off</source>
-            <translation>打开或关闭所有%1输出</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output on</source>
-            <translation>已打开所有%1输出</translation>
-        </message>
-        <message>
-            <source>Turned every %1 output off</source>
-            <translation>已关闭所有%1输出</translation>
-        </message>
-        <message>
             <source>Undo</source>
             <translation>撤销</translation>
         </message>
@@ -5043,10 +4936,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>此屏幕已不再设置。</translation>
         </message>
         <message>
-            <source>Drives a separate %1 display. Same content as the primary.</source>
-            <translation>驱动另一台%1显示器。内容与主屏相同。</translation>
-        </message>
-        <message>
             <source>%1 — not connected</source>
             <translation>%1 — 未连接</translation>
         </message>
@@ -5059,24 +4948,8 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>第 %1 片（共 %2 片），按屏幕列表顺序拼接。要改变顺序，请移除后重新添加屏幕。</translation>
         </message>
         <message>
-            <source>Turn every %1 output %2</source>
-            <translation>将所有%1输出设为%2</translation>
-        </message>
-        <message>
-            <source>off</source>
-            <translation>关</translation>
-        </message>
-        <message>
-            <source>on</source>
-            <translation>开</translation>
-        </message>
-        <message>
             <source>Every connected display is already assigned to this role.</source>
             <translation>所有已连接的显示器都已分配给此角色。</translation>
-        </message>
-        <message>
-            <source>Add another %1 screen — mirrors the role's primary content on a second display.</source>
-            <translation>再添加一个%1屏幕 — 在第二台显示器上镜像此角色的主内容。</translation>
         </message>
         <message>
             <source>DISABLED</source>
@@ -5093,6 +4966,86 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Windowed</source>
             <translation>窗口</translation>
+        </message>
+        <message>
+            <source>Add to the stage role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>添加到“舞台”角色：一个有自己内容的新屏幕，或为已有屏幕再加一个目标。</translation>
+        </message>
+        <message>
+            <source>Add to the audience role: a new screen with its own content, or another destination for the screen you already have.</source>
+            <translation>添加到“会众”角色：一个有自己内容的新屏幕，或为已有屏幕再加一个目标。</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on or off</source>
+            <translation>打开或关闭所有舞台输出</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on or off</source>
+            <translation>打开或关闭所有会众输出</translation>
+        </message>
+        <message>
+            <source>Turned every stage output on</source>
+            <translation>已打开所有舞台输出</translation>
+        </message>
+        <message>
+            <source>Turned every audience output on</source>
+            <translation>已打开所有会众输出</translation>
+        </message>
+        <message>
+            <source>Turned every stage output off</source>
+            <translation>已关闭所有舞台输出</translation>
+        </message>
+        <message>
+            <source>Turned every audience output off</source>
+            <translation>已关闭所有会众输出</translation>
+        </message>
+        <message>
+            <source>Stage %1</source>
+            <translation>舞台 %1</translation>
+        </message>
+        <message>
+            <source>Audience %1</source>
+            <translation>会众 %1</translation>
+        </message>
+        <message>
+            <source>Drives a separate stage display. Same content as the primary.</source>
+            <translation>驱动另一台舞台显示器。内容与主屏相同。</translation>
+        </message>
+        <message>
+            <source>Drives a separate audience display. Same content as the primary.</source>
+            <translation>驱动另一台会众显示器。内容与主屏相同。</translation>
+        </message>
+        <message>
+            <source>Turn every stage output off</source>
+            <translation>关闭所有舞台输出</translation>
+        </message>
+        <message>
+            <source>Turn every stage output on</source>
+            <translation>打开所有舞台输出</translation>
+        </message>
+        <message>
+            <source>Turn every audience output off</source>
+            <translation>关闭所有会众输出</translation>
+        </message>
+        <message>
+            <source>Turn every audience output on</source>
+            <translation>打开所有会众输出</translation>
+        </message>
+        <message>
+            <source>Add another stage screen — mirrors the role's primary content on a second display.</source>
+            <translation>再添加一个舞台屏幕 — 在第二台显示器上镜像此角色的主内容。</translation>
+        </message>
+        <message>
+            <source>Add another audience screen — mirrors the role's primary content on a second display.</source>
+            <translation>再添加一个会众屏幕 — 在第二台显示器上镜像此角色的主内容。</translation>
+        </message>
+        <message>
+            <source>Pick a second stage display.</source>
+            <translation>请选择第二台舞台显示器。</translation>
+        </message>
+        <message>
+            <source>Pick a second audience display.</source>
+            <translation>请选择第二台会众显示器。</translation>
         </message>
     </context>
     <context>
@@ -5165,16 +5118,16 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>取自最近的转写</translation>
         </message>
         <message>
-            <source>Sermon scripture, theme, or weighted-query keywords. The matcher scores library tags + titles + lyric lines.</source>
-            <translation>讲道经文、主题或关键词。匹配功能会根据资料库标签、标题和歌词行打分。</translation>
-        </message>
-        <message>
             <source>SUGGESTIONS</source>
             <translation>推荐</translation>
         </message>
         <message>
             <source>No suggestions yet — type a brief and tap Suggest.</source>
             <translation>还没有推荐 — 输入简述后点按“推荐”。</translation>
+        </message>
+        <message>
+            <source>Sermon scripture, theme or keywords. Kelvane compares them with the tags, titles and lyrics in your library.</source>
+            <translation>讲道经文、主题或关键词。Kelvane 会把它们与资料库中的标签、标题和歌词进行比较。</translation>
         </message>
     </context>
     <context>
@@ -5668,14 +5621,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>遥控：%1  ·  %2 台设备</translation>
         </message>
         <message>
-            <source>Clear the running order and start a new service?
-
-%1 cue%2 will be removed. Songs in your library are not affected.</source>
-            <translation>清空流程单并开始新的聚会？
-
-将移除 %1 个提示%2。资料库中的诗歌不受影响。</translation>
-        </message>
-        <message>
             <source>New service started.</source>
             <translation>已开始新的聚会。</translation>
         </message>
@@ -5794,10 +5739,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>聆听中</translation>
         </message>
         <message>
-            <source>Lyric matcher confidence — green when high enough to auto-jump.</source>
-            <translation>歌词匹配置信度 — 足够自动跳转时变绿。</translation>
-        </message>
-        <message>
             <source>OP MIC</source>
             <translation>操作员麦克风</translation>
         </message>
@@ -5862,10 +5803,6 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>场景</translation>
         </message>
         <message>
-            <source>%1 action%2 — click to trigger</source>
-            <translation>%1 个动作%2 — 单击触发</translation>
-        </message>
-        <message>
             <source>ADD</source>
             <translation>添加</translation>
         </message>
@@ -5874,12 +5811,28 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>将当前输出状态（提示、外观、清屏、通道）保存为场景。</translation>
         </message>
         <message>
-            <source>Kelvane</source>
-            <translation>Kelvane</translation>
-        </message>
-        <message>
             <source>Inbox — %1</source>
             <translation>收件箱 — %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+            <translation>
+                <numerusform>清空流程单并开始新的聚会？
+
+将移除 %n 个提示。资料库中的诗歌不受影响。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How sure Kelvane is of the lyrics it hears — green when sure enough to move on by itself.</source>
+            <translation>Kelvane 对听到的歌词有多确定 — 足够确定可以自动前进时变绿。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n action(s) — click to trigger</source>
+            <translation>
+                <numerusform>%n 个动作 — 单击触发</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -5947,16 +5900,18 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
             <translation>完成</translation>
         </message>
         <message>
-            <source>%1 slide%2</source>
-            <translation>%1 张幻灯片%2</translation>
-        </message>
-        <message>
             <source>These slides were changed elsewhere while the grid was open. The grid now shows them as they are.</source>
             <translation>网格打开期间，这些幻灯片在别处被修改了。网格现在显示它们的最新状态。</translation>
         </message>
         <message>
             <source>This cue was removed from the cue plan while the grid was open.</source>
             <translation>网格打开期间，此提示已从提示单中移除。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n slide(s)</source>
+            <translation>
+                <numerusform>%n 张幻灯片</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -6377,6 +6332,10 @@ Presentations are .pro or .pro7 files. If this is a ProPresenter home folder, th
         <message>
             <source>Live ✓</source>
             <translation>已播出 ✓</translation>
+        </message>
+        <message>
+            <source>This stage screen</source>
+            <translation>此舞台屏幕</translation>
         </message>
     </context>
     <context>
@@ -7401,6 +7360,89 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
         <message>
             <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
             <translation>字体 (*.ttf *.otf *.ttc *.otc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ryx::TimersSection</name>
+        <message>
+            <source>TIMERS</source>
+            <translation>计时器</translation>
+        </message>
+        <message>
+            <source>SPEAKER TIMER</source>
+            <translation>讲员计时器</translation>
+        </message>
+        <message>
+            <source>Stop Timer</source>
+            <translation>停止计时器</translation>
+        </message>
+        <message>
+            <source>START SPEAKER TIMER</source>
+            <translation>开始讲员计时</translation>
+        </message>
+        <message>
+            <source>DURATION</source>
+            <translation>时长</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>分</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>ROUTE</source>
+            <translation>发送到</translation>
+        </message>
+        <message>
+            <source>Optional label (e.g. Sermon)</source>
+            <translation>可选标签（如：讲道）</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>TIMER DISPLAY</source>
+            <translation>计时器显示</translation>
+        </message>
+        <message>
+            <source>SIZE</source>
+            <translation>大小</translation>
+        </message>
+        <message>
+            <source>TIME-UP</source>
+            <translation>时间到</translation>
+        </message>
+        <message>
+            <source>TIME UP</source>
+            <translation>时间到</translation>
+        </message>
+        <message>
+            <source>ROUTE %1</source>
+            <translation>发送到 %1</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — manual advance only</source>
+            <translation>当前提示 — 仅手动前进</translation>
+        </message>
+        <message>
+            <source>No cue live</source>
+            <translation>没有正在播出的提示</translation>
+        </message>
+        <message>
+            <source>CURRENT CUE — AUTO-ADVANCING IN</source>
+            <translation>当前提示 — 自动前进倒计时</translation>
+        </message>
+        <message>
+            <source>No cues with auto-advance set. Add one in the cue editor (per-cue "Auto Advance" seconds).</source>
+            <translation>没有设置自动前进的提示。请在提示编辑器中为提示设置“自动前进”秒数。</translation>
+        </message>
+        <message>
+            <source>AUTO-ADVANCE CUES</source>
+            <translation>自动前进的提示</translation>
         </message>
     </context>
     <context>

@@ -29,7 +29,8 @@ constexpr qsizetype kIdentifierLength = 36;
 
 QString notAPresentation()
 {
-    return QCoreApplication::translate("SongFileImport", "Not a ProPresenter 7 document — the file isn't in RV's protobuf format.");
+    return QCoreApplication::translate("SongFileImport",
+                                       "Not a ProPresenter 7 document — Kelvane can't read what is inside this file.");
 }
 
 LabeledList readGroup(QByteArrayView payload)

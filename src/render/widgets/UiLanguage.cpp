@@ -108,12 +108,13 @@ void installUiLanguage(const QString& code, const QString& translationsFolder)
     forgetInterfaceLanguage();
     uninstall(programTranslator());
     uninstall(qtTranslator());
+    // English too: its catalogue holds the plural forms ("1 song", "2 songs").
+    auto program = std::make_unique<QTranslator>();
+    if (program->load(u"ryx_"_s + code, translationsFolder)) {
+        QCoreApplication::installTranslator(program.get());
+        programTranslator() = std::move(program);
+    }
     if (code != u"en") {
-        auto program = std::make_unique<QTranslator>();
-        if (program->load(u"ryx_"_s + code, translationsFolder)) {
-            QCoreApplication::installTranslator(program.get());
-            programTranslator() = std::move(program);
-        }
         const QString qtLocale = qtCatalogueLocale(code);
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(u"qt_"_s + qtLocale, translationsFolder)

@@ -123,7 +123,7 @@ void BibleWorkspace::runKeywordSearch()
     if (hits.isEmpty()) {
         menu.addAction(tr("No matches"))->setEnabled(false);
     } else {
-        menu.addAction(tr("%1 result%2").arg(hits.size()).arg(hits.size() == 1 ? QString() : u"s"_s))
+        menu.addAction(tr("%n result(s)", nullptr, int(hits.size())))
             ->setEnabled(false);
         menu.addSeparator();
         for (qsizetype i = 0; i < hits.size(); ++i)

@@ -279,7 +279,7 @@ EditWorkspace::CueRowView EditWorkspace::makeCueRow(const CueRowLook& look, bool
     text->addWidget(title);
     auto* detail = new QLabel(row);
     detail->setObjectName(u"CueDetail"_s);
-    setPlainLabelText(detail, tr("%1 · %2").arg(look.kindText, slideCountText(look.slides)));
+    setPlainLabelText(detail, u"%1 · %2"_s.arg(look.kindText, slideCountText(look.slides)));
     detail->setFont(monoFont(9));
     text->addWidget(detail);
     layout->addLayout(text, 1);

@@ -176,7 +176,7 @@ void SlideGridDialog::buildTiles()
     for (int row = 0; row < m_grid->rowCount(); ++row)
         m_grid->setRowStretch(row, 0);
     const int count = int(m_shown.size());
-    m_count->setText(tr("%1 slide%2").arg(count).arg(count == 1 ? QString() : u"s"_s));
+    m_count->setText(tr("%n slide(s)", nullptr, count));
     for (int j = 0; j < count; ++j) {
         QToolButton* tile = makeTile(m_engine->activeTheme, m_shown.at(j), j);
         connect(tile, &QToolButton::clicked, this,

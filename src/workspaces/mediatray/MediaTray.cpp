@@ -115,6 +115,18 @@ QString mediaKindLabel(int kind)
     }
 }
 
+QString mediaKindEmptyTitle(int kind)
+{
+    switch (kind) {
+    case 0: return MediaTray::tr("No Photos yet");
+    case 1: return MediaTray::tr("No Videos yet");
+    case 2: return MediaTray::tr("No Motions yet");
+    case 3: return MediaTray::tr("No Audio yet");
+    case 4: return MediaTray::tr("No Slides yet");
+    default: return QString();
+    }
+}
+
 QString mediaKindIconName(int kind)
 {
     static const QString icons[] = {u"photo"_s, u"play.rectangle"_s, u"sparkles.rectangle.stack"_s, u"waveform"_s,

@@ -344,6 +344,8 @@ public:
 // The translated name of a media kind ("Photo" … "Slides") and its symbol icon's name.
 QString mediaKindLabel(int kind);
 QString mediaKindIconName(int kind);
+// What the empty grid says under a kind's chip ("No Videos yet"): one whole text per kind.
+QString mediaKindEmptyTitle(int kind);
 
 // Whether the selected playlist presents the asset in the foreground.
 bool isForegroundMember(const MediaPlaylist& playlist, const QString& assetId);

@@ -450,7 +450,7 @@ QString MediaTray::dragTextFor(const QList<QModelIndex>& indexes) const
 void MediaTray::updateEmptyState(bool empty)
 {
     emptyIcon->setPixmap(fadedSvgPixmap(mediaKindIconName(kindFilter), QColor(255, 255, 255, 64), 40));
-    QString title = tr("No %1s yet").arg(mediaKindLabel(kindFilter));
+    QString title = mediaKindEmptyTitle(kindFilter);
     QString subtitle = tr("Drop files here, or click Add Files.");
     const MediaPlaylist* playlist =
         railMode == -1 ? engine->mediaLibrary.findPlaylist(selectedPlaylistId) : nullptr;

@@ -317,10 +317,12 @@ void LearnTimingDialog::followCue()
     if (std::none_of(m_clips.cbegin(), m_clips.cend(), [this](const TimingClip& c) { return c.id == m_selectedClipId; }))
         m_selectedClipId = -1;
     m_seenSlides = current;
-    const QString changed = tr("This song was changed elsewhere while Learn Timing was open. Each mark stays with its slide");
-    m_notice->setText(dropped == 0   ? changed + u'.'
-                      : dropped == 1 ? changed + tr("; the mark of a slide that is gone was removed.")
-                                     : changed + tr("; the marks of %1 slides that are gone were removed.").arg(dropped));
+    m_notice->setText(dropped == 0
+                          ? tr("This song was changed elsewhere while Learn Timing was open. Each mark stays with its "
+                               "slide.")
+                          : tr("This song was changed elsewhere while Learn Timing was open. Each mark stays with its "
+                               "slide; the marks of %n slide(s) that are gone were removed.",
+                               nullptr, dropped));
     m_notice->show();
     refresh();
 }
@@ -464,7 +466,7 @@ void LearnTimingDialog::refresh()
     const int next = nextUnplacedSlide();
     m_countCaption->setText(tr("%1 / %2 slides").arg(m_clips.size()).arg(slides.size()));
     m_zoomCaption->setText(tr("%1 px/s").arg(int(m_canvas->pixelsPerSecond())));
-    m_markButton->setText(next >= 0 ? tr("Mark Slide %1").arg(next + 1) : u"All placed"_s);
+    m_markButton->setText(next >= 0 ? tr("Mark Slide %1").arg(next + 1) : tr("All placed"));
     m_markButton->setEnabled(next >= 0);
     m_undoButton->setEnabled(!m_undoStack.isEmpty());
     m_redoButton->setEnabled(!m_redoStack.isEmpty());

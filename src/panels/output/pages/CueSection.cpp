@@ -162,7 +162,7 @@ void CueSection::addSpeedRows()
     // A change made elsewhere while the slider was held shows once it is let go.
     connect(slider, &QSlider::sliderReleased, this, &CueSection::refresh);
 
-    content->addWidget(makePanelCaption(tr("Lines per second. 0 leaves it on auto (matcher-driven)."), 10, 0,
+    content->addWidget(makePanelCaption(tr("Lines per second. At 0 the lyrics follow the singing."), 10, 0,
                                         panelWhite(115), true));
 }
 

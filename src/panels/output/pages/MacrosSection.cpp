@@ -83,7 +83,7 @@ void MacrosSection::refresh()
         button->setIcon(tintedSvgIcon(u"rectangle.stack.badge.play"_s, colour, 13));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         const qsizetype actions = group.actions.size();
-        button->setToolTip(tr("Trigger %1 action%2").arg(QString::number(actions), actions == 1 ? QString() : u"s"_s));
+        button->setToolTip(tr("Trigger %n action(s)", nullptr, int(actions)));
         QColor border = colour;
         border.setAlpha(140);
         button->setStyleSheet(
