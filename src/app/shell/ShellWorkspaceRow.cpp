@@ -106,7 +106,7 @@ QWidget* ShellWindow::buildWorkspaceTabs()
     auto* scopePill = makeSegPill();
     auto* scopeGroup = new QButtonGroup(this);
     scopeGroup->setExclusive(true);
-    for (const char* label : {"AUTO", "SONG", "BIBLE"}) {
+    for (const char* label : {QT_TR_NOOP("AUTO"), QT_TR_NOOP("SONG"), QT_TR_NOOP("BIBLE")}) {
         QToolButton* button = makeSegmentButton(u"SegBtn"_s, tr(label), 24);
         const QString untranslated = QString::fromLatin1(label);
         // The Detection menu finds its button by this, not by the translated caption.
