@@ -23,7 +23,7 @@ std::atomic<int> keptRightToLeft{-1};
 QFont familyFont(const QString& family, QFont::StyleHint hint, int pixelSize)
 {
     QFont font;
-    font.setFamily(family);
+    font.setFamilies(withScriptFallbacks(family));
     font.setStyleHint(hint, QFont::PreferDefault);
     font.setPixelSize(std::clamp(pixelSize, 1, kMaxFontPixelSize));
     return font;
@@ -53,6 +53,13 @@ int registerBundledFonts()
 QString uiFontFamily()
 {
     return u"Geist"_s;
+}
+
+QStringList withScriptFallbacks(const QString& family)
+{
+    // Left to the platform, Chinese came in the Japanese forms of the characters and Arabic in
+    // a face made for Latin; the simplified Chinese face also carries Hangul.
+    return {family, u"Noto Sans Arabic"_s, u"Noto Sans CJK SC"_s};
 }
 
 QFont uiFont(int pixelSize)
