@@ -8,7 +8,6 @@
 #include "MenuOpeners.h"
 #include "ShellTestSupport.h"
 
-#include "engine/KelvaneEngine.h"
 #include "output/stream/StreamPanelDialog.h"
 #include "render/widgets/UiLanguage.h"
 #include "scripture/workspace/BibleWorkspace.h"
@@ -121,17 +120,7 @@ private slots:
             ryx::installUiLanguage(code, kTranslations);
         });
         window->setGeometry(QGuiApplication::primaryScreen()->geometry());
-        // A service a volunteer has built, one cue live (which also keeps the start-up
-        // sheets waiting for a quiet moment).
-        window->findChild<QAction*>(u"publicDomainHymnsAction"_s)->trigger();
-        ryx::KelvaneEngine* engine = window->engine();
-        for (int song = 0; song < 3 && song < engine->songs.size(); ++song)
-            engine->addSongToService(song);
-        engine->appendCue(enginetest::namedCue(1, 3));
-        engine->goLive(0, 0);
-        // The library's count is laid out again on a later turn.
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
+        shelltest::buildLiveService(*window);
 
         const bool rightToLeft = code == u"ar"_s;
         const Qt::LayoutDirection expected = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;

@@ -109,15 +109,7 @@ private slots:
 
         auto window = shelltest::openWindow();
         window->setGeometry(screen);
-        // A service a volunteer has built: songs in the library and the order, one live.
-        window->findChild<QAction*>(u"publicDomainHymnsAction"_s)->trigger();
-        ryx::KelvaneEngine* engine = window->engine();
-        for (int song = 0; song < 3 && song < engine->songs.size(); ++song)
-            engine->addSongToService(song);
-        engine->appendCue(enginetest::namedCue(1, 3));
-        engine->goLive(0, 0);
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
+        shelltest::buildLiveService(*window);
 
         QStringList found;
         const QStringList workspaces = {u"Stage"_s, u"Song"_s, u"Edit"_s, u"Bible"_s, u"Looks"_s, u"Cue Plan"_s};
