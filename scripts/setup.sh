@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
   libbenchmark-dev clang-14 libclang-rt-14-dev
-  xvfb xauth imagemagick fonts-dejavu-core fonts-noto-core dbus
+  xvfb xauth imagemagick fonts-dejavu-core fonts-noto-core fonts-noto-cjk dbus
   curl python3 python3-websockets wrk nginx-light libnginx-mod-rtmp
   zlib1g-dev zip unzip
   util-linux iproute2 python3-zeroconf

@@ -72,7 +72,7 @@ void applyTheme(QApplication& app)
     registerBundledFonts();
 
     QFont font;
-    font.setFamily(uiFontFamily());
+    font.setFamilies(withScriptFallbacks(uiFontFamily()));
     font.setPixelSize(14);
     QApplication::setFont(font);
 

@@ -133,7 +133,9 @@ public:
     void restoreSplitterSizes(int sidebarWidth, int rightPanelWidth);
     void saveSplitterSizes();
     void updateMatcherPill(bool visible, double confidence);
-    void triggerMenuAction(const QString& title);
+    // Triggers the menu-bar entry with this object name; says so in the status bar when
+    // there is none, calling it `shownName`.
+    void triggerMenuAction(const QString& objectName, const QString& shownName);
     void pushProgramNdiFrame();
     void runProgramNdiFeed();
 

@@ -53,6 +53,7 @@ AccountSignInDialog::AccountSignInDialog(QWidget* parent)
     layout->addWidget(makeMonoLabel(tr("EMAIL"), 9, 1.5, kCaptionColor));
     email_ = new QLineEdit(AccountClient::savedEmail());
     email_->setPlaceholderText(u"name@example.com"_s);
+    email_->setLayoutDirection(Qt::LeftToRight); // an address reads left to right in any language
     layout->addWidget(email_);
 
     layout->addWidget(makeMonoLabel(tr("PASSWORD"), 9, 1.5, kCaptionColor));

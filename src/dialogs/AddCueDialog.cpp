@@ -229,6 +229,7 @@ AddCueDialog::AddCueDialog(KelvaneEngine* engine, QWidget* parent, const Cue* cu
     auto* passageRow = new QHBoxLayout;
     referenceEdit_ = new QLineEdit;
     referenceEdit_->setPlaceholderText(tr("John 3:16"));
+    referenceEdit_->setLayoutDirection(Qt::LeftToRight); // a Latin reference, in any language
     translationEdit_ = new QLineEdit;
     translationEdit_->setPlaceholderText(tr("KJV"));
     passageRow->addWidget(captionedColumn(tr("REFERENCE"), referenceEdit_), 2);

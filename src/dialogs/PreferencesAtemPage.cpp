@@ -36,6 +36,7 @@ QLineEdit* lineEditBoundTo(const QString& placeholder, const QString& key)
     auto* edit = new QLineEdit;
     edit->setPlaceholderText(placeholder);
     edit->setText(QSettings().value(key).toString());
+    edit->setLayoutDirection(Qt::LeftToRight); // an address and a port, in any language
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      [key](const QString& text) { QSettings().setValue(key, text); });
     return edit;

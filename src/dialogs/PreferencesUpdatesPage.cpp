@@ -19,20 +19,12 @@ namespace ryx {
 
 namespace {
 
-// The first menu entry whose text begins with "Check for Updates", in menu bar order.
+// The menu bar's update check, found by name since its text is translated.
 QAction* updateCheckAction(QMainWindow* mainWindow)
 {
     if (!mainWindow || !mainWindow->menuBar())
         return nullptr;
-    for (QAction* top : mainWindow->menuBar()->actions()) {
-        if (!top->menu())
-            continue;
-        for (QAction* action : top->menu()->actions()) {
-            if (action->text().startsWith(u"Check for Updates"_s))
-                return action;
-        }
-    }
-    return nullptr;
+    return mainWindow->menuBar()->findChild<QAction*>(u"checkForUpdatesAction"_s);
 }
 
 } // namespace

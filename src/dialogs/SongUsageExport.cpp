@@ -17,9 +17,10 @@ namespace ryx {
 
 namespace {
 
+// The catalogues file a tr() outside a class under its namespace.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ryx::SongUsageExport", text);
+    return QCoreApplication::translate("ryx", text);
 }
 
 // `work` on a worker, then `done` with its result on the GUI thread.

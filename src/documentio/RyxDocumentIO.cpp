@@ -33,9 +33,10 @@ namespace ryx {
 
 namespace {
 
+// The catalogues file a tr() outside a class under its namespace.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ryx::RyxDocumentIO", text);
+    return QCoreApplication::translate("ryx", text);
 }
 
 QString songCount(int n)

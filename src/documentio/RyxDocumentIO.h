@@ -6,6 +6,7 @@
 #include "model/service/Song.h"
 #include "model/theme/Theme.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,8 @@ struct LibrarySnapshot {
 // may run on a worker. Writes, copies and zips go
 // through `files` (null: the local file system).
 class RyxDocumentIO {
+    Q_DECLARE_TR_FUNCTIONS(ryx::RyxDocumentIO)
+
 public:
     // The written file's path, or empty with `error` set.
     static QString exportSongDocument(const Song& song, const QString& folder, QString* error = nullptr,

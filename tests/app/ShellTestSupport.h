@@ -4,10 +4,12 @@
 // the widgets a person would look for in it.
 #include "app/ShellWindow.h"
 #include "app/update/Updater.h"
+#include "engine/KelvaneEngine.h"
 #include "render/widgets/Fonts.h"
 
 #include "../engine/EngineTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStatusBar>
@@ -144,6 +146,23 @@ inline int statusTimeout(ryx::ShellWindow& window)
 {
     auto* timer = window.statusBar()->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     return timer && timer->isActive() ? timer->interval() : 0;
+}
+
+// A service a volunteer has built: the public-domain hymns in the library, three of them and
+// a custom cue in the order, the first live (which also keeps the start-up sheets waiting
+// for a quiet moment); then a turn for the layouts that follow.
+inline void buildLiveService(ryx::ShellWindow& window)
+{
+    window.findChild<QAction*>(QStringLiteral("publicDomainHymnsAction"))->trigger();
+    ryx::KelvaneEngine* engine = window.engine();
+    // The pack goes in over a few turns of the loop.
+    QTRY_COMPARE_WITH_TIMEOUT(engine->songs.size(), qsizetype(83), 60000);
+    for (int song = 0; song < 3 && song < engine->songs.size(); ++song)
+        engine->addSongToService(song);
+    engine->appendCue(enginetest::namedCue(1, 3));
+    engine->goLive(0, 0);
+    QCoreApplication::processEvents();
+    QTest::qWait(1);
 }
 
 } // namespace shelltest

@@ -1,6 +1,7 @@
 #include "render/widgets/TintedSvg.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QResource>
 #include <QTest>
@@ -191,6 +192,37 @@ private slots:
 
     // An unknown name is looked up once: the null answer is kept even after a resource of
     // that name appears. A file that is no SVG draws nothing at the right size.
+    // Right to left, the drawings that point the reading way turn round; those that mean
+    // time (play) and the symmetric ones keep their face. Each direction has its own entry.
+    void mirrorsWhatPointsTheReadingWay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("mirrors");
+        QTest::newRow("disclosure chevron") << u"chevron.right"_s << true;
+        QTest::newRow("back chevron") << u"chevron.left"_s << true;
+        QTest::newRow("side panel") << u"sidebar.right"_s << true;
+        QTest::newRow("undo") << u"arrow.uturn.left"_s << true;
+        QTest::newRow("play") << u"play.fill"_s << false;
+        QTest::newRow("open menu chevron") << u"chevron.down"_s << false;
+    }
+
+    void mirrorsWhatPointsTheReadingWay()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, mirrors);
+        const QColor color(10, 200, 90, 140);
+        const QImage leftToRight = argbOf(tintedSvgPixmap(name, color, 16));
+        const QImage fadedLeftToRight = argbOf(fadedSvgPixmap(name, color, 16));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = argbOf(tintedSvgPixmap(name, color, 16));
+        const QImage fadedRightToLeft = argbOf(fadedSvgPixmap(name, color, 16));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(leftToRight != leftToRight.mirrored(true, false) || !mirrors); // the fixture can show it
+        QCOMPARE(rightToLeft, mirrors ? leftToRight.mirrored(true, false) : leftToRight);
+        QCOMPARE(fadedRightToLeft, mirrors ? fadedLeftToRight.mirrored(true, false) : fadedLeftToRight);
+        QCOMPARE(argbOf(tintedSvgPixmap(name, color, 16)), leftToRight); // and back again
+    }
+
     void keepsTheAnswerForAnUnknownName()
     {
         const QString late = u"late.arrival"_s;

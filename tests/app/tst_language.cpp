@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +70,37 @@ private slots:
         ryx::setUiLanguage(u"de"_s);
         QCOMPARE(ryx::savedUiLanguage(), u"de"_s);
         ryx::setUiLanguage(QString());
+    }
+
+    // Each script of the nine languages is drawn by a face made for it: Geist for Latin and
+    // Cyrillic, the installed Noto faces for Arabic, Hangul and simplified Chinese.
+    void everyScriptHasItsFace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Latin") << u"Übersicht"_s << u"Geist"_s;
+        QTest::newRow("Cyrillic") << u"Служба"_s << u"Geist"_s;
+        QTest::newRow("Arabic") << u"العربية"_s << u"Noto Sans Arabic"_s;
+        QTest::newRow("Hangul") << u"한국어"_s << u"Noto Sans CJK SC"_s;
+        QTest::newRow("simplified Chinese") << u"简体中文"_s << u"Noto Sans CJK SC"_s;
+    }
+
+    void everyScriptHasItsFace()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, face);
+        QVERIFY(ryx::registerBundledFonts() > 0);
+        for (const QFont& font : {ryx::uiFont(13), ryx::semiBoldFont(13)}) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QStringList faces;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                faces << run.rawFont().familyName();
+            faces.removeDuplicates();
+            QCOMPARE(faces, QStringList{face});
+        }
     }
 
     // The fonts keep the direction they read; a saved language is seen at once.

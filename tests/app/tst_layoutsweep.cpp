@@ -2,6 +2,7 @@
 // every window its menus and pills open: no text cut off by its control, no two controls drawn over
 // each other, no developer's word on screen.
 #include "LayoutChecks.h"
+#include "MenuOpeners.h"
 #include "ShellTestSupport.h"
 
 #include "engine/KelvaneEngine.h"
@@ -57,19 +58,6 @@ QStringList findings(QWidget* root, const QString& where)
         + layoutcheck::developerTexts(root, where);
 }
 
-// The menu entries that open a window, by object name.
-const QStringList kOpeners = {
-    u"newCueAction"_s, u"newSongAction"_s, u"importFileAction"_s, u"planningCenterAction"_s,
-    u"extrasDownloadAction"_s, u"preferencesAction"_s, u"quickScreenAction"_s, u"screenSetupAction"_s,
-    u"venuesAction"_s, u"translationOverlayAction"_s, u"suggestSetlistAction"_s, u"stockMediaAction"_s,
-    u"preachingManagerAction"_s, u"readingPlansAction"_s, u"referenceScannerAction"_s, u"themesAction"_s,
-    u"stageLayoutAction"_s, u"streamAction"_s, u"logoWatermarkAction"_s, u"detectionSettingsAction"_s,
-    u"learnedTranscriptionsAction"_s, u"lookEditorAction"_s, u"reflowAction"_s, u"arrangementsAction"_s,
-    u"lowerThirdsAction"_s, u"backgroundInspectorAction"_s, u"scriptureStudyAction"_s, u"pastRecordingsAction"_s,
-    u"keyboardShortcutsAction"_s, u"signInAction"_s, u"whatsNewAction"_s, u"welcomeTourAction"_s,
-    u"toggleAudienceAction"_s, u"toggleStageAction"_s,
-};
-
 QString menuPath(QMenuBar* bar, const QAction* wanted)
 {
     std::function<QString(const QMenu*)> find = [&](const QMenu* menu) -> QString {
@@ -90,16 +78,6 @@ QString menuPath(QMenuBar* bar, const QAction* wanted)
         }
     }
     return wanted->objectName();
-}
-
-QSet<QWidget*> shownWindows()
-{
-    QSet<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
-            windows.insert(widget);
-    }
-    return windows;
 }
 
 } // namespace
@@ -158,17 +136,7 @@ private slots:
 
         auto window = shelltest::openWindow();
         window->setGeometry(screen);
-        // A service a volunteer has built: songs in the library and the order, one live.
-        window->findChild<QAction*>(u"publicDomainHymnsAction"_s)->trigger();
-        ryx::KelvaneEngine* engine = window->engine();
-        // The pack goes in over a few turns of the loop.
-        QTRY_COMPARE_WITH_TIMEOUT(engine->songs.size(), 83, 60000);
-        for (int song = 0; song < 3 && song < engine->songs.size(); ++song)
-            engine->addSongToService(song);
-        engine->appendCue(enginetest::namedCue(1, 3));
-        engine->goLive(0, 0);
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
+        shelltest::buildLiveService(*window);
 
         QStringList found;
         const QStringList workspaces = {u"Stage"_s, u"Song"_s, u"Edit"_s, u"Bible"_s, u"Looks"_s, u"Cue Plan"_s};
@@ -178,37 +146,12 @@ private slots:
             found << findings(window.get(), u"main window, %1 workspace"_s.arg(workspaces.at(index)) + at);
         }
 
-        // Opens a window with `open` and checks it from a timer, so a window run in a loop of
-        // its own is seen from inside it; then closes it.
+        // Each window is checked while shown, so one run in a loop of its own is seen too.
         const auto sweepWindow = [&](const QString& where, const std::function<void()>& open) {
-            const QSet<QWidget*> before = shownWindows();
-            QPointer<QWidget> opened;
-            int settled = 0;
-            bool done = false;
-            QTimer probe;
-            probe.setInterval(20);
-            connect(&probe, &QTimer::timeout, this, [&] {
-                if (!opened) {
-                    for (QWidget* each : shownWindows() - before)
-                        opened = each;
-                    return;
-                }
-                if (++settled < 3)
-                    return;
-                probe.stop();
-                found << findings(opened, where);
-                if (auto* dialog = qobject_cast<QDialog*>(opened.data()))
-                    dialog->reject();
-                else
-                    opened->close();
-                done = true;
-            });
-            probe.start();
-            open();
-            QTRY_VERIFY2_WITH_TIMEOUT(done, qPrintable(where + u" opened no window"_s), 30000);
-            QTRY_VERIFY2(!opened || !opened->isVisible(), qPrintable(where + u" stays open"_s));
+            QVERIFY2(menuopeners::lookAtOpenedWindow(open, [&](QWidget* opened) { found << findings(opened, where); }),
+                     qPrintable(where + u" opened no window, or stays open"_s));
         };
-        for (const QString& name : kOpeners) {
+        for (const QString& name : menuopeners::kOpeners) {
             QAction* action = window->findChild<QAction*>(name);
             QVERIFY2(action, qPrintable(name));
             sweepWindow(menuPath(window->menuBar(), action) + at, [action] { action->trigger(); });

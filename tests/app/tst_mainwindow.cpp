@@ -23,6 +23,7 @@
 #include "workspaces/looks/LooksWorkspace.h"
 
 #include "../common/DialogDriver.h"
+#include "../common/MarkingTranslator.h"
 #include "../common/PulseSinks.h"
 
 #include <QAbstractItemView>
@@ -67,6 +68,9 @@ private slots:
     void startButtonAndScope();
     void startWithoutASpeechModel();
     void editorsEntryWithoutCommand();
+    void editorsEntriesTranslated_data();
+    void editorsEntriesTranslated();
+    void scopeFromMenuTranslated();
     void sceneChips();
     void segmentFonts_data();
     void segmentFonts();
@@ -347,6 +351,68 @@ void MainWindowTest::editorsEntryWithoutCommand()
     QCOMPARE(shelltest::statusText(*window), QString());
     editor->close();
     QTRY_VERIFY(editor.isNull());
+}
+
+void MainWindowTest::editorsEntriesTranslated_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("windowClass");
+    QTest::newRow("Theme Editor") << u"Theme Editor"_s << u"ryx::ThemeEditorDialog"_s;
+    QTest::newRow("Stage Layout") << u"Stage Layout"_s << u"ryx::StageDisplayLayoutEditor"_s;
+    QTest::newRow("Logo / Watermark") << u"Logo / Watermark"_s << u"ryx::PropOverlayEditorDialog"_s;
+    QTest::newRow("Lower Thirds") << u"Lower Thirds"_s << u"ryx::LowerThirdsDialog"_s;
+    QTest::newRow("Translation Overlay") << u"Translation Overlay"_s << u"ryx::TranslationOverlayDialog"_s;
+    QTest::newRow("Reading Plans") << u"Reading Plans"_s << u"ryx::ReadingPlansDialog"_s;
+    QTest::newRow("Reference Scanner") << u"Reference Scanner"_s << u"ryx::ReferenceScannerDialog"_s;
+    QTest::newRow("Stock Media") << u"Stock Media"_s << u"ryx::PixabayBrowserDialog"_s;
+}
+
+// With every menu-bar text translated, each EDITORS entry still finds its command.
+void MainWindowTest::editorsEntriesTranslated()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, windowClass);
+    ryx::test::MarkingTranslator translator;
+    auto window = shelltest::openWindow();
+    QCOMPARE(window->findChild<QAction*>(u"themesAction"_s)->text(), u"«Themes…»"_s); // the stand-in is in use
+    QAction* action = nullptr;
+    for (QToolButton* pill : window->findChildren<QToolButton*>(u"MenuPill"_s)) {
+        for (QAction* each : pill->menu() ? pill->menu()->actions() : QList<QAction*>()) {
+            if (each->text() == entry)
+                action = each;
+        }
+    }
+    QVERIFY(action);
+    action->trigger();
+    QPointer<QWidget> opened;
+    const auto find = [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && QString::fromLatin1(top->metaObject()->className()) == windowClass)
+                opened = top;
+        }
+        return !opened.isNull();
+    };
+    QTRY_VERIFY(find());
+    QCOMPARE(shelltest::statusText(*window), QString());
+    opened->close();
+    QTRY_VERIFY(opened.isNull() || !opened->isVisible());
+}
+
+// The Detection menu checks the workspace row's scope button whatever its caption reads.
+void MainWindowTest::scopeFromMenuTranslated()
+{
+    ryx::test::MarkingTranslator translator;
+    auto window = shelltest::openWindow();
+    for (const auto& [action, caption] : {std::pair{"scopeBibleAction", "«BIBLE»"}, std::pair{"scopeSongsAction", "«SONG»"},
+                                          std::pair{"scopeAutoAction", "«AUTO»"}}) {
+        window->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        QStringList checked;
+        for (QToolButton* each : window->findChild<QWidget*>(u"WorkspaceTabs"_s)->findChildren<QToolButton*>(u"SegBtn"_s)) {
+            if (each->isChecked())
+                checked << each->text();
+        }
+        QCOMPARE(checked, QStringList{QString::fromUtf8(caption)});
+    }
 }
 
 void MainWindowTest::sceneChips()

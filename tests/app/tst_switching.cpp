@@ -58,7 +58,7 @@ private slots:
     void panelWidths();
     void matcherPill_data();
     void matcherPill();
-    void menuCommandByTitle();
+    void menuCommandByName();
     void documentsFolder();
     void programFramePlacement_data();
     void programFramePlacement();
@@ -187,22 +187,26 @@ void SwitchingTest::matcherPill()
     QCOMPARE(pill->styleSheet(), u"#MatcherPill{background:%1;border-radius:9px;}"_s.arg(background));
 }
 
-void SwitchingTest::menuCommandByTitle()
+void SwitchingTest::menuCommandByName()
 {
     auto window = shelltest::openWindow();
     QMenu* tools = window->menuBar()->addMenu(u"&Tools"_s);
     QMenu* nested = tools->addMenu(u"More"_s);
     QAction* deep = nested->addAction(u"Gallery deep"_s);
+    deep->setObjectName(u"deepAction"_s);
     tools->addSeparator();
     QAction* gallery = tools->addAction(u"&Gallery…"_s);
+    gallery->setObjectName(u"galleryAction"_s);
     QSignalSpy deepSpy(deep, &QAction::triggered);
     QSignalSpy gallerySpy(gallery, &QAction::triggered);
-    window->triggerMenuAction(u"Gallery"_s);
+    window->triggerMenuAction(u"galleryAction"_s, u"Gallery"_s);
     QCOMPARE(gallerySpy.count(), 1);
     QCOMPARE(deepSpy.count(), 0);
-    window->triggerMenuAction(u"gallery"_s); // case-sensitive
+    window->triggerMenuAction(u"deepAction"_s, u"Deep"_s); // in a submenu too
+    QCOMPARE(deepSpy.count(), 1);
+    window->triggerMenuAction(u"galleryaction"_s, u"Gallery"_s); // case-sensitive
     QCOMPARE(gallerySpy.count(), 1);
-    QCOMPARE(shelltest::statusText(*window), u"gallery is not available in this build."_s);
+    QCOMPARE(shelltest::statusText(*window), u"Gallery is not available in this build."_s);
 }
 
 void SwitchingTest::documentsFolder()

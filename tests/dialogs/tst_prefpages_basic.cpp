@@ -4,6 +4,7 @@
 #include "../app/ShellTestSupport.h"
 #include "../common/DialogDriver.h"
 #include "../common/FakeGateway.h"
+#include "../common/MarkingTranslator.h"
 #include "../common/PulseSinks.h"
 
 #include "app/update/Updater.h"
@@ -44,6 +45,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using ryx::PreferencesDialog;
@@ -256,6 +258,7 @@ private slots:
     void detectionButtons_data();
     void detectionButtons();
     void buttonsWithoutMainWindow();
+    void updates_data();
     void updates();
 };
 
@@ -667,17 +670,31 @@ void PrefPagesBasicTest::buttonsWithoutMainWindow()
     QCOMPARE(g_updateChecks, 0);
 }
 
+void PrefPagesBasicTest::updates_data()
+{
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("English") << false;
+    QTest::newRow("translated") << true; // the button finds the menu entry by name, not text
+}
+
 void PrefPagesBasicTest::updates()
 {
+    QFETCH(bool, translated);
+    std::optional<ryx::test::MarkingTranslator> translator;
+    if (translated)
+        translator.emplace();
+    const auto shown = [translated](const QString& text) {
+        return translated ? ryx::test::MarkingTranslator::marked(text) : text;
+    };
     g_updateChecks = 0;
     ryx::setUpdaterFactory([] { return std::make_unique<CountingUpdater>(); });
     auto window = shelltest::openWindow();
     ryx::setUpdaterFactory([] { return std::make_unique<shelltest::SilentUpdater>(); });
     QPointer<PreferencesDialog> dialog = openOver(*window);
     QVERIFY(dialog);
-    QWidget* page = showPage(dialog, u"Updates"_s);
-    QVERIFY(childWithText<QLabel>(page, u"Current version:  2.5.1"_s));
-    auto* button = childWithText<QPushButton>(page, u"Check for Updates…"_s);
+    QWidget* page = showPage(dialog, shown(u"Updates"_s));
+    QVERIFY(childWithText<QLabel>(page, shown(u"Current version:  %1"_s).arg(u"2.5.1"_s)));
+    auto* button = childWithText<QPushButton>(page, shown(u"Check for Updates…"_s));
     QVERIFY(button);
     QCOMPARE(button->objectName(), u"Primary"_s);
     QTest::mouseClick(button, Qt::LeftButton);

@@ -69,6 +69,8 @@ private slots:
     void cleanup() { SidebarFixture::runDeferredDeletes(); }
 
     void frameOverEmptyEngine();
+    void rowReadsTheLayoutWay_data();
+    void rowReadsTheLayoutWay();
     void headersCollapse();
     void sections_data();
     void sections();
@@ -121,6 +123,44 @@ void TestCuePlan::frameOverEmptyEngine()
     QVERIFY(newSong->isEnabled());
     QTest::mouseClick(newSong, Qt::LeftButton);
     QCOMPARE(opened, QStringList{u"(new)"_s});
+}
+
+void TestCuePlan::rowReadsTheLayoutWay_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// Right to left, a painted row puts its chevron (and the strip that opens it) on the right
+// and its delete icon on the left, as the layouts around it do.
+void TestCuePlan::rowReadsTheLayoutWay()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    CueRowWidget row(u"cue"_s, u"plan"_s, true);
+    CueRowLook look;
+    look.position = u"01"_s;
+    look.title = u"Amazing Grace"_s;
+    look.slideCount = 3;
+    row.setLook(look);
+    int expanded = 0;
+    int deleted = 0;
+    row.setExpandHandler([&expanded] { ++expanded; });
+    row.setDeleteHandler([&deleted] { ++deleted; });
+    row.setLayoutDirection(direction);
+    row.resize(260, 28);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const QPoint nearStart(rightToLeft ? row.width() - 3 : 3, row.height() / 2);
+    const QPoint nearEnd(rightToLeft ? 3 : row.width() - 3, row.height() / 2);
+    QVERIFY(row.chevronRect().contains(nearStart));
+    QCOMPARE(row.deleteRect().center().x() < row.width() / 2, rightToLeft);
+    QTest::mouseClick(&row, Qt::LeftButton, {}, nearStart);
+    QCOMPARE(expanded, 1);
+    QTest::mouseClick(&row, Qt::LeftButton, {}, row.deleteRect().center());
+    QCOMPARE(deleted, 1);
+    QVERIFY(!row.chevronRect().contains(nearEnd));
 }
 
 void TestCuePlan::headersCollapse()

@@ -243,13 +243,12 @@ void ShellWindow::buildMenuBar()
         const char* text;
         const char* objectName;
         const char* keys;
-        const char* name;   // the window's scope name
-        const char* button; // the caption of the workspace row's scope button
+        const char* name; // the window's scope name, also the workspace row button's "scope"
     };
     static constexpr ScopeEntry kScopes[] = {
-        {QT_TR_NOOP("Auto (songs + scripture)"), "scopeAutoAction", "Ctrl+Alt+1", "auto", QT_TR_NOOP("AUTO")},
-        {QT_TR_NOOP("Songs Only"), "scopeSongsAction", "Ctrl+Alt+2", "song", QT_TR_NOOP("SONG")},
-        {QT_TR_NOOP("Bible Only"), "scopeBibleAction", "Ctrl+Alt+3", "bible", QT_TR_NOOP("BIBLE")},
+        {QT_TR_NOOP("Auto (songs + scripture)"), "scopeAutoAction", "Ctrl+Alt+1", "auto"},
+        {QT_TR_NOOP("Songs Only"), "scopeSongsAction", "Ctrl+Alt+2", "song"},
+        {QT_TR_NOOP("Bible Only"), "scopeBibleAction", "Ctrl+Alt+3", "bible"},
     };
     for (int scope = 0; scope < 3; ++scope) {
         const ScopeEntry& entry = kScopes[scope];
@@ -262,7 +261,7 @@ void ShellWindow::buildMenuBar()
             const QList<QToolButton*> buttons =
                 row ? row->findChildren<QToolButton*>(u"SegBtn"_s) : QList<QToolButton*>();
             for (QToolButton* button : buttons) {
-                if (button->text() == tr(entry.button))
+                if (button->property("scope").toString() == m_detectionScopeName)
                     button->setChecked(true);
             }
         });

@@ -1,4 +1,4 @@
-// The main window's small switches and reports: panel widths, menu commands by title, and
+// The main window's small switches and reports: panel widths, menu commands by name, and
 // the program NDI picture.
 #include "app/ShellWindow.h"
 
@@ -67,24 +67,17 @@ void ShellWindow::saveSplitterSizes()
         settings.setValue(u"layout/rightPanelWidth"_s, m_mainSplitter->sizes().constLast());
 }
 
-void ShellWindow::triggerMenuAction(const QString& title)
+void ShellWindow::triggerMenuAction(const QString& objectName, const QString& shownName)
 {
-    const QList<QAction*> menus = menuBar()->actions();
-    for (QAction* menuAction : menus) {
-        QMenu* menu = menuAction->menu();
-        if (!menu)
-            continue;
-        const QList<QAction*> actions = menu->actions();
-        for (QAction* action : actions) {
-            if (action->isSeparator())
-                continue;
-            if (QString(action->text()).remove(u'&').startsWith(title)) {
-                action->trigger();
-                return;
-            }
+    // By name, not text: the texts are translated.
+    const QList<QAction*> actions = menuBar()->findChildren<QAction*>(objectName);
+    for (QAction* action : actions) {
+        if (!action->menu() && !action->isSeparator()) {
+            action->trigger();
+            return;
         }
     }
-    statusBar()->showMessage(tr("%1 is not available in this build.").arg(title), 5000);
+    statusBar()->showMessage(tr("%1 is not available in this build.").arg(shownName), 5000);
 }
 
 void ShellWindow::pushProgramNdiFrame()

@@ -37,20 +37,20 @@ const QColor kWhite(255, 255, 255);
 
 struct EditorEntry {
     const char* text;
-    const char* key;
+    const char* action; // the menu-bar entry's object name; its text is translated
 };
 
 // The EDITORS menu: what it shows and the menu-bar command it runs.
 constexpr EditorEntry kEditorEntries[] = {
-    {"Theme Editor", "Themes"},
-    {"Stage Layout", "Stage Layout"},
-    {"Logo / Watermark", "Logo / Watermark"},
-    {"Lower Thirds", "Lower Thirds"},
+    {"Theme Editor", "themesAction"},
+    {"Stage Layout", "stageLayoutAction"},
+    {"Logo / Watermark", "logoWatermarkAction"},
+    {"Lower Thirds", "lowerThirdsAction"},
     {nullptr, nullptr},
-    {"Translation Overlay", "Translation Overlay"},
-    {"Reading Plans", "Reading Plans"},
-    {"Reference Scanner", "Reference Scanner"},
-    {"Stock Media", "Stock Media"},
+    {"Translation Overlay", "translationOverlayAction"},
+    {"Reading Plans", "readingPlansAction"},
+    {"Reference Scanner", "referenceScannerAction"},
+    {"Stock Media", "stockMediaAction"},
 };
 
 QWidget* makeSegPill()
@@ -106,9 +106,11 @@ QWidget* ShellWindow::buildWorkspaceTabs()
     auto* scopePill = makeSegPill();
     auto* scopeGroup = new QButtonGroup(this);
     scopeGroup->setExclusive(true);
-    for (const char* label : {"AUTO", "SONG", "BIBLE"}) {
+    for (const char* label : {QT_TR_NOOP("AUTO"), QT_TR_NOOP("SONG"), QT_TR_NOOP("BIBLE")}) {
         QToolButton* button = makeSegmentButton(u"SegBtn"_s, tr(label), 24);
         const QString untranslated = QString::fromLatin1(label);
+        // The Detection menu finds its button by this, not by the translated caption.
+        button->setProperty("scope", untranslated.toLower());
         connect(button, &QToolButton::toggled, this, [this, untranslated](bool checked) {
             if (!checked)
                 return;
@@ -175,9 +177,10 @@ QWidget* ShellWindow::buildWorkspaceTabs()
             editors->addSeparator();
             continue;
         }
-        const QString key = QString::fromLatin1(entry.key);
-        connect(editors->addAction(QString::fromLatin1(entry.text)), &QAction::triggered, this,
-                [this, key] { triggerMenuAction(key); });
+        const QString action = QString::fromLatin1(entry.action);
+        const QString text = QString::fromLatin1(entry.text);
+        connect(editors->addAction(text), &QAction::triggered, this,
+                [this, action, text] { triggerMenuAction(action, text); });
     }
     m_editorsPill->setMenu(editors);
     buildMenuPill(m_editorsPill, u"ellipsis"_s, tr("EDITORS"));

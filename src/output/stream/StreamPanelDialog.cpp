@@ -364,6 +364,8 @@ void StreamPanelDialog::buildDestinationSection(QWidget* body)
     m_url->setObjectName(u"streamUrl"_s);
     m_urlLength = m_url->text().size();
     m_url->setPlaceholderText(u"rtmp://…"_s);
+    // Right to left, the slashes and colons of an address or key would move to its other end.
+    m_url->setLayoutDirection(Qt::LeftToRight);
     styleField(m_url);
     section->addWidget(m_url);
     m_urlNote = makeLabel(QString(), 10, kAmber, true);
@@ -376,6 +378,7 @@ void StreamPanelDialog::buildDestinationSection(QWidget* body)
     m_key->setObjectName(u"streamKey"_s);
     m_key->setEchoMode(QLineEdit::Password);
     m_key->setPlaceholderText(tr("stream key"));
+    m_key->setLayoutDirection(Qt::LeftToRight);
     styleField(m_key);
     addPasswordRevealAction(m_key);
     section->addWidget(m_key);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QToolTip>
 
 #include <utility>
@@ -115,6 +116,13 @@ CueRowWidget::Parts CueRowWidget::parts() const
         right = p.note.left() - kSpacing;
     }
     p.title = QRect(x, top, qMax(0, right - x), h);
+    // Right to left, the row reads from the right like the layouts around it.
+    if (isRightToLeft()) {
+        for (QRect* part : {&p.marker, &p.position, &p.kind, &p.remove, &p.badge, &p.count, &p.note, &p.title}) {
+            if (!part->isNull())
+                *part = QStyle::visualRect(Qt::RightToLeft, rect(), *part);
+        }
+    }
     return p;
 }
 
@@ -129,6 +137,8 @@ QRect CueRowWidget::chevronRect() const
         return {};
     // The whole strip left of the position, so the small icon is easy to hit.
     const QRect marker = parts().marker;
+    if (isRightToLeft())
+        return QRect(marker.left() - kSpacing / 2, 0, width() - marker.left() + kSpacing / 2, height());
     return QRect(0, 0, marker.right() + 1 + kSpacing / 2, height());
 }
 
@@ -279,7 +289,7 @@ void CueRowWidget::paintEvent(QPaintEvent*)
         rounded.addRoundedRect(bounds, 4, 4);
         painter.save();
         painter.setClipPath(rounded);
-        painter.fillRect(QRectF(0, 0, 4, height()), kPanelAccentColor);
+        painter.fillRect(QRectF(isRightToLeft() ? width() - 4 : 0, 0, 4, height()), kPanelAccentColor);
         painter.restore();
         painter.setPen(QPen(kPanelAccentColor, 1.5));
         painter.setBrush(Qt::NoBrush);

@@ -19,11 +19,17 @@ namespace {
 
 // The kept answer of isRightToLeftLanguage: -1 until it is first asked for.
 std::atomic<int> keptRightToLeft{-1};
+// Set once Geist is in the font database: only then do the script faces follow it, so a
+// font whose family is missing still falls back to the platform's default face whole.
+std::atomic<bool> bundledFontsRegistered{false};
 
 QFont familyFont(const QString& family, QFont::StyleHint hint, int pixelSize)
 {
     QFont font;
-    font.setFamily(family);
+    if (bundledFontsRegistered.load(std::memory_order_relaxed))
+        font.setFamilies(withScriptFallbacks(family));
+    else
+        font.setFamily(family);
     font.setStyleHint(hint, QFont::PreferDefault);
     font.setPixelSize(std::clamp(pixelSize, 1, kMaxFontPixelSize));
     return font;
@@ -47,12 +53,21 @@ int registerBundledFonts()
         if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
             ++registered;
     }
+    if (QFontDatabase::hasFamily(uiFontFamily()))
+        bundledFontsRegistered.store(true, std::memory_order_relaxed);
     return registered;
 }
 
 QString uiFontFamily()
 {
     return u"Geist"_s;
+}
+
+QStringList withScriptFallbacks(const QString& family)
+{
+    // Left to the platform, Chinese came in the Japanese forms of the characters and Arabic in
+    // a face made for Latin; the simplified Chinese face also carries Hangul.
+    return {family, u"Noto Sans Arabic"_s, u"Noto Sans CJK SC"_s};
 }
 
 QFont uiFont(int pixelSize)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // The two bundled font families and the fonts every painter and widget makes from them.
 // Each helper starts from the family alone (default weight, upright, default style
@@ -17,6 +18,9 @@ int registerBundledFonts();
 
 // "Geist".
 QString uiFontFamily();
+// The family, then the faces for the scripts it lacks (Arabic, Chinese and Korean) that the
+// platform's fallback would otherwise choose less well. Every font below starts from these.
+QStringList withScriptFallbacks(const QString& family);
 // "Geist", sans-serif hint.
 QFont uiFont(int pixelSize);
 // "Geist" at weight 600, sans-serif hint.

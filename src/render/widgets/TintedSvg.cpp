@@ -3,9 +3,13 @@
 #include "resources/Resources.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +21,24 @@ constexpr int kMaxLogicalSize = 1024;
 // Icons come in a few sizes and colours each; the bound only keeps a runaway caller
 // (a size animated every frame) from growing the cache without end.
 constexpr qsizetype kMaxCachedPixmaps = 2048;
+
+// Drawings that point along the reading direction: disclosure and back chevrons, the
+// side-panel toggles (their panel moves sides) and undo/redo. Play and the other transport
+// drawings mean time, which runs left to right in every language, so they keep their face.
+bool mirrorsRightToLeft(const QString& name)
+{
+    static const QString names[] = {u"chevron.left"_s,     u"chevron.right"_s,   u"sidebar.leading"_s,
+                                    u"sidebar.right"_s,    u"arrow.uturn.left"_s, u"arrow.uturn.right"_s};
+    return QGuiApplication::isRightToLeft() && std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+QString iconKey(const QString& name, const QColor& color, int logicalSize)
+{
+    QString key = tintedSvgCacheKey(name, color, logicalSize);
+    if (mirrorsRightToLeft(name))
+        key.append(u"|mirrored"_s);
+    return key;
+}
 
 QPixmap renderTinted(const QString& name, const QColor& color, int logicalSize)
 {
@@ -37,6 +59,8 @@ QPixmap renderTinted(const QString& name, const QColor& color, int logicalSize)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, side, side));
     }
+    if (mirrorsRightToLeft(name))
+        image = image.mirrored(true, false);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(2.0);
     return pixmap;
@@ -51,7 +75,7 @@ QPixmap tintedSvgPixmap(const QString& name, const QColor& color, int logicalSiz
     static QHash<QString, QPixmap> cache;
     // The drawing takes only the hue, so every alpha of one hue shares one entry.
     const QColor hue = QColor::fromRgb(color.rgb());
-    const QString key = tintedSvgCacheKey(name, hue, logicalSize);
+    const QString key = iconKey(name, hue, logicalSize);
     const auto found = cache.constFind(key);
     if (found != cache.cend())
         return found.value();
@@ -83,7 +107,7 @@ QPixmap fadedSvgPixmap(const QString& name, const QColor& color, int logicalSize
     if (opaque.isNull() || color.alpha() == 255)
         return opaque;
     static QHash<QString, QPixmap> cache;
-    const QString key = tintedSvgCacheKey(name, color, logicalSize);
+    const QString key = iconKey(name, color, logicalSize);
     const auto found = cache.constFind(key);
     if (found != cache.cend())
         return found.value();

@@ -173,6 +173,7 @@ void BibleWorkspace::buildHeader(QVBoxLayout* root)
     referenceField->setFont(uiFont(13));
     referenceField->setFixedWidth(160);
     referenceField->setClearButtonEnabled(true);
+    referenceField->setLayoutDirection(Qt::LeftToRight); // a Latin reference, in any language
     referenceField->setStyleSheet(fieldStyle());
     rowOne->addWidget(referenceField);
     searchField = new QLineEdit;
