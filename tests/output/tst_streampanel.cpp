@@ -317,7 +317,8 @@ private slots:
         camera->hidePopup();
         camera->setCurrentIndex(camera->findData(kFront));
         QCOMPARE(QSettings().value(u"stream/cameraId"_s).toString(), kFront);
-        QCOMPARE(m_ndi->calls("NDIlib_recv_create_v3"), created + 1);
+        // Made on the camera's receive thread.
+        QTRY_COMPARE_WITH_TIMEOUT(m_ndi->calls("NDIlib_recv_create_v3"), created + 1, 10000);
     }
 
     // Button, dot and status line through a broadcast's states, as a person sees them.
