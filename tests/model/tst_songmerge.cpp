@@ -15,9 +15,9 @@ Song song(const QStringList& sections, const QString& title = u"Grace"_s, const 
     Song out(u"s"_s);
     out.title = title;
     out.artist = artist;
-    for (const QString& spec : sections) {
-        SongSection section(spec.section(u'=', 0, 0));
-        const QString rest = spec.section(u'=', 1);
+    for (const QString& written : sections) {
+        SongSection section(written.section(u'=', 0, 0));
+        const QString rest = written.section(u'=', 1);
         section.label = rest.section(u':', 0, 0);
         section.lines = rest.section(u':', 1).split(u'|');
         out.sections.append(section);
@@ -25,7 +25,7 @@ Song song(const QStringList& sections, const QString& title = u"Grace"_s, const 
     return out;
 }
 
-QStringList specs(const Song& song)
+QStringList sectionsOf(const Song& song)
 {
     QStringList out;
     for (const SongSection& section : song.sections)
@@ -83,7 +83,7 @@ private slots:
         QFETCH(QStringList, merged);
         QFETCH(QStringList, gaveWay);
         const SongMerge result = mergeSongEdits(song(kBase), song(mine), song(theirs));
-        QCOMPARE(specs(result.song), merged);
+        QCOMPARE(sectionsOf(result.song), merged);
         QStringList gave = result.sectionsGaveWay;
         if (result.orderGaveWay)
             gave.append(u"order"_s);
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(!result.clashed());
         QCOMPARE(result.song.title, u"Amazing Grace"_s);
         QCOMPARE(result.song.artist, u"John Newton"_s);
-        QCOMPARE(specs(result.song), QStringList{u"v=Verse:A"_s});
+        QCOMPARE(sectionsOf(result.song), QStringList{u"v=Verse:A"_s});
         QCOMPARE(result.song.arrangement, (QStringList{u"v"_s, u"v"_s}));
 
         const SongMerge both = mergeSongEdits(base, song(kBase, u"Mine"_s), song(kBase, u"Theirs"_s, u"Cowper"_s));

@@ -282,6 +282,18 @@ double shareNear(const QImage& image, const QRect& region, QColor colour, int to
     return all ? double(near) / all : 0;
 }
 
+// A small real RTMP output whose own I/O time-out is far past the test's, so only Stop can
+// end a stalled connect, handshake or lookup.
+void useStallableOutput(StreamController& controller)
+{
+    controller.setVideoQuality(320, 180, 500);
+    controller.setOutputFactory([] {
+        auto output = std::make_unique<RtmpStreamOutput>();
+        output->setIoTimeoutMs(120000);
+        return output;
+    });
+}
+
 } // namespace
 
 class StreamControllerTest : public QObject {
@@ -854,12 +866,7 @@ private slots:
         QVERIFY(stalled.listen(QHostAddress::LocalHost));
         KelvaneEngine engine;
         StreamController controller(&engine);
-        controller.setVideoQuality(320, 180, 500);
-        controller.setOutputFactory([] {
-            auto output = std::make_unique<RtmpStreamOutput>();
-            output->setIoTimeoutMs(120000);
-            return output;
-        });
+        useStallableOutput(controller);
         ControllerLog log(controller);
         QVERIFY(controller.goLive(u"rtmp://127.0.0.1:%1/live/stall"_s.arg(stalled.serverPort())));
         QVERIFY(stalled.waitForNewConnection(30000));
@@ -899,12 +906,7 @@ private slots:
 
         KelvaneEngine engine;
         StreamController controller(&engine);
-        controller.setVideoQuality(320, 180, 500);
-        controller.setOutputFactory([] {
-            auto output = std::make_unique<RtmpStreamOutput>();
-            output->setIoTimeoutMs(120000);
-            return output;
-        });
+        useStallableOutput(controller);
         ControllerLog log(controller);
         QVERIFY(controller.goLive(u"rtmp://stream.example.com/live/stall"_s));
         QVERIFY(silent.waitForReadyRead(30000)); // the question arrived, and stays unanswered
